@@ -1,0 +1,51 @@
+#include "protocol/frame.h"
+
+#include <google/protobuf/message_lite.h>
+
+#include <stdexcept>
+
+#include "protocol/little_endian.h"
+
+namespace emberwick::protocol {
+namespace {
+
+using Length = std::uint32_t;
+
+}  // namespace
+
+std::string EncodeFrame(Opcode opcode, std::string_view body) {
+  const std::size_t length = sizeof(Opcode) + body.size();
+  if (length > kMaxFrameLength) throw std::length_error("message " + std::to_string(opcode) + " is too long to send");
+  std::string frame;
+  frame.reserve(sizeof(Length) + length);
+  AppendLittleEndian(frame, static_cast<Length>(length));
+  AppendLittleEndian(frame, opcode);
+  frame += body;
+  return frame;
+}
+
+std::string EncodeFrame(const Message& message) {
+  return EncodeFrame(TypeOf(message).opcode, message.SerializeAsString());
+}
+
+void FrameReader::Append(std::string_view bytes) {
+  if (m_broken) return;
+  m_buffer.erase(0, m_consumed);
+  m_consumed = 0;
+  m_buffer += bytes;
+}
+
+std::optional<Frame> FrameReader::Next() {
+  std::string_view unread = std::string_view(m_buffer).substr(m_consumed);
+  if (m_broken || unread.size() < sizeof(Length)) return std::nullopt;
+
+  const std::size_t length = ReadLittleEndian<Length>(unread);
+  m_broken = length < sizeof(Opcode) || length > kMaxFrameLength;
+  unread.remove_prefix(sizeof(Length));
+  if (m_broken || unread.size() < length) return std::nullopt;
+
+  m_consumed += sizeof(Length) + length;
+  return Frame{ReadLittleEndian<Opcode>(unread), std::string(unread.substr(sizeof(Opcode), length - sizeof(Opcode)))};
+}
+
+}  // namespace emberwick::protocol

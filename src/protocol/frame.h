@@ -1,0 +1,42 @@
+// The frame that carries live messages over TCP: a 32-bit length of what follows, a 16-bit opcode, then the body.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "protocol/message.h"
+
+namespace emberwick::protocol {
+
+// The largest value of the length field.
+inline constexpr std::size_t kMaxFrameLength = 1 << 20;
+
+struct Frame {
+  Opcode opcode = 0;
+  std::string body;
+};
+
+// Both throw std::length_error for a body that does not fit a frame.
+std::string EncodeFrame(Opcode opcode, std::string_view body);
+std::string EncodeFrame(const Message& message);
+
+// Cuts frames out of a byte stream, however it was split on the way.
+class FrameReader {
+ public:
+  void Append(std::string_view bytes);
+
+  // The next whole frame; nothing while it is incomplete or once the stream is broken.
+  std::optional<Frame> Next();
+
+  // True for good after an impossible length: there is no finding the next frame, so close the connection.
+  bool IsBroken() const { return m_broken; }
+
+ private:
+  std::string m_buffer;
+  std::size_t m_consumed = 0;
+  bool m_broken = false;
+};
+
+}  // namespace emberwick::protocol
