@@ -1,0 +1,37 @@
+// The base of every component that cameras draw.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace emberwick::engine {
+
+class Batch2D;
+class Camera;
+
+// A camera draws the solid meshes first, then the other renderers on its layers: by sorting order, within one order
+// from far to near (perspective cameras only), and then in the order they were enabled.
+class Renderer : public Component {
+ public:
+  int SortingOrder() const { return m_sortingOrder; }
+  void SetSortingOrder(int order) { m_sortingOrder = order; }
+
+  // Adds this renderer's quads. Only called in frames that are really drawn, so nothing may depend on it.
+  virtual void Draw(Batch2D& batch, const Camera& camera) = 0;
+
+  // Lists `order`.
+  void Describe(Fields& fields) override;
+
+ protected:
+  // An override must call these, which enter the renderer in the render system and take it out.
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  friend class RenderSystem;
+
+  int m_sortingOrder = 0;
+  size_t m_slot = 0;
+  uint64_t m_enabledAt = 0;
+};
+
+}  // namespace emberwick::engine

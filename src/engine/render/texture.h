@@ -1,0 +1,45 @@
+// Pictures for drawing. None touches the graphics card, or its file, before it is first drawn.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+namespace emberwick::engine {
+
+class GpuResource;
+
+// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right, for every kind of texture.
+class Texture {
+ public:
+  static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+  // A picture file of known size, with mip-maps; it is decoded when first drawn.
+  static std::shared_ptr<Texture> FromFile(std::filesystem::path file, int width, int height);
+  // Something for a camera to draw into (see Camera::SetTarget).
+  static std::shared_ptr<Texture> RenderTarget(int width, int height);
+
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+
+  // Replaces part of a texture made from a bitmap. Allowed while a frame is being batched, as glyph caches need.
+  void Write(const Bitmap& patch, int x, int y);
+
+ private:
+  friend class GpuTexture;
+
+  Texture(int width, int height) : m_width(width), m_height(height) {}
+
+  int m_width;
+  int m_height;
+  Bitmap m_bitmap;
+  std::filesystem::path m_file;
+  // The rows written since the last upload: [top, bottom).
+  mutable int m_dirtyTop = 0;
+  mutable int m_dirtyBottom = 0;
+  mutable std::shared_ptr<GpuResource> m_gpu;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace emberwick::engine
