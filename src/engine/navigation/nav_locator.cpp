@@ -1,0 +1,101 @@
+#include "engine/navigation/nav_locator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace emberwick::engine {
+namespace {
+
+constexpr float kHintSquare = 0.5f;
+// Rays that start exactly on an edge are unreliable, so snapped points are moved this far inside.
+constexpr float kInset = 0.002f;
+constexpr float kFirstReach = 1.f;
+constexpr float kReachGrowth = 4.f;
+
+size_t Square(float offset) { return static_cast<size_t>(offset / kHintSquare); }
+
+float GroundDistance(const Vec3& a, const Vec3& b) { return glm::length(Flat(a - b)); }
+
+}  // namespace
+
+NavLocator::NavLocator(const NavTiles& tiles, const dtNavMeshQuery& query)
+    : m_tiles(tiles),
+      m_query(query),
+      m_columns(Square(tiles.Max().x - tiles.Min().x) + 1),
+      m_hints(m_columns * (Square(tiles.Max().z - tiles.Min().z) + 1)) {}
+
+std::optional<NavPlace> NavLocator::Under(const Vec3& point) {
+  const Vec3 &min = m_tiles.Min(), &max = m_tiles.Max();
+  if (!(point.x >= min.x && point.x <= max.x && point.z >= min.z && point.z <= max.z)) return std::nullopt;
+
+  // A hint from before a tile was baked again is no longer a valid reference, and so simply misses.
+  dtPolyRef& hint = m_hints[Square(point.z - min.z) * m_columns + Square(point.x - min.x)];
+  if (const auto place = On(hint, point)) return place;
+
+  const auto found = Search(point, kInset);
+  if (!found || GroundDistance(found->point, point) > kInset / 2) return std::nullopt;
+  hint = found->polygon;
+  return found;
+}
+
+std::optional<NavPlace> NavLocator::Nearest(const Vec3& point, float reach) {
+  if (const auto place = Under(point)) return place;
+  if (!std::isfinite(point.x) || !std::isfinite(point.z)) return std::nullopt;
+
+  const float everything = GroundDistance(point, m_tiles.Min()) + GroundDistance(m_tiles.Min(), m_tiles.Max());
+  reach = std::min(reach, everything);
+  for (float tried = std::min(kFirstReach, reach);; tried = std::min(tried * kReachGrowth, reach)) {
+    // The search covers a square: a find in its corners may hide a nearer one just beyond its sides.
+    const auto found = Search(point, tried);
+    if (found && GroundDistance(found->point, point) <= tried) return NavPlace{found->polygon, Inset(*found)};
+    if (tried >= reach) return std::nullopt;
+  }
+}
+
+std::optional<NavPlace> NavLocator::On(dtPolyRef polygon, const Vec3& point) const {
+  const Vec3 level = Flat(point);
+  float height = 0.f;
+  if (dtStatusFailed(m_query.getPolyHeight(polygon, &level.x, &height))) return std::nullopt;
+  return NavPlace{polygon, {point.x, height, point.z}};
+}
+
+std::optional<NavPlace> NavLocator::Search(const Vec3& point, float reach) const {
+  const Vec3 &min = m_tiles.Min(), &max = m_tiles.Max();
+  // Detour visits every tile position in the box, so the box is first cut down to the ground.
+  const Vec3 centre = glm::clamp(Vec3(point.x, min.y, point.z), min, max);
+  const float side = std::min(reach, GroundDistance(min, max));
+  const Vec3 extents{side, max.y - min.y + 1.f, side};
+
+  struct Closest : dtPolyQuery {
+    const dtNavMeshQuery* query = nullptr;
+    Vec3 point{0.f};
+    std::optional<NavPlace> best;
+
+    void process(const dtMeshTile*, dtPoly**, dtPolyRef* polygons, int count) override {
+      for (int i = 0; i < count; ++i) {
+        NavPlace place{polygons[i]};
+        query->closestPointOnPoly(place.polygon, &point.x, &place.point.x, nullptr);
+        if (!best || GroundDistance(place.point, point) < GroundDistance(best->point, point)) best = place;
+      }
+    }
+  } closest;
+  closest.query = &m_query;
+  closest.point = {point.x, min.y, point.z};
+  m_query.queryPolygons(&centre.x, &extents.x, &m_filter, &closest);
+  return closest.best;
+}
+
+Vec3 NavLocator::Inset(const NavPlace& place) const {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* polygon = nullptr;
+  m_tiles.Mesh().getTileAndPolyByRefUnsafe(place.polygon, &tile, &polygon);
+  Vec3 sum{0.f};
+  for (int i = 0; i < polygon->vertCount; ++i) {
+    const float* corner = &tile->verts[3 * static_cast<size_t>(polygon->verts[i])];
+    sum += Vec3(corner[0], corner[1], corner[2]);
+  }
+  const Vec3 inwards = sum / static_cast<float>(polygon->vertCount) - place.point;
+  return place.point + inwards * (kInset / std::max(glm::length(inwards), kInset));
+}
+
+}  // namespace emberwick::engine

@@ -1,0 +1,44 @@
+// Finds the polygon of a navigation mesh under or near a point. Private to this folder.
+#pragma once
+
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/navigation/nav_tiles.h"
+
+namespace emberwick::engine {
+
+/// A point together with the polygon that holds it.
+struct NavPlace {
+  dtPolyRef polygon = 0;
+  Vec3 point{0.f};
+};
+
+/// Remembers for each square of the ground the polygon last found there, which nearly always holds the next point too.
+class NavLocator {
+ public:
+  NavLocator(const NavTiles& tiles, const dtNavMeshQuery& query);
+
+  /// The place straight above or below the point.
+  std::optional<NavPlace> Under(const Vec3& point);
+
+  /// The place under the point, or else the nearest one within about `reach`, a hair inside its polygon.
+  std::optional<NavPlace> Nearest(const Vec3& point, float reach);
+
+  /// The place's point, moved a hair towards the middle of its polygon.
+  Vec3 Inset(const NavPlace& place) const;
+
+ private:
+  std::optional<NavPlace> On(dtPolyRef polygon, const Vec3& point) const;
+  std::optional<NavPlace> Search(const Vec3& point, float reach) const;
+
+  const NavTiles& m_tiles;
+  const dtNavMeshQuery& m_query;
+  dtQueryFilter m_filter;
+  size_t m_columns;
+  std::vector<dtPolyRef> m_hints;
+};
+
+}  // namespace emberwick::engine

@@ -1,0 +1,79 @@
+#include "engine/navigation/separation.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace emberwick::engine {
+namespace {
+
+// Cells wrap round a square of buckets. Bodies that share one from afar fail the distance test.
+constexpr uint32_t kBucketsPerSide = 32;
+constexpr size_t kBuckets = size_t{kBucketsPerSide} * kBucketsPerSide;
+// A pile is loosened by a few of its neighbours at a time.
+constexpr uint32_t kMaxTestsPerBucket = 12;
+constexpr float kSamePlace = 1e-3f;
+
+// For bodies in the very same place: a direction that differs from pair to pair and is opposite for the two.
+Vec2 PartingDirection(uint32_t self, uint32_t other) {
+  constexpr float kGoldenAngle = 2.39996f;
+  const float angle = kGoldenAngle * static_cast<float>(self + other);
+  return Vec2(std::cos(angle), std::sin(angle)) * (self < other ? 1.f : -1.f);
+}
+
+Vec2 PushFrom(std::span<const CrowdBody> bodies, uint32_t selfIndex, uint32_t otherIndex) {
+  const CrowdBody &self = bodies[selfIndex], &other = bodies[otherIndex];
+  const Vec2 away = self.position - other.position;
+  const float apart = self.radius + other.radius;
+  const float squared = glm::dot(away, away);
+  if (!(squared < apart * apart) || selfIndex == otherIndex) return Vec2(0.f);
+
+  const float distance = std::sqrt(squared);
+  const Vec2 direction = distance > kSamePlace ? away / distance : PartingDirection(selfIndex, otherIndex);
+  return direction * ((apart - distance) * other.mass / (self.mass + other.mass));
+}
+
+}  // namespace
+
+void Separation::Solve(std::span<CrowdBody> bodies) {
+  SortIntoBuckets(bodies);
+  for (uint32_t index = 0; index < bodies.size(); ++index) {
+    const glm::ivec2 cell = CellOf(bodies[index].position);
+    Vec2 push{0.f};
+    for (int row = -1; row <= 1; ++row) {
+      for (int column = -1; column <= 1; ++column) {
+        const size_t bucket = BucketOf(cell + glm::ivec2(column, row));
+        const uint32_t start = m_starts[bucket], count = m_starts[bucket + 1] - start;
+        // In a crowded bucket each body tests other neighbours, or all would flee the same few in one direction.
+        const uint32_t tests = std::min(count, kMaxTestsPerBucket);
+        const uint32_t first = start + (count > tests ? index % (count - tests + 1) : 0);
+        for (uint32_t slot = first; slot < first + tests; ++slot) push += PushFrom(bodies, index, m_order[slot]);
+      }
+    }
+    bodies[index].push = push;
+  }
+}
+
+void Separation::SortIntoBuckets(std::span<const CrowdBody> bodies) {
+  m_cellSize = kSamePlace;
+  for (const CrowdBody& body : bodies) m_cellSize = std::max(m_cellSize, 2.f * body.radius);
+
+  m_starts.assign(kBuckets + 1, 0);
+  for (const CrowdBody& body : bodies) ++m_starts[BucketOf(CellOf(body.position))];
+  std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
+  m_order.resize(bodies.size());
+  for (auto index = static_cast<uint32_t>(bodies.size()); index-- > 0;) {
+    m_order[--m_starts[BucketOf(CellOf(bodies[index].position))]] = index;
+  }
+}
+
+glm::ivec2 Separation::CellOf(Vec2 position) const {
+  const auto wrap = [this](float at) { return FloorToInt(at / m_cellSize) % static_cast<int>(kBucketsPerSide); };
+  return {wrap(position.x), wrap(position.y)};
+}
+
+size_t Separation::BucketOf(glm::ivec2 cell) {
+  return static_cast<uint32_t>(cell.y) % kBucketsPerSide * kBucketsPerSide +
+         static_cast<uint32_t>(cell.x) % kBucketsPerSide;
+}
+
+}  // namespace emberwick::engine

@@ -1,0 +1,111 @@
+// Trigger volumes: shapes on a node that report what enters, stays in and leaves them. Nothing is ever pushed.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/delegate.h"
+#include "engine/base/handle.h"
+#include "engine/physics/volume.h"
+#include "engine/scene/node.h"
+
+namespace emberwick::engine {
+
+/// Takes part while it is enabled on an active node, and follows the node's position, rotation and scale.
+///
+/// Contacts are found in each fixed step, and only for a collider that has a listener: two without one are never
+/// tested. Whatever already stands inside a new or newly enabled collider enters it in the next step. Listeners, and
+/// the contacts of each, come in the order in which the colliders were enabled. A collider that is disabled or
+/// destroyed hears nothing more, even within the step; the others hear a disabled one leave, but not a destroyed one.
+class Collider : public Component {
+ public:
+  /// Receives the other collider; its node carries the unit.
+  using Listener = Delegate<void(Collider& other)>;
+
+  void SetOnEnter(Listener listener) { m_onEnter = std::move(listener); }
+  /// In every later step for as long as the contact lasts.
+  void SetOnStay(Listener listener) { m_onStay = std::move(listener); }
+  void SetOnExit(Listener listener) { m_onExit = std::move(listener); }
+
+  /// The layers that this collider hears of, one bit each; all unless set.
+  void SetContactLayers(uint32_t mask) { m_contactLayers = mask; }
+
+  const Vec3& Center() const { return m_center; }
+  void SetCenter(const Vec3& center) { m_center = center; }
+
+  Volume WorldVolume() const;
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  /// Sets the extents and the radius for a node of the given world scale.
+  virtual void Shape(const Vec3& scale, Volume& volume) const = 0;
+
+ private:
+  friend class Physics;
+
+  struct Contact {
+    uint64_t serial;
+    Handle<Collider> other;
+  };
+
+  bool Listens() const { return m_onEnter || m_onStay || m_onExit; }
+
+  Vec3 m_center{0.f};
+  uint32_t m_contactLayers = ~0u;
+  Listener m_onEnter;
+  Listener m_onStay;
+  Listener m_onExit;
+  /// New with each enabling; 0 while the collider takes no part.
+  uint64_t m_serial = 0;
+  /// Ordered by serial.
+  std::vector<Contact> m_contacts;
+};
+
+class SphereCollider final : public Collider {
+ public:
+  float Radius() const { return m_radius; }
+  void SetRadius(float radius) { m_radius = radius; }
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void Shape(const Vec3& scale, Volume& volume) const override;
+
+  float m_radius = 0.5f;
+};
+
+class BoxCollider final : public Collider {
+ public:
+  const Vec3& Size() const { return m_size; }
+  void SetSize(const Vec3& size) { m_size = size; }
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void Shape(const Vec3& scale, Volume& volume) const override;
+
+  Vec3 m_size{1.f};
+};
+
+/// Stands along the node's y axis. The height includes both caps.
+class CapsuleCollider final : public Collider {
+ public:
+  float Radius() const { return m_radius; }
+  void SetRadius(float radius) { m_radius = radius; }
+  float Height() const { return m_height; }
+  void SetHeight(float height) { m_height = height; }
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void Shape(const Vec3& scale, Volume& volume) const override;
+
+  float m_radius = 0.5f;
+  float m_height = 2.f;
+};
+
+}  // namespace emberwick::engine

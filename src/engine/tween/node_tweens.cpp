@@ -1,0 +1,144 @@
+#include "engine/tween/node_tweens.h"
+
+#include <algorithm>
+
+#include "engine/base/random.h"
+
+namespace emberwick::engine {
+namespace {
+
+constexpr int kMinSwings = 2;
+
+int SwingCount(int vibrations, float seconds) {
+  return std::max(kMinSwings, ToInt(static_cast<float>(vibrations) * seconds));
+}
+
+// The value at `progress` along evenly timed offsets, slowing into each of them.
+Vec3 OffsetAt(const std::vector<Vec3>& offsets, float progress) {
+  const float at = Clamp01(progress) * static_cast<float>(offsets.size() - 1);
+  const size_t index = std::min(static_cast<size_t>(at), offsets.size() - 2);
+  return Blend(offsets[index], offsets[index + 1], Eased(Ease::OutQuad, at - static_cast<float>(index)));
+}
+
+// Offsets that start and end at rest; `swing` gives the full-strength offset of each turning point between.
+template <class Swing>
+std::vector<Vec3> FadingOffsets(int swings, Swing swing) {
+  std::vector<Vec3> offsets{kZero};
+  for (int i = 0; i + 1 < swings; ++i) {
+    offsets.push_back(swing(i) * (1.f - static_cast<float>(i) / static_cast<float>(swings)));
+  }
+  offsets.push_back(kZero);
+  return offsets;
+}
+
+Vec3 CatmullRom(const Vec3& before, const Vec3& from, const Vec3& to, const Vec3& after, float t) {
+  const Vec3 cubic = 3.f * (from - to) + after - before;
+  const Vec3 square = 2.f * before - 5.f * from + 4.f * to - after;
+  return from + 0.5f * t * (to - before + t * (square + t * cubic));
+}
+
+// A curve as short straight pieces, so that it can be followed at an even pace.
+class SampledPath {
+ public:
+  SampledPath(const std::vector<Vec3>& knots, int samplesPerSegment) : m_points{knots.front()} {
+    const size_t last = knots.size() - 1;
+    for (size_t i = 0; i < last; ++i) {
+      for (int sample = 1; sample < samplesPerSegment; ++sample) {
+        const float t = static_cast<float>(sample) / static_cast<float>(samplesPerSegment);
+        Add(CatmullRom(knots[i == 0 ? 0 : i - 1], knots[i], knots[i + 1], knots[std::min(i + 2, last)], t));
+      }
+      Add(knots[i + 1]);
+    }
+  }
+
+  Vec3 At(float progress) const {
+    const float length = Clamp01(progress) * m_lengths.back();
+    const auto next = static_cast<size_t>(std::ranges::upper_bound(m_lengths, length) - m_lengths.begin());
+    if (next == m_points.size()) return m_points.back();
+    return Blend(m_points[next - 1], m_points[next],
+                 (length - m_lengths[next - 1]) / (m_lengths[next] - m_lengths[next - 1]));
+  }
+
+ private:
+  void Add(const Vec3& point) {
+    m_lengths.push_back(m_lengths.back() + Distance(m_points.back(), point));
+    m_points.push_back(point);
+  }
+
+  std::vector<Vec3> m_points;
+  std::vector<float> m_lengths{0.f};
+};
+
+}  // namespace
+
+Tween TweenMove(Node& node, const Vec3& position, float seconds) {
+  return TweenValue(
+      node, [&node] { return node.Position(); }, [&node](const Vec3& value) { node.SetPosition(value); }, position,
+      seconds);
+}
+
+Tween TweenLocalMove(Node& node, const Vec3& localPosition, float seconds) {
+  return TweenValue(
+      node, [&node] { return node.LocalPosition(); }, [&node](const Vec3& value) { node.SetLocalPosition(value); },
+      localPosition, seconds);
+}
+
+Tween TweenScale(Node& node, const Vec3& scale, float seconds) {
+  return TweenValue(
+      node, [&node] { return node.LocalScale(); }, [&node](const Vec3& value) { node.SetLocalScale(value); }, scale,
+      seconds);
+}
+
+Tween TweenScale(Node& node, float scale, float seconds) { return TweenScale(node, Vec3(scale), seconds); }
+
+Tween TweenLocalRotate(Node& node, const Vec3& degrees, float seconds) {
+  return TweenProgress(node, seconds, [&node, end = FromEuler(degrees)]() -> TweenApply {
+    return [&node, end, start = node.LocalRotation()](float progress) {
+      node.SetLocalRotation(glm::normalize(glm::slerp(start, end, progress)));
+    };
+  });
+}
+
+Tween TweenRotateBy(Node& node, const Vec3& degrees, float seconds) {
+  return TweenProgress(node, seconds, [&node, degrees]() -> TweenApply {
+    return [&node, degrees, start = node.LocalRotation()](float progress) {
+      node.SetLocalRotation(start * FromEuler(degrees * progress));
+    };
+  });
+}
+
+Tween TweenLocalPath(Node& node, std::vector<Vec3> points, float seconds, int samplesPerSegment) {
+  return TweenProgress(node, seconds, [&node, knots = std::move(points), samplesPerSegment]() mutable -> TweenApply {
+    if (knots.empty() || knots.front() != node.LocalPosition()) knots.insert(knots.begin(), node.LocalPosition());
+    return [&node, path = SampledPath(knots, samplesPerSegment)](float progress) {
+      node.SetLocalPosition(path.At(progress));
+    };
+  });
+}
+
+Tween TweenPunchScale(Node& node, const Vec3& punch, float seconds, int vibrations, float elasticity) {
+  const auto offsets = FadingOffsets(SwingCount(vibrations, seconds),
+                                     [&](int swing) { return swing % 2 == 0 ? punch : -punch * Clamp01(elasticity); });
+  const auto begin = [&node, offsets]() -> TweenApply {
+    return [&node, offsets, rest = node.LocalScale()](float at) { node.SetLocalScale(rest + OffsetAt(offsets, at)); };
+  };
+  return TweenProgress(node, seconds, begin).SetEase(Ease::Linear);
+}
+
+Tween TweenShakePosition(Node& node, const Vec3& strength, float seconds, int vibrations, float randomness) {
+  // A shake is only seen, so it must not draw on the random source of the rules.
+  Random random(static_cast<uint64_t>(vibrations));
+  float angle = random.Range(0.f, 360.f);
+  const auto offsets = FadingOffsets(SwingCount(vibrations, seconds), [&](int) {
+    angle += 180.f + random.Range(-randomness, randomness);
+    return strength * (FromEuler({0.f, random.Range(-randomness, randomness) / 2.f, angle}) * kRight);
+  });
+  const auto begin = [&node, offsets]() -> TweenApply {
+    return [&node, offsets, rest = node.LocalPosition()](float at) {
+      node.SetLocalPosition(rest + OffsetAt(offsets, at));
+    };
+  };
+  return TweenProgress(node, seconds, begin).SetEase(Ease::Linear);
+}
+
+}  // namespace emberwick::engine

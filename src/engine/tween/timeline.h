@@ -1,0 +1,74 @@
+// The clockwork behind a Tween or a Sequence. Private to this folder.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/handle.h"
+#include "engine/tween/tween.h"
+
+namespace emberwick::engine {
+
+/// A playhead over a delay and some rounds. What a round shows is an applied value, or nested timelines, or nothing.
+class Timeline {
+ public:
+  enum class Direction { Backwards = -1, Paused = 0, Forwards = 1 };
+
+  Timeline(Object& target, float seconds, std::function<TweenApply()> begin);
+
+  bool IsActive() const { return !m_killed && m_target; }
+  bool IsNested() const { return m_nested; }
+  bool BelongsTo(const Object& object) const { return m_target.Get() == &object || m_node == &object; }
+  float RoundSeconds() const { return m_roundSeconds; }
+  /// With delay and loops; infinite for an endless loop.
+  float TotalSeconds() const;
+
+  void Kill() { m_killed = true; }
+  /// Kills this or the nested timelines that belong to the object.
+  void KillFor(const Object& object);
+  void Nest(float start, std::shared_ptr<Timeline> child);
+  void Extend(float seconds) { m_roundSeconds += seconds; }
+
+  void Advance(float seconds);
+  /// Puts the playhead at `time` and shows that moment.
+  void Seek(float time);
+  /// Puts the playhead before the start, and shows the start value if anything else was showing.
+  void Rewind();
+
+  Ease ease = Ease::OutQuad;
+  float delay = 0.f;
+  int rounds = 1;
+  LoopType loopType = LoopType::Restart;
+  bool unscaled = false;
+  bool autoKill = true;
+  Direction direction = Direction::Forwards;
+  Delegate<void()> onComplete;
+
+ private:
+  struct Child {
+    float start;
+    std::shared_ptr<Timeline> timeline;
+  };
+
+  void ShowRounds(float elapsed, bool atEnd);
+  void Show(float progress);
+  void RewindChildren();
+
+  Handle<Object> m_target;
+  /// The node of a component target. Only ever compared.
+  const Object* m_node = nullptr;
+  float m_roundSeconds;
+  std::function<TweenApply()> m_begin;
+  TweenApply m_apply;
+  std::vector<Child> m_children;
+
+  float m_time = 0.f;
+  float m_shownProgress = 0.f;
+  int m_round = 0;
+  bool m_showing = false;
+  bool m_atEnd = false;
+  bool m_nested = false;
+  bool m_killed = false;
+};
+
+}  // namespace emberwick::engine

@@ -1,0 +1,107 @@
+#include "engine/navigation/nav_mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/base/random.h"
+
+namespace emberwick::engine {
+namespace {
+
+NavOutline Slab(float left, float near, float right, float far, float height = 0) {
+  return {{left, height, near}, {right, height, near}, {right, height, far}, {left, height, far}};
+}
+
+// 60 by 60, with a wall across z = 0 that leaves a gate from x = 10 to 16.
+NavGeometry Yard() { return {{Slab(-30, -30, 30, 30)}, {Slab(-30, -1, 10, 1), Slab(16, -1, 30, 1)}}; }
+
+float Length(const std::vector<Vec3>& corners) {
+  float length = 0;
+  for (size_t i = 1; i < corners.size(); ++i) length += Distance(corners[i - 1], corners[i]);
+  return length;
+}
+
+TEST(NavMesh, NearestPointLiesAtTheHeightOfTheGroundAndClearOfItsRim) {
+  const NavMesh mesh(NavGeometry{{Slab(-10, -10, 10, 10, 3)}});
+  EXPECT_EQ(mesh.NearestPoint({2, 200, 4}, 500), Vec3(2, 3, 4));
+  EXPECT_NEAR(Distance(mesh.NearestPoint({300, 200, 4}, 500).value(), {10 - kNavClearance, 3, 4}), 0, 0.01);
+  EXPECT_FALSE(mesh.NearestPoint({490, 200, 4}, 500));
+  EXPECT_FALSE(mesh.NearestPoint({NAN, 0, 0}, 500));
+  EXPECT_TRUE(mesh.Contains({9.4, 0, 0}));
+  EXPECT_FALSE(mesh.Contains({9.6, 0, 0}));
+}
+
+TEST(NavMesh, RaysAndEdgesFaceIntoTheMesh) {
+  const NavMesh mesh(Yard());
+  EXPECT_FALSE(mesh.Raycast({13, 0, -20}, {13, 0, 20}));
+  const NavHit hit = mesh.Raycast({0, 0, -20}, {0, 0, 20}).value();
+  EXPECT_NEAR(hit.position.z, -1.5, 0.01);
+  EXPECT_NEAR(hit.normal.z, -1, 0.01);
+
+  EXPECT_FALSE(mesh.ClosestEdge({0, 0, -10}, 2));
+  EXPECT_NEAR(mesh.ClosestEdge({0, 0, -2}, 2).value().distance, 0.5, 0.01);
+  for (const float z : {-2.f, -1.5f, -1.f}) EXPECT_LT(mesh.ClosestEdge({0, 0, z}, 2).value().normal.z, -0.1) << z;
+}
+
+TEST(NavMesh, PathsAreStraightWhereTheyCanBeAndSnapTheirEnds) {
+  const NavMesh mesh(Yard());
+  std::vector<Vec3> corners;
+  ASSERT_TRUE(mesh.FindPath({-25, 0, -25}, {25, 0, -4}, corners));
+  EXPECT_EQ(corners.size(), 2u);
+
+  ASSERT_TRUE(mesh.FindPath({0, 5, -10}, {0, 0, 90}, corners));
+  EXPECT_EQ(corners.front(), Vec3(0, 0, -10));
+  EXPECT_NEAR(corners.back().z, 29.5, 0.01);
+  EXPECT_NEAR(Length(corners), 46.5, 1);
+}
+
+TEST(NavMesh, CarvingShutsAndOpensAWayThatWasAlreadyAskedFor) {
+  NavMesh mesh(Yard());
+  std::vector<Vec3> corners;
+  ASSERT_TRUE(mesh.FindPath({0, 0, -10}, {0, 0, 10}, corners));
+  mesh.SetCarvings({Slab(9, -1, 17, 1)});
+  EXPECT_FALSE(mesh.Contains({13, 0, 0}));
+  EXPECT_FALSE(mesh.FindPath({0, 0, -10}, {0, 0, 10}, corners));
+  EXPECT_TRUE(corners.empty());
+  mesh.SetCarvings({});
+  EXPECT_TRUE(mesh.FindPath({0, 0, -10}, {0, 0, 10}, corners));
+}
+
+// Shared corridors could send a walker to and fro between two polygons for ever.
+TEST(NavMesh, WalkersWhoAskAgainAtEveryStepArriveWithoutLongDetours) {
+  Random random(7);
+  NavGeometry geometry = Yard();
+  for (int i = 0; i < 25; ++i) {
+    const float x = random.Range(-26.f, 24.f), z = random.Range(5.f, 24.f) * (i % 2 ? 1.f : -1.f);
+    geometry.blockers.push_back(Slab(x, z, x + 1.5f, z + 1.5f));
+  }
+  const NavMesh mesh(geometry);
+  const Vec3 goal = mesh.NearestPoint({-20, 0, 28}, 5).value();
+
+  std::vector<Vec3> corners;
+  for (int walker = 0; walker < 60; ++walker) {
+    Vec3 at = mesh.NearestPoint({random.Range(-29.f, 29.f), 0, random.Range(-29.f, 29.f)}, 5).value();
+    const float bestCase = at.z > 0 ? Distance(at, goal) : Distance(at, {11, 0, 0}) + Distance({11, 0, 0}, goal);
+    constexpr float kStep = 0.15f;
+    for (float walked = 0; Distance(at, goal) > 0.2f; walked += kStep) {
+      ASSERT_LT(walked, bestCase * 1.3f + 6) << "walker " << walker;
+      ASSERT_TRUE(mesh.FindPath(at, goal, corners));
+      const auto next = std::ranges::find_if(corners, [&](const Vec3& it) { return Distance(it, at) > 0.2f; });
+      ASSERT_NE(next, corners.end());
+      at = mesh.NearestPoint(MoveTowards(at, *next, kStep), 0.3f).value();
+    }
+  }
+}
+
+TEST(NavMesh, WithoutGroundNothingIsFound) {
+  const NavMesh mesh(NavGeometry{});
+  std::vector<Vec3> corners{kOne};
+  EXPECT_FALSE(mesh.FindPath(kZero, kOne, corners));
+  EXPECT_TRUE(corners.empty());
+  EXPECT_FALSE(mesh.NearestPoint(kZero, 500));
+  EXPECT_FALSE(mesh.Raycast(kZero, kOne));
+}
+
+}  // namespace
+}  // namespace emberwick::engine
