@@ -1,0 +1,79 @@
+// The base of everything whose lifetime others need to watch, and the end-of-frame freeing that goes with it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace emberwick {
+
+class Object;
+
+// Watches one object's life without owning it. Handles, delegates and tasks are built on this.
+class Lifeline {
+ public:
+  Lifeline() = default;
+  explicit Lifeline(const Object* object);
+  Lifeline(const Lifeline& other) : m_record(other.m_record) {
+    if (m_record) ++m_record->watchers;
+  }
+  Lifeline(Lifeline&& other) noexcept : m_record(std::exchange(other.m_record, nullptr)) {}
+  Lifeline& operator=(Lifeline other) noexcept {
+    std::swap(m_record, other.m_record);
+    return *this;
+  }
+  ~Lifeline() {
+    if (m_record) Release(m_record);
+  }
+
+  bool IsEmpty() const { return m_record == nullptr; }
+  bool IsAlive() const { return m_record && m_record->stage == Stage::Alive; }
+  bool IsFreed() const { return m_record && m_record->stage == Stage::Freed; }
+  bool operator==(const Lifeline&) const = default;
+
+ private:
+  friend class Object;
+
+  enum class Stage : uint8_t { Alive, Dead, Freed };
+  struct Record {
+    uint32_t watchers;
+    Stage stage;
+  };
+
+  static void Release(Record* record);
+
+  Record* m_record = nullptr;
+};
+
+// An object is alive, then dead (still readable), then freed. A copy has a life of its own.
+class Object {
+ public:
+  Object() = default;
+  Object(const Object&) {}
+  Object& operator=(const Object&) { return *this; }
+  virtual ~Object();
+
+  bool IsAlive() const { return !m_dead; }
+
+ protected:
+  void MarkDead();
+
+ private:
+  friend class Lifeline;
+  friend void Retire(std::unique_ptr<Object> object);
+
+  mutable Lifeline::Record* m_record = nullptr;
+  bool m_dead = false;
+};
+
+// Marks the object dead now and frees it at the end of the frame, so callers up the stack can go on reading it.
+void Retire(std::unique_ptr<Object> object);
+
+// Frees what this thread has retired. The frame loop calls it; so does code that runs without one.
+void FreeRetired();
+
+// True for a pointer to an object that is neither null nor dead.
+inline bool IsAlive(const Object* object) { return object && object->IsAlive(); }
+
+}  // namespace emberwick

@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/cancellation.h"
+#include "engine/base/handle.h"
+#include "engine/base/signal.h"
+#include "engine/base/task.h"
+
+namespace emberwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Worker : Object {
+  void Add(int amount) { total += amount; }
+  void Subtract(int amount) { total -= amount; }
+
+  GameTask<int> Double(GameTask<int> input, std::shared_ptr<int> progress) {
+    ++*progress;
+    total = co_await input * 2;
+    ++*progress;
+    co_return total;
+  }
+
+  GameTask<> FailAfter(GameTask<> input) {
+    co_await input;
+    throw std::runtime_error("broken");
+  }
+
+  int total = 0;
+};
+
+GameTask<int> Relay(GameTask<int> input, std::shared_ptr<int> held) { co_return co_await input; }
+
+TEST(Handle, TestsFalseOnceDeadAndThrowsOnceFreed) {
+  auto worker = std::make_unique<Worker>();
+  const Handle<Worker> handle = worker.get();
+  const Handle<Object> base = handle;
+  EXPECT_TRUE(handle);
+
+  Retire(std::move(worker));
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(base);
+  EXPECT_EQ(handle.Get(), nullptr);
+  EXPECT_EQ(handle->total, 0);
+
+  FreeRetired();
+  EXPECT_THROW(handle->Add(1), HandleError);
+  EXPECT_THROW(Handle<Worker>()->Add(1), HandleError);
+}
+
+TEST(Delegate, IsEqualByOwnerAndMethodOrByCopy) {
+  Worker a, b;
+  using Handler = Delegate<void(int)>;
+  EXPECT_EQ(Handler(&a, &Worker::Add), Handler(&a, &Worker::Add));
+  EXPECT_NE(Handler(&a, &Worker::Add), Handler(&b, &Worker::Add));
+  EXPECT_NE(Handler(&a, &Worker::Add), Handler(&a, &Worker::Subtract));
+
+  const auto make = [&] { return Handler(&a, [](int) {}); };
+  const Handler lambda = make();
+  EXPECT_EQ(lambda, Handler(lambda));
+  EXPECT_NE(lambda, make());
+}
+
+TEST(Delegate, IsSkippedOnceItsOwnerIsFreedAndSurvivesBeingClearedWhileRunning) {
+  auto worker = std::make_unique<Worker>();
+  std::string seen;
+  Delegate<> delegate;
+  delegate = {worker.get(), [&, text = std::string(64, 'x')] {
+                delegate = nullptr;
+                seen += text;
+              }};
+  const Delegate<> copy = delegate;
+  delegate();
+  worker.reset();
+  copy();
+  EXPECT_EQ(seen.size(), 64u);
+}
+
+TEST(Signal, CallsEveryListenerWhateverTheFirstDoes) {
+  console::Capture console;
+  Worker worker;
+  Signal<int> signal;
+  signal.Add({&worker, [&](int) {
+                signal.Clear();
+                throw std::runtime_error("broken");
+              }});
+  signal.Add({&worker, &Worker::Add});
+  signal.Emit(3);
+  EXPECT_EQ(worker.total, 3);
+  EXPECT_THAT(console.Errors(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST(GameTask, StartsAtOnceAndResumesInsideTheCompletion) {
+  Worker worker;
+  const auto progress = std::make_shared<int>(0);
+  const TaskSource<int> source;
+  GameTask<int> task = Relay(worker.Double(source.Task(), progress), nullptr);
+  EXPECT_EQ(*progress, 1);
+  EXPECT_FALSE(task.IsDone());
+  source.SetResult(21);
+  source.SetResult(5);
+  EXPECT_EQ(task.Result(), 42);
+}
+
+TEST(GameTask, UnwindsTheWholeChainWhenItsOwnerOrItsSourceIsGone) {
+  for (const bool ownerGoes : {true, false}) {
+    auto worker = std::make_unique<Worker>();
+    const auto progress = std::make_shared<int>(0);
+    std::optional<TaskSource<int>> source(std::in_place);
+    GameTask<int> task = Relay(worker->Double(source->Task(), progress), progress);
+    if (ownerGoes) {
+      worker.reset();
+      source->SetResult(1);
+    } else {
+      source.reset();
+    }
+    EXPECT_EQ(*progress, 1);
+    EXPECT_FALSE(Relay(task, progress).IsDone());
+    EXPECT_EQ(progress.use_count(), 1);
+  }
+}
+
+TEST(GameTask, LogsOnlyTheFailuresThatNobodySees) {
+  console::Capture console;
+  Worker worker;
+  const TaskSource<> awaited, dropped;
+  {
+    GameTask<> task = worker.FailAfter(awaited.Task());
+    awaited.SetResult();
+    EXPECT_THROW(task.Result(), std::runtime_error);
+  }
+  worker.FailAfter(dropped.Task());
+  dropped.SetResult();
+  EXPECT_THAT(console.Errors(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST(CancellationToken, RunsItsActionsOnce) {
+  const CancellationToken token;
+  int calls = 0;
+  const auto action = Delegate<>::Unowned([&] { ++calls; });
+  token.Add(action);
+  token.Add(action);
+  token.Remove(action);
+  CancellationToken(token).Cancel();
+  token.Cancel();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(token.IsCancelled());
+}
+
+}  // namespace
+}  // namespace emberwick

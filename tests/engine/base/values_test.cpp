@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/clock.h"
+#include "engine/base/format.h"
+#include "engine/base/ordered_map.h"
+#include "engine/base/outline.h"
+#include "engine/base/random.h"
+
+namespace emberwick {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Format, FillsPlaceholdersAndLeavesBadOnesAsWritten) {
+  const std::pair<std::string, std::string> cases[] = {
+      {Format("{1}-{0}-{1}", "a", 2), "2-a-2"},
+      {Format("{{{0}}}", 1.5f), "{1.5}"},
+      {Format("{0:D2}:{1:00}", 5, -7), "05:-07"},
+      {Format("{0:F1} {1:0.##} {2:F0}", 0.35f, 2.5f, 2.5), "0.4 2.5 3"},
+      {Format("{0:N0}", int64_t{9'007'199'254'740'993}), "9,007,199,254,740,993"},
+      {Format("{2} {x} {} {0", 1), "{2} {x} {} {0"},
+  };
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(Text, CountsUtf16UnitsAndSurvivesMalformedBytes) {
+  EXPECT_EQ(Utf16Length("a灯😀"), 4u);
+  EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé灯😀")), "aé灯😀");
+  EXPECT_EQ(DecodeUtf8("\xE7\x81z\xC0\x80"), U"\uFFFDz\uFFFD");
+  EXPECT_EQ(ParseNumber<int>(" +12 "), 12);
+  for (const char* text : {"", "1x", "+-1", "2147483648"}) EXPECT_EQ(ParseNumber<int>(text), std::nullopt) << text;
+}
+
+TEST(Outline, ReadsNestingQuotesAndTypedValues) {
+  const Outline root = Outline::Parse(R"(# heading
+lamp tall >= tint=#FF8A2B/0.5 say="a \"b\" = c"  # trailing
+  flame at=1,2,3 \
+     sizes=1,2
+post
+)");
+  for (const Outline& outline : {root, Outline::Parse(root.ToText())}) {
+    ASSERT_EQ(outline.children.size(), 2u);
+    const Outline& lamp = outline.children[0];
+    EXPECT_THAT(lamp.Words(), ElementsAre("lamp", "tall", ">="));
+    EXPECT_EQ(lamp.Get<Color>("tint"), Color::Rgb(0xFF8A2B, 0.5f));
+    EXPECT_EQ(lamp.Get<std::string>("say"), "a \"b\" = c");
+    EXPECT_EQ(lamp.children.at(0).Get<Vec3>("at"), Vec3(1, 2, 3));
+    EXPECT_THAT(lamp.children[0].Get<std::vector<int>>("sizes"), ElementsAre(1, 2));
+    EXPECT_THROW(lamp.Get<int>("say"), ContentError);
+  }
+  EXPECT_EQ(root.children[1].line, 5);
+  for (const char* text : {"a\n    b\n  c", " a", "a b=\"open"}) EXPECT_THROW(Outline::Parse(text), ContentError);
+}
+
+TEST(OrderedMap, KeepsInsertionOrderThroughRemovalsAndCopies) {
+  OrderedMap<int, char> map{{3, 'c'}, {1, 'a'}, {2, 'b'}};
+  map.erase(3);
+  map[3] = 'd';
+  map[1] = 'e';
+  auto copy = map;
+  map.clear();
+  copy.erase(2);
+  EXPECT_THAT(copy.Values(), ElementsAre('e', 'd'));
+}
+
+TEST(Clock, StepsEveryKindOfTimeTogether) {
+  Clock clock;
+  clock.StartStepping(1000, 3600);
+  clock.SetTimeScale(2);
+  clock.Step(0.25);
+  clock.BeginFrame();
+  EXPECT_EQ(clock.DeltaTime(), 0.5f);
+  EXPECT_EQ(clock.UtcMilliseconds(), 1250);
+  EXPECT_EQ(clock.LocalTicks() - clock.UtcTicks(), 3600 * Clock::kTicksPerSecond);
+  const int64_t id = clock.NewUniqueId();
+  EXPECT_GT(clock.NewUniqueId(), id);
+}
+
+TEST(Random, RepeatsForASeedAndStaysInRange) {
+  Random a(7), b(7);
+  std::set<int> seen;
+  for (int i = 0; i < 100; ++i) {
+    const int number = a.Range(-1, 2);
+    EXPECT_EQ(number, b.Range(-1, 2));
+    seen.insert(number);
+  }
+  EXPECT_THAT(seen, ElementsAre(-1, 0, 1));
+  EXPECT_EQ(a.Range(4, 4), 4);
+}
+
+TEST(Maths, YawTurnsForwardToTheRightAndCastsSaturate) {
+  EXPECT_LT(Distance(FromEuler({0, 90, 0}) * kForward, kRight), 1e-5f);
+  EXPECT_LT(Distance(ToEuler(FromEuler({30, 200, 10})), {30, 200, 10}), 1e-3f);
+  EXPECT_LT(Distance(ToEuler(LookRotation({-1, -1, 0})), {45, 270, 0}), 1e-3f);
+  EXPECT_EQ(ToInt(3e9f), INT32_MAX);
+  EXPECT_EQ(ToInt(std::nanf("")), 0);
+}
+
+}  // namespace
+}  // namespace emberwick
