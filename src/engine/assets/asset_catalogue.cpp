@@ -1,0 +1,67 @@
+#include "engine/assets/asset_catalogue.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/console.h"
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+
+namespace emberwick::engine {
+
+std::filesystem::path AssetCatalogue::DefaultFolder() { return files::ProgramFolder().parent_path() / "content"; }
+
+bool AssetCatalogue::Open(const std::filesystem::path& folder) {
+  auto index = AssetIndex::Read(folder);
+  if (!index) return false;
+  m_folder = folder;
+  m_index = std::move(*index);
+  return true;
+}
+
+void AssetCatalogue::DeliverCompletions() {
+  while (!m_completions.empty()) {
+    const auto completion = std::move(m_completions.front());
+    m_completions.pop_front();
+    console::Guard("load completion", completion);
+  }
+}
+
+void AssetCatalogue::Clear() {
+  // Dropping a completion unwinds its awaiter, which may queue another.
+  while (!m_completions.empty()) std::exchange(m_completions, {});
+  m_loaded.clear();
+}
+
+std::shared_ptr<const void> AssetCatalogue::Fetch(std::type_index type, std::string_view kind, std::string_view address,
+                                                  Decoder decode) {
+  const auto [slot, isNew] = m_loaded.try_emplace({type, std::string(address)});
+  if (slot->second) return slot->second;
+  if (!isNew) throw AssetError(fmt::format("{} \"{}\" refers to itself", kind, address));
+
+  try {
+    AssetFile file = ReadFile(kind, address);
+    slot->second = decode(file);
+    if (!slot->second) throw std::runtime_error("it cannot be decoded");
+    return slot->second;
+  } catch (const std::exception& error) {
+    m_loaded.erase(slot);
+    throw AssetError(fmt::format("cannot load {} \"{}\": {}", kind, address, error.what()));
+  }
+}
+
+AssetFile AssetCatalogue::ReadFile(std::string_view kind, std::string_view address) {
+  const AssetIndex::Entry* entry = m_index.Find(kind, address);
+  if (!entry) {
+    const auto kinds = m_index.KindsOf(address);
+    throw std::runtime_error(kinds.empty() ? "there is no such asset" : "it is of kind " + Join(kinds, " and "));
+  }
+  const auto path = m_folder / entry->file;
+  auto bytes = files::Read(path);
+  if (!bytes) throw std::runtime_error(entry->file + " is missing");
+  if (files::Checksum(*bytes) != entry->checksum) throw std::runtime_error(entry->file + " is damaged");
+  return {std::string(address), path, std::move(*bytes), *this};
+}
+
+void AssetCatalogue::Report(const AssetError& error) { console::Error(error.what()); }
+
+}  // namespace emberwick::engine

@@ -1,0 +1,209 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+
+namespace emberwick::engine {
+
+Node* Node::Create(std::string name, Node* parent) {
+  return Enter(std::unique_ptr<Node>(new Node(std::move(name))), parent);
+}
+
+Node* Node::Enter(std::unique_ptr<Node> tree, Node* parent) {
+  const bool orphan = parent && parent->m_destroying;
+  Node* node = Place(std::move(tree), orphan ? nullptr : parent);
+  std::vector<Component*> activated;
+  node->SpreadActivity(activated);
+  for (Component* component : node->GetComponentsInChildren<Component>()) component->Create();
+  for (Component* component : activated) component->SyncRunning();
+
+  // What is made under a dying parent shares its fate.
+  if (orphan) {
+    node->Destroy();
+  } else if (parent) {
+    parent->NotifyChildrenChanged();
+  }
+  return node;
+}
+
+void Node::Destroy() {
+  if (m_destroying) return;
+  BeginDestroying();
+  // Taken out first, so that a hook which destroys an ancestor does not meet this tree again.
+  std::unique_ptr<Node> self = Detach();
+  for (Component* component : GetComponentsInChildren<Component>()) component->Shut();
+  MarkTreeDead();
+  Retire(std::move(self));
+  if (m_parent && !m_parent->m_destroying) m_parent->NotifyChildrenChanged();
+}
+
+void Node::BeginDestroying() {
+  m_destroying = true;
+  for (const auto& child : m_children) child->BeginDestroying();
+}
+
+void Node::MarkTreeDead() {
+  MarkDead();
+  m_activeInHierarchy = false;
+  for (const auto& component : m_components) component->MarkDead();
+  for (const auto& child : m_children) child->MarkTreeDead();
+}
+
+void Node::DestroyAfter(float gameSeconds) { World::Current().DestroyLater(*this, gameSeconds); }
+
+void Node::DestroyChildren() {
+  for (Node* child : Children()) child->Destroy();
+}
+
+void Node::MakePersistent() {
+  SetParentKeepingWorld(nullptr);
+  m_persistent = true;
+}
+
+bool Node::IsPersistent() const { return m_parent ? m_parent->IsPersistent() : m_persistent; }
+
+std::string Node::Path() const { return m_parent ? m_parent->Path() + "/" + m_name : m_name; }
+
+void Node::SetActive(bool active) {
+  if (m_activeSelf == active || m_destroying) return;
+  m_activeSelf = active;
+  RefreshActivity();
+  if (m_parent) m_parent->NotifyChildrenChanged();
+}
+
+// Every flag is set before the first hook runs, so a hook sees a settled tree and may change it again.
+void Node::RefreshActivity() {
+  std::vector<Component*> affected;
+  SpreadActivity(affected);
+  for (Component* component : affected) component->SyncRunning();
+}
+
+void Node::SpreadActivity(std::vector<Component*>& affected) {
+  const bool active = m_activeSelf && (!m_parent || m_parent->m_activeInHierarchy);
+  if (active == m_activeInHierarchy) return;
+  m_activeInHierarchy = active;
+  for (const auto& component : m_components) {
+    if (!active) component->StopAllRoutines();
+    affected.push_back(component.get());
+  }
+  for (const auto& child : m_children) child->SpreadActivity(affected);
+}
+
+void Node::NotifyChildrenChanged() {
+  for (size_t i = 0; i < m_components.size(); ++i) {
+    if (m_components[i]->m_stage == Component::Stage::Created) m_components[i]->RunHook(&Component::OnChildrenChanged);
+  }
+}
+
+void Node::SetParent(Node* parent) {
+  if (parent == m_parent || !IsAlive()) return;
+  if (parent && parent->IsWithin(this)) throw std::invalid_argument("cannot move " + Path() + " beneath itself");
+  if (m_destroying) return;
+  if (parent && parent->m_destroying) return Destroy();
+
+  Node* former = m_parent;
+  m_persistent = !parent && IsPersistent();
+  Place(Detach(), parent);
+  for (Component* component : GetComponentsInChildren<Component>()) {
+    if (component->m_stage == Component::Stage::Created) component->RunHook(&Component::OnParentChanged);
+  }
+  if (IsAlive()) RefreshActivity();
+  if (former) former->NotifyChildrenChanged();
+  if (parent) parent->NotifyChildrenChanged();
+}
+
+bool Node::IsWithin(const Node* ancestorOrSelf) const {
+  return this == ancestorOrSelf || (m_parent && m_parent->IsWithin(ancestorOrSelf));
+}
+
+Node::Nodes& Node::Siblings() const { return m_parent ? m_parent->m_children : World::Current().m_roots; }
+
+std::unique_ptr<Node> Node::Detach() {
+  Nodes& siblings = Siblings();
+  const auto slot = siblings.begin() + SiblingIndex();
+  std::unique_ptr<Node> self = std::move(*slot);
+  siblings.erase(slot);
+  return self;
+}
+
+Node* Node::Place(std::unique_ptr<Node> node, Node* parent) {
+  node->m_parent = parent;
+  node->InvalidateMatrix();
+  Nodes& siblings = node->Siblings();
+  return siblings.emplace_back(std::move(node)).get();
+}
+
+Node* Node::Adopt(std::unique_ptr<Node> child) { return Place(std::move(child), this); }
+
+std::vector<Node*> Node::Children() const {
+  std::vector<Node*> children;
+  children.reserve(m_children.size());
+  for (const auto& child : m_children) children.push_back(child.get());
+  return children;
+}
+
+int Node::SiblingIndex() const {
+  // From the back: the young die first.
+  const Nodes& siblings = Siblings();
+  int index = static_cast<int>(siblings.size()) - 1;
+  while (index >= 0 && siblings[index].get() != this) --index;
+  return index;
+}
+
+void Node::SetSiblingIndex(int index) {
+  if (m_destroying) return;
+  Nodes& siblings = Siblings();
+  std::unique_ptr<Node> self = Detach();
+  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+  if (m_parent) m_parent->NotifyChildrenChanged();
+}
+
+Node* Node::Find(std::string_view path) const {
+  if (path.empty()) return const_cast<Node*>(this);
+  const size_t slash = path.find('/');
+  const std::string_view name = path.substr(0, slash);
+  const std::string_view rest = slash == path.npos ? "" : path.substr(slash + 1);
+  if (name == ".") return Find(rest);
+  if (name == "..") return m_parent ? m_parent->Find(rest) : nullptr;
+
+  for (const auto& child : m_children) {
+    if (child->m_name != name) continue;
+    if (Node* found = child->Find(rest)) return found;
+  }
+  return nullptr;
+}
+
+Node* Node::FindByName(std::string_view name) const {
+  if (m_name == name) return const_cast<Node*>(this);
+  for (const auto& child : m_children) {
+    if (Node* found = child->FindByName(name)) return found;
+  }
+  return nullptr;
+}
+
+Component* Node::AddComponent(ComponentFactory factory) {
+  Component* component = Attach(factory);
+  if (m_destroying) {
+    component->MarkDead();
+    return component;
+  }
+  component->Create();
+  component->SyncRunning();
+  return component;
+}
+
+Component* Node::Attach(ComponentFactory factory) {
+  Component* component = m_components.emplace_back(factory()).get();
+  component->m_node = this;
+  component->m_factory = factory;
+  return component;
+}
+
+void Node::RetireComponent(Component* component) {
+  const auto slot = std::ranges::find_if(m_components, [&](const auto& own) { return own.get() == component; });
+  Retire(std::move(*slot));
+  m_components.erase(slot);
+}
+
+}  // namespace emberwick::engine

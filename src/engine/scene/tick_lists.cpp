@@ -1,0 +1,46 @@
+#include "engine/scene/tick_lists.h"
+
+namespace emberwick::engine {
+
+void TickLists::Add(Component& component) {
+  if (!component.m_started) return m_unstarted.push_back(&component);
+  for (int tick = 0; tick < Component::kTickCount; ++tick) {
+    if (component.m_ignoresTick[tick]) continue;
+    component.m_tickSlots[tick] = static_cast<int>(m_lists[tick].size());
+    m_lists[tick].push_back(&component);
+  }
+}
+
+void TickLists::Remove(Component& component) {
+  for (int tick = 0; tick < Component::kTickCount; ++tick) Unlist(component, tick);
+}
+
+void TickLists::Unlist(Component& component, int tick) {
+  const int slot = std::exchange(component.m_tickSlots[tick], Component::kNotListed);
+  if (slot != Component::kNotListed) m_lists[tick][slot] = nullptr;
+}
+
+void TickLists::RunStartHooks() {
+  for (size_t i = 0; i < m_unstarted.size(); ++i) {
+    Component* component = m_unstarted[i].Get();
+    if (!component || !component->m_running || component->m_started) continue;
+    component->m_started = true;
+    Add(*component);
+    component->RunHook(&Component::OnStarted);
+  }
+  m_unstarted.clear();
+}
+
+void TickLists::Run(Component::Tick tick, void (Component::*hook)()) {
+  std::vector<Component*>& list = m_lists[tick];
+  for (size_t i = 0, count = list.size(); i < count; ++i) {
+    Component* component = list[i];
+    if (!component) continue;
+    component->RunHook(hook);
+    if (component->m_ignoresTick[tick]) Unlist(*component, tick);
+  }
+  if (std::erase(list, nullptr) == 0) return;
+  for (size_t i = 0; i < list.size(); ++i) list[i]->m_tickSlots[tick] = static_cast<int>(i);
+}
+
+}  // namespace emberwick::engine

@@ -1,0 +1,167 @@
+#include "engine/scene/world.h"
+
+#include <cmath>
+
+#include "engine/base/clock.h"
+#include "engine/scene/template.h"
+
+namespace emberwick::engine {
+namespace {
+
+constexpr double kSteppedFrame = 1.0 / 60;
+constexpr double kTimeSlack = 1e-6;
+
+World* current = nullptr;
+
+Node* FindActive(Node& node, std::string_view name, std::string_view rest) {
+  if (!node.IsActiveSelf()) return nullptr;
+  if (node.Name() == name) {
+    if (Node* found = node.Find(rest)) return found;
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (Node* found = FindActive(*node.Child(i), name, rest)) return found;
+  }
+  return nullptr;
+}
+
+size_t CountTree(const Node& node) {
+  size_t count = 1;
+  for (int i = 0; i < node.ChildCount(); ++i) count += CountTree(*node.Child(i));
+  return count;
+}
+
+}  // namespace
+
+World::World() {
+  if (current) throw std::logic_error("a world already exists");
+  current = this;
+}
+
+World::~World() {
+  // Tearing one thing down can bring another into being.
+  do {
+    DestroyAllNodes();
+    m_routines.Clear();
+    m_assets.Clear();
+    FreeRetired();
+    if (m_services.empty()) continue;
+    const std::unique_ptr<Object> newest = std::move(m_services.back().second);
+    m_services.pop_back();
+  } while (!m_services.empty() || !m_roots.empty());
+  FreeRetired();
+  current = nullptr;
+}
+
+World& World::Current() {
+  if (!current) throw std::logic_error("there is no world");
+  return *current;
+}
+
+bool World::Exists() { return current != nullptr; }
+
+void World::RunFrame() {
+  Clock::Main().BeginFrame();
+  RunFixedSteps();
+  m_assets.DeliverCompletions();
+  On(Phase::Network).Emit();
+  On(Phase::Input).Emit();
+  m_ticks.RunStartHooks();
+  m_ticks.RunFrame();
+  m_routines.Resume(RunningRoutine::Moment::Update);
+  On(Phase::Tweens).Emit();
+  On(Phase::Animation).Emit();
+  m_ticks.RunLateFrame();
+  DestroyDueNodes();
+  On(Phase::Cameras).Emit();
+  On(Phase::Layout).Emit();
+  On(Phase::Draw).Emit();
+  m_routines.Resume(RunningRoutine::Moment::EndOfFrame);
+  FreeRetired();
+}
+
+void World::RunFixedSteps() {
+  Clock& clock = Clock::Main();
+  m_fixedTimeOwed += clock.DeltaTime();
+  clock.SetInFixedStep(true);
+  for (; m_fixedTimeOwed + kTimeSlack >= Clock::kFixedDeltaTime; m_fixedTimeOwed -= Clock::kFixedDeltaTime) {
+    m_ticks.RunFixedStep();
+    On(Phase::Physics).Emit();
+    m_routines.Resume(RunningRoutine::Moment::FixedStep);
+    DestroyDueNodes();
+  }
+  clock.SetInFixedStep(false);
+}
+
+void World::StepFrames(int count) {
+  for (int i = 0; i < count; ++i) {
+    Clock::Main().Step(kSteppedFrame);
+    RunFrame();
+  }
+}
+
+void World::StepSeconds(double seconds) { StepFrames(ToInt(std::round(seconds / kSteppedFrame))); }
+
+Object* World::FindService(std::type_index type) const {
+  // In one statically linked program a type has one name, so comparing addresses is enough.
+  for (const auto& [own, service] : m_services) {
+    if (own.name() == type.name()) return service.get();
+  }
+  return nullptr;
+}
+
+std::vector<Node*> World::Roots() const {
+  std::vector<Node*> roots;
+  for (const auto& root : m_roots) roots.push_back(root.get());
+  return roots;
+}
+
+Node* World::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view rest = slash == path.npos ? "" : path.substr(slash + 1);
+  for (const auto& root : m_roots) {
+    if (Node* found = FindActive(*root, path.substr(0, slash), rest)) return found;
+  }
+  return nullptr;
+}
+
+Node* World::LoadScene(const Template& scene) {
+  for (Node* root : Roots()) {
+    if (!root->IsPersistent()) root->Destroy();
+  }
+  m_sceneName = scene.Name();
+  return scene.Instantiate();
+}
+
+void World::LoadSceneAsync(std::string address, Delegate<void(bool)> done) {
+  m_assets.Defer([this, address = std::move(address), done = std::move(done)] {
+    const auto scene = m_assets.Load<Template>(address);
+    if (scene) LoadScene(*scene);
+    done(scene != nullptr);
+  });
+}
+
+void World::DestroyAllNodes() {
+  while (!m_roots.empty()) m_roots.back()->Destroy();
+}
+
+void World::Quit() { std::exchange(m_onQuit, {}).Emit(); }
+
+size_t World::NodeCount() const {
+  size_t count = 0;
+  for (const auto& root : m_roots) count += CountTree(*root);
+  return count;
+}
+
+void World::DestroyLater(Node& node, float gameSeconds) {
+  m_doomed.push_back({&node, Clock::Main().GameTime() + gameSeconds - kTimeSlack});
+}
+
+void World::DestroyDueNodes() {
+  const double now = Clock::Main().GameTime();
+  for (size_t i = 0; i < m_doomed.size(); ++i) {
+    if (m_doomed[i].node && m_doomed[i].gameTime <= now) m_doomed[i].node->Destroy();
+  }
+  std::erase_if(m_doomed, [](const Doomed& doomed) { return !doomed.node; });
+}
+
+}  // namespace emberwick::engine

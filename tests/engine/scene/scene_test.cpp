@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/scene/template.h"
+#include "support/world_test.h"
+
+namespace emberwick::engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<std::string> trace;
+
+std::vector<std::string> TakeTrace() { return std::exchange(trace, {}); }
+
+struct Probe : Component {
+  void Note(const std::string& hook) {
+    trace.push_back(GetNode()->Name() + " " + hook);
+    if (hook == trigger) reaction();
+  }
+  void OnCreated() override { Note("created"); }
+  void OnEnabled() override { Note("enabled"); }
+  void OnStarted() override { Note("started"); }
+  void OnFrame() override { Note("frame"); }
+  void OnDisabled() override { Note("disabled"); }
+  void OnDestroyed() override { Note("destroyed"); }
+
+  std::string trigger;
+  std::function<void()> reaction;
+};
+
+struct Host : Component {
+  Routine Run(std::vector<Wait> waits) {
+    for (const Wait& wait : waits) {
+      marks.push_back(Clock::Main().FrameCount());
+      co_yield Pass(wait);
+    }
+    marks.push_back(Clock::Main().FrameCount());
+  }
+  Routine Pass(Wait wait) { co_yield wait; }
+  Routine DestroySelf() {
+    co_yield wait::NextFrame();
+    GetNode()->Destroy();
+    trace.push_back("still readable: " + GetNode()->Name());
+    co_yield wait::NextFrame();
+    trace.push_back("resumed after death");
+  }
+
+  std::vector<int64_t> marks;
+};
+
+class SceneTest : public WorldTest {
+ protected:
+  SceneTest() { trace.clear(); }
+  static Probe* MakeProbe(std::string name, Node* parent = nullptr) {
+    return Node::Create(std::move(name), parent)->AddComponent<Probe>();
+  }
+};
+
+TEST_F(SceneTest, HooksFollowActivityThroughTheHierarchy) {
+  Node* parent = Node::Create("parent");
+  MakeProbe("a", parent);
+  EXPECT_THAT(TakeTrace(), ElementsAre("a created", "a enabled"));
+  world.StepFrames(2);
+  EXPECT_THAT(TakeTrace(), ElementsAre("a started", "a frame", "a frame"));
+
+  parent->SetActive(false);
+  MakeProbe("b", parent);
+  world.StepFrames();
+  EXPECT_THAT(TakeTrace(), ElementsAre("a disabled", "b created"));
+  EXPECT_EQ(world.Find("a"), nullptr);
+  EXPECT_NE(parent->Find("a"), nullptr);
+
+  parent->Find("b")->SetParent(nullptr);
+  world.StepFrames();
+  parent->Destroy();
+  EXPECT_THAT(TakeTrace(), ElementsAre("b enabled", "b started", "b frame", "a destroyed"));
+}
+
+TEST_F(SceneTest, AnyHookMayDestroyItsOwnTree) {
+  for (const char* hook : {"started", "frame", "disabled", "destroyed"}) {
+    const Handle<Node> parent = Node::Create("parent");
+    const Handle<Probe> first = MakeProbe("a", parent.Get());
+    MakeProbe("b", parent.Get());
+    first->trigger = hook;
+    first->reaction = [&] { parent->Destroy(); };
+    world.StepFrames();
+    if (first) first->GetNode()->Destroy();
+    world.StepFrames();
+
+    EXPECT_FALSE(parent) << hook;
+    EXPECT_EQ(world.NodeCount(), 0u) << hook;
+    EXPECT_THAT(TakeTrace(),
+                testing::AllOf(testing::Contains("a destroyed").Times(1), testing::Contains("b destroyed").Times(1)));
+  }
+}
+
+TEST_F(SceneTest, ANodeDestroyedInAFixedStepIsDeadBeforeTheUpdates) {
+  struct Fuse : Component {
+    void OnFixedStep() override { GetNode()->Destroy(); }
+  };
+  const Handle<Node> node = Node::Create();
+  node->AddComponent<Fuse>();
+  Probe* watcher = MakeProbe("watcher");
+  world.StepFrames();
+
+  watcher->trigger = "frame";
+  watcher->reaction = [&] { EXPECT_FALSE(node); };
+  world.StepFrames();
+  EXPECT_THROW(node->Name(), HandleError);
+}
+
+TEST_F(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+  Probe* broken = MakeProbe("broken");
+  MakeProbe("next");
+  broken->trigger = "frame";
+  broken->reaction = [] { Handle<Node>()->Destroy(); };
+  console::Capture console;
+  world.StepFrames();
+  EXPECT_EQ(trace.back(), "next frame");
+  EXPECT_THAT(console.Errors(), ElementsAre(HasSubstr("Probe on broken")));
+}
+
+TEST_F(SceneTest, TransformsComposeAndSurviveReparenting) {
+  Node* parent = Node::Create();
+  Node* child = Node::Create("child", parent);
+  child->SetLocalPosition({0, 0, 1});
+  EXPECT_EQ(child->Position(), Vec3(0, 0, 1));
+  parent->SetLocalPosition({10, 0, 0});
+  parent->SetLocalEulerAngles({0, 90, 0});
+  parent->SetLocalScale(Vec3(2));
+  EXPECT_LT(Distance(child->Position(), {12, 0, 0}), 1e-5f);
+  EXPECT_LT(Distance(parent->InverseTransformPoint({12, 0, 0}), {0, 0, 1}), 1e-5f);
+
+  child->SetParentKeepingWorld(nullptr);
+  EXPECT_LT(Distance(child->LocalPosition(), {12, 0, 0}), 1e-5f);
+  EXPECT_LT(Distance(child->Forward(), kRight), 1e-5f);
+  EXPECT_EQ(child->LocalScale(), Vec3(2));
+}
+
+TEST_F(SceneTest, ASceneLoadKeepsOnlyPersistentNodesAndAFailedOneKeepsAll) {
+  const Handle<Node> passing = Node::Create(), lasting = Node::Create("lasting", passing.Get());
+  lasting->MakePersistent();
+  world.Assets().Add("town", Template::FromText("Town"));
+  std::vector<bool> results;
+  const auto done = Delegate<void(bool)>::Unowned([&](bool loaded) { results.push_back(loaded && !passing); });
+
+  console::Capture console;
+  world.LoadSceneAsync("nowhere", done);
+  world.LoadSceneAsync("town", done);
+  EXPECT_THAT(results, IsEmpty());
+  world.StepFrames();
+  EXPECT_THAT(results, ElementsAre(false, true));
+  EXPECT_TRUE(lasting);
+  EXPECT_NE(world.Find("Town"), nullptr);
+}
+
+TEST_F(SceneTest, RoutinesWaitForEachKindOfMoment) {
+  Host* host = Node::Create()->AddComponent<Host>();
+  Clock::Main().SetTimeScale(2);
+  const RoutineHandle routine = host->StartRoutine(
+      host->Run({wait::NextFrame(), wait::EndOfFrame(), wait::FixedStep(), wait::Seconds(1), wait::RealSeconds(1),
+                 wait::Until([] { return true; }), wait::Until([] { return Clock::Main().FrameCount() >= 100; })}));
+  world.StepFrames(120);
+  EXPECT_THAT(host->marks, ElementsAre(0, 1, 1, 2, 32, 92, 92, 100));
+  EXPECT_FALSE(routine);
+}
+
+TEST_F(SceneTest, RoutinesEndWithTheirHost) {
+  Host* hidden = Node::Create()->AddComponent<Host>();
+  hidden->StartRoutine(hidden->Run({wait::NextFrame()}));
+  hidden->GetNode()->SetActive(false);
+  hidden->GetNode()->SetActive(true);
+  Host* doomed = Node::Create("doomed")->AddComponent<Host>();
+  doomed->StartRoutine(doomed->DestroySelf());
+
+  world.StepFrames(3);
+  EXPECT_EQ(hidden->marks.size(), 1u);
+  EXPECT_THAT(trace, ElementsAre("still readable: doomed"));
+  EXPECT_EQ(world.RoutineCount(), 0u);
+}
+
+}  // namespace
+}  // namespace emberwick::engine

@@ -1,0 +1,105 @@
+#include "engine/scene/template.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/ordered_map.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/template_source.h"
+#include "support/world_test.h"
+
+namespace emberwick::engine {
+namespace {
+
+using testing::HasSubstr;
+
+struct Lamp : Component {
+  void Describe(Fields& fields) override {
+    fields.Add("radius", radius);
+    fields.Add("lit", lit);
+    fields.Add("next", next);
+    fields.Add("note", note);
+    fields.Block(moths, [](const Outline& block) { return block.children.size(); });
+  }
+
+  float radius = 1;
+  bool lit = false;
+  Handle<Lamp> next;
+  AssetPtr<TextAsset> note;
+  size_t moths = 0;
+};
+
+class TemplateTest : public WorldTest {
+ protected:
+  TemplateTest() {
+    world.Components().Add<Lamp>();
+    world.Components().AddShorthands<Lamp>({"radius"});
+  }
+
+  // Goes the way of the content build: expanded, written, read back.
+  AssetPtr<Template> Compile(std::string_view text) {
+    const auto lookup = [&](std::string_view address) { return library.Find(std::string(address)); };
+    return Template::FromText(WriteTemplate(ExpandTemplate(Outline::Parse(text), lookup)));
+  }
+
+  OrderedMap<std::string, Outline> library{{"loop", Outline::Parse("Loop : loop")}, {"post", Outline::Parse(R"(
+param reach=2 height=$reach
+Post layer=UI
+  Arm pos=0,$height,0
+    Light
+      +Lamp radius=$reach
+        moth
+  Sign
+)")}};
+};
+
+TEST_F(TemplateTest, ExtensionChangesAddsAndRemoves) {
+  const Node* street = Compile(R"(
+Street : post reach=5 active=false
+  -Sign
+  Arm/Light
+    +Lamp lit
+      moth
+  Extra$n : post repeat=2 radius=3
+)")
+                           ->Instantiate();
+
+  EXPECT_FALSE(street->IsActiveSelf());
+  EXPECT_EQ(street->Find("Sign"), nullptr);
+  EXPECT_EQ(street->Find("Arm")->LocalPosition().y, 5);
+  const Lamp* lamp = street->Find<Lamp>("Arm/Light");
+  EXPECT_EQ(std::tuple(lamp->radius, lamp->lit, lamp->moths), std::tuple(5.0f, true, 2u));
+  EXPECT_EQ(lamp->GetNode()->Layer(), kUILayer);
+  EXPECT_EQ(street->Find<Lamp>("Extra2")->radius, 3);
+  EXPECT_EQ(street->Find<Lamp>("Extra1/Arm/Light")->radius, 2);
+}
+
+TEST_F(TemplateTest, AClonePointsIntoItselfAndStillAtWhatLiesOutside) {
+  const Node* street = Compile("Street\n  A +Lamp next=B\n  B +Lamp")->Instantiate();
+  Lamp* outside = Node::Create()->AddComponent<Lamp>();
+  street->Find<Lamp>("B")->next = outside;
+
+  const Node* copy = street->Clone();
+  EXPECT_EQ(copy->Find<Lamp>("A")->next.Get(), copy->Find<Lamp>("B"));
+  EXPECT_EQ(copy->Find<Lamp>("B")->next.Get(), outside);
+}
+
+TEST_F(TemplateTest, MistakesAreNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"A : nowhere", "no template \"nowhere\""},
+      {"A : loop", "includes itself"},
+      {"A pos=$where", "unknown parameter $where"},
+      {"A : post\n  -Flag", "\"Flag\" to remove"},
+      {"A\n  B +Torch", "node A/B: Torch: unknown component"},
+      {"A +Lamp size=1", "node A: Lamp: unknown field size"},
+      {"A +Lamp radius=wide", "radius: \"wide\" is not a number"},
+      {"A +Lamp next=B", "\"B\" is not the path of a node"},
+      {"A +Lamp note=letter", "cannot load text \"letter\""},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT(([&, text = text] { Compile(text); }), testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+  }
+}
+
+}  // namespace
+}  // namespace emberwick::engine
