@@ -45,7 +45,7 @@ void ReadField(TableDataReader& reader, OrderedMap<int, Value>& field) {
     const int key = reader.ReadInt();
     Value value{};
     ReadField(reader, value);
-    if (!field.TryAdd(key, value)) throw DuplicateKeyError("A map", key);
+    if (!field.try_emplace(key, value).second) throw DuplicateKeyError("A map", key);
   }
 }
 

@@ -57,10 +57,7 @@ class Table : public TableBase {
   // The rows by key, also in file order.
   const OrderedMap<Key, const Record*>& DataMap() const { return m_dataMap; }
 
-  const Record* GetOrDefault(Key key) const {
-    const auto* row = m_dataMap.Find(key);
-    return row ? *row : nullptr;
-  }
+  const Record* GetOrDefault(Key key) const { return m_dataMap.ValueOr(key); }
 
   // For rows that must exist; throws KeyNotFoundError.
   const Record& Get(Key key) const {
@@ -85,7 +82,7 @@ class Table : public TableBase {
   void IndexRows() {
     m_dataList = m_rows;
     for (const Record& row : m_rows) {
-      if (!m_dataMap.TryAdd(row.RowKey(), &row)) throw DuplicateKeyError(Name(), row.RowKey());
+      if (!m_dataMap.try_emplace(row.RowKey(), &row).second) throw DuplicateKeyError(Name(), row.RowKey());
     }
   }
 

@@ -3,49 +3,9 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/base/text.h"
+
 namespace emberwick::config {
-namespace {
-
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-// What may follow the first byte of a UTF-8 sequence. The second byte's range rules out overlong forms, surrogates
-// and code points past U+10FFFF.
-struct Utf8Form {
-  std::size_t length = 0;
-  std::uint8_t secondMin = 0x80;
-  std::uint8_t secondMax = 0xBF;
-};
-
-Utf8Form FormOf(std::uint8_t lead) {
-  if (lead < 0x80) return {1};
-  if (lead < 0xC2 || lead > 0xF4) return {};
-  if (lead < 0xE0) return {2};
-  if (lead == 0xE0) return {3, 0xA0, 0xBF};
-  if (lead == 0xED) return {3, 0x80, 0x9F};
-  if (lead < 0xF0) return {3};
-  if (lead == 0xF0) return {4, 0x90, 0xBF};
-  if (lead == 0xF4) return {4, 0x80, 0x8F};
-  return {4};
-}
-
-std::string RepairUtf8(std::string_view bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  while (!bytes.empty()) {
-    const Utf8Form form = FormOf(static_cast<std::uint8_t>(bytes[0]));
-    std::size_t sound = 1;
-    for (; sound < std::min(form.length, bytes.size()); ++sound) {
-      const auto next = static_cast<std::uint8_t>(bytes[sound]);
-      const Utf8Form range = sound == 1 ? form : Utf8Form{};
-      if (next < range.secondMin || next > range.secondMax) break;
-    }
-    text += sound == form.length ? bytes.substr(0, sound) : kReplacementCharacter;
-    bytes.remove_prefix(sound);
-  }
-  return text;
-}
-
-}  // namespace
 
 std::uint8_t TableDataReader::ReadByte() { return static_cast<std::uint8_t>(Take(1)[0]); }
 
@@ -73,7 +33,7 @@ double TableDataReader::ReadDouble() { return std::bit_cast<double>(TakeLittleEn
 
 std::string TableDataReader::ReadString() {
   const int length = ReadSize();
-  return length < 1 ? std::string() : RepairUtf8(Take(static_cast<std::size_t>(length)));
+  return length < 1 ? std::string() : EncodeUtf8(DecodeUtf8(Take(static_cast<std::size_t>(length))));
 }
 
 // Braces evaluate left to right.

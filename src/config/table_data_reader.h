@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/math.h"
+#include "engine/base/maths.h"
 
 namespace emberwick::config {
 

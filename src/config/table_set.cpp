@@ -30,7 +30,7 @@ void TableSet::Load(const std::function<std::string(std::string_view address)>& 
 void TableSet::LoadFolder(const std::filesystem::path& folder) {
   Load([&](std::string_view address) {
     const std::filesystem::path path = folder / (std::string(address) + ".bytes");
-    auto bytes = ReadFile(path);
+    auto bytes = files::Read(path);
     if (!bytes) throw std::runtime_error("Cannot read the config table " + path.string());
     return *std::move(bytes);
   });

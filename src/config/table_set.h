@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "config/table_data_reader.h"
-#include "engine/base/game_task.h"
+#include "engine/base/task.h"
 
 namespace emberwick::config {
 

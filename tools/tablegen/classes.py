@@ -52,7 +52,7 @@ def value_constructor(record):
     parameters, initialisers = [], []
     for each in record.fields:
         name = each.name[0].lower() + each.name[1:]
-        default = f" = {{{initial_value(each)}}}" if len(parameters) > 1 else ""
+        default = " = " + (initial_value(each) or "{}") if len(parameters) > 1 else ""
         parameters.append(f"{cpp_type(each.type)} {name}{default}")
         initialisers.append(f"{each.name}({name})")
     return f"  {record.name}({', '.join(parameters)}) : {', '.join(initialisers)} {{}}"
