@@ -1,0 +1,38 @@
+#include "content/pipeline.h"
+
+#include "app/registries.h"
+#include "content/json_files.h"
+#include "content/templates.h"
+#include "engine/scene/world.h"
+
+namespace emberwick::content {
+namespace {
+
+using Step = void (*)(ContentBuild&);
+
+// Each turns one kind of source into assets.
+constexpr Step kCompileSteps[] = {
+    CopyJsonFiles,
+    CompileTemplates,
+};
+
+// These run with the compiled assets open in the current world, and look at references between them.
+constexpr Step kCheckSteps[] = {
+    CheckTemplates,
+};
+
+}  // namespace
+
+void BuildContent(ContentBuild& build) {
+  engine::World world;
+  app::RegisterGameClasses(world);
+
+  for (const Step step : kCompileSteps) step(build);
+  build.Publish();
+  if (!build.Errors().empty()) return;
+
+  world.Assets().Open(build.OutputFolder());
+  for (const Step step : kCheckSteps) step(build);
+}
+
+}  // namespace emberwick::content
