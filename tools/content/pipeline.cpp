@@ -2,6 +2,7 @@
 
 #include "app/registries.h"
 #include "content/json_files.h"
+#include "content/tables/table_steps.h"
 #include "content/templates.h"
 #include "engine/scene/world.h"
 
@@ -13,12 +14,15 @@ using Step = void (*)(ContentBuild&);
 // Each turns one kind of source into assets.
 constexpr Step kCompileSteps[] = {
     CopyJsonFiles,
+    CompileTableFiles,
+    CompileTextFiles,
     CompileTemplates,
 };
 
 // These run with the compiled assets open in the current world, and look at references between them.
 constexpr Step kCheckSteps[] = {
     CheckTemplates,
+    CheckNamesInTables,
 };
 
 }  // namespace

@@ -1,0 +1,176 @@
+#include "content/tables/table_compiler.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "config/generated/items.h"
+#include "config/hex_bytes.h"
+#include "content/tables/table_steps.h"
+#include "content/tables/text_compiler.h"
+#include "engine/base/files.h"
+
+namespace emberwick::content {
+namespace {
+
+using config::HexBytes;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> Printed(const std::vector<Finding>& findings) {
+  std::vector<std::string> lines;
+  for (const Finding& each : findings) lines.push_back(fmt::format("{}:{}: {}", each.path, each.line, each.text));
+  return lines;
+}
+
+// The bytes are written by hand, so that the compiler cannot share a mistake with the reader.
+TEST(TableCompiler, EncodesEveryKindOfValue) {
+  const struct {
+    const char *file, *rows, *address, *hex;
+  } cases[] = {
+      {"music", "200 ResourceName=abc\n16384\n-1", "sfx_tbmusic", "03  80 C8 03 61 62 63  FF 40 00 00  FF FF FF 00"},
+      {"growth_target", "127 ParamsList=128,16383,16384,2097152,268435456,-1 TargetType=200 Rewards=5,6;7,8,1",
+       "cfg_tbgrowthtarget",
+       "01 7F 00 00 00 00 C8  06 80 80 BF FF C0 40 00 E0 20 00 00 F0 10 00 00 00 F0 FF FF FF FF  02 05 06 00 07 08 01"},
+      {"hero_test", "1 Attrs=1,-1;2,34359738367;3,34359738368;4,562949953421312;5,72057594037927936", "hero_tbherotest",
+       "01 01 00 00 05  01 FF FF FF FF FF FF FF FF FF  02 F7 FF FF FF FF  03 F8 08 00 00 00 00 "
+       "04 FE 02 00 00 00 00 00 00  05 FF 01 00 00 00 00 00 00 00"},
+      {"offline_reward", "1 ShowRewards=1,2;3,4 ItemCoefficient=0.5", "cfg_tbofflinereward",
+       "01 01 00 00  02 02 01 02 02 03 04  01 00 00 00 00 00 00 E0 3F"},
+      {"dynamic", "1 CollisionRadius=1.5 CollisionSize=1,2,3", "scene_tbdynamic",
+       "01 01 00 00 00 00 00 00 00 00 00 00  00 00 C0 3F  00 00 80 3F 00 00 00 40 00 00 40 40"},
+      {"guide_base", "1 IsStrong=true FingerOffset=1,-2 ArrowDir=TopLeft", "cfg_tbguidebase",
+       "01 01 00 00 00 00 00 00 00 00 00 00 00  01  00 00  00 00 00 00  00 00 00 00 00 00 00 00 "
+       "00 00 80 3F 00 00 00 C0  07 00"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.file);
+    CompiledTables compiled = CompileTables({{each.file + std::string(".rows"), each.rows}});
+    EXPECT_THAT(Printed(compiled.problems), IsEmpty());
+    EXPECT_EQ(compiled.files[each.address], HexBytes(each.hex));
+  }
+}
+
+// Ties the generated readers to the compiler for all tables, whether or not the game gives them rows.
+TEST(TableCompiler, EveryTableReadsBackWithNoByteLeftOver) {
+  ASSERT_EQ(config::TableSchemas().size(), 75u);
+  for (std::size_t index = 0; index < config::TableSchemas().size(); ++index) {
+    const config::TableSchema& schema = config::TableSchemas()[index];
+    SCOPED_TRACE(schema.name);
+    const std::string bytes =
+        CompileTables({{FileNameOf(schema) + ".rows", "1\n2"}}).files.at(std::string(schema.address));
+    config::TableDataReader reader(bytes);
+    config::TablesInLoadOrder()[index].read(reader);
+    EXPECT_EQ(reader.Remaining(), 0u);
+  }
+}
+
+TEST(TableCompiler, RowsInheritFromDefaultsAndFromOtherRows) {
+  const CompiledTables compiled = CompileTables({{"item_base.rows",
+                                                  "defaults Name=item_{Id} Quality=2\n"
+                                                  "1 Icon=coin\n"
+                                                  "  OverlapMax=50\n"
+                                                  "defaults SubType=4\n"
+                                                  "2\n"},
+                                                 {"item_base.more.rows", "3 like=1 Icon=gem"}});
+  ASSERT_THAT(Printed(compiled.problems), IsEmpty());
+  config::TableDataReader reader(compiled.files.at("item_tbitembase"));
+  std::vector<std::string> rows;
+  for (const config::TbItemBase items(reader); const auto& item : items.DataList()) {
+    rows.push_back(fmt::format("{}/{}/{}/{}/{}", item.Name, item.Quality, item.Icon, item.OverlapMax, item.SubType));
+  }
+  EXPECT_THAT(rows, ElementsAre("item_1/2/coin/50/0", "/0//1/4", "item_3/2/gem/50/0"));
+}
+
+TEST(TableCompiler, ListsWhatRowsNameOutsideTheTables) {
+  const CompiledTables compiled = CompileTables({{"monster_base.rows", "1 ModelName=Slime BaseSkill=7"},
+                                                 {"item_base.rows", "1 Name=coin_name Icon=coin ComposeId=99"},
+                                                 {"special_gift.rows", "1 GiftIcon=Gifts,bow"}});
+  std::vector<std::string> names;
+  for (const NamedThing& each : compiled.named) names.push_back(each.name);
+  EXPECT_THAT(names, ElementsAre("Slime", "Skill_7", "coin_name", "UIItemAtlas/coin", "Gifts/bow"));
+}
+
+TEST(TableSteps, ReportTextsAndAssetsThatDoNotExist) {
+  const files::TemporaryFolder sources, output;
+  files::Write(sources.Path() / "a.text", "known a b c");
+  files::Write(sources.Path() / "npc.rows", "1 Name=known\n2 Name=unknown ModelName=Baker");
+  ContentBuild build(sources.Path(), output.Path());
+  CheckNamesInTables(build);
+  EXPECT_THAT(build.Errors(), ElementsAre("npc.rows:2: row 2, Name: there is no text \"unknown\"",
+                                          "npc.rows:2: row 2, ModelName: there is no template \"Baker\""));
+}
+
+TEST(TableCompiler, NamesTheFileRowAndFieldOfEachMistake) {
+  const std::string constants = "1001 ValueInt=3\n1002\n";
+  const struct {
+    std::string file, rows, message;
+  } cases[] = {
+      {"items", "1", "0: no table has this file name (TbItemBase has item_base.rows)"},
+      {"music", "1 ResourceName=\"open", "1: a quoted text is not closed"},
+      {"music", "Id=1", "1: a row starts with its Id, as a bare number"},
+      {"music", "40000", "1: row 40000, Id: \"40000\" is not a valid short"},
+      {"music", "1 Volume=2", "1: row 1, Volume: TbMusic has no such field"},
+      {"music", "1 loud", "1: row 1, loud: expected Field=value"},
+      {"music", "1 ResourceName=a ResourceName=b", "1: row 1, ResourceName: given twice"},
+      {"music", "1\n1", "2: row 1, Id: already used at music.rows:1"},
+      {"music", "1 like=2", "1: row 1, like: no row 2 comes before this one"},
+      {"chest", "1 Type=256", "1: row 1, Type: \"256\" is not a valid byte"},
+      {"chest", "1 Crit=1.5", "1: row 1, Crit: \"1.5\" is not a valid int"},
+      {"chest", "1 ModelScale=nan", "1: row 1, ModelScale: \"nan\" is not a valid float"},
+      {"chest", "1 Revive=1,2,3", "1: row 1, Revive: \"1,2,3\" is not one CfgRevive, which has 2 parts"},
+      {"chest", "1 DropItem=1,,2", "1: row 1, DropItem: an element is empty"},
+      {"npc", "1 NpcType=Baker", "1: row 1, NpcType: \"Baker\" is not a valid ENPCType"},
+      {"hero_test", "1 Attrs=1,2;1,3", "1: row 1, Attrs: the key 1 repeats"},
+      {"item_choose_box_base", "1 Rewards=7,1;0,1;8,1", "1: row 1, Rewards: TbItemBase has no row 8"},
+      {"pull_card_drop_group", "1 DropItemMust=9,1", "1: row 1, DropItemMust: TbItemBase has no row 9"},
+      {"drop_group", "1 DropNumMust=1,-1", "1: row 1, DropNumMust: must be at least 0"},
+      {"quest_base", "1 TargetType=2 ParamsList=1 NextId=5", "1: row 1, NextId: TbQuestBase has no row 5"},
+      {"quest_base", "1 TargetType=20 ParamsList=1", "1: row 1, ParamsList: too short for this TargetType"},
+      {"monster_base", "1 ModelScale=0", "1: row 1, ModelScale: must be above 0"},
+      {"quest_achievement", "1", "1: row 1, Rewards: needs 1 or more elements"},
+      {"hero_level_attribute", "2\n1\n4", "3: row 4, Level: the rows must run from 1 without gaps"},
+      {"main_level_chapter", "2", "1: row 2, Id: the rows must run from 1 without gaps"},
+      {"hero_star_attribute", "101\n201\n203", "3: row 203, Id: the stars of a quality must run from 1 without gaps"},
+      {"hero_skill", "51 SkillType=5 Level=1", "1: row 51, Level: a skill's rows must ascend from level 0"},
+      {"hero_formation", "1 HeroNum=1 Value=0", "1: row 1, Value: each element needs 2 or more parts"},
+      {"hero_formation", "1 HeroNum=2 Value=0,0;1,0", "1: row 1, HeroNum: no formation is for a team of 1"},
+      {"const_define", "1002", "0: row 1001: the game needs this row"},
+      {"const_define", constants + "1017 ValueList=7,1", "3: row 1017, ValueList: needs at least 3 values"},
+      {"const_define", constants + "1003 ValueList=1,2", "3: row 1003, ValueList: needs at least 3 values"},
+      {"const_define", constants + "1036 ValueInt=8", "3: row 1036, ValueInt: TbItemBase has no row 8"},
+      {"main_level", "1 LevelType=4 TypeValue=1", "1: row 1, TypeValue: this LevelType takes two values"},
+      {"scene_section", "1 Condition=2,1,5;2,3,1", "1: row 1, Condition: a kind may appear only once"},
+      {"pull_card_base", "1 Type=3 Num=10", "1: row 1, Type: no row is of type 1"},
+      {"daily_copy_map_boss_rank", "1 RankMin=1 RankMax=3\n2 RankMin=3 RankMax=9",
+       "2: row 2, RankMin: overlaps tier 1"},
+      {"seven_day_point_reward", "1 Need=9\n2 Need=5", "2: row 2, Need: must exceed that of the reward before it"},
+  };
+  for (const auto& each : cases) {
+    const std::string path = each.file + ".rows";
+    const CompiledTables compiled = CompileTables({{"item_base.rows", "7"}, {path, each.rows}});
+    EXPECT_THAT(Printed(compiled.problems), ElementsAre(path + ":" + each.message));
+  }
+}
+
+TEST(TextCompiler, WritesOneCsvLineForEachKeyAndFillsInEnglish) {
+  const CompiledTexts compiled = CompileTexts(
+      {{"a.text", "yes Yes 是 係 ko=예\n"}, {"b.text", "ask\n  \"Say \\\"{0}\\\",\\nplease\"\n  说{0} 說{0} ja={0}"}});
+  EXPECT_THAT(Printed(compiled.problems), IsEmpty());
+  EXPECT_THAT(Split(compiled.csv, '\n'),
+              ElementsAre(testing::_, testing::_, "yes,是,係,Yes,Yes,예",
+                          R"(ask,说{0},說{0},"Say ""{0}"",\nplease",{0},"Say ""{0}"",\nplease")"));
+}
+
+TEST(TextCompiler, NamesTheFileAndKeyOfEachMistake) {
+  const CompiledTexts compiled =
+      CompileTexts({{"a.text", "ok a b c\nshort a b\nslots {0} {1} {0}\nblank a \"\" c"}, {"b.text", "ok a b c"}});
+  EXPECT_THAT(
+      Printed(compiled.problems),
+      ElementsAre("a.text:2: short: expected the English, simplified and traditional Chinese texts, each in quotes",
+                  "a.text:3: slots: the translations differ in their placeholders",
+                  "a.text:4: blank: a translation is empty", "b.text:1: ok: already defined at a.text:1"));
+}
+
+}  // namespace
+}  // namespace emberwick::content

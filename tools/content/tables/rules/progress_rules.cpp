@@ -1,0 +1,115 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "config/generated/dungeons.h"
+#include "config/generated/general.h"
+#include "config/generated/goals.h"
+#include "config/generated/guides.h"
+#include "config/generated/heroes.h"
+#include "config/generated/main_levels.h"
+#include "config/generated/quests.h"
+#include "content/tables/table_rules.h"
+
+namespace emberwick::content {
+namespace {
+
+void CheckUnlocks(const TableRules& rules) {
+  enum Condition { kGuideLevel = 1, kChapter, kMainLevel, kQuest };
+  constexpr std::string_view kField = "ConditionParams";
+  for (const auto& row : rules.Tables().TbUnlockBase().DataList()) {
+    std::set<int> kinds;
+    for (const std::vector<int>& condition : row.ConditionParams) {
+      const int kind = condition[0];
+      const int target = condition.size() > 1 ? condition[1] : 0;
+      rules.Require(kinds.insert(kind).second, row, kField, "a kind may appear only once");
+      rules.Require(kind > kQuest || condition.size() > 1, row, kField, "expected kind,target");
+      if (kind == kGuideLevel) rules.RequireRef<config::TbSceneGuideLevel>(target, row, kField);
+      if (kind == kChapter) rules.RequireRef<config::TbCfgMainLevelChapter>(target, row, kField);
+      if (kind == kQuest) rules.RequireRef<config::TbQuestBase>(target, row, kField);
+    }
+  }
+}
+
+void CheckMainLevels(const TableRules& rules) {
+  std::set<std::pair<int, int>> levels;
+  for (const auto& row : rules.Tables().TbMainLevel().DataList()) {
+    rules.Require(levels.emplace(row.Chapter, row.LevelId).second, row, "LevelId", "repeats within its chapter");
+  }
+}
+
+void CheckRankTiers(const TableRules& rules) {
+  const auto tiers = rules.Tables().TbDailyCopyMapBossRank().DataList();
+  for (std::size_t i = 0; i < tiers.size(); ++i) {
+    for (const auto& earlier : tiers.first(i)) {
+      const bool apart = std::max(earlier.RankMin, tiers[i].RankMin) > std::min(earlier.RankMax, tiers[i].RankMax);
+      rules.Require(apart, tiers[i], "RankMin", fmt::format("overlaps tier {}", earlier.Id));
+    }
+  }
+}
+
+template <class Tb>
+void CheckQuestConditions(const TableRules& rules) {
+  enum Kind { kHeroLevel = 1, kHeroStar = 3, kChapterLevels = 6, kHeroesAtLevel = 20, kHeroesAtStar, kLastKind = 29 };
+  for (const auto& row : rules.Tables().Get<Tb>().DataList()) {
+    const int kind = row.TargetType;
+    const bool namesHero = kind == kHeroLevel || kind == kHeroStar;
+    const bool takesTwo = namesHero || kind == kChapterLevels || kind == kHeroesAtLevel || kind == kHeroesAtStar;
+    rules.Require(kind >= 1 && kind <= kLastKind, row, "TargetType", fmt::format("there is no kind {}", kind));
+    rules.Require(row.ParamsList.size() >= (takesTwo ? 2u : 1u), row, "ParamsList", "too short for this TargetType");
+    if (namesHero && row.ParamsList.size() > 1)
+      rules.RequireRef<config::TbHeroBase>(row.ParamsList[1], row, "ParamsList");
+  }
+}
+
+// A progress bar finds the reward after a reached one at Id + 1.
+template <class Reward>
+void CheckFollows(const TableRules& rules, const Reward& row, const Reward* previous) {
+  if (!previous) return;
+  rules.Require(row.Id - 1 == previous->Id, row, "Id", "the rewards of a track must run on without gaps");
+  rules.Require(row.Need > previous->Need, row, "Need", "must exceed that of the reward before it");
+}
+
+void CheckPointRewards(const TableRules& rules) {
+  constexpr int kShownAsItem = 2;
+  std::map<int, const config::CfgDailyGoalReward*> lastOfTrack;
+  for (const auto& row : rules.Tables().TbDailyGoalRewardBase().DataList()) {
+    CheckFollows(rules, row, std::exchange(lastOfTrack[row.Type], &row));
+  }
+  const config::CfgSevenDayPointReward* last = nullptr;
+  for (const auto& row : rules.Tables().TbSevenDayPointReward().DataList()) {
+    CheckFollows(rules, row, std::exchange(last, &row));
+    rules.Require(row.Type != kShownAsItem || !row.Rewards.empty(), row, "Rewards", "type 2 shows the first reward");
+  }
+}
+
+void CheckGuides(const TableRules& rules) {
+  for (const auto& row : rules.Tables().TbGuideBase().DataList()) {
+    const bool isNumber = !row.UiParams.empty() && row.UiParams.find_first_not_of("0123456789") == std::string::npos;
+    rules.Require(row.ModuleName != "UIMainLevelPanel" || row.UiWeightName.empty() || isNumber, row, "UiParams",
+                  "must be a level id");
+  }
+  for (const auto& row : rules.Tables().TbSceneGuideLevel().DataList()) {
+    for (const std::vector<int>& offer : row.HeroList) {
+      for (const int hero : offer) rules.RequireRef<config::TbHeroBase>(hero, row, "HeroList");
+    }
+  }
+}
+
+}  // namespace
+
+void CheckProgressRules(const TableRules& rules) {
+  CheckUnlocks(rules);
+  CheckMainLevels(rules);
+  CheckRankTiers(rules);
+  CheckQuestConditions<config::TbQuestBase>(rules);
+  CheckQuestConditions<config::TbDailyGoalBase>(rules);
+  CheckQuestConditions<config::TbSevenDayBase>(rules);
+  CheckPointRewards(rules);
+  CheckGuides(rules);
+}
+
+}  // namespace emberwick::content

@@ -1,0 +1,13 @@
+// The content compiler's steps for table rows and texts.
+#pragma once
+
+#include "content/content_build.h"
+
+namespace emberwick::content {
+
+void CompileTableFiles(ContentBuild& build);
+void CompileTextFiles(ContentBuild& build);
+// Every text key, sprite, template and other asset that a row names must exist.
+void CheckNamesInTables(ContentBuild& build);
+
+}  // namespace emberwick::content
