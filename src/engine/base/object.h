@@ -73,6 +73,19 @@ void Retire(std::unique_ptr<Object> object);
 // Frees what this thread has retired. The frame loop calls it; so does code that runs without one.
 void FreeRetired();
 
+struct Retirer {
+  void operator()(Object* object) const { Retire(std::unique_ptr<Object>(object)); }
+};
+
+// Sole ownership of an object that may be let go of while it is still running: resetting it retires the object.
+template <class T>
+using Owned = std::unique_ptr<T, Retirer>;
+
+template <class T, class... Args>
+Owned<T> MakeOwned(Args&&... args) {
+  return Owned<T>(new T(std::forward<Args>(args)...));
+}
+
 // True for a pointer to an object that is neither null nor dead.
 inline bool IsAlive(const Object* object) { return object && object->IsAlive(); }
 
