@@ -1,0 +1,161 @@
+#include "framework/core/entity/entity.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/type_name.h"
+#include "framework/core/entity/entity_registry.h"
+#include "framework/core/log/klog.h"
+
+namespace emberwick::framework {
+
+// Holds a disposed entity until the end of the frame. The call that dealt the killing blow may go on adding to it;
+// those latecomers are destroyed here, while the entity is still whole.
+struct Entity::Remains : Object {
+  explicit Remains(std::unique_ptr<Entity> entity) : entity(std::move(entity)) {}
+  ~Remains() override {
+    entity->DestroyChildren();
+    entity->DestroyComponents();
+  }
+
+  std::unique_ptr<Entity> entity;
+};
+
+Entity* Entity::Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent) {
+  Entity* entity = made.get();
+  entity->m_instanceId = IdFactory::Instance().NewInstanceId();
+  entity->m_id = id != 0 ? id : entity->m_instanceId;
+  if (parent) parent->RequireFreeId(entity->m_id);
+  EntityRegistry::Instance().Adopt(std::move(made));
+  if (parent) parent->SetChild(entity);
+  if (parent && EnableLog) {
+    KLog::Debug("AddChild {0}, {1}={2}", ShortTypeName(typeid(*parent)), ShortTypeName(typeid(*entity)), entity->m_id);
+  }
+  entity->Awake();
+  entity->Start();
+  return entity;
+}
+
+void Entity::Destroy(Entity* entity) {
+  if (!entity || std::exchange(entity->m_destroying, true)) return;
+  try {
+    entity->OnDestroy();
+  } catch (const std::exception&) {
+    // An entity is often torn down after the things that its hook would tidy, and that is no fault.
+  }
+  if (EnableLog) KLog::Debug("{0}->Dispose", ShortTypeName(typeid(*entity)));
+  entity->DestroyChildren();
+  entity->m_typeChildren.clear();
+  if (Entity* parent = entity->Parent()) parent->RemoveChild(entity);
+  entity->DestroyComponents();
+  entity->m_instanceId = 0;
+  entity->MarkDead();
+  if (auto owned = EntityRegistry::Instance().Surrender(entity)) Retire(std::make_unique<Remains>(std::move(owned)));
+}
+
+void Entity::DestroyChildren() {
+  while (!m_children.empty()) {
+    Entity* child = m_children.rbegin()->second;
+    Destroy(child);
+    // A child whose own teardown led here has not left yet.
+    RemoveChild(child);
+  }
+}
+
+void Entity::DestroyComponents() {
+  // Each hook may still look up the others, so none is taken out before all have run.
+  std::vector<Component*> doomed;
+  for (const auto& [type, component] : m_components) doomed.push_back(component.get());
+  for (Component* component : doomed) Component::Destroy(component);
+  for (Component* component : doomed) Discard(component);
+}
+
+void Entity::RequireFreeId(int64_t id) const {
+  if (m_children.contains(id)) throw std::logic_error(fmt::format("there is already a child with id {}", id));
+}
+
+void Entity::SetChild(Entity* child) {
+  RequireFreeId(child->m_id);
+  Entity* preParent = child->Parent();
+  if (preParent) preParent->RemoveChild(child);
+  if (child->IsAlive()) {
+    m_children.try_emplace(child->m_id, child);
+    m_typeChildren[&typeid(*child)].try_emplace(child->m_id, child);
+  }
+  child->m_parent = this;
+  child->OnSetParent(preParent, this);
+}
+
+void Entity::RemoveChild(Entity* child) {
+  if (m_children.ValueOr(child->m_id) != child) return;
+  m_children.erase(child->m_id);
+  m_typeChildren[&typeid(*child)].erase(child->m_id);
+}
+
+Entity* Entity::FindIn(const ChildMap& children, std::string_view name) {
+  for (const auto& [id, child] : children) {
+    if (child->m_name == name) return child;
+  }
+  return nullptr;
+}
+
+const Entity::ChildMap& Entity::TypeChildren(const std::type_info& type) const {
+  const auto found = m_typeChildren.find(&type);
+  if (found == m_typeChildren.end()) throw std::logic_error("there never was a child of type " + ShortTypeName(type));
+  return found->second;
+}
+
+Component* Entity::GetComponent(const std::type_info& type) const {
+  for (const auto& [ownType, component] : m_components) {
+    if (ownType == &type) return component.get();
+  }
+  return nullptr;
+}
+
+Component* Entity::Attach(std::unique_ptr<Component> made) {
+  Component* component = made.get();
+  const std::type_info& type = typeid(*component);
+  if (GetComponent(type)) throw std::logic_error("the entity already has a " + ShortTypeName(type));
+  component->m_entity = this;
+  m_components.emplace_back(&type, std::move(made));
+  EntityRegistry::Instance().Enlist(component);
+  if (EnableLog) KLog::Debug("{0}->AddComponent, {1}", ShortTypeName(typeid(*this)), ShortTypeName(type));
+  component->Awake();
+  component->Setup();
+  if (component->IsAlive()) component->SetEnable(component->DefaultEnable());
+  return component;
+}
+
+void Entity::Detach(const std::type_info& type) {
+  Component* component = GetComponent(type);
+  if (!component) throw std::logic_error("the entity has no " + ShortTypeName(type));
+  component->SetEnable(false);
+  Component::Destroy(component);
+  Discard(component);
+}
+
+void Entity::Discard(Component* component) {
+  const auto found = std::ranges::find(m_components, component, [](const auto& entry) { return entry.second.get(); });
+  if (found == m_components.end()) return;
+  Retire(std::move(found->second));
+  m_components.erase(found);
+}
+
+EventComponent& Entity::Events() {
+  auto* events = GetComponent<EventComponent>();
+  return events ? *events : *AddComponent<EventComponent>();
+}
+
+void Entity::OnEvent(std::string_view eventType, Delegate<void(Entity*)> handler) {
+  Events().Named(eventType).Add(std::move(handler));
+}
+
+void Entity::OffEvent(std::string_view eventType, const Delegate<void(Entity*)>& handler) {
+  if (auto* events = GetComponent<EventComponent>()) events->Named(eventType).Remove(handler);
+}
+
+void Entity::FireEvent(std::string_view eventType, Entity* entity) {
+  if (auto* events = GetComponent<EventComponent>()) events->Named(eventType).Call(entity);
+}
+
+}  // namespace emberwick::framework

@@ -1,0 +1,210 @@
+// A node of the tree that the combat rules are built on: ids, children, one component a type, and local events.
+#pragma once
+
+#include <any>
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/handle.h"
+#include "engine/base/ordered_map.h"
+#include "framework/core/entity/component.h"
+#include "framework/core/entity/event_component.h"
+
+namespace emberwick::framework {
+
+// Creation data goes to the constructor; ids and parent are known from Awake on. A destroyed entity stays readable
+// until the end of the frame. Lookups by type mean the exact type. Misuse throws std::logic_error.
+class Entity : public Object {
+ public:
+  static inline bool EnableLog = false;
+
+  template <std::derived_from<Entity> T, class... Args>
+  static T* Create(Args&&... args) {
+    return static_cast<T*>(Launch(std::make_unique<T>(std::forward<Args>(args)...), 0, nullptr));
+  }
+  template <std::derived_from<Entity> T, class... Args>
+  T* AddChild(Args&&... args) {
+    return AddIdChild<T>(0, std::forward<Args>(args)...);
+  }
+  template <std::derived_from<Entity> T, class... Args>
+  T* AddIdChild(int64_t id, Args&&... args) {
+    return static_cast<T*>(Launch(std::make_unique<T>(std::forward<Args>(args)...), id, this));
+  }
+  // OnDestroy, then the children from last to first, then the components. Null or a repeat is ignored.
+  static void Destroy(Entity* entity);
+
+  Entity() = default;
+  Entity(const Entity&) = delete;
+  Entity& operator=(const Entity&) = delete;
+
+  const std::string& Name() const { return m_name; }
+  void SetName(std::string name) { m_name = std::move(name); }
+  int64_t Id() const { return m_id; }
+  // 0 once disposed.
+  int64_t InstanceId() const { return m_instanceId; }
+  bool IsDisposed() const { return m_instanceId == 0; }
+  template <class T>
+  T* As() {
+    return dynamic_cast<T*>(this);
+  }
+
+  Entity* Parent() const { return m_parent.Peek(); }
+  template <class T>
+  T* GetParent() const {
+    return dynamic_cast<T*>(Parent());
+  }
+  // Moves `child` here from wherever it was.
+  void SetChild(Entity* child);
+  // The child lives on, and still names this entity as its parent.
+  void RemoveChild(Entity* child);
+
+  std::vector<Entity*> GetChildren() const { return m_children.Values(); }
+  size_t ChildCount() const { return m_children.size(); }
+  // Throws when no T was ever attached.
+  template <class T>
+  std::vector<T*> GetTypeChildren() const {
+    std::vector<T*> children;
+    for (const auto& [id, child] : TypeChildren(typeid(T))) children.push_back(static_cast<T*>(child));
+    return children;
+  }
+  template <class T = Entity>
+  T* GetIdChild(int64_t id) const {
+    return dynamic_cast<T*>(m_children.ValueOr(id));
+  }
+  Entity* Find(std::string_view name) const { return FindIn(m_children, name); }
+  template <class T>
+  T* Find(std::string_view name) const {
+    return m_typeChildren.contains(&typeid(T)) ? static_cast<T*>(FindIn(TypeChildren(typeid(T)), name)) : nullptr;
+  }
+
+  template <std::derived_from<Component> T, class... Args>
+  T* AddComponent(Args&&... args) {
+    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  }
+  Component* GetComponent(const std::type_info& type) const;
+  template <class T>
+  T* GetComponent() const {
+    return static_cast<T*>(GetComponent(typeid(T)));
+  }
+  template <class T>
+  T* Get() const {
+    return GetComponent<T>();
+  }
+  template <class T>
+  bool HasComponent() const {
+    return GetComponent<T>() != nullptr;
+  }
+  template <class T>
+  bool TryGet(T*& component) const {
+    return (component = GetComponent<T>()) != nullptr;
+  }
+  template <class T>
+  void RemoveComponent() {
+    Detach(typeid(T));
+  }
+
+  // Named events.
+  void OnEvent(std::string_view eventType, Delegate<void(Entity*)> handler);
+  void OffEvent(std::string_view eventType, const Delegate<void(Entity*)>& handler);
+  void FireEvent(std::string_view eventType) { FireEvent(eventType, this); }
+  void FireEvent(std::string_view eventType, Entity* entity);
+
+  // Typed events. The subject is a child that stands for the subscription; destroying it does not end that.
+  template <class E>
+  SubscribeSubject* Subscribe(Delegate<void(const E&)> handler, Entity* disposeWith = nullptr);
+  template <class E>
+  void UnSubscribe(const Delegate<void(const E&)>& handler);
+  template <class E>
+  E Publish(E event) {
+    if (auto* events = GetComponent<EventComponent>()) events->Typed<E>().Call(event);
+    return event;
+  }
+
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void OnSetParent(Entity* preParent, Entity* nowParent) {}
+  // Only for an entity with an UpdateComponent.
+  virtual void Update() {}
+  virtual void OnDestroy() {}
+
+ private:
+  using ChildMap = OrderedMap<int64_t, Entity*>;
+  struct Remains;
+
+  static Entity* Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent);
+  static Entity* FindIn(const ChildMap& children, std::string_view name);
+  const ChildMap& TypeChildren(const std::type_info& type) const;
+  void RequireFreeId(int64_t id) const;
+  Component* Attach(std::unique_ptr<Component> made);
+  void Detach(const std::type_info& type);
+  void Discard(Component* component);
+  EventComponent& Events();
+  void DestroyChildren();
+  void DestroyComponents();
+
+  std::string m_name;
+  int64_t m_id = 0;
+  int64_t m_instanceId = 0;
+  bool m_destroying = false;
+  Handle<Entity> m_parent;
+  ChildMap m_children;
+  std::unordered_map<const std::type_info*, ChildMap> m_typeChildren;
+  std::vector<std::pair<const std::type_info*, std::unique_ptr<Component>>> m_components;
+};
+
+class SubscribeSubject : public Entity {
+ public:
+  explicit SubscribeSubject(std::any handler) : m_handler(std::move(handler)) {}
+
+  SubscribeSubject* DisposeWith(Entity* entity) {
+    if (entity != Parent()) entity->SetChild(this);
+    return this;
+  }
+  template <class Handler>
+  bool StandsFor(const Handler& handler) const {
+    const auto* own = std::any_cast<Handler>(&m_handler);
+    return own && *own == handler;
+  }
+
+ private:
+  std::any m_handler;
+};
+
+template <class E>
+SubscribeSubject* Entity::Subscribe(Delegate<void(const E&)> handler, Entity* disposeWith) {
+  Events().Typed<E>().Add(handler);
+  auto* subject = AddChild<SubscribeSubject>(std::move(handler));
+  return disposeWith ? subject->DisposeWith(disposeWith) : subject;
+}
+
+template <class E>
+void Entity::UnSubscribe(const Delegate<void(const E&)>& handler) {
+  if (auto* events = GetComponent<EventComponent>()) events->Typed<E>().Remove(handler);
+  if (!m_typeChildren.contains(&typeid(SubscribeSubject))) return;
+  for (SubscribeSubject* subject : GetTypeChildren<SubscribeSubject>()) {
+    if (subject->StandsFor(handler)) return Destroy(subject);
+  }
+}
+
+template <class E>
+E Component::Publish(E event) {
+  return m_entity->Publish(std::move(event));
+}
+
+template <class E>
+SubscribeSubject* Component::Subscribe(Delegate<void(const E&)> handler) {
+  return m_entity->Subscribe<E>(std::move(handler));
+}
+
+template <class E>
+void Component::UnSubscribe(const Delegate<void(const E&)>& handler) {
+  m_entity->UnSubscribe<E>(handler);
+}
+
+}  // namespace emberwick::framework

@@ -1,0 +1,70 @@
+#include "framework/core/events/event_controller.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/base/console.h"
+
+namespace emberwick::framework {
+
+void EventTable::RemoveEventsOf(const Object* owner) {
+  const Lifeline life(owner);
+  for (auto& [event, handlers] : m_eventMap) {
+    std::erase_if(handlers, [&](const EventHandler& handler) { return handler.Owner() == life; });
+  }
+}
+
+size_t EventTable::HandlerCount() const {
+  size_t count = 0;
+  for (const auto& [event, handlers] : m_eventMap) {
+    for (const EventHandler& handler : handlers) count += !handler.Owner().IsFreed();
+  }
+  return count;
+}
+
+void EventTable::Add(int32_t event, EventHandler handler) {
+  std::vector<EventHandler>& handlers = Pruned(event);
+  if (handlers.empty() || handlers.front().HasSignatureOf(handler)) return handlers.push_back(std::move(handler));
+  if (handler.HasParameters()) ThrowMismatch(event);
+}
+
+void EventTable::Remove(int32_t event, const EventHandler& handler) {
+  std::vector<EventHandler>& handlers = Pruned(event);
+  if (!handlers.empty() && !handlers.front().HasSignatureOf(handler)) ThrowMismatch(event);
+  const auto last = std::find(handlers.rbegin(), handlers.rend(), handler);
+  if (last != handlers.rend()) handlers.erase(std::next(last).base());
+}
+
+void EventTable::Raise(int32_t event, std::initializer_list<EventArgument> arguments) const {
+  const auto found = m_eventMap.find(event);
+  if (found == m_eventMap.end()) return;
+  // A handler may change the list, or destroy the bus itself.
+  const std::vector<EventHandler> snapshot = found->second;
+  const Namer nameOf = m_nameOf;
+  for (const EventHandler& handler : snapshot) {
+    if (handler.Owner().IsEmpty()) {
+      console::Error(fmt::format("{}gateList[i].Target == null, eventName is {}",
+                                 arguments.size() == 1 ? "OnEvent " : "", nameOf(event)));
+      continue;
+    }
+    if (handler.Owner().IsFreed()) continue;
+    try {
+      handler.Call({arguments.begin(), arguments.size()});
+    } catch (const std::exception& error) {
+      console::Error(fmt::format("action run error, eventName is {}ex is {}", nameOf(event), error.what()));
+    }
+  }
+}
+
+std::vector<EventHandler>& EventTable::Pruned(int32_t event) {
+  std::vector<EventHandler>& handlers = m_eventMap[event];
+  std::erase_if(handlers, [](const EventHandler& handler) { return handler.Owner().IsFreed(); });
+  return handlers;
+}
+
+void EventTable::ThrowMismatch(int32_t event) const {
+  throw std::invalid_argument("the handlers of " + m_nameOf(event) + " take other parameters");
+}
+
+}  // namespace emberwick::framework

@@ -1,0 +1,77 @@
+// Event buses keyed by an enumeration.
+//
+//   auto& events = GameEventController::Instance();
+//   events.AddEvent(EGameEventEnum::PackageAddItem, {this, &Bag::OnItemAdded});
+//   events.OnEvent(EGameEventEnum::PackageAddItem, item);
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/core/events/event_handler.h"
+#include "framework/core/events/game_events.h"
+#include "framework/core/singleton.h"
+
+namespace emberwick::framework {
+
+// What the buses of all enumerations share.
+class EventTable {
+ public:
+  // Takes every handler of this owner off every event.
+  void RemoveEventsOf(const Object* owner);
+  void Clear() { m_eventMap.clear(); }
+  // Handlers whose owner has not been freed.
+  size_t HandlerCount() const;
+
+ protected:
+  using Namer = std::string (*)(int32_t event);
+
+  explicit EventTable(Namer nameOf) : m_nameOf(nameOf) {}
+
+  void Add(int32_t event, EventHandler handler);
+  void Remove(int32_t event, const EventHandler& handler);
+  void Raise(int32_t event, std::initializer_list<EventArgument> arguments) const;
+
+ private:
+  // The event's handlers, without those of freed owners.
+  std::vector<EventHandler>& Pruned(int32_t event);
+  [[noreturn]] void ThrowMismatch(int32_t event) const;
+
+  std::unordered_map<int32_t, std::vector<EventHandler>> m_eventMap;
+  Namer m_nameOf;
+};
+
+// Log lines name an event by ToString(event) where the enumeration's namespace has one, and else by its number.
+template <class Enum>
+class EventController : public EventTable {
+ public:
+  EventController() : EventTable(&NameOf) {}
+
+  // All handlers of one event take the same things. One that differs throws std::invalid_argument, unless it is being
+  // added and has no parameters: then it is left out.
+  void AddEvent(Enum eventName, EventHandler handler) { Add(static_cast<int32_t>(eventName), std::move(handler)); }
+  void RemoveEvent(Enum eventName, const EventHandler& handler) { Remove(static_cast<int32_t>(eventName), handler); }
+
+  // Calls, in order, those handlers of this moment that the arguments fit. One that throws is logged.
+  template <class... Args>
+  void OnEvent(Enum eventName, const Args&... args) const {
+    Raise(static_cast<int32_t>(eventName), {EventArgument(detail::Steadied(args))...});
+  }
+
+ private:
+  static std::string NameOf(int32_t event) {
+    if constexpr (requires { ToString(Enum{}); }) {
+      return std::string(ToString(static_cast<Enum>(event)));
+    } else {
+      return std::to_string(event);
+    }
+  }
+};
+
+class GameEventController : public Singleton<GameEventController>, public EventController<EGameEventEnum> {};
+
+class UIEventManager : public Singleton<UIEventManager>, public EventController<UIEventEnum> {};
+
+}  // namespace emberwick::framework

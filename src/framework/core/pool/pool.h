@@ -1,0 +1,50 @@
+// The base of pools whose items are parked and brought back, such as scene objects.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/handle.h"
+
+namespace emberwick::framework {
+
+class IPool {
+ public:
+  virtual ~IPool() = default;
+  virtual void Clear() {}
+};
+
+// T is an Object that something else owns.
+template <class T>
+class Pool : public IPool {
+ public:
+  // The item freed last, or a new one. Null when it could not be made, or was destroyed while it was parked.
+  T* Spawn() {
+    T* item = m_data.empty() ? Create() : Pop();
+    if (item) Show(*item);
+    return item;
+  }
+  // An item that is null, destroyed or already free is ignored.
+  void Free(T* item) {
+    if (!IsAlive(item) || std::find(m_data.begin(), m_data.end(), item) != m_data.end()) return;
+    m_data.emplace_back(item);
+    Hide(*item);
+  }
+  size_t FreeCount() const { return m_data.size(); }
+
+ protected:
+  virtual T* Create() = 0;
+  virtual void Hide(T& item) = 0;
+  virtual void Show(T& item) = 0;
+
+  T* Pop() {
+    T* item = m_data.back().Get();
+    m_data.pop_back();
+    return item;
+  }
+
+ private:
+  std::vector<Handle<T>> m_data;
+};
+
+}  // namespace emberwick::framework

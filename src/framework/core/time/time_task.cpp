@@ -1,0 +1,86 @@
+#include "framework/core/time/time_task.h"
+
+#include <algorithm>
+
+#include "engine/base/clock.h"
+#include "framework/core/log/klog.h"
+
+namespace emberwick::framework {
+namespace {
+
+// Ten intervals of 0.1f are a hair more than 1.0f. At a task's end, that much of its length is forgiven.
+constexpr double kRoundingShare = 1e-6;
+
+void CallLogged(const Delegate<>& callback, std::string_view field, std::string_view typeName) {
+  try {
+    callback();
+  } catch (const std::exception& error) {
+    KLog::Error("{0} run error, eventName is {1}ex is {2}", field, typeName, error.what());
+  }
+}
+
+}  // namespace
+
+TimeTask::TimeTask(TimeTaskFun fun, float time, float updateTime, Delegate<> over)
+    : m_fun(std::move(fun)), m_over(std::move(over)), m_tagTime(time), m_updateTime(updateTime) {}
+
+bool TimeTask::Update(float time) {
+  if (m_isStopped) return false;
+  m_time += time;
+  m_updateCount += time;
+  MakeCalls();
+  if (!IsDue()) return false;
+  CallLogged(m_over, "m_over", "Delegate");
+  return true;
+}
+
+void TimeTask::MakeCalls() {
+  const double slack = IsDue() ? m_tagTime * kRoundingShare : 0;
+  while (m_updateCount + slack >= m_updateTime) {
+    CallLogged(m_fun, "m_fun", "TimeTaskFun");
+    if (m_updateTime <= 0) return;
+    m_updateCount -= m_updateTime;
+    const bool isOneShot = m_updateTime == m_tagTime;
+    if (isOneShot || !IsAlive()) return;
+  }
+}
+
+void TimeTask::Destroy() {
+  m_fun = {};
+  m_over = {};
+  m_isStopped = true;
+  MarkDead();
+}
+
+void TimeTask::ChangeUpdateTime(float time, bool isResetUpdateTime) {
+  m_updateTime = time;
+  if (isResetUpdateTime) m_updateCount = 0;
+}
+
+Handle<TimeTask> TimeTaskManager::AddTask(TimeTask::TimeTaskFun fun, float time, float updateTime, Delegate<> over) {
+  return m_taskList.emplace_back(std::make_unique<TimeTask>(std::move(fun), time, updateTime, std::move(over))).get();
+}
+
+void TimeTaskManager::RemoveTask(const Handle<TimeTask>& task) {
+  if (task) task->Destroy();
+}
+
+void TimeTaskManager::Update() {
+  if (m_isStopped) return;
+  std::erase_if(m_taskList, [](const auto& task) { return !task->IsAlive(); });
+  const float deltaTime = Clock::Main().DeltaTime();
+  for (size_t i = 0, count = m_taskList.size(); i < count; ++i) {
+    TimeTask& task = *m_taskList[i];
+    if (task.IsOrphaned() || task.Update(deltaTime)) task.Destroy();
+  }
+}
+
+void TimeTaskManager::Release() {
+  for (size_t i = 0; i < m_taskList.size(); ++i) m_taskList[i]->Destroy();
+}
+
+size_t TimeTaskManager::TaskCount() const {
+  return std::ranges::count_if(m_taskList, [](const auto& task) { return task->IsAlive() && !task->IsOrphaned(); });
+}
+
+}  // namespace emberwick::framework
