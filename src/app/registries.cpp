@@ -1,11 +1,17 @@
 #include "app/registries.h"
 
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween_animation.h"
 
 namespace emberwick::app {
 
 void RegisterGameClasses(engine::World& world) {
-  [[maybe_unused]] engine::ComponentRegistry& components = world.Components();
+  engine::ComponentRegistry& components = world.Components();
+  engine::RegisterNavigationComponents(components);
+  engine::RegisterPhysicsComponents(components);
+  engine::RegisterTweenComponents(components);
 }
 
 }  // namespace emberwick::app

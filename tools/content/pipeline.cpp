@@ -1,6 +1,7 @@
 #include "content/pipeline.h"
 
 #include "app/registries.h"
+#include "content/behaviour_trees.h"
 #include "content/json_files.h"
 #include "content/tables/table_steps.h"
 #include "content/templates.h"
@@ -13,10 +14,7 @@ using Step = void (*)(ContentBuild&);
 
 // Each turns one kind of source into assets.
 constexpr Step kCompileSteps[] = {
-    CopyJsonFiles,
-    CompileTableFiles,
-    CompileTextFiles,
-    CompileTemplates,
+    CopyJsonFiles, CompileBehaviourTrees, CompileTableFiles, CompileTextFiles, CompileTemplates,
 };
 
 // These run with the compiled assets open in the current world, and look at references between them.

@@ -12,12 +12,16 @@ constexpr size_t kBuckets = size_t{kBucketsPerSide} * kBucketsPerSide;
 // A pile is loosened by a few of its neighbours at a time.
 constexpr uint32_t kMaxTestsPerBucket = 12;
 constexpr float kSamePlace = 1e-3f;
+constexpr float kSidestepShare = 0.3f;
 
-// For bodies in the very same place: a direction that differs from pair to pair and is opposite for the two.
-Vec2 PartingDirection(uint32_t self, uint32_t other) {
-  constexpr float kGoldenAngle = 2.39996f;
-  const float angle = kGoldenAngle * static_cast<float>(self + other);
-  return Vec2(std::cos(angle), std::sin(angle)) * (self < other ? 1.f : -1.f);
+// A direction that differs from pair to pair and is opposite for the two. Mixed into every push, it parts bodies in
+// the very same place, and buckles a row that is squeezed along a wall.
+Vec2 Sidestep(uint32_t self, uint32_t other) {
+  constexpr float kRoot = 0.7071f;
+  constexpr float kWays[8][2] = {{1, 0},  {-kRoot, kRoot}, {0, -1}, {kRoot, kRoot},
+                                 {-1, 0}, {kRoot, -kRoot}, {0, 1},  {-kRoot, -kRoot}};
+  const float* way = kWays[(self + other) % std::size(kWays)];
+  return Vec2(way[0], way[1]) * (self < other ? kSidestepShare : -kSidestepShare);
 }
 
 Vec2 PushFrom(std::span<const CrowdBody> bodies, uint32_t selfIndex, uint32_t otherIndex) {
@@ -28,7 +32,7 @@ Vec2 PushFrom(std::span<const CrowdBody> bodies, uint32_t selfIndex, uint32_t ot
   if (!(squared < apart * apart) || selfIndex == otherIndex) return Vec2(0.f);
 
   const float distance = std::sqrt(squared);
-  const Vec2 direction = distance > kSamePlace ? away / distance : PartingDirection(selfIndex, otherIndex);
+  const Vec2 direction = away / std::max(distance, kSamePlace) + Sidestep(selfIndex, otherIndex);
   return direction * ((apart - distance) * other.mass / (self.mass + other.mass));
 }
 

@@ -27,8 +27,8 @@ class Collider : public Component {
   void SetOnStay(Listener listener) { m_onStay = std::move(listener); }
   void SetOnExit(Listener listener) { m_onExit = std::move(listener); }
 
-  /// The layers that this collider hears of, one bit each; all unless set.
-  void SetContactLayers(uint32_t mask) { m_contactLayers = mask; }
+  /// The layers that this collider hears of; all unless set.
+  void SetContactLayers(LayerMask mask) { m_contactLayers = mask; }
 
   const Vec3& Center() const { return m_center; }
   void SetCenter(const Vec3& center) { m_center = center; }
@@ -55,7 +55,7 @@ class Collider : public Component {
   bool Listens() const { return m_onEnter || m_onStay || m_onExit; }
 
   Vec3 m_center{0.f};
-  uint32_t m_contactLayers = ~0u;
+  LayerMask m_contactLayers = kAllLayers;
   Listener m_onEnter;
   Listener m_onStay;
   Listener m_onExit;

@@ -3,8 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "engine/base/values.h"
-
 namespace emberwick::engine {
 namespace {
 

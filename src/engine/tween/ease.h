@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "engine/base/values.h"
+
 namespace emberwick::engine {
 
 /// After Linear, each family comes as In, Out, InOut.
@@ -24,5 +26,6 @@ float Eased(Ease ease, float t);
 
 /// Content spells them linear, in-sine, out-back, in-out-bounce and so on.
 void ReadValue(std::string_view text, Ease& ease);
+using emberwick::ReadValue;  // The overload above would otherwise hide the common ones in this namespace.
 
 }  // namespace emberwick::engine

@@ -109,7 +109,9 @@ Tween TweenRotateBy(Node& node, const Vec3& degrees, float seconds) {
 
 Tween TweenLocalPath(Node& node, std::vector<Vec3> points, float seconds, int samplesPerSegment) {
   return TweenProgress(node, seconds, [&node, knots = std::move(points), samplesPerSegment]() mutable -> TweenApply {
-    if (knots.empty() || knots.front() != node.LocalPosition()) knots.insert(knots.begin(), node.LocalPosition());
+    knots.insert(knots.begin(), node.LocalPosition());
+    // A repeated point would tie a loop into the curve.
+    knots.erase(std::unique(knots.begin(), knots.end()), knots.end());
     return [&node, path = SampledPath(knots, samplesPerSegment)](float progress) {
       node.SetLocalPosition(path.At(progress));
     };

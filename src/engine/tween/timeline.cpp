@@ -19,7 +19,7 @@ float AtLeastZero(float seconds) { return seconds > 0.f ? seconds : 0.f; }
 
 Timeline::Timeline(Object& target, float seconds, std::function<TweenApply()> begin)
     : m_target(&target), m_roundSeconds(AtLeastZero(seconds)), m_begin(std::move(begin)) {
-  if (const auto* component = dynamic_cast<const Component*>(&target)) m_node = &component->GetNode();
+  if (const auto* component = dynamic_cast<const Component*>(&target)) m_node = component->GetNode();
 }
 
 float Timeline::TotalSeconds() const {

@@ -18,6 +18,7 @@ class Timeline {
 
   bool IsActive() const { return !m_killed && m_target; }
   bool IsNested() const { return m_nested; }
+  Object& Target() const { return *m_target; }
   bool BelongsTo(const Object& object) const { return m_target.Get() == &object || m_node == &object; }
   float RoundSeconds() const { return m_roundSeconds; }
   /// With delay and loops; infinite for an endless loop.

@@ -1,0 +1,55 @@
+// The world's colliders: finds their contacts in each fixed step, and casts rays among them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/scene/component_registry.h"
+
+namespace emberwick::engine {
+
+/// For whatever flies on an arc; the engine itself lets nothing fall.
+inline const Vec3 kGravity{0.f, -9.81f, 0.f};
+
+struct RayHit {
+  Collider* collider = nullptr;
+  Vec3 point{0.f};
+  float distance = 0.f;
+};
+
+class Physics final : public Object {
+ public:
+  static Physics& Instance();
+  Physics();
+
+  /// The first collider on the given layers that the ray enters.
+  std::optional<RayHit> Raycast(const Vec3& origin, const Vec3& direction,
+                                float maxDistance = std::numeric_limits<float>::max(),
+                                LayerMask layers = kAllLayers) const;
+
+ private:
+  friend class Collider;
+
+  /// A listening collider and what it touches in this step.
+  struct Watch {
+    Collider* collider;
+    uint64_t serial;
+    Volume volume;
+    std::vector<Collider::Contact> touching;
+  };
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Step();
+  void FindContacts(std::vector<Watch>& watches) const;
+  static void Report(const Watch& watch);
+
+  /// Ordered by serial.
+  std::vector<Collider*> m_colliders;
+  uint64_t m_lastSerial = 0;
+};
+
+void RegisterPhysicsComponents(ComponentRegistry& registry);
+
+}  // namespace emberwick::engine

@@ -1,0 +1,150 @@
+#include "engine/base/console.h"
+#include "engine/scene/template.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/tween/tween_animation.h"
+#include "support/world_test.h"
+
+namespace emberwick::engine {
+namespace {
+
+class TweenTest : public WorldTest {
+ protected:
+  Tween Move(float x, float seconds) { return TweenLocalMove(*node, {x, 0, 0}, seconds).SetEase(Ease::Linear); }
+  Delegate<void()> Note(char letter) {
+    return Delegate<void()>::Unowned([this, letter] { notes += letter; });
+  }
+  float XAfter(double seconds) {
+    world.StepSeconds(seconds);
+    return node->LocalPosition().x;
+  }
+
+  Node* node = Node::Create();
+  std::string notes;
+};
+
+TEST(Ease, EveryCurveIsContinuousAndNamed) {
+  for (int ease = 0; ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
+    for (int step = 0; step < 1000; ++step) {
+      const auto at = [&](int i) { return Eased(static_cast<Ease>(ease), static_cast<float>(i) / 1000); };
+      ASSERT_NEAR(at(step), at(step + 1), 0.03) << ease << " at " << step;
+    }
+  }
+  EXPECT_NEAR(Eased(ParseValue<Ease>("out-back"), 0.58f), 1.1, 0.001);
+  EXPECT_EQ(ParseValue<Ease>("in-out-bounce"), Ease::InOutBounce);
+  EXPECT_THROW(ParseValue<Ease>("back"), ValueError);
+}
+
+TEST_F(TweenTest, ReadsItsStartAfterTheDelayEndsOnTimeAndCallsBackOnce) {
+  Move(30, 3).SetDelay(0.5).OnComplete(Note('a'));
+  world.StepSeconds(0.25);
+  node->SetLocalPosition({10, 0, 0});
+  EXPECT_NEAR(XAfter(1.75), 20, 0.01);
+  EXPECT_EQ(XAfter(1.5), 30);
+  world.StepFrames(2);
+  EXPECT_EQ(notes, "a");
+  EXPECT_EQ(ActiveTweenCount(), 0u);
+}
+
+TEST_F(TweenTest, LoopsRestartOrReturn) {
+  Move(10, 1).SetLoops(2, LoopType::Yoyo).OnComplete(Note('a'));
+  EXPECT_NEAR(XAfter(1.25), 7.5, 0.01);
+  EXPECT_EQ(XAfter(1), 0);
+  Move(10, 1).SetLoops(kLoopForever).OnComplete(Note('b'));
+  EXPECT_NEAR(XAfter(3.25), 2.5, 0.01);
+  EXPECT_EQ(notes, "a");
+}
+
+TEST_F(TweenTest, KilledDestroyedAndFailingTweensEndSilently) {
+  Move(1, 1).OnComplete(Note('a'));
+  TweenBetween(*node->AddComponent<Component>(), 0.f, 1.f, 1, [](float) {}).OnComplete(Note('b'));
+  Sequence(*Node::Create()).Append(Move(2, 1).OnComplete(Note('c')));
+  KillTweens(*node);
+
+  Node* doomed = Node::Create();
+  Tween orphan = TweenScale(*doomed, 2, 1).OnComplete(Note('d'));
+  doomed->Destroy();
+  console::Capture log;
+  TweenBetween(*node, 0.f, 1.f, 1, [](float) { throw std::runtime_error("no"); }).OnComplete(Note('e'));
+
+  EXPECT_EQ(XAfter(2), 0);
+  orphan.Restart();
+  EXPECT_EQ(notes, "");
+  EXPECT_EQ(log.Errors().size(), 1u);
+  EXPECT_EQ(ActiveTweenCount(), 0u);
+}
+
+TEST_F(TweenTest, ATweenOfNoLengthThatRenewsItselfTakesAFrameEachTime) {
+  std::function<void()> renew = [&] {
+    notes += 'a';
+    Move(1, NAN).OnComplete({node, renew});
+  };
+  renew();
+  world.StepFrames(3);
+  EXPECT_EQ(notes, "aaaa");
+}
+
+TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTheGameIsPaused) {
+  Clock::Main().SetTimeScale(0);
+  Move(1, 1).OnComplete(Note('a'));
+  TweenScale(*node, 2, 1).SetUnscaled().OnComplete(Note('b'));
+  EXPECT_EQ(XAfter(1), 0);
+  EXPECT_EQ(notes, "b");
+}
+
+TEST_F(TweenTest, ASequenceRunsItsPartsInOrderInEveryRound) {
+  Sequence(*node)
+      .Append(Move(10, 1).OnComplete(Note('a')))
+      .AppendInterval(0.5)
+      .Append(Move(20, 1))
+      .Insert(0, TweenScale(*node, 2, 0.5).OnComplete(Note('b')))
+      .AppendCallback(Note('c'))
+      .SetLoops(2)
+      .OnComplete(Note('d'));
+  EXPECT_EQ(XAfter(1.25), 10);
+  EXPECT_NEAR(XAfter(0.75), 15, 0.01);
+  EXPECT_NEAR(XAfter(1), 5, 0.01);
+  EXPECT_EQ(XAfter(3), 20);
+  EXPECT_EQ(notes, "bacbacd");
+}
+
+TEST_F(TweenTest, PunchesAndShakesEndWhereTheyBeganAndPathsAtTheirLastPoint) {
+  TweenPunchScale(*node, Vec3(0.2f), 0.2f).SetEase(Ease::OutBack);
+  TweenShakePosition(*node, Vec3(20), 1, 25);
+  EXPECT_NE(XAfter(0.05), 0);
+  EXPECT_GT(node->LocalScale().x, 1);
+  EXPECT_EQ(XAfter(1), 0);
+  EXPECT_EQ(node->LocalScale(), kOne);
+
+  TweenLocalPath(*node, {kZero, {1, 0, 0}, {1, 0, 0}, {10, 0, 0}}, 1).SetEase(Ease::Linear);
+  EXPECT_NEAR(XAfter(0.5), 5, 0.5);
+  EXPECT_EQ(XAfter(0.5), 10);
+}
+
+TEST_F(TweenTest, TheTweensOfATemplatePlayTogetherInBothDirections) {
+  RegisterTweenComponents(world.Components());
+  node = Template::FromText(
+             "Bubble pos=5,0,0 scale=2 +ScaleTween from=0 seconds=1 autoplay=false \\\n"
+             "  +MoveTween to=10,0,0 seconds=1 ease=linear autoplay=false")
+             ->Instantiate();
+  auto* animation = node->GetComponent<TweenAnimation>();
+  animation->SetOnComplete(Note('a'));
+  EXPECT_EQ(XAfter(1), 5);
+  EXPECT_EQ(node->LocalScale(), kZero);
+
+  animation->Restart();
+  EXPECT_NEAR(XAfter(2), 15, 0.01);
+  EXPECT_EQ(node->LocalScale(), Vec3(2));
+  animation->PlayBackwards();
+  EXPECT_NEAR(XAfter(0.5), 10, 0.01);
+  EXPECT_NEAR(XAfter(1), 5, 0.01);
+  EXPECT_EQ(node->LocalScale(), kZero);
+
+  KillTweens(*node);
+  animation->Restart();
+  EXPECT_NEAR(XAfter(2), 15, 0.01);
+  EXPECT_EQ(node->LocalScale(), Vec3(2));
+  EXPECT_EQ(notes, "aa");
+}
+
+}  // namespace
+}  // namespace emberwick::engine
