@@ -21,6 +21,14 @@ Vec3 PushStep(Vec2 push, float seconds) {
   return MoveTowards(kZero, wanted, std::min(kMaxPushSpeed * seconds, kMaxPushStep));
 }
 
+// A push rebounds from an edge. If it merely stopped there, a crowd would press its outer members into one dense row.
+Vec3 Pushed(const NavMesh& mesh, const Vec3& place, const Vec3& step) {
+  const Vec3 wanted = place + step;
+  const Vec3 reached = mesh.NearestPoint(wanted, kNavClearance).value_or(place);
+  const Vec3 rebound = Flat(reached - wanted);
+  return rebound != kZero && mesh.Contains(reached + rebound) ? reached + rebound : reached;
+}
+
 }  // namespace
 
 const NavMesh& Navigation::Mesh() {
@@ -84,7 +92,7 @@ void Navigation::MoveAgents() {
   for (size_t i = 0; i < m_crowd.size(); ++i) {
     auto [node, place] = m_crowd[i];
     const Vec3 step = PushStep(m_bodies[i].push, seconds);
-    if (step != kZero) place = mesh.NearestPoint(place + step, kNavClearance).value_or(place);
+    if (step != kZero) place = Pushed(mesh, place, step);
     if (place != node->Position()) node->SetPosition(place);
   }
 }

@@ -12,6 +12,8 @@ constexpr size_t kBuckets = size_t{kBucketsPerSide} * kBucketsPerSide;
 // A pile is loosened by a few of its neighbours at a time.
 constexpr uint32_t kMaxTestsPerBucket = 12;
 constexpr float kSamePlace = 1e-3f;
+// Bodies are soft at the rim and firm at the core, or under pressure they would settle in clumps.
+constexpr float kCoreFirmness = 4.f;
 constexpr float kSidestepShare = 0.3f;
 
 // A direction that differs from pair to pair and is opposite for the two. Mixed into every push, it parts bodies in
@@ -33,7 +35,9 @@ Vec2 PushFrom(std::span<const CrowdBody> bodies, uint32_t selfIndex, uint32_t ot
 
   const float distance = std::sqrt(squared);
   const Vec2 direction = away / std::max(distance, kSamePlace) + Sidestep(selfIndex, otherIndex);
-  return direction * ((apart - distance) * other.mass / (self.mass + other.mass));
+  const float overlap = apart - distance;
+  const float firmness = 1.f + kCoreFirmness * overlap / apart;
+  return direction * (overlap * firmness * other.mass / (self.mass + other.mass));
 }
 
 }  // namespace

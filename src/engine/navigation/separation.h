@@ -13,7 +13,7 @@ struct CrowdBody {
   Vec2 position{0.f};
   float radius = 0.f;
   float mass = 1.f;
-  /// The result: how far the body would have to move to be clear of its neighbours.
+  /// The result: about how far the body would have to move to be clear of its neighbours.
   Vec2 push{0.f};
 };
 

@@ -1,0 +1,91 @@
+#include "battle/units/base/scene_object_base.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "battle/units/base/scene_helper.h"
+#include "engine/base/type_name.h"
+
+namespace emberwick::battle {
+namespace {
+
+const std::type_info& TypeOf(const SceneObjectComponent& component) { return typeid(component); }
+
+}  // namespace
+
+void SceneObjectBase::Dispose() {
+  if (std::exchange(m_isDisposing, true)) return;
+  // All stay registered until the last is destroyed, as one may still ask for another.
+  for (size_t i = 0; i < m_components.size(); ++i) SceneObjectComponent::Destroy(*m_components[i]);
+  for (auto& component : std::exchange(m_components, {})) Retire(std::move(component));
+  m_componentList.clear();
+
+  OnDispose();
+  GetNode()->Destroy();
+  m_isDispose = true;
+}
+
+void SceneObjectBase::SetPosition(const Vec3& pos) {
+  GetNode()->SetPosition(pos);
+  SceneHelper::SceneObjectHeightSample(this);
+  OnSetPosition();
+}
+
+void SceneObjectBase::SetPositionTick(const Vec3& pos) {
+  GetNode()->SetPosition(pos);
+  OnSetPosition();
+}
+
+void SceneObjectBase::SetDir(const Quat& rotation) {
+  GetNode()->SetRotation(rotation);
+  OnSetRotationOrDir();
+}
+
+SceneObjectComponent* SceneObjectBase::GetSceneComponent(const std::type_info& type) const {
+  for (const auto& component : m_components) {
+    if (TypeOf(*component) == type) return component.get();
+  }
+  return nullptr;
+}
+
+void SceneObjectBase::OnFrame() {
+  OnUpdate();
+  std::erase(m_componentList, nullptr);
+  // An update may add a component, which waits for the next frame, or dispose of the whole unit.
+  for (size_t i = 0, count = m_componentList.size(); i < std::min(count, m_componentList.size()); ++i) {
+    if (m_componentList[i]) m_componentList[i]->Update();
+  }
+}
+
+SceneObjectComponent* SceneObjectBase::Add(std::unique_ptr<SceneObjectComponent> added, const std::any& initData) {
+  if (GetSceneComponent(TypeOf(*added)))
+    throw std::logic_error("the unit already has a " + ShortTypeName(TypeOf(*added)));
+  SceneObjectComponent* component = m_components.emplace_back(std::move(added)).get();
+  component->m_owner = this;
+
+  if (initData.has_value()) {
+    component->Awake(initData);
+    component->Setup(initData);
+  } else {
+    component->Awake();
+    component->Setup();
+  }
+  component->SetEnable(component->DefaultEnable());
+  if (!component->IsDisposed()) m_componentList.push_back(component);
+  return component;
+}
+
+void SceneObjectBase::Remove(const std::type_info& type) {
+  SceneObjectComponent* component = GetSceneComponent(type);
+  if (!component) throw std::logic_error("the unit has no " + ShortTypeName(type));
+  component->SetEnable(false);
+  SceneObjectComponent::Destroy(*component);
+
+  std::ranges::replace(m_componentList, component, nullptr);
+  const auto owner = std::ranges::find_if(m_components, [&](const auto& it) { return it.get() == component; });
+  if (owner == m_components.end()) return;
+  Retire(std::move(*owner));
+  m_components.erase(owner);
+}
+
+}  // namespace emberwick::battle
