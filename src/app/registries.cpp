@@ -1,7 +1,10 @@
 #include "app/registries.h"
 
+#include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_animation.h"
 
@@ -12,6 +15,9 @@ void RegisterGameClasses(engine::World& world) {
   engine::RegisterNavigationComponents(components);
   engine::RegisterPhysicsComponents(components);
   engine::RegisterTweenComponents(components);
+  engine::RegisterRenderComponents(components);
+  engine::RegisterAnimationComponents(components);
+  engine::RegisterParticleComponents(components);
 }
 
 }  // namespace emberwick::app

@@ -1,6 +1,7 @@
 #include "content/pipeline.h"
 
 #include "app/registries.h"
+#include "content/art/rigs.h"
 #include "content/behaviour_trees.h"
 #include "content/json_files.h"
 #include "content/tables/table_steps.h"
@@ -14,11 +15,12 @@ using Step = void (*)(ContentBuild&);
 
 // Each turns one kind of source into assets.
 constexpr Step kCompileSteps[] = {
-    CopyJsonFiles, CompileBehaviourTrees, CompileTableFiles, CompileTextFiles, CompileTemplates,
+    CopyJsonFiles, CopyRigs, CompileBehaviourTrees, CompileTableFiles, CompileTextFiles, CompileTemplates,
 };
 
 // These run with the compiled assets open in the current world, and look at references between them.
 constexpr Step kCheckSteps[] = {
+    CheckRigs,
     CheckTemplates,
     CheckNamesInTables,
 };

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/animation/rig.h"
-#include "engine/base/delegate.h"
+#include "engine/base/signal.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace emberwick::engine {
+
+class ComponentRegistry;
 
 struct AnimatorStateInfo {
   std::string_view name;     // Empty while no state plays.
@@ -45,16 +47,16 @@ class Animator : public PoseSource {
   float ClipLength(std::string_view clip) const;
 
   // The enter and exit events of states, in the order the rig lists them.
-  Event<const StateEvent&, const AnimatorStateInfo&> StateEventRaised;
+  Signal<const StateEvent&, const AnimatorStateInfo&> StateEventRaised;
   // An event of the playing clip, by name.
-  Event<const std::string&> ClipEventRaised;
+  Signal<const std::string&> ClipEventRaised;
 
   void Pose(const Mesh& mesh, std::span<PartPose> poses) const override;
   void Describe(Fields& fields) override;
 
  protected:
   void OnCreated() override;
-  void OnFrame() override;
+  void OnStarted() override;
 
  private:
   struct Playback {
@@ -69,9 +71,12 @@ class Animator : public PoseSource {
     Vec3 scale;
   };
 
+  void OnFrame() override;
   const AnimationClip& ClipOf(const Playback& playback) const;
   bool Holds(const RigState& state) const;
+  int FirstStateThatHolds() const;
   void ChooseState();
+  void Announce(const std::vector<StateEvent>& events);
   void Enter(int state, float time);
   void RaiseClipEvents(float from, float to);
   void BindNodes();
@@ -83,10 +88,12 @@ class Animator : public PoseSource {
   Playback m_previous;
   float m_fadeLeft = 0;  // Seconds in which the previous state still shows.
   float m_speed = 1;
+  bool m_announced = false;
   bool m_parametersChanged = true;
   bool m_interrupted = false;  // The current state's conditions lapsed, if only between two frames.
-  bool m_bound = false;
   std::vector<BoundNode> m_nodes;
 };
+
+void RegisterAnimationComponents(ComponentRegistry& registry);
 
 }  // namespace emberwick::engine

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/asset.h"
+#include "engine/base/outline.h"
 #include "engine/render/mesh.h"
 
 namespace emberwick::engine {
@@ -36,8 +38,10 @@ struct AnimationClip {
     std::string name;
   };
 
+  // Where the clip stands, from 0 to 1, after playing for `time` of its lengths.
+  float Phase(float time) const;
   // Moves the parts that the mesh has; tracks of other parts are passed over.
-  void Pose(const Mesh& mesh, float at, std::span<PartPose> poses) const;
+  void Pose(const Mesh& mesh, float time, std::span<PartPose> poses) const;
 
   std::string name;
   float length = 1;  // Seconds.
@@ -67,6 +71,12 @@ struct RigState {
 };
 
 struct Rig {
+  static constexpr std::string_view kKind = "rig";
+  static AssetPtr<Rig> Decode(AssetFile& file);
+
+  // Adds the lines of a rig file; a clip or state replaces the one of its name. Throws ContentError.
+  void Read(const Outline& file);
+
   // Each gives an index, or -1.
   int FindParameter(std::string_view name) const;
   int FindClip(std::string_view name) const;

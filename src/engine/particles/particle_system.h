@@ -9,13 +9,15 @@
 
 namespace emberwick::engine {
 
+class ComponentRegistry;
+
 // One emitter. A frame only advances its clock: where each particle is follows from the time, and is worked out when
 // it is drawn, so an effect that nobody sees costs next to nothing and still ends when it should.
 // Only the node's own scale counts, so that scaling a whole effect and each of its systems alike does not scale twice;
 // an effect for a canvas sets `inheritScale` and is written in canvas units.
 class ParticleSystem : public Renderer {
  public:
-  // Starts afresh, unless it is paused, in which case it goes on. It also plays whenever it is enabled.
+  // Goes on after a pause, and starts afresh once stopped or over. It also plays whenever it is enabled.
   void Play(bool withChildren = true);
   void Pause(bool withChildren = true);
   // Emits no more; the particles that are out live on.
@@ -31,26 +33,33 @@ class ParticleSystem : public Renderer {
   bool Loops() const { return m_emitter.loop; }
   float PlaybackSpeed() const { return m_speed; }
   void SetPlaybackSpeed(float speed) { m_speed = speed; }
-  // Among systems of one sorting order, a higher queue draws later.
-  int RenderQueue() const { return m_renderQueue; }
-  void SetRenderQueue(int queue) { m_renderQueue = queue; }
 
+  void AddTo(View& view) override;
   void Draw(Batch2D& batch, const Camera& camera) override;
   void Describe(Fields& fields) override;
 
  protected:
   void OnEnabled() override;
-  void OnFrame() override;
 
  private:
+  void OnFrame() override;
+  void Restart();
+  void ForEach(bool withChildren, void (*action)(ParticleSystem&));
+  void RecordTrail(float since);
+  Mat4 ParticlesToWorld() const;
+
   Emitter m_emitter;
+  bool m_inheritScale = false;
+  bool m_trail = false;             // Particles stay where they were born when the node moves on.
+  std::vector<Vec3> m_birthplaces;  // A ring, by particle number.
+  Vec3 m_lastPosition{0};
   float m_time = 0;
-  float m_stoppedAt = 0;
+  float m_stoppedAt = -1;  // Infinite while it emits.
   float m_speed = 1;
-  int m_renderQueue = 0;
   uint32_t m_seed = 0;
-  bool m_playing = false;
   bool m_paused = false;
 };
+
+void RegisterParticleComponents(ComponentRegistry& registry);
 
 }  // namespace emberwick::engine

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/maths.h"
 #include "engine/render/sprite.h"
 
 namespace emberwick::engine {
@@ -73,6 +73,8 @@ class Batch2D {
   // `tint` multiplies every vertex colour, so that cached quads can fade without being rebuilt.
   void Add(const Paint& paint, std::span<const Quad> quads, Color tint = {1, 1, 1, 1});
   void AddSprite(const Sprite& sprite, Vec2 min, Vec2 max, Color color, Shading shading = Shading::Picture);
+  // `right` and `up` reach from the centre to the edges.
+  void AddSprite(const Sprite& sprite, Vec3 centre, Vec3 right, Vec3 up, Color color, Shading shading);
 
   const std::vector<Vertex>& Vertices() const { return m_vertices; }
   const std::vector<Run>& Runs() const { return m_runs; }

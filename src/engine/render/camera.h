@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/handle.h"
-#include "engine/base/math.h"
+#include "engine/base/maths.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace emberwick::engine {
 
@@ -16,8 +18,15 @@ struct ViewRay {
   Vec3 direction;
 };
 
+// Spelt in a template as a list of layers, or as layers to leave out: "Default;Player", "-UI".
+struct LayerSet {
+  friend void ReadValue(std::string_view text, LayerSet& layers);
+
+  LayerMask mask = kAllLayers;
+};
+
 // Looks along its node's forward axis; the node's scale is ignored. Screen points are pixels from the bottom left.
-// Cameras with a target draw first, then the others by rising depth, each followed by its stack.
+// Cameras with a target draw first and overlays last, otherwise by rising depth; each is followed by its stack.
 class Camera : public Component {
  public:
   // The enabled screen camera of lowest depth that is not an overlay; null when there is none.
@@ -36,9 +45,9 @@ class Camera : public Component {
   void SetClipPlanes(float nearPlane, float farPlane);
 
   // One bit for each layer that this camera sees.
-  uint32_t CullingMask() const { return m_cullingMask; }
-  void SetCullingMask(uint32_t mask) { m_cullingMask = mask; }
-  bool Sees(int layer) const { return (m_cullingMask >> layer & 1) != 0; }
+  LayerMask CullingMask() const { return m_culling.mask; }
+  void SetCullingMask(LayerMask mask) { m_culling.mask = mask; }
+  bool Sees(int layer) const { return (m_culling.mask & MaskOf(layer)) != 0; }
 
   int Depth() const { return m_depth; }
   void SetDepth(int depth) { m_depth = depth; }
@@ -80,7 +89,7 @@ class Camera : public Component {
   float m_fieldOfView = 40;
   float m_near = 0.3f;
   float m_far = 500;
-  uint32_t m_cullingMask = ~0u;
+  LayerSet m_culling;
   int m_depth = 0;
   Color m_background{0, 0, 0, 0};
   TexturePtr m_target;

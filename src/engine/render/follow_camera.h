@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/handle.h"
-#include "engine/base/math.h"
+#include "engine/base/maths.h"
 #include "engine/scene/component.h"
 
 namespace emberwick::engine {
@@ -41,9 +41,12 @@ class VirtualCamera : public Component {
   void Describe(Fields& fields) override;
 
  protected:
-  void OnLateFrame() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
 
  private:
+  void Apply();
+
   Handle<Node> m_follow;
   Handle<Node> m_lookAt;
   float m_fieldOfView = 40;

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/maths.h"
+#include "engine/base/object.h"
 
 namespace emberwick::engine {
 
@@ -28,14 +29,13 @@ struct InputEvent {
   std::string text{};
 };
 
-class Input {
+class Input : public Object {
  public:
+  Input();
   static Input& Instance();
 
   // Queues an event for the next frame.
   void Push(InputEvent event) { m_queue.push_back(std::move(event)); }
-  // Makes the queued events this frame's. The world does so before its input phase.
-  void BeginFrame();
 
   // This frame's events, oldest first.
   std::span<const InputEvent> Events() const { return m_events; }
@@ -53,6 +53,9 @@ class Input {
   Vec2 Caret() const { return m_caret; }
 
  private:
+  // Makes the queued events this frame's.
+  void BeginFrame();
+
   std::vector<InputEvent> m_queue;
   std::vector<InputEvent> m_events;
   Vec2 m_pointer{0, 0};

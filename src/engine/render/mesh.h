@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -9,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/maths.h"
+#include "engine/render/lighting.h"
 
 namespace emberwick::engine {
 
@@ -39,8 +41,32 @@ struct PartPose {
 
 // A round patch of shade on the ground.
 struct BlobShadow {
+  BlobShadow Moved(const Mat4& transform) const {
+    return {transform * Vec4(centre, 1), radius * glm::length(Vec3(transform[0]))};
+  }
+
   Vec3 centre;
   float radius;
+};
+
+struct Bounds {
+  void Include(Vec3 point) {
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+  }
+  Vec3 Centre() const { return (min + max) / 2.0f; }
+  float Radius() const { return glm::distance(min, max) / 2; }
+  bool IsEmpty() const { return min.x > max.x; }
+
+  Vec3 min{INFINITY, INFINITY, INFINITY};
+  Vec3 max{-INFINITY, -INFINITY, -INFINITY};
+};
+
+// A stretch of a large mesh's indices that is left out when it is out of view.
+struct MeshTile {
+  size_t firstIndex = 0;
+  size_t indexCount = 0;
+  Bounds bounds;
 };
 
 struct Mesh {
@@ -50,15 +76,16 @@ struct Mesh {
   void PlaceParts(const Mat4& meshToWorld, std::span<const PartPose> poses, std::span<Mat4> placed) const;
   // Adds another mesh, at rest, to one part of this one.
   void Append(const Mesh& other, const Mat4& transform, uint32_t part, Color tint = {1, 1, 1, 1});
-  // To be called once the vertices are complete.
-  void UpdateBounds();
+  // Measures the finished mesh and, if it is a wide one that does not move, sorts its triangles into tiles.
+  void Finish();
 
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;  // Clockwise seen from outside.
   std::vector<MeshPart> parts{{"root"}};
   std::vector<BlobShadow> shadows;
-  Vec3 boundsMin{0, 0, 0};
-  Vec3 boundsMax{0, 0, 0};
+  std::vector<PointLight> lamps;
+  Bounds bounds;
+  std::vector<MeshTile> tiles;
   mutable std::shared_ptr<GpuResource> gpu;
 };
 

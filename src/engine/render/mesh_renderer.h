@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/base/handle.h"
-#include "engine/base/math.h"
+#include "engine/base/maths.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
@@ -34,8 +34,7 @@ class MeshRenderer : public Renderer {
   const PoseSource* GetPoseSource() const;
   void SetPoseSource(PoseSource* source);
 
-  // The blob shadow; the mesh itself goes through the mesh pass.
-  void Draw(Batch2D& batch, const Camera& camera) override;
+  void AddTo(View& view) override;
   void Describe(Fields& fields) override;
 
  private:
@@ -47,7 +46,7 @@ class MeshRenderer : public Renderer {
   double m_flashEnd = 0;
 };
 
-// Merges the unanimated meshes under `root` into a few large ones. They must not move or be hidden singly afterwards.
+// Merges the unanimated meshes under `root` into one. They must not move or be hidden singly afterwards.
 void CombineStaticMeshes(Node& root);
 
 }  // namespace emberwick::engine

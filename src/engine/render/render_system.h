@@ -1,22 +1,22 @@
-// Knows the world's enabled cameras, renderers and lights. It draws nothing itself and needs no graphics context.
+// Knows the world's enabled cameras and renderers. It draws nothing itself and needs no graphics context.
 #pragma once
 
 #include <span>
 #include <vector>
 
-#include "engine/base/delegate.h"
+#include "engine/base/signal.h"
 
 namespace emberwick::engine {
 
 class Camera;
 class Renderer;
 
-class RenderSystem {
+class RenderSystem : public Object {
  public:
   static RenderSystem& Instance();
 
   // Raised before each camera draws, and so never in a frame that is not drawn.
-  Event<Camera&> BeginCameraRendering;
+  Signal<Camera&> BeginCameraRendering;
 
   struct Pass {
     Camera* camera;

@@ -7,6 +7,7 @@ namespace emberwick::engine {
 
 class Batch2D;
 class Camera;
+struct View;
 
 // A camera draws the solid meshes first, then the other renderers on its layers: by sorting order, within one order
 // from far to near (perspective cameras only), and then in the order they were enabled.
@@ -14,9 +15,15 @@ class Renderer : public Component {
  public:
   int SortingOrder() const { return m_sortingOrder; }
   void SetSortingOrder(int order) { m_sortingOrder = order; }
+  // Among renderers of one sorting order, a higher queue draws later.
+  int RenderQueue() const { return m_renderQueue; }
+  void SetRenderQueue(int queue) { m_renderQueue = queue; }
 
-  // Adds this renderer's quads. Only called in frames that are really drawn, so nothing may depend on it.
-  virtual void Draw(Batch2D& batch, const Camera& camera) = 0;
+  // These two are only called in frames that are really drawn, so nothing may depend on them.
+  // Says what this renderer adds to a view. Unless overridden, it takes its turn among the blended ones.
+  virtual void AddTo(View& view);
+  // Adds this renderer's quads when its turn has come.
+  virtual void Draw(Batch2D& /*batch*/, const Camera& /*camera*/) {}
 
   // Lists `order`.
   void Describe(Fields& fields) override;
@@ -30,6 +37,7 @@ class Renderer : public Component {
   friend class RenderSystem;
 
   int m_sortingOrder = 0;
+  int m_renderQueue = 0;
   size_t m_slot = 0;
   uint64_t m_enabledAt = 0;
 };

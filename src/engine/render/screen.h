@@ -1,7 +1,7 @@
 // The size of the picture that the player sees.
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/base/maths.h"
 
 namespace emberwick::engine {
 

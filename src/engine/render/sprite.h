@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/math.h"
+#include "engine/base/maths.h"
 #include "engine/render/texture.h"
 
 namespace emberwick::engine {

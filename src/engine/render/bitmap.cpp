@@ -1,0 +1,78 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+
+namespace emberwick::engine {
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, PixelFormat format)
+    : width(width),
+      height(height),
+      format(format),
+      pixels(static_cast<size_t>(width) * height * BytesPerPixel(format)) {}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
+  const int left = std::max(x, 0);
+  const int right = std::min(x + source.width, width);
+  if (source.format != format || left >= right) return;
+  const size_t rowBytes = static_cast<size_t>(right - left) * BytesPerPixel(format);
+  for (int row = std::max(y, 0); row < std::min(y + source.height, height); ++row) {
+    std::memcpy(At(left, row), source.At(left - x, row - y), rowBytes);
+  }
+}
+
+Bitmap Bitmap::Shrunk(int factor) const {
+  Bitmap small(width / factor, height / factor);
+  for (int y = 0; y < small.height; ++y) {
+    for (int x = 0; x < small.width; ++x) {
+      // Weighted by alpha, so that the colour of transparent pixels does not seep into the edges.
+      std::array<int, 4> sum{};
+      for (int i = 0; i < factor * factor; ++i) {
+        const uint8_t* pixel = At(x * factor + i % factor, y * factor + i / factor);
+        for (int c = 0; c < 3; ++c) sum[c] += pixel[c] * pixel[3];
+        sum[3] += pixel[3];
+      }
+      if (sum[3] == 0) continue;
+      uint8_t* mean = small.At(x, y);
+      for (int c = 0; c < 3; ++c) mean[c] = static_cast<uint8_t>(sum[c] / sum[3]);
+      mean[3] = static_cast<uint8_t>(sum[3] / (factor * factor));
+    }
+  }
+  return small;
+}
+
+std::optional<Bitmap> LoadBitmap(const std::filesystem::path& file) {
+  const SurfacePtr loaded = Own(IMG_Load(file.c_str()));
+  if (!loaded) return std::nullopt;
+  const SurfacePtr rgba = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) return std::nullopt;
+  Bitmap bitmap(rgba->w, rgba->h);
+  const auto* row = static_cast<const uint8_t*>(rgba->pixels);
+  for (int y = 0; y < bitmap.height; ++y, row += rgba->pitch) {
+    std::memcpy(bitmap.At(0, y), row, static_cast<size_t>(bitmap.width) * 4);
+  }
+  return bitmap;
+}
+
+bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+  if (bitmap.format != PixelFormat::Rgba) return false;
+  std::error_code ignored;  // A folder that cannot be made shows when the file is opened.
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  const SurfacePtr surface =
+      Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+                                             32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
+  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+}  // namespace emberwick::engine

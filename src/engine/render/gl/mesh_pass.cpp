@@ -1,0 +1,204 @@
+#include "engine/render/gl/mesh_pass.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/render/color_bytes.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+
+namespace emberwick::engine {
+namespace {
+
+constexpr int kDataWidth = 1024;
+constexpr int kMaxLamps = 8;
+
+constexpr std::string_view kVertexShader = R"(
+uniform highp sampler2D copyData;
+uniform ivec2 firstAndStride;
+uniform mat4 worldToClip;
+uniform vec4 eye;  // A position, or with w = 0 the way to an orthographic camera.
+uniform vec3 toKey, key, sky, ground, rim;
+uniform int lampCount;
+uniform vec4 lampPlaces[MAX_LAMPS];  // w is one over the range.
+uniform vec3 lampColors[MAX_LAMPS];
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normalIn;
+layout(location = 2) in vec4 colorAndGlow;
+layout(location = 3) in float part;
+out vec3 shaded;
+
+vec4 Fetch(int index) { return texelFetch(copyData, ivec2(index & (DATA_WIDTH - 1), index / DATA_WIDTH), 0); }
+
+void main() {
+  int copy = firstAndStride.x + gl_InstanceID * firstAndStride.y;
+  int rows = copy + 2 + int(part) * 3;
+  mat3x4 placement = mat3x4(Fetch(rows), Fetch(rows + 1), Fetch(rows + 2));
+  vec3 world = vec4(position, 1.0) * placement;
+  vec3 normal = normalize(vec4(normalIn, 0.0) * placement);
+  gl_Position = worldToClip * vec4(world, 1.0);
+
+  vec3 light = mix(ground, sky, normal.y * 0.5 + 0.5) + key * max(dot(normal, toKey) * 0.85 + 0.15, 0.0);
+  vec3 lamplight = vec3(0.0);
+  for (int i = 0; i < lampCount; ++i) {
+    vec3 toLamp = lampPlaces[i].xyz - world;
+    float span = length(toLamp) + 0.001;
+    float reach = max(1.0 - span * lampPlaces[i].w, 0.0);
+    lamplight += lampColors[i] * (reach * reach * max(dot(normal, toLamp) / span * 0.6 + 0.4, 0.0));
+  }
+  vec3 color = colorAndGlow.rgb * Fetch(copy).rgb;
+  float edge = 1.0 - abs(dot(normal, normalize(eye.xyz - world * eye.w)));
+  // The pale share lets lamps and rims show their own hue on dark and cold colours.
+  vec3 lit = color * light + (lamplight + rim * edge * edge * edge) * (color + 0.3);
+  vec4 flash = Fetch(copy + 1);
+  shaded = mix(mix(lit, color, colorAndGlow.a), flash.rgb, flash.a);
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+precision mediump float;
+in vec3 shaded;
+out vec4 result;
+void main() { result = vec4(shaded, 1.0); })";
+
+class GpuMesh : public GpuResource {
+ public:
+  static void Bind(const Mesh& mesh) {
+    const auto* gpu = static_cast<const GpuMesh*>(mesh.gpu.get());
+    if (gpu && !gpu->m_layout.IsLost()) return glBindVertexArray(gpu->m_layout.Id());
+    mesh.gpu = std::make_shared<GpuMesh>(mesh);
+  }
+
+  explicit GpuMesh(const Mesh& mesh) {
+    glBindVertexArray(m_layout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Id());
+    glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices).size_bytes(), mesh.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), GL_STATIC_DRAW);
+    SetAttribute(0, 3, GL_FLOAT, false, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    SetAttribute(1, 3, GL_FLOAT, false, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, true, sizeof(MeshVertex), offsetof(MeshVertex, color));
+    SetAttribute(3, 1, GL_UNSIGNED_INT, false, sizeof(MeshVertex), offsetof(MeshVertex, part));
+  }
+
+ private:
+  GlObject m_layout{GlObject::Kind::VertexArray};
+  GlObject m_vertices{GlObject::Kind::Buffer};
+  GlObject m_indices{GlObject::Kind::Buffer};
+};
+
+// The stretches of indices to draw: all of them, or for a lone tiled mesh the runs of tiles in view.
+std::vector<MeshTile> VisibleRuns(const Mesh& mesh, std::span<const MeshRenderer* const> copies, const View& view) {
+  if (mesh.tiles.empty() || copies.size() > 1) return {{0, mesh.indices.size(), {}}};
+  const Frustum frustum(view.worldToClip * copies.front()->GetNode()->LocalToWorld());
+  std::vector<MeshTile> runs;
+  for (const MeshTile& tile : mesh.tiles) {
+    if (!frustum.Touches(tile.bounds)) continue;
+    if (!runs.empty() && runs.back().firstIndex + runs.back().indexCount == tile.firstIndex) {
+      runs.back().indexCount += tile.indexCount;
+    } else {
+      runs.push_back(tile);
+    }
+  }
+  return runs;
+}
+
+}  // namespace
+
+MeshPass::MeshPass()
+    : m_program("#define DATA_WIDTH " + std::to_string(kDataWidth) + "\n#define MAX_LAMPS " + std::to_string(kMaxLamps),
+                kVertexShader, kFragmentShader) {
+  glBindTexture(GL_TEXTURE_2D, m_copyData.Id());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+std::vector<MeshPass::Group> MeshPass::GroupByMesh(std::span<const MeshRenderer* const> renderers) {
+  std::vector<Group> groups;
+  for (const MeshRenderer* renderer : renderers) {
+    const Mesh* mesh = renderer->GetMesh().get();
+    auto group = std::ranges::find(groups, mesh, &Group::mesh);
+    if (group == groups.end()) group = groups.insert(group, {mesh, {}});
+    group->copies.push_back(renderer);
+  }
+  return groups;
+}
+
+void MeshPass::UploadCopies(std::vector<Group>& groups) {
+  m_texels.clear();
+  for (Group& group : groups) {
+    const Mesh& mesh = *group.mesh;
+    group.firstTexel = static_cast<int>(m_texels.size());
+    m_placed.resize(mesh.parts.size());
+    for (const MeshRenderer* copy : group.copies) {
+      m_poses.assign(mesh.parts.size(), {});
+      if (const PoseSource* source = copy->GetPoseSource()) source->Pose(mesh, m_poses);
+      mesh.PlaceParts(copy->GetNode()->LocalToWorld(), m_poses, m_placed);
+      const Color flash = copy->CurrentFlash();
+      m_texels.emplace_back(Rgb(copy->Tint()), 1);
+      m_texels.emplace_back(Rgb(flash), flash.a);
+      for (const Mat4& placement : m_placed) {
+        const Mat4 rows = glm::transpose(placement);
+        m_texels.insert(m_texels.end(), {rows[0], rows[1], rows[2]});
+      }
+    }
+  }
+  const size_t height = m_texels.size() / kDataWidth + 1;
+  m_texels.resize(height * kDataWidth);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, m_copyData.Id());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kDataWidth, static_cast<GLsizei>(height), 0, GL_RGBA, GL_FLOAT,
+               m_texels.data());
+}
+
+void MeshPass::SetLights(const View& view) const {
+  const auto set = [&](const char* name, Vec3 value) { glUniform3fv(m_program.Uniform(name), 1, &value.x); };
+  const Lighting& lighting = view.lighting;
+  set("toKey", glm::normalize(lighting.toKey));
+  set("key", Rgb(lighting.key));
+  set("sky", Rgb(lighting.sky));
+  set("ground", Rgb(lighting.ground));
+  set("rim", Rgb(lighting.rim));
+  const Node& camera = *view.camera.GetNode();
+  const Vec4 eye = view.camera.Orthographic() ? Vec4(-camera.Forward(), 0) : Vec4(camera.Position(), 1);
+  glUniform4fv(m_program.Uniform("eye"), 1, &eye.x);
+
+  std::array<Vec4, kMaxLamps> places{};
+  std::array<Vec3, kMaxLamps> colors{};
+  const int count = std::min(static_cast<int>(view.lamps.size()), kMaxLamps);
+  for (int i = 0; i < count; ++i) {
+    places[i] = {view.lamps[i].position, 1 / view.lamps[i].range};
+    colors[i] = view.lamps[i].color;
+  }
+  glUniform1i(m_program.Uniform("lampCount"), count);
+  glUniform4fv(m_program.Uniform("lampPlaces"), kMaxLamps, &places[0].x);
+  glUniform3fv(m_program.Uniform("lampColors"), kMaxLamps, &colors[0].x);
+}
+
+int MeshPass::Draw(std::span<const MeshRenderer* const> renderers, const View& view, const Mat4& worldToClip) {
+  if (renderers.empty()) return 0;
+  std::vector<Group> groups = GroupByMesh(renderers);
+  UploadCopies(groups);
+  m_program.Use();
+  glUniformMatrix4fv(m_program.Uniform("worldToClip"), 1, GL_FALSE, &worldToClip[0][0]);
+  SetLights(view);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+
+  int drawCalls = 0;
+  const GLint firstAndStride = m_program.Uniform("firstAndStride");
+  for (const Group& group : groups) {
+    GpuMesh::Bind(*group.mesh);
+    glUniform2i(firstAndStride, group.firstTexel, 2 + 3 * static_cast<int>(group.mesh->parts.size()));
+    for (const MeshTile& run : VisibleRuns(*group.mesh, group.copies, view)) {
+      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                              BufferOffset(run.firstIndex * sizeof(uint32_t)),
+                              static_cast<GLsizei>(group.copies.size()));
+      ++drawCalls;
+    }
+  }
+  return drawCalls;
+}
+
+}  // namespace emberwick::engine

@@ -1,0 +1,128 @@
+#include "engine/render/gl/quad_pass.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/render/gl/gpu_texture.h"
+
+namespace emberwick::engine {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+uniform mat4 worldToClip;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uvIn;
+layout(location = 2) in vec4 colorIn;
+layout(location = 3) in vec2 style;
+out vec2 uv;
+out vec4 color;
+flat out vec2 slotAndGrey;
+const float kGrey = 1.0, kAdditive = 2.0;
+
+void main() {
+  gl_Position = worldToClip * vec4(position, 1.0);
+  uv = uvIn;
+  color = vec4(colorIn.rgb * colorIn.a, style.y == kAdditive ? 0.0 : colorIn.a);
+  slotAndGrey = vec2(style.x, float(style.y == kGrey));
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+precision highp float;
+uniform sampler2D slots[4];
+in vec2 uv;
+in vec4 color;
+flat in vec2 slotAndGrey;
+out vec4 result;
+// The bias keeps to the sharper mip-map. Sampling comes before the choice because it needs the neighbouring pixels.
+#define SLOT(n) texel = mix(texel, texture(slots[n], uv, -0.4), bvec4(slotAndGrey.x == float(n)));
+
+void main() {
+  vec4 texel = vec4(1.0);
+#if TEXTURES > 0
+  SLOT(0)
+#endif
+#if TEXTURES > 1
+  SLOT(1)
+#endif
+#if TEXTURES > 2
+  SLOT(2)
+#endif
+#if TEXTURES > 3
+  SLOT(3)
+#endif
+  texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), slotAndGrey.y);
+  result = texel * color;
+})";
+
+static_assert(Batch2D::kTextureSlots == 4 && Shading::Grey == Shading{1} && Shading::Additive == Shading{2});
+
+void SetScissor(const std::optional<Batch2D::Clip>& clip, int targetHeight) {
+  if (!clip) return glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(clip->left, targetHeight - clip->top, clip->right - clip->left, clip->top - clip->bottom);
+}
+
+}  // namespace
+
+QuadPass::QuadPass() {
+  using Vertex = Batch2D::Vertex;
+  glBindVertexArray(m_layout.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Id());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Id());
+  SetAttribute(0, 3, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, position));
+  SetAttribute(1, 2, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, uv));
+  SetAttribute(2, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, color));
+  SetAttribute(3, 2, GL_UNSIGNED_BYTE, false, sizeof(Vertex), offsetof(Vertex, style));
+}
+
+const GlProgram& QuadPass::ProgramFor(int textureCount) {
+  std::optional<GlProgram>& program = m_programs[textureCount];
+  if (program) return *program;
+  program.emplace("#define TEXTURES " + std::to_string(textureCount), kVertexShader, kFragmentShader).Use();
+  constexpr std::array<GLint, Batch2D::kTextureSlots> kUnits{0, 1, 2, 3};
+  glUniform1iv(program->Uniform("slots"), textureCount, kUnits.data());
+  return *program;
+}
+
+void QuadPass::ReserveIndices(size_t quads) {
+  if (quads <= m_indexedQuads) return;
+  m_indexedQuads = quads * 2;
+  std::vector<uint32_t> indices;
+  for (uint32_t first = 0; first < m_indexedQuads * 4; first += 4) {
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids) {
+  const std::span vertices(batch.Vertices());
+  if (vertices.empty()) return 0;
+  glBindVertexArray(m_layout.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Id());
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  ReserveIndices(vertices.size() / 4);
+
+  (behindSolids ? glEnable : glDisable)(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  for (const Batch2D::Run& run : batch.Runs()) {
+    const GlProgram& program = ProgramFor(run.textureCount);
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("worldToClip"), 1, GL_FALSE, &worldToClip[0][0]);
+    for (int slot = run.textureCount - 1; slot >= 0; --slot) {
+      glActiveTexture(GL_TEXTURE0 + slot);
+      GpuTexture::Bind(*run.textures[slot]);
+    }
+    SetScissor(run.clip, targetHeight);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
+                   BufferOffset(run.firstQuad * 6 * sizeof(uint32_t)));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  return static_cast<int>(batch.Runs().size());
+}
+
+}  // namespace emberwick::engine

@@ -1,0 +1,31 @@
+// Draws a Batch2D.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/render/batch2d.h"
+#include "engine/render/gl/gl_objects.h"
+
+namespace emberwick::engine {
+
+class QuadPass {
+ public:
+  QuadPass();
+
+  // Gives the number of draw calls. With `behindSolids`, meshes drawn earlier hide what lies behind them.
+  int Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids);
+
+ private:
+  const GlProgram& ProgramFor(int textureCount);
+  void ReserveIndices(size_t quads);
+
+  // One for each number of textures, since a software renderer pays for every slot at every pixel.
+  std::array<std::optional<GlProgram>, Batch2D::kTextureSlots + 1> m_programs;
+  GlObject m_layout{GlObject::Kind::VertexArray};
+  GlObject m_vertices{GlObject::Kind::Buffer};
+  GlObject m_indices{GlObject::Kind::Buffer};
+  size_t m_indexedQuads = 0;
+};
+
+}  // namespace emberwick::engine

@@ -1,0 +1,16 @@
+#include "engine/render/render_components.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/scene_light.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component_registry.h"
+
+namespace emberwick::engine {
+
+void RegisterRenderComponents(ComponentRegistry& registry) {
+  registry.Add<Camera, CameraFraming, MeshRenderer, SceneLight, SpriteRenderer, VirtualCamera>();
+}
+
+}  // namespace emberwick::engine

@@ -1,0 +1,73 @@
+#include "engine/render/camera.h"
+
+#include "engine/render/follow_camera.h"
+#include "engine/render/input.h"
+#include "engine/render/render_components.h"
+#include "engine/render/screen.h"
+#include "engine/scene/template.h"
+#include "support/world_test.h"
+
+namespace emberwick::engine {
+namespace {
+
+class CameraTest : public WorldTest {
+ protected:
+  CameraTest() {
+    RegisterRenderComponents(world.Components());
+    Screen::SetSize(400, 800);
+  }
+};
+
+TEST_F(CameraTest, ConversionsAgreeWithEachOtherAndWithWhatIsDrawn) {
+  for (const char* text : {"Eye pos=1,9,-8 rot=50,20,0 +Camera", "Eye pos=1,9,-8 rot=50,20,0 +Camera orthographic"}) {
+    const Camera& camera = *Template::FromText(text)->Instantiate()->GetComponent<Camera>();
+    const Vec3 point = camera.GetNode()->TransformPoint({1, 2, 10});
+    const Vec3 screen = camera.WorldToScreenPoint(point);
+    EXPECT_GT(screen.x, 200);
+    EXPECT_GT(screen.y, 400);
+    EXPECT_NEAR(screen.z, 10, 1e-4);
+    EXPECT_LT(Distance(camera.ScreenToWorldPoint(screen), point), 1e-4);
+
+    const ViewRay ray = camera.ScreenPointToRay(screen);
+    EXPECT_LT(glm::length(glm::cross(point - ray.origin, ray.direction)), 1e-3);
+    const Vec4 clip = camera.WorldToClip() * Vec4(point, 1);
+    EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.0f) * Vec2(200, 400), Vec2(screen)), 0.01f);
+  }
+}
+
+TEST_F(CameraTest, FollowRigJumpsToANewTargetThenTrailsIt) {
+  Node* scene = Template::FromText(R"(
+Scene
+  Eye +Camera
+  Hero pos=5,0,5
+  Rig rot=90,0,0 +VirtualCamera follow=Hero +CameraFraming distance=10)")
+                    ->Instantiate();
+  const Node& eye = *scene->Find("Eye");
+  world.StepFrames();
+  EXPECT_LT(Distance(eye.Position(), {5, 10, 5}), 1e-3);
+
+  scene->Find("Hero")->SetPosition({9, 0, 5});
+  world.StepFrames();
+  EXPECT_GT(eye.Position().x, 5.1f);
+  EXPECT_LT(eye.Position().x, 6);
+  world.StepSeconds(2);
+  EXPECT_LT(Distance(eye.Position(), {9, 10, 5}), 1e-2);
+}
+
+using InputTest = WorldTest;
+
+TEST_F(InputTest, AnEventShowsForOneFrameAndWhatItHoldsStays) {
+  Input& input = Input::Instance();
+  input.Push({.type = InputEvent::Type::PointerDown, .position = {3, 4}});
+  input.Push({.type = InputEvent::Type::KeyDown, .key = Key::Z});
+  EXPECT_FALSE(input.IsPointerHeld());
+  world.StepFrames();
+  EXPECT_TRUE(input.WasKeyPressed(Key::Z));
+  world.StepFrames();
+  EXPECT_TRUE(input.Events().empty());
+  EXPECT_TRUE(input.IsPointerHeld() && input.IsKeyHeld(Key::Z));
+  EXPECT_EQ(input.PointerPosition(), Vec2(3, 4));
+}
+
+}  // namespace
+}  // namespace emberwick::engine

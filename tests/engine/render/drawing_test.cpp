@@ -1,0 +1,138 @@
+#include "engine/render/batch2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_components.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
+#include "engine/scene/template.h"
+#include "support/world_test.h"
+
+namespace emberwick::engine {
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+
+class Sketch : public Renderer {
+ public:
+  void Draw(Batch2D& batch, const Camera&) override { draw(batch); }
+  std::function<void(Batch2D&)> draw;
+};
+
+// The cameras here show one unit in each pixel, with the origin at the bottom left.
+class DrawingTest : public WorldTest {
+ protected:
+  DrawingTest() {
+    RegisterRenderComponents(world.Components());
+    Screen::SetSize(40, 40);
+  }
+
+  static Node* Make(const std::string& text) { return Template::FromText(text)->Instantiate(); }
+  static Camera* AddCamera(const std::string& fields = {}) {
+    return Make("Eye pos=20,20,-50 +Camera orthographic size=20 " + fields)->GetComponent<Camera>();
+  }
+  static Sketch* AddSketch(int order, std::function<void(Batch2D&)> draw) {
+    Sketch* sketch = Node::Create()->AddComponent<Sketch>();
+    sketch->SetSortingOrder(order);
+    sketch->draw = std::move(draw);
+    return sketch;
+  }
+  static Sketch* AddSquare(int order, float low, float high, Color color, Paint paint = {}) {
+    return AddSketch(order, [=](Batch2D& batch) {
+      batch.Add(paint, MakeQuad(Vec2(low), Vec2(high), {0, 1}, {1, 0}, color));
+    });
+  }
+  uint32_t PixelAt(int x, int y) {
+    const Bitmap picture = window.Capture();
+    const uint8_t* pixel = picture.At(x, picture.height - 1 - y);
+    return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+  }
+
+  Window window{{.offscreen = true}};
+};
+
+TEST_F(DrawingTest, QuadsAndOrderedMeshesLieInSortingOrderWithinTheirClips) {
+  AddCamera();
+  AddSquare(3, 0, 10, Color::Rgb(kRed));
+  Make("Box\n  +MeshRenderer order=2\n    box at=10,10,0 size=20 color=#00FF00 glow=1");
+  AddSketch(1, [](Batch2D& batch) {
+    batch.PushClip({0, 0}, {40, 30});
+    batch.PushClip({0, 0}, {25, 40});
+    batch.Add({}, MakeQuad({0, 0}, {40, 40}, {}, {}, Color::Rgb(kBlue)));
+    batch.PopClip();
+    batch.PopClip();
+  });
+  EXPECT_EQ(PixelAt(5, 5), kRed);
+  EXPECT_EQ(PixelAt(15, 15), kGreen);
+  EXPECT_EQ(PixelAt(24, 29), kBlue);
+  EXPECT_EQ(PixelAt(25, 29), 0);
+  EXPECT_EQ(PixelAt(24, 31), 0);  // With smooth edges Mesa lets half of row 30 through.
+}
+
+TEST_F(DrawingTest, TexturesAndShadingsShareADrawCallAndLaterWritesShow) {
+  AddCamera();
+  Bitmap green(1, 1), solid(1, 1, PixelFormat::Alpha);
+  green.pixels = {0, 255, 0, 255};
+  solid.pixels = {255};
+  const TexturePtr picture = Texture::FromBitmap(green), glyphs = Texture::FromBitmap({1, 1, PixelFormat::Alpha});
+  AddSquare(0, 0, 20, {}, {picture.get()});
+  AddSquare(0, 0, 10, Color::Rgb(kRed), {nullptr, Shading::Additive});
+  AddSquare(0, 20, 30, {}, {picture.get(), Shading::Grey});
+  AddSquare(0, 30, 40, Color::Rgb(kBlue), {glyphs.get()});
+  EXPECT_EQ(PixelAt(5, 5), kRed | kGreen);
+  EXPECT_EQ(PixelAt(25, 25), 0x969696);
+  EXPECT_EQ(PixelAt(35, 35), 0);
+  glyphs->Write(solid, 0, 0);
+  EXPECT_EQ(PixelAt(35, 35), kBlue);
+  EXPECT_EQ(window.DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, AStackedCameraShowsAnotherCamerasTextureTheRightWayUp) {
+  const TexturePtr target = Texture::RenderTarget(40, 40);
+  AddCamera("layers=Default background=#0000FF")->Stack().push_back(AddCamera("layers=UI"));
+  AddSquare(0, 0, 40, {}, {target.get()})->GetNode()->SetLayer(kUILayer);
+  AddCamera("layers=7")->SetTarget(target);
+  Make("Box layer=7\n  +MeshRenderer\n    box at=10,10,0 size=20 color=#FF0000 glow=1");
+  EXPECT_EQ(PixelAt(10, 10), kRed);
+  EXPECT_EQ(PixelAt(10, 30), kBlue);
+}
+
+TEST_F(DrawingTest, CopiesOfAMeshTakeOneDrawCallYetTintAndFlashAlone) {
+  AddCamera();
+  const auto model = Template::FromText("Box\n  +MeshRenderer\n    box size=2 glow=1");
+  for (int i = 0; i < 300; ++i) model->Instantiate()->SetPosition({i % 20 * 2 + 1, i / 20 * 2 + 1, 0});
+  auto* last = world.Roots().back()->GetComponent<MeshRenderer>();
+  last->SetTint(Color::Rgb(kRed));
+  last->Flash(Color::Rgb(kBlue), 0.1f);
+  EXPECT_GT(PixelAt(39, 29) & kBlue, 200);
+  world.StepSeconds(0.2);
+  EXPECT_EQ(PixelAt(39, 29), kRed);
+  EXPECT_EQ(PixelAt(37, 29), 0xFFFFFF);
+  EXPECT_EQ(window.DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, CombinedSceneryLooksTheSameAndWhatIsOutOfViewIsNotDrawn) {
+  Camera* camera = AddCamera();
+  Node* scenery = Make(R"(
+Scenery pos=5,5,0 scale=2
+  A
+    +MeshRenderer tint=#FF0000
+      box size=4
+  B pos=12,0,0 rot=20,30,0
+    +MeshRenderer
+      ball size=5
+  Far pos=90,0,40
+    +MeshRenderer
+      box)");
+  const Bitmap before = window.Capture();
+  EXPECT_EQ(window.DrawCalls(), 2);
+  CombineStaticMeshes(*scenery);
+  const Bitmap after = window.Capture();
+  EXPECT_TRUE(std::ranges::equal(before.pixels, after.pixels, [](int a, int b) { return std::abs(a - b) < 3; }));
+  EXPECT_EQ(window.DrawCalls(), 1);
+  camera->GetNode()->SetPosition({100, 20, -50});
+  window.Present();
+  EXPECT_EQ(window.DrawCalls(), 0);
+}
+
+}  // namespace
+}  // namespace emberwick::engine

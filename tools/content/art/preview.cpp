@@ -1,0 +1,148 @@
+#include "content/art/preview.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/registries.h"
+#include "engine/animation/animator.h"
+#include "engine/base/clock.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+
+namespace emberwick::content {
+namespace {
+
+using engine::Bitmap;
+using engine::Node;
+
+constexpr float kLargestModel = 12;  // Anything of a greater radius is a scene.
+constexpr int kSheetWidth = 1800;
+constexpr int kLargestSide = 4096;
+constexpr Color kBackdrop = Color::Rgb(0x3F4A6B);
+
+struct Shot {
+  std::string address;
+  std::string state;
+  std::optional<float> time;
+  std::optional<float> turn;
+};
+
+struct Framing {
+  Vec2 size;
+  Vec3 lookAt;
+  float turn;
+  float pitch;
+  float distance;
+  float fieldOfView;
+};
+
+std::vector<std::optional<float>> OrUnset(const std::vector<float>& values) {
+  if (values.empty()) return {std::nullopt};
+  return {values.begin(), values.end()};
+}
+
+std::vector<Shot> ListShots(const PreviewOptions& options) {
+  std::vector<Shot> shots;
+  for (const std::string& subject : options.subjects) {
+    std::vector<std::string> whatAndWhen = Split(subject, '@');
+    whatAndWhen.resize(2);
+    std::vector<std::string> addressAndState = Split(whatAndWhen[0], ':');
+    addressAndState.resize(2);
+    for (const std::optional<float> time : OrUnset(ParseValue<std::vector<float>>(whatAndWhen[1]))) {
+      for (const std::optional<float> turn : OrUnset(options.turns)) {
+        shots.push_back({addressAndState[0], addressAndState[1], time, turn});
+      }
+    }
+  }
+  return shots;
+}
+
+Framing FramingFor(const Node& subject) {
+  engine::Bounds bounds;
+  for (const auto* renderer : subject.GetComponentsInChildren<engine::MeshRenderer>()) {
+    if (!renderer->GetMesh()) continue;
+    for (const engine::MeshVertex& vertex : renderer->GetMesh()->vertices) {
+      bounds.Include(renderer->GetNode()->TransformPoint(vertex.position));
+    }
+  }
+  if (bounds.IsEmpty()) return {{360, 360}, {0, 0.5f, 0}, 0, 50, 12, 30};
+  if (bounds.Radius() > kLargestModel) return {{540, 960}, kZero, 0, 50, 28, 40};
+  return {{360, 440}, bounds.Centre(), 205, 16, bounds.Radius() * 4.6f, 30};
+}
+
+Vec2 ParseSize(std::string text) {
+  std::ranges::replace(text, 'x', ',');
+  return glm::clamp(ParseValue<Vec2>(text), Vec2(1), Vec2(kLargestSide));
+}
+
+void AddCamera(const Node& subject, const Shot& shot, const PreviewOptions& options) {
+  const Framing framing = FramingFor(subject);
+  const Vec2 size = options.size.empty() ? framing.size : ParseSize(options.size);
+  engine::Screen::SetSize(ToInt(size.x), ToInt(size.y));
+
+  Node* node = Node::Create("PreviewCamera");
+  node->SetEulerAngles({options.pitch.value_or(framing.pitch), shot.turn ? 180 - *shot.turn : framing.turn, 0});
+  const Vec3 lookAt = options.lookAt.empty() ? framing.lookAt : ParseValue<Vec3>(options.lookAt);
+  node->SetPosition(lookAt - node->Forward() * options.distance.value_or(framing.distance));
+  auto* camera = node->AddComponent<engine::Camera>();
+  camera->SetFieldOfView(framing.fieldOfView);
+  camera->SetBackground(kBackdrop);
+}
+
+void RunUntil(engine::World& world, Node& subject, const Shot& shot) {
+  if (shot.state.empty()) {
+    const bool isEffect = subject.GetComponentInChildren<engine::ParticleSystem>() != nullptr;
+    world.StepFrames();
+    return world.StepSeconds(shot.time.value_or(isEffect ? 0.15f : 0));
+  }
+  auto* animator = subject.GetComponentInChildren<engine::Animator>();
+  if (!animator || !animator->Play(shot.state, shot.time.value_or(0.46f))) {
+    throw std::runtime_error(fmt::format("{} has no state \"{}\"", shot.address, shot.state));
+  }
+  animator->SetSpeed(0);
+  world.StepFrames();
+}
+
+Bitmap Sheet(const std::vector<Bitmap>& cells, int columns) {
+  const int width = std::ranges::max(cells, {}, &Bitmap::width).width;
+  const int height = std::ranges::max(cells, {}, &Bitmap::height).height;
+  const int count = static_cast<int>(cells.size());
+  columns = std::clamp(columns > 0 ? columns : kSheetWidth / width, 1, count);
+  Bitmap sheet(width * columns, height * ((count + columns - 1) / columns));
+  for (int i = 0; i < count; ++i) sheet.Paste(cells[i], i % columns * width, i / columns * height);
+  return sheet;
+}
+
+}  // namespace
+
+Bitmap DrawPreview(const std::filesystem::path& compiledContent, const PreviewOptions& options) {
+  Clock::Main().StartStepping(0);
+  engine::Window window({.offscreen = true});
+  engine::World world;
+  app::RegisterGameClasses(world);
+  world.Assets().Open(compiledContent);
+
+  std::vector<Bitmap> cells;
+  for (const Shot& shot : ListShots(options)) {
+    world.DestroyAllNodes();
+    Node& subject = *world.Assets().Require<engine::Template>(shot.address)->Instantiate();
+    AddCamera(subject, shot, options);
+    RunUntil(world, subject, shot);
+    cells.push_back(window.Capture());
+
+    size_t triangles = 0;
+    for (const auto* renderer : subject.GetComponentsInChildren<engine::MeshRenderer>(false)) {
+      if (renderer->IsEnabled() && renderer->GetMesh()) triangles += renderer->GetMesh()->indices.size() / 3;
+    }
+    fmt::print("{}: {} {}, {} triangles, {} draw calls\n", cells.size(), shot.address, shot.state, triangles,
+               window.DrawCalls());
+  }
+  return Sheet(cells, options.columns);
+}
+
+}  // namespace emberwick::content
