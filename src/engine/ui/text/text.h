@@ -1,0 +1,82 @@
+// Rich text in a box.
+#pragma once
+
+#include <string>
+
+#include "engine/render/batch2d.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/ui/canvas_element.h"
+#include "engine/ui/layout/layouts.h"
+#include "engine/ui/text/text_layout.h"
+
+namespace emberwick::engine {
+
+// Wraps, and then shrinks, to stay in its rectangle. Nothing is measured or drawn until somebody asks, and glyphs are
+// made at the size they have on screen. For the tags see rich_text.h.
+class Text : public Graphic {
+ public:
+  const std::string& GetText() const { return m_text; }
+  void SetText(std::string text);
+  float FontSize() const { return m_style.fontSize; }
+  void SetFontSize(float size);
+  // Off: tags are shown as they are written. For what players type.
+  void SetRichText(bool rich);
+  void SetOutlineColor(Color color);
+
+  // In one line, at the full font size.
+  float PreferredWidth() const;
+  // At the rectangle's present width and the full font size.
+  float PreferredHeight() const;
+  // As it is drawn.
+  const TextLayout& CurrentLayout() const;
+
+  // Tags do not count.
+  int CharacterCount() const { return static_cast<int>(Characters().size()); }
+  // Shows only the first characters, each where it stands in the whole text. Setting a new text shows all again.
+  void SetVisibleCharacters(int count);
+
+  void Draw(Batch2D& batch, const DrawStyle& style) override;
+  void Describe(Fields& fields) override;
+
+ private:
+  // A result, and the size that it holds for.
+  template <class T>
+  struct Measured {
+    Vec2 box;
+    T value;
+  };
+
+  struct Glyphs {
+    TexturePtr page;
+    std::vector<Quad> quads;
+    Rect rect;
+    Color color;
+    float pixelScale;
+  };
+
+  const std::vector<StyledChar>& Characters() const;
+  TextStyle Style() const;
+  size_t VisibleCount() const;
+  void Invalidate();
+  void BuildGlyphs(float pixelScale);
+  void AddGlyphs(float pixelScale, bool asOutline);
+  void DrawInlineSprites(Batch2D& batch, Color tint) const;
+
+  std::string m_text;
+  TextStyle m_style;
+  Alignment m_alignment;
+  float m_minFontSize = 20;
+  float m_outline = 0;
+  Color m_outlineColor = Color::Rgb(0x1B1430);
+  bool m_rich = true;
+  AssetPtr<SpriteAtlas> m_inlineSprites;
+  int m_visibleCharacters = INT32_MAX;
+
+  mutable std::optional<std::vector<StyledChar>> m_characters;
+  mutable std::optional<float> m_preferredWidth;
+  mutable std::optional<Measured<float>> m_preferredHeight;
+  mutable std::optional<Measured<TextLayout>> m_layout;
+  std::optional<Glyphs> m_glyphs;
+};
+
+}  // namespace emberwick::engine

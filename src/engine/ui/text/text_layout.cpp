@@ -1,0 +1,93 @@
+#include "engine/ui/text/text_layout.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace emberwick::engine {
+namespace {
+
+constexpr std::u32string_view kNeverStartsLine = U"，。、！？：；）】》」』…％,.!?:;)]%";
+constexpr std::u32string_view kNeverEndsLine = U"（【《「『([";
+constexpr char32_t kFirstIdeographic = 0x2E80;
+constexpr float kSlack = 0.01f;  // So that a box made exactly as wide as its text does not wrap by a rounding error.
+constexpr float kShrinkStep = 0.94f;
+
+struct Line {
+  size_t end = 0;  // One past its last character, trailing spaces and line feed included.
+  float width = 0;
+  bool splitsWord = false;
+};
+
+float Advance(const StyledChar& styled, const TextStyle& style) {
+  if (styled.sprite >= 0) return kInlineSpriteSize * style.fontSize;
+  if (styled.character < U' ') return 0;
+  return GlyphAdvance(styled.character, WeightOf(styled, style)) * style.fontSize;
+}
+
+bool CanBreakBetween(const StyledChar& before, const StyledChar& after) {
+  if (after.character == U' ') return false;
+  if (before.character == U' ') return true;
+  if (kNeverStartsLine.find(after.character) != std::u32string_view::npos) return false;
+  if (kNeverEndsLine.find(before.character) != std::u32string_view::npos) return false;
+  return before.character >= kFirstIdeographic || after.character >= kFirstIdeographic;
+}
+
+Line TakeLine(std::span<const StyledChar> text, size_t begin, const TextStyle& style, float maxWidth) {
+  std::optional<Line> lastBreak;
+  float pen = 0;
+  float inked = 0;
+  for (size_t i = begin; i < text.size(); ++i) {
+    if (text[i].character == U'\n') return {i + 1, inked};
+    if (i > begin && CanBreakBetween(text[i - 1], text[i])) lastBreak = Line{i, inked};
+    pen += Advance(text[i], style);
+    if (text[i].character == U' ') continue;
+    if (style.wrap && i > begin && pen > maxWidth + kSlack) return lastBreak.value_or(Line{i, inked, true});
+    inked = pen;
+  }
+  return {text.size(), inked};
+}
+
+}  // namespace
+
+FontWeight WeightOf(const StyledChar& character, const TextStyle& style) {
+  return static_cast<FontWeight>(int{style.bold} + int{character.bold});
+}
+
+TextLayout LayOutText(std::span<const StyledChar> text, const TextStyle& style, Vec2 box) {
+  TextLayout layout;
+  layout.fontSize = style.fontSize;
+  layout.pens.reserve(text.size() + 1);
+  const float lineStep = kLineHeight * style.lineSpacing * style.fontSize;
+
+  Vec2 pen(0, -kBaseline * style.fontSize);
+  for (size_t next = 0;; pen.y -= lineStep) {
+    const Line line = TakeLine(text, next, style, box.x);
+    const bool endsInLineFeed = line.end > next && text[line.end - 1].character == U'\n';
+    layout.size.x = std::max(layout.size.x, line.width);
+    layout.splitsWord |= line.splitsWord;
+    for (pen.x = (box.x - line.width) * style.alignment.x; next < line.end; ++next) {
+      layout.pens.push_back(pen);
+      pen.x += Advance(text[next], style);
+    }
+    if (next == text.size() && !endsInLineFeed) break;
+  }
+  layout.pens.push_back(pen);
+  layout.size.y = (kLineHeight - kBaseline) * style.fontSize - pen.y;
+
+  const float top = layout.size.y + (box.y - layout.size.y) * style.alignment.y;
+  for (Vec2& placed : layout.pens) placed.y += top;
+  return layout;
+}
+
+TextLayout FitText(std::span<const StyledChar> text, TextStyle style, Vec2 box, float minFontSize) {
+  while (true) {
+    TextLayout layout = LayOutText(text, style, box);
+    // The room above the first line and below the last holds no ink, and may stick out.
+    const float inkHeight = layout.size.y - (kLineHeight - 1) * style.fontSize;
+    const bool fits = !layout.splitsWord && layout.size.x <= box.x + kSlack && inkHeight <= box.y + kSlack;
+    if (fits || style.fontSize <= minFontSize) return layout;
+    style.fontSize = std::max(minFontSize, style.fontSize * kShrinkStep);
+  }
+}
+
+}  // namespace emberwick::engine
