@@ -4,6 +4,7 @@
 #include "content/art/rigs.h"
 #include "content/behaviour_trees.h"
 #include "content/json_files.h"
+#include "content/skills/skill_steps.h"
 #include "content/tables/table_steps.h"
 #include "content/templates.h"
 #include "engine/scene/world.h"
@@ -15,14 +16,14 @@ using Step = void (*)(ContentBuild&);
 
 // Each turns one kind of source into assets.
 constexpr Step kCompileSteps[] = {
-    CopyJsonFiles, CopyRigs, CompileBehaviourTrees, CompileTableFiles, CompileTextFiles, CompileTemplates,
+    CopyJsonFiles, CopyRigs, CompileBehaviourTrees, CompileTableFiles, CompileTextFiles, CompileTemplates, CompileSkills,
 };
 
 // These run with the compiled assets open in the current world, and look at references between them.
 constexpr Step kCheckSteps[] = {
     CheckRigs,
     CheckTemplates,
-    CheckNamesInTables,
+    CheckNamesInTables, CheckSkills, CheckSkillRows,
 };
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "combat/effects/applied_effects.h"
+
+#include <algorithm>
+
+#include "combat/actions/add_status_action.h"
+#include "combat/actions/cure_action.h"
+#include "combat/actions/damage_action.h"
+#include "combat/entity/combat_entity.h"
+#include "combat/formula/damage_formula.h"
+#include "combat/formula/expression.h"
+#include "engine/base/text.h"
+#include "engine/scene/world.h"
+#include "framework/core/log/klog.h"
+
+namespace emberwick::combat {
+namespace {
+
+std::optional<int32_t> Amount(const std::string& formula, std::string_view parameter, const CombatEntity* owner,
+                              EPropertyType property) {
+  const Expression* expression = ExpressionHelper::TryEvaluate(formula);
+  if (!expression || !owner) return std::nullopt;
+  return RoundUpAmount(expression->Evaluate({{parameter, static_cast<double>(owner->Attribute(property))}}));
+}
+
+// The action with which the assignment's creator carries the effect out; null when there is nobody to act on.
+template <class Action>
+Action* MakeAction(EffectAssignAction& assignment, Handle<ActionAbility<Action>> CombatEntity::*ability) {
+  if (!assignment.Creator || !assignment.Target) return nullptr;
+  Action* action = ((*assignment.Creator).*ability)->TryMakeAction();
+  if (!action) return nullptr;
+  action->SourceAssignAction = &assignment;
+  action->Target = assignment.Target;
+  return action;
+}
+
+// A status may come to the same carrier many times, and several may teach the same skill.
+GameTask<> LearnOnce(CombatEntity* carrier, int32_t skillId) {
+  auto config = co_await engine::World::Current().Assets().LoadAsync<SkillConfigObject>(SkillAddress(skillId));
+  if (!carrier->IsDisposed() && !carrier->GetSkill(skillId)) carrier->AttachSkill(skillId, std::move(config));
+}
+
+}  // namespace
+
+std::optional<int32_t> EffectDamageComponent::GetDamageValue() const {
+  return Amount(m_formula, kAttackParameter, OwnerEntity(), EPropertyType::Attack);
+}
+
+void EffectDamageComponent::OnTriggerApplyEffect(EffectAssignAction& assignment) {
+  if (DamageAction* action = MakeAction(assignment, &CombatEntity::DamageAbility)) action->ApplyDamage();
+}
+
+void EffectDamageComponent::SubstituteParams(const StatusParams& params) {
+  m_formula = ProcessReplaceKV(m_record.DamageValueFormula, params);
+}
+
+std::optional<int32_t> EffectCureComponent::GetCureValue() const {
+  return Amount(m_formula, kHpMaxParameter, OwnerEntity(), EPropertyType::HpMax);
+}
+
+void EffectCureComponent::OnTriggerApplyEffect(EffectAssignAction& assignment) {
+  if (CureAction* action = MakeAction(assignment, &CombatEntity::CureAbility)) action->ApplyCure();
+}
+
+void EffectCureComponent::SubstituteParams(const StatusParams& params) {
+  m_formula = ProcessReplaceKV(m_record.CureValueFormula, params);
+}
+
+void EffectAddStatusComponent::OnTriggerApplyEffect(EffectAssignAction& assignment) {
+  AddStatusAction* action = MakeAction(assignment, &CombatEntity::AddStatusAbility);
+  if (!action) return;
+  action->SourceAbility = assignment.SourceAbility;
+  action->ApplyAddStatus();
+}
+
+void EffectAddSkillAbilityComponent::Awake() {
+  const std::optional<int32_t> skillId = ParseNumber<int32_t>(m_record.SkillConfigId);
+  if (!skillId) return;
+  m_skillId = *skillId;
+  LearnOnce(Carrier(), m_skillId);
+}
+
+void EffectAddSkillAbilityComponent::OnTriggerApplyEffect(EffectAssignAction&) {
+  framework::KLog::Debug("EffectAddSkillAbilityComponent OnTriggerApplyEffect SkillId:{0}", m_skillId);
+  if (IFighter* carrier = FighterOf(Carrier())) carrier->PushSkill(m_skillId);
+}
+
+float EffectDamageReduceWithTargetCountComponent::GetDamagePercent(int32_t targetCounter) const {
+  return std::max(m_minPercent, 1.0f - m_reducePercent * static_cast<float>(targetCounter));
+}
+
+}  // namespace emberwick::combat

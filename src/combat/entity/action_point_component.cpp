@@ -1,0 +1,37 @@
+#include "combat/entity/action_point_component.h"
+
+#include <algorithm>
+
+namespace emberwick::combat {
+
+void ActionPoint::RemoveListener(const ActionPointHandler& handler) {
+  const auto found = std::find(m_listeners.begin(), m_listeners.end(), handler);
+  if (found != m_listeners.end()) m_listeners.erase(found);
+}
+
+void ActionPoint::TriggerAllActions(CombatEntityBase& action) {
+  // A listener can end statuses or the whole entity, and with them any number of other listeners.
+  const std::vector<ActionPointHandler> newestFirst(m_listeners.rbegin(), m_listeners.rend());
+  for (const ActionPointHandler& listener : newestFirst) {
+    if (std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end()) listener(action);
+  }
+}
+
+void ActionPointComponent::AddListener(ActionPointType type, ActionPointHandler handler) {
+  m_actionPoints[type].AddListener(std::move(handler));
+}
+
+void ActionPointComponent::RemoveListener(ActionPointType type, const ActionPointHandler& handler) {
+  if (ActionPoint* point = GetActionPoint(type)) point->RemoveListener(handler);
+}
+
+ActionPoint* ActionPointComponent::GetActionPoint(ActionPointType type) {
+  const auto found = m_actionPoints.find(type);
+  return found == m_actionPoints.end() ? nullptr : &found->second;
+}
+
+void ActionPointComponent::TriggerActionPoint(ActionPointType type, CombatEntityBase& action) {
+  if (ActionPoint* point = GetActionPoint(type)) point->TriggerAllActions(action);
+}
+
+}  // namespace emberwick::combat

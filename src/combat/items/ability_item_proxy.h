@@ -1,0 +1,29 @@
+// An item's stand-in in the scene: its trigger volume and its looks.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace emberwick::engine {
+class Collider;
+}
+
+namespace emberwick::combat {
+
+class AbilityItem;
+
+// Follows the item's position, tells it of the units that enter, and destroys its node once the item is gone.
+class AbilityItemProxyObj : public engine::Component {
+ public:
+  void Bind(AbilityItem& item);
+
+ private:
+  void OnFrame() override;
+  void OnProxyTriggerEnter(engine::Collider& other);
+
+  Handle<AbilityItem> m_item;
+};
+
+// Makes the node "AbilityItemProxy" where the item is.
+engine::Node* CreateAbilityItemProxyObj(AbilityItem& item);
+
+}  // namespace emberwick::combat

@@ -1,0 +1,185 @@
+#include "combat/abilities/attack_ability.h"
+#include "combat/actions/attack_action.h"
+#include "combat/actions/cure_action.h"
+#include "combat/actions/damage_action.h"
+#include "combat/actions/spell_action.h"
+#include "combat/support/combat_test.h"
+
+namespace emberwick::combat {
+namespace {
+
+using enum ActionPointType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Casting : public CombatTest {
+ protected:
+  void Record(TestFighter& fighter, std::initializer_list<ActionPointType> points) {
+    for (const ActionPointType point : points) {
+      fighter.entity->ListenActionPoint(point,
+                                        {&fighter, [this, point](CombatEntityBase&) { passed.push_back(point); }});
+    }
+  }
+
+  TestFighter& hero = Spawn(FighterKind::Hero);
+  TestFighter& monster = Spawn(FighterKind::Monster, {3, 0, 0});
+  std::vector<ActionPointType> passed;
+};
+
+TEST_F(Casting, AttackSpeedShortensClipsExecutionAndCooldown) {
+  Define("skill 1 cooldown=3000\n damage {attack}*1.5\n execution 2\n  apply at=0.6");
+  hero[EPropertyType::AttackSpeed] = 150;
+  hero[EPropertyType::Attack] = 101;
+  Record(hero, {PreSpell, PostSpell});
+  Cast(hero, 1, monster);
+  Cast(hero, 1, monster);
+  const SkillAbility& skill = *hero.entity->GetSkill(1);
+  EXPECT_NEAR(hero.entity->Spells().SpellAction()->InputDirection, 90, 0.01);
+
+  Run(0.25);
+  EXPECT_EQ(monster.HpLost(), 0);
+  Run(0.1);
+  EXPECT_EQ(monster.HpLost(), 152);
+  Run(0.6);
+  EXPECT_TRUE(skill.Spelling);
+  Run(0.1);
+  EXPECT_FALSE(skill.Spelling);
+  EXPECT_EQ(hero.entity->Spells().SpellAction(), nullptr);
+  EXPECT_THAT(passed, ElementsAre(PreSpell, PostSpell));
+  Run(0.4);
+  EXPECT_TRUE(skill.IsCoolDown());
+  Run(0.1);
+  EXPECT_FALSE(skill.IsCoolDown());
+}
+
+TEST_F(Casting, IsRefusedWithoutAnExecutionAndReadyAtOnceWithoutACooldown) {
+  Define("skill 1 cooldown=1000\nskill 2\n damage 5\n execution 0.1\n  apply");
+  SkillAbility& loading = *hero.entity->AttachSkill(2, world.Assets().Require<SkillConfigObject>("Skill_2"));
+  Cast(hero, 2, monster);
+  EXPECT_FALSE(hero.entity->SpellingExecution);
+
+  Teach(hero, 1);
+  EXPECT_EQ(log.Take().size(), 1u);
+  Cast(hero, 1, monster);
+  EXPECT_FALSE(hero.entity->GetSkill(1)->IsCoolDown());
+
+  Cast(hero, 2, monster);
+  EXPECT_EQ(monster.HpLost(), 5);
+  EXPECT_FALSE(loading.IsCoolDown());
+}
+
+TEST_F(Casting, AttachingReportsRepeatsAndMissingRows) {
+  Define("skill 1 name=Slash\n execution 1\nskill 2 name=Slash\n execution 1");
+  EXPECT_EQ(hero.entity->AttachSkill(5, nullptr), nullptr);
+  hero.usesHeroTable = true;
+  EXPECT_FALSE(Teach(hero, 1).ExecutionObject());
+  EXPECT_THAT(log.Take().at(0).text, HasSubstr("ExecutionObject Load Error configId:1 :"));
+  EXPECT_THROW(Teach(hero, 2), std::invalid_argument);
+}
+
+TEST_F(Casting, ClipsReachTheUnitAndFollowUpsUseTheSameSkill) {
+  Define(R"(
+skill 1
+  damage 10
+  damage 200
+  execution 0.2
+    sound swing at=0.1
+    particles spark attach=LeftHand
+    animation
+    follow-up Echo at=0.1
+execution Echo 1
+  apply effect=2 at=0.5
+  apply effect=3)");
+  std::vector<std::string> shown;
+  hero.entity->Subscribe<CombatAudioEvent>({&hero, [&](const auto& event) { shown.push_back(event.audioClip); }});
+  hero.entity->Subscribe<CombatAnimatorEvent>({&hero, [&](const auto&) { shown.emplace_back("animation"); }});
+  hero.entity->Subscribe<CombatParticleEffectEvent>(
+      {&hero, [&](const auto& event) { shown.push_back(event.effectName); }});
+  Cast(hero, 1, monster);
+  Run(1.5);
+  EXPECT_THAT(shown, ElementsAre("spark", "animation", "swing"));
+  EXPECT_EQ(monster.HpLost(), 200);
+}
+
+TEST_F(Casting, CuresFillUpToTheMaximumAndACooldownIsSharedByAllTargets) {
+  Define("skill 1\n cure {hpmax}*0.3\n damage 1 cooldown=2\n execution 1\n  apply");
+  TestFighter& healthy = Spawn(FighterKind::Hero);
+  hero.SetHp(100);
+  monster.SetHp(900);
+  Record(healthy, {PostReceiveCure});
+  hero.entity->Spells().SpellWithTargets(Teach(hero, 1),
+                                         {hero.entity.Get(), monster.entity.Get(), healthy.entity.Get()});
+  EXPECT_EQ(hero.Hp(), 399);
+  EXPECT_EQ(monster.HpLost(), 0);
+  EXPECT_THAT(passed, ElementsAre(PostReceiveCure));
+}
+
+TEST_F(Casting, MissesPassEveryPointAndCriticalsNeedTheFlag) {
+  Define("skill 1\n damage 100 crit\n damage 10\n execution 0.1\n  apply\nskill 2\n damage 1\n execution 0.1\n  apply");
+  hero[EPropertyType::Critical] = 10000;
+  Cast(hero, 1, monster);
+  EXPECT_EQ(monster.HpLost(), 160);
+
+  Run(0.2);
+  Record(hero, {PreCauseDamage, PostCauseDamage, AssignEffect});
+  Record(monster, {PreReceiveDamage, PostReceiveDamage, ReceiveEffect});
+  monster[EPropertyType::Miss] = 10001;
+  Cast(hero, 2, monster);
+  EXPECT_EQ(monster.HpLost(), 160);
+  EXPECT_THAT(passed, ElementsAre(PreCauseDamage, PreReceiveDamage, PostCauseDamage, PostReceiveDamage, AssignEffect,
+                                  ReceiveEffect));
+
+  Run(0.2);
+  monster.bases.erase(EPropertyType::Miss);
+  Cast(hero, 2, monster);
+  EXPECT_EQ(monster.HpLost(), 161);
+  EXPECT_THAT(log.Take().at(0).text, HasSubstr("CreateTor:TestFighterTarget:TestFighter"));
+}
+
+TEST_F(Casting, ABadFormulaIsLoggedAndAppliesNothing) {
+  Define("skill 1\n damage 5*\n damage 7\n execution 1\n  apply");
+  hero[EPropertyType::DirectDamage] = 100;
+  Cast(hero, 1, monster);
+  EXPECT_EQ(monster.HpLost(), 107);
+  EXPECT_EQ(log.Take().size(), 2u);
+}
+
+TEST_F(Casting, ListenersRunNewestFirstAndMayRemoveOthers) {
+  std::string order;
+  const ActionPointHandler removed{&hero, [&](CombatEntityBase&) { order += 'b'; }};
+  hero.entity->ListenActionPoint(PreJumpTo, {&hero, [&](CombatEntityBase&) { order += 'a'; }});
+  hero.entity->ListenActionPoint(PreJumpTo, removed);
+  hero.entity->ListenActionPoint(PreJumpTo, {&hero, [&](CombatEntityBase&) {
+                                               order += 'c';
+                                               hero.entity->UnListenActionPoint(PreJumpTo, removed);
+                                             }});
+  hero.entity->TriggerActionPoint(PreJumpTo, *hero.entity);
+  EXPECT_EQ(order, "ca");
+}
+
+TEST_F(Casting, TheNormalAttackStrikesAfterASecondUnlessBlocked) {
+  Define("status 1\n block 100");
+  const auto attack = [&] {
+    AttackAction* action = hero.entity->AttackSpellAbility->TryMakeAction();
+    action->Target = monster.entity;
+    action->ApplyAttackAwait();
+  };
+  hero.SetHp(500);
+  hero.entity->AttackAbility->AddComponent<DamageBloodSuckComponent>();
+  Record(monster, {PreReceiveAttack, PostReceiveDamage, PostReceiveAttack});
+  attack();
+  Run(0.95);
+  EXPECT_EQ(monster.HpLost(), 0);
+  Run(0.5);
+  EXPECT_EQ(monster.HpLost(), 100);
+  EXPECT_EQ(hero.Hp(), 520);
+
+  Buff(monster, 1);
+  attack();
+  Run(1.5);
+  EXPECT_THAT(passed,
+              ElementsAre(PreReceiveAttack, PostReceiveDamage, PostReceiveAttack, PreReceiveAttack, PostReceiveAttack));
+}
+
+}  // namespace
+}  // namespace emberwick::combat
