@@ -16,14 +16,13 @@ using Step = void (*)(ContentBuild&);
 
 // Each turns one kind of source into assets.
 constexpr Step kCompileSteps[] = {
-    CopyJsonFiles, CopyRigs, CompileBehaviourTrees, CompileTableFiles, CompileTextFiles, CompileTemplates, CompileSkills,
+    CopyJsonFiles,    CopyRigs,         CompileBehaviourTrees, CompileTableFiles,
+    CompileTextFiles, CompileTemplates, CompileSkills,
 };
 
 // These run with the compiled assets open in the current world, and look at references between them.
 constexpr Step kCheckSteps[] = {
-    CheckRigs,
-    CheckTemplates,
-    CheckNamesInTables, CheckSkills, CheckSkillRows,
+    CheckRigs, CheckTemplates, CheckNamesInTables, CheckSkills, CheckSkillRows,
 };
 
 }  // namespace
