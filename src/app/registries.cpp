@@ -7,6 +7,7 @@
 #include "engine/render/render_components.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_animation.h"
+#include "framework/presentation/presentation_components.h"
 
 namespace emberwick::app {
 
@@ -18,6 +19,7 @@ void RegisterGameClasses(engine::World& world) {
   engine::RegisterRenderComponents(components);
   engine::RegisterAnimationComponents(components);
   engine::RegisterParticleComponents(components);
+  framework::RegisterPresentationComponents(components);
 }
 
 }  // namespace emberwick::app

@@ -5,6 +5,7 @@
 #include "content/behaviour_trees.h"
 #include "content/json_files.h"
 #include "content/skills/skill_steps.h"
+#include "content/sound/sound_steps.h"
 #include "content/tables/table_steps.h"
 #include "content/templates.h"
 #include "engine/scene/world.h"

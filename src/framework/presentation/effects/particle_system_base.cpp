@@ -1,0 +1,195 @@
+#include "framework/presentation/effects/particle_system_base.h"
+
+#include <algorithm>
+
+#include "framework/presentation/effects/particle_system_manager.h"
+#include "framework/presentation/scene/unit_pool.h"
+
+namespace emberwick::framework {
+namespace {
+
+using engine::Animator;
+using engine::Node;
+using engine::ParticleSystem;
+
+// The cycle of an effect whose particle systems have none.
+constexpr float kDefaultCycle = 3;
+
+template <class T>
+std::vector<T*> Living(const std::vector<Handle<T>>& handles) {
+  std::vector<T*> living;
+  for (const Handle<T>& handle : handles) {
+    if (handle) living.push_back(handle.Get());
+  }
+  return living;
+}
+
+void SetLayerOfActiveChildren(Node& node, int layer) {
+  for (Node* child : node.Children()) {
+    if (!child->IsActiveSelf()) continue;
+    child->SetLayer(layer);
+    SetLayerOfActiveChildren(*child, layer);
+  }
+}
+
+}  // namespace
+
+std::vector<ParticleSystem*> ParticleSystemBase::Particles() const { return Living(m_particles); }
+
+void ParticleSystemBase::OnStarted() {
+  if (const Node* parent = GetNode()->Parent()) m_layer = parent->Layer();
+  InitResource(ResourceName(), {this, &ParticleSystemBase::Complete});
+}
+
+void ParticleSystemBase::Complete(bool state, Node* obj) {
+  m_isLoaded = state;
+  if (!state) return;
+  obj->SetLocalScale(kOne);
+  Gather();
+  OnParticlesGathered();
+  if (m_isLoop) {
+    if (m_maxTime == 0) m_maxTime = kDefaultCycle;
+    // An end scheduled for an effect that is already back in its pool would cut its next use short.
+    if (GetNode()->IsActiveSelf()) AutoRemoveByLoopOnce();
+  }
+  SetLayer(m_layer, true);
+  SetScale(m_scale);
+  AdjustSortOrder(m_sortOrder);
+  DoPlay();
+}
+
+void ParticleSystemBase::Gather() {
+  const auto particles = GetNode()->GetComponentsInChildren<ParticleSystem>();
+  const auto animators = GetNode()->GetComponentsInChildren<Animator>();
+  m_particles.assign(particles.begin(), particles.end());
+  m_animators.assign(animators.begin(), animators.end());
+  m_maxTime = 0;
+  for (ParticleSystem* system : particles) {
+    m_maxTime = std::max(m_maxTime, system->Duration());
+    if (m_renderQueue > 0) system->SetRenderQueue(m_renderQueue);
+  }
+}
+
+void ParticleSystemBase::DoPlay(float speed, PlayCallback playCallback) {
+  m_speed = speed;
+  if (playCallback) m_playCallback = std::move(playCallback);
+  for (ParticleSystem* system : Particles()) {
+    system->SetPlaybackSpeed(speed);
+    system->Play(false);
+  }
+  for (Animator* animator : Living(m_animators)) {
+    animator->SetSpeed(speed);
+    animator->Replay();
+  }
+  EnableAnimators(true);
+  if (m_isLoaded) m_playCallback(this);
+}
+
+void ParticleSystemBase::Pause() {
+  for (ParticleSystem* system : Particles()) system->Pause(false);
+  EnableAnimators(false);
+}
+
+void ParticleSystemBase::Resume() {
+  for (ParticleSystem* system : Particles()) system->Play(false);
+  EnableAnimators(true);
+}
+
+void ParticleSystemBase::Stop() {
+  for (ParticleSystem* system : Particles()) system->Stop(false);
+  EnableAnimators(false);
+}
+
+void ParticleSystemBase::EnableAnimators(bool enabled) {
+  for (Animator* animator : Living(m_animators)) animator->SetEnabled(enabled);
+}
+
+void ParticleSystemBase::Remove() {
+  ReturnToPool();
+  CancelTimeTasks();
+  m_autoRemove = false;
+  m_sortOrder = 0;
+  m_playCallback = {};
+  OnPlayEndHandler = {};
+}
+
+void ParticleSystemBase::ReturnToPool() { PoolManager::Instance().Free<ParticleSystemBase>(ResourceName(), this); }
+
+void ParticleSystemBase::AutoRemoveByTime(float time) {
+  m_timeTask.push_back(TimeTaskManager::Instance().AddTask({this, &ParticleSystemBase::EndByTime}, time));
+}
+
+void ParticleSystemBase::AutoRemoveByLoopOnce() {
+  m_isLoop = true;
+  // Also when the template arrived during an earlier use that did not ask for a cycle.
+  if (m_isLoaded) AutoRemoveByTime(m_maxTime > 0 ? m_maxTime : kDefaultCycle);
+}
+
+void ParticleSystemBase::EndByTime() {
+  OnPlayEndHandler();
+  EffectManager::Instance().Remove(this);
+}
+
+void ParticleSystemBase::OnFrame() {
+  if (!m_autoRemove || !HasFinished()) return;
+  m_autoRemove = false;
+  OnPlayEndHandler();
+  RemoveWhenDead();
+}
+
+void ParticleSystemBase::RemoveWhenDead() { EffectManager::Instance().Remove(this); }
+
+bool ParticleSystemBase::HasFinished() const {
+  const auto isPlaying = [](const Animator* animator) { return animator->CurrentState().normalizedTime < 1; };
+  return m_isLoaded && std::ranges::none_of(Particles(), &ParticleSystem::IsAlive) &&
+         std::ranges::none_of(Living(m_animators), isPlaying);
+}
+
+void ParticleSystemBase::CancelTimeTasks() {
+  for (TimeTask* task : Living(std::exchange(m_timeTask, {}))) task->Destroy();
+}
+
+void ParticleSystemBase::OnDestroyed() {
+  if (auto* manager = ParticleSystemManager::Existing()) manager->Destroy(this);
+  CancelTimeTasks();
+  m_playCallback = {};
+  ParticleSystemUnitBase::OnDestroyed();
+}
+
+void ParticleSystemBase::LockMesh(Node* go, Vec3 offset) {
+  if (!emberwick::IsAlive(go)) return;
+  GetNode()->SetParent(go);
+  GetNode()->SetLocalPosition(offset);
+  GetNode()->SetLocalRotation(kNoRotation);
+  GetNode()->SetLocalScale(kOne);
+}
+
+void ParticleSystemBase::LockMesh(const Component* target, Vec3 offset) {
+  if (emberwick::IsAlive(target)) LockMesh(target->GetNode(), offset);
+}
+
+void ParticleSystemBase::SetScale(float scale) {
+  m_scale = scale;
+  SetScale(Vec3(scale));
+}
+
+void ParticleSystemBase::SetScale(Vec3 scale) {
+  GetNode()->SetLocalScale(scale);
+  if (!ScalesParticles()) return;
+  for (ParticleSystem* system : Particles()) system->GetNode()->SetLocalScale(scale);
+}
+
+void ParticleSystemBase::SetLayer(int layer, bool includeSubObject) {
+  m_layer = layer;
+  GetNode()->SetLayer(layer);
+  if (includeSubObject) SetLayerOfActiveChildren(*GetNode(), layer);
+}
+
+void ParticleSystemBase::AdjustSortOrder(int initSortOrder) {
+  m_sortOrder = initSortOrder;
+  for (ParticleSystem* system : Particles()) system->SetSortingOrder(initSortOrder);
+  if (!m_particles.empty()) return;
+  for (auto* mesh : GetNode()->GetComponentsInChildren<engine::MeshRenderer>()) mesh->SetSortingOrder(initSortOrder);
+}
+
+}  // namespace emberwick::framework

@@ -1,0 +1,93 @@
+// One pooled visual effect: a node that loads an effect template beneath itself once, and plays it on every use.
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "framework/core/time/time_task.h"
+#include "framework/presentation/resources/unit_base.h"
+
+namespace emberwick::framework {
+
+// A unit whose template is an effect.
+class ParticleSystemUnitBase : public GameUnitBaseNew {
+ public:
+  void InitResource(std::string resourceName, CreateCallback action) override {
+    StartLoading<GameObjectResourceParticleCreater>(std::move(resourceName), std::move(action));
+  }
+};
+
+// Get one from ParticleSystemManager. Speed, scale and layer carry over from its previous use.
+class ParticleSystemBase : public ParticleSystemUnitBase {
+ public:
+  using PlayCallback = Delegate<void(ParticleSystemBase*)>;
+
+  bool IsLoaded() const { return m_isLoaded; }
+  // The longest cycle among its particle systems; 0 until it is loaded.
+  float MaxTime() const { return m_maxTime; }
+
+  // The callback runs whenever the loaded effect starts: inside this call, or else when the template arrives.
+  void DoPlay(float speed, PlayCallback playCallback = {});
+  void DoPlay() { DoPlay(m_speed); }
+  void Pause();
+  void Resume();
+  void Stop();
+  // Back into its pool. Callers go through ParticleSystemManager, which also stops tracking it.
+  void Remove();
+
+  // Ways to end by itself.
+  void AutoRemoveByTime(float time);
+  void AutoRemoveByLoopOnce();
+  // Once every particle has died and every animation has played through.
+  void AutoRemoveActive() { m_autoRemove = true; }
+  // Runs at any of those three ends, and not when the effect is removed by hand.
+  Delegate<> OnPlayEndHandler;
+
+  // Hangs the effect under a node, at that node's scale. A target that is gone is ignored.
+  void LockMesh(engine::Node* go, Vec3 offset = {0, 0.1f, 0});
+  void LockMesh(const engine::Component* target, Vec3 offset);
+  void SetScale(float scale);
+  // Not remembered for a template that has yet to arrive.
+  void SetScale(Vec3 scale);
+  void SetLayer(int layer, bool includeSubObject);
+  void AdjustSortOrder(int initSortOrder);
+  void SetRenderQueue(int renderQueue) { m_renderQueue = renderQueue; }
+
+ protected:
+  virtual void Complete(bool state, engine::Node* obj);
+  // The particle systems have been found, and still have their authored scales.
+  virtual void OnParticlesGathered() {}
+  virtual bool ScalesParticles() const { return true; }
+  virtual void ReturnToPool();
+  virtual void RemoveWhenDead();
+
+  std::vector<engine::ParticleSystem*> Particles() const;
+
+  void OnStarted() override;
+  void OnFrame() override;
+  void OnDestroyed() override;
+
+ private:
+  void Gather();
+  void EnableAnimators(bool enabled);
+  bool HasFinished() const;
+  void EndByTime();
+  void CancelTimeTasks();
+
+  std::vector<Handle<engine::ParticleSystem>> m_particles;
+  std::vector<Handle<engine::Animator>> m_animators;
+  std::vector<Handle<TimeTask>> m_timeTask;
+  PlayCallback m_playCallback;
+  float m_speed = 1;
+  float m_maxTime = 0;
+  float m_scale = 1;
+  int m_layer = engine::kDefaultLayer;
+  int m_sortOrder = 0;
+  int m_renderQueue = 0;
+  bool m_isLoaded = false;
+  bool m_isLoop = false;
+  bool m_autoRemove = false;
+};
+
+}  // namespace emberwick::framework

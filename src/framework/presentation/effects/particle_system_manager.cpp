@@ -1,0 +1,139 @@
+#include "framework/presentation/effects/particle_system_manager.h"
+
+#include <algorithm>
+
+#include "framework/presentation/scene/node_extensions.h"
+#include "framework/presentation/scene/unit_pool.h"
+
+namespace emberwick::framework {
+namespace {
+
+constexpr char kSpawnIsNull[] = "Pool {0} spawn is null.";
+
+template <class T, class Pools>
+T* SpawnFrom(const std::string& name) {
+  T* effect = Pools::Instance().template Spawn<T>(name);
+  if (!effect) KLog::Debug(kSpawnIsNull, name);
+  return effect;
+}
+
+ParticleSystemBase* Spawn(const std::string& name) { return SpawnFrom<ParticleSystemBase, PoolManager>(name); }
+
+}  // namespace
+
+ParticleSystemBase* ParticleSystemManager::Play(const std::string& name, PlayCallback playCallBack) {
+  return Start(Spawn(name), 1, std::move(playCallBack));
+}
+
+ParticleSystemBase* ParticleSystemManager::Play(const std::string& name, float speed) {
+  return Start(Spawn(name), speed);
+}
+
+ParticleSystemBase* ParticleSystemManager::Play(const std::string& name, float speed, float size) {
+  ParticleSystemBase* effect = Spawn(name);
+  if (effect) effect->SetScale(size);
+  return Start(effect, speed);
+}
+
+ParticleSystemBase* ParticleSystemManager::Play(const std::string& name, float speed, float size, int layer) {
+  ParticleSystemBase* effect = Play(name, speed, size);
+  effect ? effect->SetLayer(layer, true) : KLog::Error(kSpawnIsNull, name);
+  return effect;
+}
+
+ParticleSystemBase* ParticleSystemManager::Start(ParticleSystemBase* effect, float speed, PlayCallback callback) {
+  if (!effect) return nullptr;
+  // Tracked first, so that its callback can remove it on a reuse just as on a first use.
+  m_set.emplace_back(effect);
+  effect->DoPlay(speed, std::move(callback));
+  return effect;
+}
+
+UIParticleEffect* ParticleSystemManager::PlayByUI(const std::string& name, PlayCallback callback) {
+  return PlayByUI(name, 1, std::move(callback));
+}
+
+UIParticleEffect* ParticleSystemManager::PlayByUI(const std::string& name, float speed, PlayCallback callback) {
+  return PlayByUI(name, speed, 1, engine::kUILayer, std::move(callback));
+}
+
+UIParticleEffect* ParticleSystemManager::PlayByUI(const std::string& name, float speed, float size, int layer,
+                                                  PlayCallback callback) {
+  auto* effect = SpawnFrom<UIParticleEffect, UIEffectPoolManager>(name);
+  if (!effect) return nullptr;
+  if (size != 1) effect->SetScale(size);
+  effect->SetLayer(layer, true);
+  effect->DoPlay(speed, std::move(callback));
+  return effect;
+}
+
+void ParticleSystemManager::Pause(ParticleSystemBase* effect) {
+  if (IsTracked(effect)) effect->Pause();
+}
+
+void ParticleSystemManager::Resume(ParticleSystemBase* effect) {
+  if (IsTracked(effect)) effect->Resume();
+}
+
+void ParticleSystemManager::Stop(ParticleSystemBase* effect) {
+  if (IsTracked(effect)) effect->Stop();
+}
+
+void ParticleSystemManager::Remove(ParticleSystemBase* effect) {
+  if (Untrack(effect)) RemoveByUI(effect);
+}
+
+void ParticleSystemManager::Remove() {
+  for (const auto& effect : std::exchange(m_set, {})) RemoveByUI(effect.Get());
+}
+
+void ParticleSystemManager::RemoveByUI(ParticleSystemBase* effect) {
+  if (!emberwick::IsAlive(effect)) return;
+  effect->Stop();
+  effect->Remove();
+}
+
+void ParticleSystemManager::Proofread() {
+  std::erase_if(m_set, [](const auto& effect) { return !effect; });
+}
+
+bool ParticleSystemManager::IsTracked(const ParticleSystemBase* effect) const {
+  return effect && std::find(m_set.begin(), m_set.end(), effect) != m_set.end();
+}
+
+bool ParticleSystemManager::Untrack(const ParticleSystemBase* effect) {
+  return effect && std::erase_if(m_set, [effect](const auto& tracked) { return tracked == effect; }) > 0;
+}
+
+void ParticleSystemManager::ForAll(void (ParticleSystemBase::*operation)(), std::string_view verb) {
+  for (const auto& effect : std::vector(m_set)) {
+    effect ? (*effect.*operation)() : KLog::Error("ParticleSystemManager object of {0} is null at {0} all.", verb);
+  }
+}
+
+EffectManager::EffectManager() : m_root(engine::Node::Create("EffectManager")) {
+  m_root->SetLocalPosition({-100, 0, -100});
+  m_root->MakePersistent();
+}
+
+ParticleSystemBase* EffectManager::Play(const std::string& name, float speed) {
+  return name.empty() ? nullptr : Adopt(name, ParticleSystemManager::Instance().Play(name, speed));
+}
+
+ParticleSystemBase* EffectManager::Play(const std::string& name, float speed, float size, int layer) {
+  if (!name.empty()) return Adopt(name, ParticleSystemManager::Instance().Play(name, speed, size, layer));
+  KLog::Error("Name of effect is the empty string.");
+  return nullptr;
+}
+
+void EffectManager::Remove(ParticleSystemBase* psb) {
+  ParticleSystemManager& effects = ParticleSystemManager::Instance();
+  emberwick::IsAlive(psb) ? effects.Remove(psb) : effects.Proofread();
+}
+
+ParticleSystemBase* EffectManager::Adopt(const std::string& name, ParticleSystemBase* effect) {
+  effect ? AttachAtOrigin(*effect->GetNode(), m_root.Get()) : KLog::Error("effect {0} get null.", name);
+  return effect;
+}
+
+}  // namespace emberwick::framework

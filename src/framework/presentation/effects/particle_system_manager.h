@@ -1,0 +1,73 @@
+// Plays effects by address, out of pools, and tracks those of the scene.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/core/singleton.h"
+#include "framework/presentation/effects/particle_system_base.h"
+#include "framework/presentation/effects/ui_particle_effect.h"
+
+namespace emberwick::framework {
+
+// A played effect comes back at once, to be placed; on the first use of its name it shows a frame or two later.
+// Null comes back when the pool has none to give.
+class ParticleSystemManager : public Singleton<ParticleSystemManager> {
+ public:
+  using PlayCallback = ParticleSystemBase::PlayCallback;
+
+  ParticleSystemBase* Play(const std::string& name, PlayCallback playCallBack = {});
+  ParticleSystemBase* Play(const std::string& name, float speed);
+  ParticleSystemBase* Play(const std::string& name, float speed, float size);
+  ParticleSystemBase* Play(const std::string& name, float speed, float size, int layer);
+
+  UIParticleEffect* PlayByUI(const std::string& name, PlayCallback callback = {});
+  UIParticleEffect* PlayByUI(const std::string& name, float speed, PlayCallback callback = {});
+  UIParticleEffect* PlayByUI(const std::string& name, float speed, float size, int layer, PlayCallback callback = {});
+
+  // These ignore an effect that is null, destroyed or not tracked.
+  void Pause(ParticleSystemBase* effect);
+  void Resume(ParticleSystemBase* effect);
+  void Stop(ParticleSystemBase* effect);
+  void Remove(ParticleSystemBase* effect);
+  // These act on every tracked effect.
+  void Pause() { ForAll(&ParticleSystemBase::Pause, "pause"); }
+  void Resume() { ForAll(&ParticleSystemBase::Resume, "resume"); }
+  void Stop() { ForAll(&ParticleSystemBase::Stop, "stop"); }
+  void Remove();
+
+  void RemoveByUI(ParticleSystemBase* effect);
+
+  // Forgets destroyed effects.
+  void Proofread();
+  // Forgets one that is being destroyed.
+  void Destroy(ParticleSystemBase* effect) { Untrack(effect); }
+  size_t TrackedCount() const { return m_set.size(); }
+
+ private:
+  ParticleSystemBase* Start(ParticleSystemBase* effect, float speed, PlayCallback callback = {});
+  bool IsTracked(const ParticleSystemBase* effect) const;
+  bool Untrack(const ParticleSystemBase* effect);
+  void ForAll(void (ParticleSystemBase::*operation)(), std::string_view verb);
+
+  std::vector<Handle<ParticleSystemBase>> m_set;
+};
+
+// The older front of the same effects; those that it plays hang under its own persistent node.
+class EffectManager : public Singleton<EffectManager> {
+ public:
+  EffectManager();
+
+  ParticleSystemBase* Play(const std::string& name, float speed);
+  ParticleSystemBase* Play(const std::string& name, float speed, float size, int layer);
+  void Remove(ParticleSystemBase* psb);
+  void Remove() { ParticleSystemManager::Instance().Remove(); }
+  void Destroy(ParticleSystemBase* psb) { ParticleSystemManager::Instance().Destroy(psb); }
+
+ private:
+  ParticleSystemBase* Adopt(const std::string& name, ParticleSystemBase* effect);
+
+  Handle<engine::Node> m_root;
+};
+
+}  // namespace emberwick::framework
