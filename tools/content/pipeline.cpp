@@ -18,7 +18,7 @@ using Step = void (*)(ContentBuild&);
 // Each turns one kind of source into assets.
 constexpr Step kCompileSteps[] = {
     CopyJsonFiles,    CopyRigs,         CompileBehaviourTrees, CompileTableFiles,
-    CompileTextFiles, CompileTemplates, CompileSkills,
+    CompileTextFiles, CompileTemplates, CompileSkills,         CompileSounds,
 };
 
 // These run with the compiled assets open in the current world, and look at references between them.
