@@ -1,5 +1,7 @@
 #include "app/registries.h"
 
+#include "app/net/push_handlers.h"
+#include "app/role/role_player_dispatcher.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/particles/particle_system.h"
@@ -20,6 +22,12 @@ void RegisterGameClasses(engine::World& world) {
   engine::RegisterAnimationComponents(components);
   engine::RegisterParticleComponents(components);
   framework::RegisterPresentationComponents(components);
+}
+
+PushHandlers GamePushHandlers() {
+  PushHandlers handlers;
+  RegisterRolePushHandlers(handlers);
+  return handlers;
 }
 
 }  // namespace emberwick::app

@@ -1,0 +1,31 @@
+// The launcher's settings, published for the code that starts after it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace emberwick::app {
+
+enum class EServerIp { ReleaseAndPublish, SpecifiedIp, ShangWu, NeiWang };
+enum class EResServerType { REL, SW, DEV };
+
+struct LoaderInfo {
+  static LoaderInfo& Current() {
+    static LoaderInfo info;
+    return info;
+  }
+
+  bool ShowLog = false;
+  bool ShowWarn = false;
+  bool ShowError = true;
+  bool isCheckVersion = false;
+  EServerIp ServerIP = EServerIp::ReleaseAndPublish;
+  std::string m_loginIp;  // the host of the account server and of the router service
+  std::uint16_t m_loginPort = 50001;
+  std::uint16_t m_routerPort = 30300;  // overridden when the game runs its own server on free ports
+  EResServerType ResServerType = EResServerType::REL;
+  std::string CrashReportAppId;
+  int MainChannelID = 0;
+};
+
+}  // namespace emberwick::app

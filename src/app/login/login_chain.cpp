@@ -1,0 +1,148 @@
+// The requests that make up a login, in the order in which they are sent.
+#include "app/launcher/loader_info.h"
+#include "app/login/login_mgr.h"
+#include "app/net/client_scene.h"
+#include "app/net/router_address_service.h"
+#include "app/tips/tips_system_manager.h"
+#include "framework/core/log/klog.h"
+#include "platform/sdk/app_const.h"
+#include "protocol/live/login.h"
+
+namespace emberwick::app {
+namespace {
+
+using framework::KLog;
+
+ClientScene& Scene() {
+  if (!ClientScene::Current()) throw std::logic_error("login before the client scene exists");
+  return *ClientScene::Current();
+}
+
+// Asks a server that is needed for one answer only, and hangs up.
+template <class Request>
+GameTask<protocol::ReplyOf<Request>> AskOnce(std::string address, Request request) {
+  const std::shared_ptr<ServerSession> session = Scene().Connect(address);
+  co_return co_await session->Call(std::move(request), LoginMgr::kStepTimeLimit);
+}
+
+template <class Request>
+GameTask<protocol::ReplyOf<Request>> AskGate(Request request) {
+  return Scene().Gate()->Call(std::move(request), LoginMgr::kStepTimeLimit);
+}
+
+bool IsRefused(std::int32_t error) {
+  if (error != 0) KLog::Error("登陆失败 >> {0}", error);
+  return error != 0;
+}
+
+LoginMgr::RoleData ToRoleData(const live::LoginRoleInfo& role) {
+  return {role.roleid(), role.rolelevel(), role.rolename(), role.roletype()};
+}
+
+void ShowWaitPanel(bool shown) {
+  // TODO(login): UINetMessagePanel
+}
+
+}  // namespace
+
+std::string LoginMgr::AccountServerAddress() {
+  return engine::Endpoint{LoaderInfo::Current().m_loginIp, LoaderInfo::Current().m_loginPort}.ToString();
+}
+
+GameTask<> LoginMgr::Login2(std::string address, std::string account, std::string password, CancellationToken token) {
+  m_accountName = account;
+  m_password = password;
+  ++m_runningChains;
+  try {
+    ShowWaitPanel(true);
+    live::C2A_Login request;
+    request.set_account(account);
+    request.set_password(password);
+    const auto reply = co_await AskOnce(address, request);
+    if (!IsRefused(reply.error()) && !token.IsCancelled()) co_await Login3(reply.key(), token);
+  } catch (const RpcException& failure) {
+    KLog::Info(failure.what());
+    // Nobody is waiting for a cancelled chain, so its trouble is no news.
+    if (!token.IsCancelled()) OnNetError(failure.Error());
+  } catch (const std::exception& failure) {
+    KLog::Error(failure.what());
+  }
+  if (--m_runningChains == 0) ShowWaitPanel(false);
+}
+
+GameTask<> LoginMgr::Login3(std::int64_t loginKey, CancellationToken token) {
+  const LoaderInfo& settings = LoaderInfo::Current();
+  const auto routers = co_await RouterAddressService::Fetch({settings.m_loginIp, settings.m_routerPort});
+
+  live::C2R_Login request;
+  request.set_logintoken(loginKey);
+  const auto realm = co_await AskOnce(routers.GetRealmAddress(std::to_string(loginKey)).ToString(), request);
+  if (IsRefused(realm.error()) || token.IsCancelled()) co_return;
+
+  if (!co_await LoginGate(realm.address(), realm.key(), realm.gateid())) co_return;
+  Scene().LoginFinished.Emit();
+
+  RoleList.clear();
+  if (!co_await RequestRole()) co_return;
+  if (token.IsCancelled()) co_return;
+  if (RoleList.empty()) co_await CreateFirstRole();
+  co_await EnterMap2();
+}
+
+GameTask<bool> LoginMgr::LoginGate(std::string address, std::int64_t key, std::int64_t gateId) {
+  Scene().SetGate(Scene().Connect(address));
+  Scene().Gate()->SetErrorCallback({this, &LoginMgr::OnNetError});
+
+  live::C2G_LoginGate request;
+  request.set_key(key);
+  request.set_gateid(gateId);
+  const auto reply = co_await AskGate(request);
+  KLog::Debug("登陆gate结果 >> {0}", reply.error());
+  AccountId = reply.accountid();
+  co_return !IsRefused(reply.error());
+}
+
+GameTask<bool> LoginMgr::RequestRole() {
+  live::C2G_LoginRoleInfo request;
+  request.set_accountid(AccountId);
+  const auto reply = co_await AskGate(request);
+  if (reply.error() != 0) {
+    KLog::Info("登陆失败 >> {0}", reply.error());
+    co_return false;
+  }
+  if (reply.roleinfo().empty()) KLog::Info("角色列表为空");
+  for (const live::LoginRoleInfo& info : reply.roleinfo()) {
+    const RoleData& role = RoleList.emplace_back(ToRoleData(info));
+    KLog::Info("角色列表: RoleId: {0} RoleName: {1} RoleLevel: {2} RoleJob: {3}", role.RoleId, role.RoleName,
+               role.RoleLevel, role.RoleType);
+  }
+  co_return true;
+}
+
+// The role starts without a name; the player chooses one in the city.
+GameTask<> LoginMgr::CreateFirstRole() {
+  live::C2G_CreateRole request;
+  request.set_accountid(AccountId);
+  request.set_channelid(platform::AppConst::ChannelId);
+  const auto reply = co_await AskGate(request);
+  if (reply.error() != 0) co_return KLog::Info("创建角色失败: {0}", reply.error());
+  const RoleData& role = RoleList.emplace_back(ToRoleData(reply.roleinfo()));
+  KLog::Info("创建角色成功: RoleId: {0} RoleName: {1}", role.RoleId, role.RoleName);
+}
+
+GameTask<> LoginMgr::EnterMap2() {
+  if (RoleList.empty()) co_return KLog::Error("角色列表为空");
+  live::C2G_EnterGame request;
+  request.set_roleid(RoleList.front().RoleId);
+  const auto reply = co_await AskGate(request);
+  MyId = reply.myid();
+  if (reply.error() == live::ErrorCode::ERR_ServerMaintenance) {
+    TipsSystemManager::Instance().AddMessageWithLocalize("ui_login_server_maintenance");
+  } else if (reply.error() != 0) {
+    const std::string text = Format("UnKnow Code:{0}", reply.error());
+    TipsSystemManager::Instance().AddMessage(text);
+    KLog::Error(text);
+  }
+}
+
+}  // namespace emberwick::app

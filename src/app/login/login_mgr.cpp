@@ -1,0 +1,104 @@
+#include "app/login/login_mgr.h"
+
+#include "app/net/client_scene.h"
+#include "app/net/net_mgr.h"
+#include "app/role/role_player_dispatcher.h"
+#include "app/role/role_player_manager.h"
+#include "app/tips/tips_system_manager.h"
+#include "framework/core/events/event_controller.h"
+#include "framework/core/log/klog.h"
+#include "platform/sdk/sdk_manager.h"
+#include "protocol/legacy/login.h"
+
+namespace emberwick::app {
+namespace {
+
+using framework::EGameEventEnum;
+using framework::KLog;
+using legacy::SErrorCode;
+using platform::KSDKManager;
+
+// These texts are their own localisation keys.
+void Tip(std::string_view text) { TipsSystemManager::Instance().AddMessageWithLocalize(text); }
+
+void CloseGate() {
+  if (ClientScene* scene = ClientScene::Current()) scene->CloseGate();
+}
+
+}  // namespace
+
+void LoginMgr::OnInit() {
+  auto& events = framework::GameEventController::Instance();
+  events.AddEvent(EGameEventEnum::VerifyLogin, {this, &LoginMgr::OnVerifyLogin});
+  events.AddEvent(EGameEventEnum::Game_Logout, {this, &LoginMgr::OnLogout});
+}
+
+void LoginMgr::Login(const std::string& account, const std::string& password) {
+  if (account.empty() || password.empty()) return Tip("账号或密码为空");
+  SendLogin(account, password);
+}
+
+void LoginMgr::OnVerifyLogin(const platform::SDKLoginInfo& loginInfo, int, int) {
+  SendLogin(loginInfo.userId, loginInfo.token);
+}
+
+GameTask<> LoginMgr::SendLogin(std::string account, std::string password) {
+  CancelLogin();
+  const CancellationToken token = m_cancellationToken.emplace();
+  co_await Login2(AccountServerAddress(), account, password, token);
+  if (m_cancellationToken == token) CancelLogin();
+}
+
+void LoginMgr::CancelLogin() {
+  if (const auto token = std::exchange(m_cancellationToken, std::nullopt)) token->Cancel();
+}
+
+void LoginMgr::SDKLogin() { KSDKManager::Instance().Login(); }
+
+void LoginMgr::SDKLogout() { KSDKManager::Instance().Logout(); }
+
+void LoginMgr::Logout() {
+  OnLogout();
+  KSDKManager::Instance().LogoutWithoutConfirm();
+}
+
+void LoginMgr::OnLogout() {
+  KLog::Debug("OnLogout!!");
+  CancelLogin();
+  CloseGate();
+  RolePlayerManager::Instance().Logout();
+  // TODO(states): queue a new GS_Login.
+}
+
+void LoginMgr::OnNetError(std::int32_t error) {
+  KLog::Debug("OnNetError: {0}", error);
+  // TODO(hint): the dialogs for a lost connection and for a time-out.
+}
+
+void LoginMgr::ServerMaintenace() {
+  CloseGate();
+  // TODO(hint): the maintenance dialog.
+}
+
+void LoginMgr::OnR2CLogin(const legacy::R2C_Login& reply) {
+  if (reply.error() == SErrorCode::PasswordInValid) return Tip("密码错误");
+  if (reply.error() == SErrorCode::AccountNameInValid) return Tip("账号不合法");
+  const legacy::AccountInfo& account = reply.accountinfo();
+  AccountId = account.accountid();
+  legacy::C2S_EnterGame request;
+  request.set_roleid(account.infos().empty() ? 0 : account.infos(0).roleid());
+  NetMgr::Instance().Send(request);
+}
+
+void LoginMgr::OnEnterGame(const legacy::S2C_EnterGame& reply) {
+  if (reply.error() != SErrorCode::Success || !reply.has_roledata()) return Tip("进入游戏失败");
+  LoginRoleData role;
+  role.LoadData(reply.roledata());
+  EnterGameAs(role);
+}
+
+void LoginMgr::OnRegister(const legacy::R2C_Registe& reply) {
+  Tip(reply.error() == SErrorCode::Success ? "注册成功" : "注册失败");
+}
+
+}  // namespace emberwick::app

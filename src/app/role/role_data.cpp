@@ -1,0 +1,50 @@
+#include "app/role/role_data.h"
+
+#include "app/tips/tips_system_manager.h"
+#include "engine/base/format.h"
+#include "framework/core/events/event_controller.h"
+#include "framework/core/text/localization_manager.h"
+
+namespace emberwick::app {
+namespace {
+
+using framework::EGameEventEnum;
+
+constexpr std::int32_t kRechargeCountProperty = 1001;
+
+template <class Amount>
+void Store(Amount& field, std::int64_t value, EGameEventEnum changed) {
+  if (field == value) return;
+  field = static_cast<Amount>(value);
+  framework::GameEventController::Instance().OnEvent(changed);
+}
+
+void ShowGemTip(std::int64_t before, std::int64_t after) {
+  const bool gained = after > before;
+  const std::uint64_t difference = static_cast<std::uint64_t>(std::max(before, after)) - std::min(before, after);
+  const char* key = gained ? "tips_m_change_get_gem" : "tips_m_change_cost_gem";
+  TipsSystemManager::Instance().AddMessage(
+      Format(framework::LocalizationManager::Instance().GetValue(key), difference));
+}
+
+}  // namespace
+
+void RoleData::MoneyChange(std::int32_t type, std::int64_t value, std::int32_t) {
+  switch (static_cast<ECurrency_Type>(type)) {
+    // Bound and unbound gold are one balance on the client.
+    case ECurrency_Type::Gold_Type:
+    case ECurrency_Type::BindGold_Type: return Store(GoldMoney, value, EGameEventEnum::GoldMoneyChange);
+    case ECurrency_Type::RealMoney_Type:
+      if (value != RealMoney) ShowGemTip(RealMoney, value);
+      return Store(RealMoney, value, EGameEventEnum::RealMoneyChange);
+    case ECurrency_Type::RoleExp_Type: return Store(RoleExp, value, EGameEventEnum::RoleExpChange);
+    case ECurrency_Type::HeroExp_Type: return Store(HeroExp, value, EGameEventEnum::HeroExpChange);
+    case ECurrency_Type::Energy_Type: return Store(Energy, value, EGameEventEnum::EnergyChange);
+  }
+}
+
+void RoleData::PropertyChange(std::int32_t type, std::int64_t value) {
+  if (type == kRechargeCountProperty) RechargeCount = static_cast<std::int32_t>(value);
+}
+
+}  // namespace emberwick::app

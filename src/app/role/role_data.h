@@ -1,0 +1,49 @@
+// The player's role as the client knows it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/role/login_role_data.h"
+
+namespace emberwick::app {
+
+enum class ECurrency_Type : std::int32_t {
+  Gold_Type,
+  BindGold_Type,
+  RealMoney_Type,
+  RoleExp_Type,
+  HeroExp_Type,
+  Energy_Type
+};
+
+struct RoleHead {
+  std::int32_t signId = 0;
+  std::int32_t iconId = 0;
+  std::int32_t borderId = 0;
+};
+
+struct GuildInfo {
+  std::int64_t guildId = 0;
+  std::string GuildeName;
+};
+
+// The inherited fields come from the server when the game is entered.
+struct RoleData : IRoleData {
+  // Raises no event.
+  void LoadData(const IRoleData& data) { static_cast<IRoleData&>(*this) = data; }
+
+  // `value` is the new total. A change raises the currency's event; an unknown type is ignored.
+  void MoneyChange(std::int32_t type, std::int64_t value, std::int32_t reason = 0);
+  void PropertyChange(std::int32_t type, std::int64_t value);
+
+  std::int64_t LastLoginTime = 0;
+  std::int64_t LastLogoutTime = 0;
+  std::int32_t Energy = 0;
+  app::RoleHead RoleHead;
+  // From the platform's real-name check; they limit what a minor may pay.
+  std::int32_t Age = 18;
+  bool ResumeGame = true;
+};
+
+}  // namespace emberwick::app

@@ -1,0 +1,84 @@
+// The role hub's side of choosing a name.
+#include <algorithm>
+
+#include "app/net/net_mgr.h"
+#include "app/role/role_player_manager.h"
+#include "app/tips/tips_system_manager.h"
+#include "config/configure_manager.h"
+#include "config/generated/general.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+#include "framework/core/events/event_controller.h"
+#include "framework/core/text/filter_helper.h"
+#include "framework/core/text/string_helper.h"
+#include "protocol/legacy/error_code.h"
+#include "protocol/live/role.h"
+
+namespace emberwick::app {
+namespace {
+
+using legacy::SErrorCode;
+
+constexpr int kMinNameLength = 4;
+constexpr int kMaxNameLength = 16;
+
+bool IsNameCharacter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+         (c >= 0x4E00 && c <= 0x9FA5);
+}
+
+std::int32_t Refuse(std::int32_t reason, std::string_view tipKey) {
+  TipsSystemManager::Instance().AddMessageWithLocalize(tipKey);
+  return reason;
+}
+
+}  // namespace
+
+void RolePlayerManager::TakeNameParts() {
+  auto& table = config::ConfigureManager::CfgTable().Edit<config::TbRoleCreateName>();
+  for (const config::CfgRoleCreateName& row : table.DataList()) {
+    if (!row.Surname.empty()) m_firstName.push_back(row.Surname);
+    if (!row.Forename.empty()) m_secondName.push_back(row.Forename);
+  }
+  table.ClearDataList();
+}
+
+std::string RolePlayerManager::RandomName() const {
+  Random random(Clock::Main().NewUniqueId());
+  std::string name;
+  for (const std::vector<std::string>* parts : {&m_firstName, &m_secondName}) {
+    if (!parts->empty()) name += (*parts)[random.Index(parts->size())];
+  }
+  return name;
+}
+
+std::int32_t RolePlayerManager::CreateRole(const std::string& name) {
+  if (name.empty()) return Refuse(SErrorCode::CreatePlayerEmptyInValid, "tips_create_role_empty");
+  if (!std::ranges::all_of(DecodeUtf8(name), IsNameCharacter)) {
+    return Refuse(SErrorCode::CreatePlayerNameInValid, "tips_create_role_need");
+  }
+  const int length = framework::StringHelper::GetStringLength(name);
+  if (length < kMinNameLength || length > kMaxNameLength) {
+    return Refuse(SErrorCode::CreatePlayerNameInValid, "tips_create_role_length");
+  }
+  std::string filtered;
+  if (framework::FilterHelper::Instance().Filter(name, filtered, /*filterDeep=*/1, /*checkOnly=*/true)) {
+    return Refuse(SErrorCode::CreatePlayerFilterInValid, "ui_create_role_name_invalid");
+  }
+  SendCreateRoleName(name);
+  return SErrorCode::Success;
+}
+
+void RolePlayerManager::SendCreateRoleName(const std::string& name) {
+  live::C2S_ChangePlayerName request;
+  request.set_rolename(name);
+  NetMgr::Instance().Send(request);
+}
+
+void RolePlayerManager::SetRoleName(std::string name) {
+  m_roleData.Name = std::move(name);
+  framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::RoleNameUpdate);
+}
+
+}  // namespace emberwick::app

@@ -1,0 +1,32 @@
+// What the servers tell the role hub: entering the game, the role's name, currencies and properties, and maintenance.
+#pragma once
+
+#include "engine/base/object.h"
+
+namespace emberwick::legacy {
+class S2C_CreatePlayer;
+class S2C_CurrencyChange;
+}  // namespace emberwick::legacy
+
+namespace emberwick::app {
+
+class PushHandlers;
+struct IRoleData;
+
+void RegisterRolePushHandlers(PushHandlers& handlers);
+
+// Loads the role, sends the features' first requests and starts the play state unless it is running.
+void EnterGameAs(const IRoleData& role);
+
+// Listens for the two facts that the legacy set also carries.
+class RolePlayerDispatcher : public Object {
+ public:
+  void RegisterHandler();
+  void UnRegisterHandler();
+
+ private:
+  void OnCurrencyChange(const legacy::S2C_CurrencyChange& change);
+  void OnCreatePlayer(const legacy::S2C_CreatePlayer& result);
+};
+
+}  // namespace emberwick::app

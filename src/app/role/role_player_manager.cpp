@@ -1,0 +1,146 @@
+#include "app/role/role_player_manager.h"
+
+#include "app/role/role_player_dispatcher.h"
+
+namespace emberwick::app {
+namespace {
+
+constexpr std::int32_t kHeroExpItem = 99980001;
+constexpr std::int32_t kRoleExpItem = 99980002;
+constexpr std::int32_t kGoldItem = 99990001;
+constexpr std::int32_t kRealMoneyItem = 99990002;
+constexpr std::int32_t kEnergyItem = 99990003;
+
+}  // namespace
+
+// The order of the steps in this file's functions matters: later managers rely on earlier ones.
+
+RolePlayerManager::RolePlayerManager() : m_dispatcher(std::make_unique<RolePlayerDispatcher>()) {}
+
+RolePlayerManager::~RolePlayerManager() = default;
+
+void RolePlayerManager::OnInit() {
+  // TODO(shops): DailyLimitShopManager::Init
+  // TODO(shops): PayRechargeManager::Init
+  // TODO(heroes): HeroManager::Init
+  m_dispatcher->RegisterHandler();
+  // TODO(quests): QuestManager::Init
+  // TODO(offline): OfflineRewardMgr::Init
+  // TODO(card-pulls): PullCardManager::Init
+  // TODO(guide): GuideManager::Init
+  // TODO(guide): SceneGuideManager::Init
+  // TODO(friends): FriendManager::Init
+  // TODO(mail): MailBoxManager::Init
+  // TODO(gifts): FirstGiftManager::Init
+  // TODO(gifts): GrowthGiftManager::Init
+  // TODO(gifts): SpecialGiftManager::Init
+  // TODO(gifts): MonthCardManager::Init
+  // TODO(daily-goals): DailyGoalManager::Init
+  // TODO(dungeons): DailyCopyMapManager::Init
+  // TODO(feedback): FeedBackManager::Init
+  // TODO(passport): PassportAchievementMgr::Init
+  // TODO(items): PackageManager::Init
+  // TODO(seven-day): SevenDayMgr::Init
+  // TODO(gift-codes): GiftCodeManager::Init
+  // TODO(gifts): CherishGiftManager::Init
+  // TODO(announcements): GameAnnouncement::Init
+  TakeNameParts();
+}
+
+void RolePlayerManager::Update() {
+  // TODO(guide): GuideManager::Update
+  // TODO(guide): SceneGuideManager::Update
+}
+
+void RolePlayerManager::LoadDataFromNet(const IRoleData& data) {
+  m_roleData.LoadData(data);
+  // TODO(activities): ActivityManager::InitWithServerData
+}
+
+// TODO(heroes): LoadHeroDataFromNet(IHeroManagerData) hands the data to HeroManager::LoadData
+
+void RolePlayerManager::OnEnterGame() {
+  // TODO(gifts): FirstGiftManager::RequestGetFirstGift
+  // TODO(gifts): MonthCardManager::RequestData
+  // TODO(gifts): SpecialGiftManager::RequestInitData
+  // TODO(daily-goals): DailyGoalManager::RequestInitData
+  // TODO(dungeons): DailyCopyMapManager::RequestInitData
+  // TODO(treasure-box): ActiveTreasureBoxManager::RequestInit
+  // TODO(offline): OfflineRewardMgr::RequestGetAllData
+  // TODO(card-pulls): PullCardDispatcher::SendDataInit
+  // TODO(mail): MailBoxManager::RequestAllMail
+  // TODO(passport): PassportAchievementMgr::RequestInitData
+  // TODO(audio): apply the saved volumes
+}
+
+void RolePlayerManager::Logout() {
+  // TODO(red-dots): RedDotManager::ResetAllTreeNode
+  // TODO(shops): DailyLimitShopManager::ClearInfoData
+  // TODO(shops): PayRechargeManager::ClearData
+  // TODO(offline): OfflineRewardMgr::ClearData
+  // TODO(card-pulls): PullCardManager::ClearData
+  // TODO(guide): GuideManager::Reset
+  // TODO(guide): SceneGuideManager::ResetGuideData
+  // TODO(friends): FriendManager::ClearData
+  // TODO(mail): MailBoxManager::ClearData
+  // TODO(gifts): FirstGiftManager::ClearData
+  // TODO(gifts): GrowthGiftManager::ClearData
+  // TODO(gifts): SpecialGiftManager::ClearData
+  // TODO(gifts): MonthCardManager::ClearData
+  // TODO(daily-goals): DailyGoalManager::ClearData
+  // TODO(dungeons): DailyCopyMapManager::ClearData
+  // TODO(feedback): FeedBackManager::ClearData
+  // TODO(passport): PassportAchievementMgr::ClearData
+  // TODO(heroes): HeroManager::OnLogout
+  // TODO(seven-day): SevenDayMgr::OnLogout
+  // TODO(quests): QuestManager::ClearData
+  // TODO(items): ItemManager::ClearData
+  // TODO(gift-codes): GiftCodeManager::ClearData
+  // TODO(gifts): CherishGiftManager::ClearData
+  // TODO(main-levels): MainLevelManager::ResetData
+  // TODO(activities): ActivityManager::ClearData
+
+  // The next entry overwrites the rest of the record, but it carries no energy.
+  m_roleData.Energy = 0;
+}
+
+void RolePlayerManager::OnDispose() {
+  // TODO(shops): DailyLimitShopManager::Dispose
+  // TODO(shops): PayRechargeManager::Dispose
+  // TODO(heroes): HeroManager::Dispose
+  m_dispatcher->UnRegisterHandler();
+  // TODO(quests): QuestManager::Dispose
+  // TODO(offline): OfflineRewardMgr::Dispose
+  // TODO(card-pulls): PullCardManager::Dispose
+  // TODO(guide): GuideManager::Dispose
+  // TODO(guide): SceneGuideManager::Dispose
+  // TODO(friends): FriendManager::Dispose
+  // TODO(mail): MailBoxManager::Dispose
+  // TODO(gifts): FirstGiftManager::Dispose
+  // TODO(gifts): GrowthGiftManager::Dispose
+  // TODO(gifts): SpecialGiftManager::Dispose
+  // TODO(gifts): MonthCardManager::Dispose
+  // TODO(daily-goals): DailyGoalManager::Dispose
+  // TODO(dungeons): DailyCopyMapManager::Dispose
+  // TODO(feedback): FeedBackManager::Dispose
+  // TODO(passport): PassportAchievementMgr::Dispose
+  // TODO(seven-day): SevenDayMgr::Dispose
+  // TODO(gift-codes): GiftCodeManager::Dispose
+  // TODO(announcements): GameAnnouncement::Dispose
+  // TODO(gifts): CherishGiftManager::Dispose
+}
+
+std::int64_t RolePlayerManager::GetPackageItemNumber(std::int32_t itemId) {
+  switch (itemId) {
+    // TODO(dungeons): the tickets 91030001 to 91030003 are the Count of the daily dungeons 1001 to 1003
+    // TODO(passport): 91040001 is the Point of passport 1001
+    case kHeroExpItem: return m_roleData.HeroExp;
+    case kRoleExpItem: return m_roleData.RoleExp;
+    case kGoldItem: return m_roleData.GoldMoney;
+    case kRealMoneyItem: return m_roleData.RealMoney;
+    case kEnergyItem: return m_roleData.Energy;
+    default: return 0;  // TODO(items): ItemManager::GetItemNumber, and its constants for the ids above
+  }
+}
+
+}  // namespace emberwick::app

@@ -1,0 +1,56 @@
+// The player hub: owns the role record and one manager per feature, and takes them through login and logout in order.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/role/role_data.h"
+#include "framework/core/singleton.h"
+
+namespace emberwick::app {
+
+class RolePlayerDispatcher;
+
+// Nearly everything includes this header, so a feature's manager is only declared here and held by unique_ptr.
+class RolePlayerManager : public framework::Singleton<RolePlayerManager> {
+ public:
+  RolePlayerManager();
+  ~RolePlayerManager() override;
+
+  app::RoleData& RoleData() { return m_roleData; }
+
+  void Update();
+
+  void LoadDataFromNet(const IRoleData& data);
+  // Sends every feature's first requests.
+  void OnEnterGame();
+  // Clears all that belongs to the role, so that another account can log in. The managers stay.
+  void Logout();
+
+  // How much of an item the player holds, be it in the package or a currency, a ticket or points.
+  std::int64_t GetPackageItemNumber(std::int32_t itemId);
+
+  // Naming the role. CreateRole tips why it refuses a name and returns that reason's SErrorCode, or sends the name.
+  std::string RandomName() const;
+  std::int32_t CreateRole(const std::string& name);
+  void SendCreateRoleName(const std::string& name);
+  void SetRoleName(std::string name);
+  void SetRoleCreateTime(std::int64_t time) { m_roleData.CreateTime = time; }
+
+  // Set by the scene guide for steps in which the joystick must not move the team.
+  bool IsForbidMove = false;
+
+ private:
+  void OnInit() override;
+  void OnDispose() override;
+  void TakeNameParts();
+
+  app::RoleData m_roleData;
+  std::unique_ptr<RolePlayerDispatcher> m_dispatcher;
+  std::vector<std::string> m_firstName;
+  std::vector<std::string> m_secondName;
+};
+
+}  // namespace emberwick::app

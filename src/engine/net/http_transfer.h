@@ -1,0 +1,45 @@
+// One HTTP exchange, moved on by polling. Game code awaits HttpClient instead.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace emberwick::engine {
+
+struct HttpRequest {
+  std::string url;
+  std::optional<std::string> body = std::nullopt;  // makes it a POST, by default of a URL-encoded form
+  std::vector<std::string> headers = {};           // "Name: value"
+  float timeoutSeconds = 10;                       // 0 waits without end
+};
+
+struct HttpResponse {
+  int status = 0;
+  std::string body;
+  std::string contentEncoding;
+  std::string error;  // empty on success; a status of 400 or more is an error too
+
+  bool Succeeded() const { return error.empty(); }
+};
+
+class HttpTransfer {
+ public:
+  explicit HttpTransfer(const HttpRequest& request);
+  ~HttpTransfer();
+
+  // The response once it is complete. Does not watch the time-out: that belongs to the caller's clock.
+  std::optional<HttpResponse> Poll();
+
+  // Holds the thread until the response is complete or the request's time-out has passed in real time.
+  HttpResponse Wait();
+
+  static HttpResponse TimedOut();
+
+ private:
+  struct Exchange;
+  std::unique_ptr<Exchange> m_exchange;
+};
+
+}  // namespace emberwick::engine

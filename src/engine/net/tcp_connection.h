@@ -1,0 +1,39 @@
+// An outgoing TCP connection that never blocks and never calls back: its owner polls it once a frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/net/endpoint.h"
+
+namespace emberwick::engine {
+
+class TcpConnection {
+ public:
+  enum class State {
+    Connecting,
+    Open,
+    Unreachable,  // the name did not resolve, or nobody accepted
+    Closed,       // by either side, after it was open
+  };
+
+  explicit TcpConnection(const Endpoint& peer);
+  ~TcpConnection();
+
+  State GetState() const;
+
+  // Writes at once what the system takes; the rest, and anything sent while connecting, follows in later polls.
+  void Send(std::string_view bytes);
+
+  // Moves the connection on and returns the bytes that arrived. The last ones can come with the change to Closed.
+  std::string Poll();
+
+  void Close();
+
+ private:
+  struct Socket;
+  std::unique_ptr<Socket> m_socket;
+};
+
+}  // namespace emberwick::engine
