@@ -9,6 +9,7 @@
 #include "engine/render/render_components.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_animation.h"
+#include "engine/ui/ui_system.h"
 #include "framework/presentation/presentation_components.h"
 
 namespace emberwick::app {
@@ -21,6 +22,7 @@ void RegisterGameClasses(engine::World& world) {
   engine::RegisterRenderComponents(components);
   engine::RegisterAnimationComponents(components);
   engine::RegisterParticleComponents(components);
+  engine::RegisterUIComponents(components);
   framework::RegisterPresentationComponents(components);
 }
 

@@ -4,6 +4,7 @@
 #include "content/art/rigs.h"
 #include "content/behaviour_trees.h"
 #include "content/json_files.h"
+#include "content/pictures/atlases.h"
 #include "content/skills/skill_steps.h"
 #include "content/sound/sound_steps.h"
 #include "content/tables/table_steps.h"
@@ -17,7 +18,7 @@ using Step = void (*)(ContentBuild&);
 
 // Each turns one kind of source into assets.
 constexpr Step kCompileSteps[] = {
-    CopyJsonFiles,    CopyRigs,         CompileBehaviourTrees, CompileTableFiles,
+    CopyJsonFiles,    CopyRigs, CompileAtlases,         CompileBehaviourTrees, CompileTableFiles,
     CompileTextFiles, CompileTemplates, CompileSkills,         CompileSounds,
 };
 

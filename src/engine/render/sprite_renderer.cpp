@@ -1,7 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/render/batch2d.h"
-#include "engine/scene/fields.h"
+#include "engine/render/sprite_atlas.h"
 
 namespace emberwick::engine {
 
@@ -15,7 +15,7 @@ void SpriteRenderer::Draw(Batch2D& batch, const Camera& camera) {
 
 void SpriteRenderer::Describe(Fields& fields) {
   Renderer::Describe(fields);
-  fields.Keep(m_sprite);
+  fields.Add("sprite", m_sprite);
   fields.Add("color", m_tint);
   fields.Add("size", m_size);
   fields.Add("pivot", m_pivot);

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/values.h"
 #include "engine/scene/node.h"
 
 namespace emberwick::engine {
@@ -20,6 +21,7 @@ struct Insets {
   Vec2 Total() const { return low + high; }
   Rect Shrink(const Rect& rect) const { return {rect.min + low, rect.max - high}; }
 };
+using emberwick::ReadValue;  // Or the overload below would hide the others.
 void ReadValue(std::string_view text, Insets& insets);
 
 // The pivot is the node's local position, so moving the node moves the rectangle. Changes reach the children inside

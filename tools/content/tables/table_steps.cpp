@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/pictures/atlases.h"
 #include "content/tables/table_compiler.h"
 #include "content/tables/text_compiler.h"
 #include "engine/assets/asset.h"
@@ -24,7 +25,7 @@ std::string_view Missing(const ContentBuild& build, const std::set<std::string>&
     case config::NameKind::Template: return build.Has(engine::Template::kKind, thing.name) ? "" : "template";
     case config::NameKind::Sound: return build.Index().KindsOf(thing.name).empty() ? "sound" : "";
     case config::NameKind::Asset: return build.Index().KindsOf(thing.name).empty() ? "asset" : "";
-    case config::NameKind::Sprite:  // TODO(ui): look the sprite up in its atlas
+    case config::NameKind::Sprite: return HasSprite(thing.name) ? "" : "sprite";
     case config::NameKind::Nothing: break;
   }
   return "";
