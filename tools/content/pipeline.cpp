@@ -18,8 +18,8 @@ using Step = void (*)(ContentBuild&);
 
 // Each turns one kind of source into assets.
 constexpr Step kCompileSteps[] = {
-    CopyJsonFiles,    CopyRigs, CompileAtlases,         CompileBehaviourTrees, CompileTableFiles,
-    CompileTextFiles, CompileTemplates, CompileSkills,         CompileSounds,
+    CopyJsonFiles,    CopyRigs,         CompileAtlases, CompileBehaviourTrees, CompileTableFiles,
+    CompileTextFiles, CompileTemplates, CompileSkills,  CompileSounds,
 };
 
 // These run with the compiled assets open in the current world, and look at references between them.
