@@ -3,6 +3,7 @@
 #include "app/registries.h"
 #include "content/art/rigs.h"
 #include "content/behaviour_trees.h"
+#include "content/chapter_maps.h"
 #include "content/json_files.h"
 #include "content/pictures/atlases.h"
 #include "content/skills/skill_steps.h"
@@ -24,7 +25,7 @@ constexpr Step kCompileSteps[] = {
 
 // These run with the compiled assets open in the current world, and look at references between them.
 constexpr Step kCheckSteps[] = {
-    CheckRigs, CheckTemplates, CheckNamesInTables, CheckSkills, CheckSkillRows,
+    CheckRigs, CheckTemplates, CheckNamesInTables, CheckChapterMaps, CheckSkills, CheckSkillRows,
 };
 
 }  // namespace

@@ -13,15 +13,24 @@ namespace {
 
 void CheckItems(const TableRules& rules) {
   constexpr int kEquipment = 2;
+  constexpr int kChestCard = 4;
   constexpr int kChooseBox = 5;
+  constexpr int kOfflineTime = 12;
   for (const auto& item : rules.Tables().TbItemBase().DataList()) {
     if (item.ItemType == kEquipment) rules.RequireRef<config::TbItemEquipment>(item.Id, item, "ItemType");
     if (const auto* piece = rules.Tables().TbItemEquipment().GetOrDefault(item.Id)) {
       rules.Require(piece->Position == item.SubType, *piece, "Position", "must equal the item's SubType");
     }
-    if (item.ItemType != kChooseBox) continue;
-    rules.Require(!item.TypeValue.empty(), item, "TypeValue", "a choose box must name its choices");
-    for (const int box : item.TypeValue) rules.RequireRef<config::TbItemChooseBoxBase>(box, item, "TypeValue");
+    const int value = item.TypeValue.empty() ? 0 : item.TypeValue[0];
+    if (item.ItemType == kChestCard) {
+      rules.Require(value > 0, item, "TypeValue", "a chest card must name its contents");
+      rules.RequireRef<config::TbItemBoxDropBase>(value, item, "TypeValue");
+    } else if (item.ItemType == kChooseBox) {
+      rules.Require(value > 0, item, "TypeValue", "a choose box must name its choices");
+      rules.RequireRef<config::TbItemChooseBoxBase>(value, item, "TypeValue");
+    } else if (item.ItemType == kOfflineTime) {
+      rules.Require(value > 0, item, "TypeValue", "an offline reward item must give its seconds");
+    }
   }
   for (const auto& row : rules.Tables().TbOfflineReward().DataList()) {
     for (const auto& rate : row.Rewards) {

@@ -1,0 +1,202 @@
+#include "localserver/client_session.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/console.h"
+#include "localserver/game_host.h"
+#include "localserver/live_messages.h"
+#include "localserver/rules/rules.h"
+#include "protocol/live/role.h"
+#include "protocol/live/session.h"
+
+namespace emberwick::localserver {
+namespace {
+
+using protocol::Kind;
+using protocol::kOpcodeOf;
+using protocol::Message;
+
+constexpr int64_t kGateId = 1;
+
+bool IsSentByClients(Kind kind) { return protocol::IsRequest(kind) || kind == Kind::RoutedMessage; }
+
+live::S2C_EnterGame FailedEntry() {
+  live::S2C_EnterGame entry;
+  entry.set_error(SErrorCode::EnterGameFailed);
+  return entry;
+}
+
+void Describe(simserver::SRolePlayer& player, live::LoginRoleInfo& info) {
+  info.set_roleid(player.Id());
+  info.set_rolelevel(player.GetRoleData().Level);
+  info.set_rolename(player.Name());
+}
+
+}  // namespace
+
+ClientSession::~ClientSession() { LeaveAccount(); }
+
+void ClientSession::OnBytes(std::string_view bytes) {
+  m_frames.Append(bytes);
+  while (!m_closed) {
+    const auto frame = m_frames.Next();
+    if (!frame) break;
+    OnFrame(*frame);
+  }
+  if (m_frames.IsBroken()) Close();
+}
+
+void ClientSession::Send(const Message& message) { m_link.Send(protocol::EncodeFrame(message)); }
+
+void ClientSession::Close() {
+  m_closed = true;
+  LeaveAccount();
+  m_link.Close();
+}
+
+void ClientSession::Commit() { m_link.Send(SaveAndTakePushes()); }
+
+std::string ClientSession::SaveAndTakePushes() {
+  simserver::SRolePlayer& player = m_play->player;
+  std::string frames;
+  for (auto& push : player.TakeOutbox()) frames += protocol::EncodeFrame(*ToLive(player, std::move(push)));
+  m_host.SaveRole(player);
+  return frames;
+}
+
+void ClientSession::OnFrame(const protocol::Frame& frame) {
+  const auto request = protocol::Decode(protocol::Set::Live, frame.opcode, frame.body);
+  if (!request) return Close();
+  const protocol::MessageType& type = protocol::TypeOf(*request);
+  const protocol::MessageType* replyType = protocol::FindType(protocol::Set::Live, type.reply);
+  // A one-way message before the login has no reply to carry an error.
+  if (!IsSentByClients(type.kind) || (!replyType && !m_play)) return Close();
+  ++m_host.receivedCounts[type.name];
+
+  auto reply = replyType ? replyType->create() : nullptr;
+  int32_t error = ErrorCode::ERR_NetWorkError;
+  std::string pushes;
+  const bool served = console::Guard(type.name, [&] {
+    const int32_t result =
+        type.kind == Kind::Request ? ServeLoginStep(type.opcode, *request, *reply) : Serve(type, *request, reply.get());
+    if (m_play && type.opcode != kOpcodeOf<live::Ping>) pushes = SaveAndTakePushes();
+    error = result;
+  });
+  if (!served && reply) reply->Clear();
+
+  std::string answer;
+  if (reply && error != kAnsweredByPush) {
+    replyType->setRpcId(*reply, type.rpcId(*request));
+    replyType->setError(*reply, error);
+    answer = protocol::EncodeFrame(*reply);
+  }
+  // One write, so that the client takes all of it in together. Only entering the game is answered before its pushes.
+  if (type.opcode == kOpcodeOf<live::C2G_EnterGame>) {
+    m_link.Send(answer + pushes);
+    if (error == ErrorCode::ERR_Success && !m_play) Send(FailedEntry());
+  } else {
+    m_link.Send(pushes + answer);
+  }
+  // The role in memory may be half changed. Dropping it leaves what is on disk, which is all the client was told.
+  if (!served) Close();
+}
+
+int32_t ClientSession::Serve(const protocol::MessageType& type, const Message& request, Message* reply) {
+  if (!m_play) return ErrorCode::ERR_RoleIdInValid;
+  return m_host.rules.Apply(*m_play, type.opcode, request, reply);
+}
+
+int32_t ClientSession::ServeLoginStep(protocol::Opcode opcode, const Message& request, Message& reply) {
+  const auto step = [&]<class Request>(std::type_identity<Request>) {
+    return Login(static_cast<const Request&>(request), static_cast<protocol::ReplyOf<Request>&>(reply));
+  };
+  switch (opcode) {
+    case kOpcodeOf<live::Ping>: return ErrorCode::ERR_Success;
+    case kOpcodeOf<live::C2A_Login>: return step(std::type_identity<live::C2A_Login>());
+    case kOpcodeOf<live::C2R_Login>: return step(std::type_identity<live::C2R_Login>());
+    case kOpcodeOf<live::C2G_LoginGate>: return step(std::type_identity<live::C2G_LoginGate>());
+    case kOpcodeOf<live::C2G_LoginRoleInfo>: return step(std::type_identity<live::C2G_LoginRoleInfo>());
+    case kOpcodeOf<live::C2G_CreateRole>: return step(std::type_identity<live::C2G_CreateRole>());
+    case kOpcodeOf<live::C2G_EnterGame>: return step(std::type_identity<live::C2G_EnterGame>());
+    default: return kNoRuleYet;
+  }
+}
+
+void ClientSession::LeaveAccount() {
+  if (!m_account) return;
+  m_play.reset();
+  for (const int64_t roleId : m_account->RoleIds) m_host.players.Forget(roleId);
+  m_host.sessions.erase(std::exchange(m_account, nullptr)->AccountName);
+}
+
+int32_t ClientSession::Login(const live::C2A_Login& request, live::A2C_Login& reply) {
+  const auto [error, account] = m_host.accounts.Login(request.account(), request.password());
+  if (error == SErrorCode::PasswordInValid) return ErrorCode::ERR_AccountPasswordError;
+  if (!account) return ErrorCode::ERR_AccountOrPasswordError;
+  reply.set_key(m_host.realmKeys.Issue(*account));
+  return ErrorCode::ERR_Success;
+}
+
+int32_t ClientSession::Login(const live::C2R_Login& request, live::R2C_Login& reply) {
+  simserver::SAccountData* account = m_host.realmKeys.Redeem(request.logintoken());
+  if (!account) return ErrorCode::ERR_AccountNotFind;
+  reply.set_address(fmt::format("{}:{}", m_link.LocalHost(), m_link.LocalPort()));
+  reply.set_key(m_host.gateKeys.Issue(*account));
+  reply.set_gateid(kGateId);
+  return ErrorCode::ERR_Success;
+}
+
+int32_t ClientSession::Login(const live::C2G_LoginGate& request, live::G2C_LoginGate& reply) {
+  simserver::SAccountData* account = request.gateid() == kGateId ? m_host.gateKeys.Redeem(request.key()) : nullptr;
+  if (!account) return ErrorCode::ERR_AccountNotFind;
+  LeaveAccount();
+  if (const auto earlier = m_host.sessions.find(account->AccountName); earlier != m_host.sessions.end()) {
+    earlier->second->Send(live::S2C_PlayerKickOffline());
+    earlier->second->Close();
+  }
+  m_account = account;
+  m_host.sessions[account->AccountName] = this;
+  reply.set_accountid(account->AccountId);
+  return ErrorCode::ERR_Success;
+}
+
+int32_t ClientSession::Login(const live::C2G_LoginRoleInfo& request, live::G2C_LoginRoleInfo& reply) {
+  if (!m_account || request.accountid() != m_account->AccountId) return ErrorCode::ERR_AccountNotFind;
+  for (const int64_t roleId : m_account->RoleIds) {
+    live::LoginRoleInfo& info = *reply.add_roleinfo();
+    info.set_roleid(roleId);
+    // A damaged role is still listed: entering it then fails in a way that the player is shown.
+    if (simserver::SRolePlayer* player = TryLoadRole(roleId)) Describe(*player, info);
+  }
+  return ErrorCode::ERR_Success;
+}
+
+int32_t ClientSession::Login(const live::C2G_CreateRole& request, live::G2C_CreateRole& reply) {
+  if (!m_account || request.accountid() != m_account->AccountId) return ErrorCode::ERR_AccountNotFind;
+  if (!m_account->RoleIds.empty()) return ErrorCode::ERR_AccountRoleExist;
+  Describe(m_host.accounts.CreateRole(*m_account), *reply.mutable_roleinfo());
+  return ErrorCode::ERR_Success;
+}
+
+int32_t ClientSession::Login(const live::C2G_EnterGame& request, live::G2C_EnterGame& reply) {
+  if (!m_account) return ErrorCode::ERR_AccountNotFind;
+  if (std::ranges::count(m_account->RoleIds, request.roleid()) == 0) return ErrorCode::ERR_RoleIdInValid;
+  reply.set_myid(request.roleid());
+  m_play.reset();
+  if (simserver::SRolePlayer* player = TryLoadRole(request.roleid())) {
+    m_play.emplace(*player, m_host);
+    PushEntry(*player);
+  }
+  return ErrorCode::ERR_Success;
+}
+
+simserver::SRolePlayer* ClientSession::TryLoadRole(int64_t roleId) {
+  simserver::SRolePlayer* player = nullptr;
+  console::Guard("loading a role", [&] { player = m_host.LoadRole(*m_account, roleId); });
+  return player;
+}
+
+}  // namespace emberwick::localserver

@@ -1,0 +1,55 @@
+// One client connection: its frames, its way through the login steps, and the role that it plays.
+#pragma once
+
+#include <optional>
+
+#include "localserver/rules/rule_book.h"
+#include "localserver/sockets.h"
+#include "protocol/frame.h"
+#include "protocol/live/login.h"
+
+namespace emberwick::simserver {
+struct SAccountData;
+}
+
+namespace emberwick::localserver {
+
+class ClientSession final : public Peer {
+ public:
+  ClientSession(Link& link, GameHost& host) : m_link(link), m_host(host) {}
+  ~ClientSession() override;
+
+  void OnBytes(std::string_view bytes) override;
+
+  void Send(const protocol::Message& message);
+  void Close();
+  // Null until the game is entered.
+  simserver::SRolePlayer* Player() const { return m_play ? &m_play->player : nullptr; }
+  // Saves the role, and only then sends what it has pushed.
+  void Commit();
+
+ private:
+  void OnFrame(const protocol::Frame& frame);
+  int32_t Serve(const protocol::MessageType& type, const protocol::Message& request, protocol::Message* reply);
+  int32_t ServeLoginStep(protocol::Opcode opcode, const protocol::Message& request, protocol::Message& reply);
+  std::string SaveAndTakePushes();
+  // Null, after a line in the log, for a role whose file is damaged.
+  simserver::SRolePlayer* TryLoadRole(int64_t roleId);
+  void LeaveAccount();
+
+  int32_t Login(const live::C2A_Login& request, live::A2C_Login& reply);
+  int32_t Login(const live::C2R_Login& request, live::R2C_Login& reply);
+  int32_t Login(const live::C2G_LoginGate& request, live::G2C_LoginGate& reply);
+  int32_t Login(const live::C2G_LoginRoleInfo& request, live::G2C_LoginRoleInfo& reply);
+  int32_t Login(const live::C2G_CreateRole& request, live::G2C_CreateRole& reply);
+  int32_t Login(const live::C2G_EnterGame& request, live::G2C_EnterGame& reply);
+
+  Link& m_link;
+  GameHost& m_host;
+  protocol::FrameReader m_frames;
+  bool m_closed = false;
+  simserver::SAccountData* m_account = nullptr;
+  std::optional<Play> m_play;
+};
+
+}  // namespace emberwick::localserver

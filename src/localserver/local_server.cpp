@@ -1,0 +1,77 @@
+#include "localserver/local_server.h"
+
+#include <stdexcept>
+
+#include "localserver/client_session.h"
+#include "localserver/game_host.h"
+#include "localserver/sockets.h"
+#include "localserver/web_host.h"
+#include "protocol/live/role.h"
+#include "simserver/player/role_player.h"
+
+namespace emberwick::localserver {
+
+struct LocalServer::State {
+  State(const simserver::ServerContent& content, Clock& clock, const ServerSettings& settings)
+      : host(content, clock, settings) {}
+
+  GameHost host;
+  Sockets sockets;  // Owns the sessions, which use the host to their end.
+};
+
+LocalServer::LocalServer(const simserver::ServerContent& content, Clock& clock, const ServerSettings& settings)
+    : m_state(std::make_unique<State>(content, clock, settings)) {
+  std::filesystem::create_directories(settings.dataFolder);
+  Sockets& sockets = m_state->sockets;
+  m_ports.game = sockets.Listen(settings.host, settings.ports.game,
+                                [this](Link& link) { return std::make_unique<ClientSession>(link, m_state->host); });
+  const auto serveWeb = [this](Link& link) { return std::make_unique<WebPeer>(link, m_ports.game); };
+  m_ports.router = sockets.Listen(settings.host, settings.ports.router, serveWeb);
+  m_ports.http = sockets.Listen(settings.host, settings.ports.http, serveWeb);
+}
+
+LocalServer::~LocalServer() = default;
+
+void LocalServer::Poll(std::chrono::milliseconds patience) { m_state->sockets.Poll(patience); }
+
+void LocalServer::AnnounceMaintenance() {
+  for (const auto& [account, session] : m_state->host.sessions) session->Send(live::S2C_ServerMaintenance());
+  DropConnections();
+}
+
+void LocalServer::DropConnections() {
+  auto& sessions = m_state->host.sessions;
+  while (!sessions.empty()) sessions.begin()->second->Close();
+}
+
+void LocalServer::CreateAccount(const std::string& account, const std::string& password) {
+  if (!m_state->host.accounts.Login(account, password).account) {
+    throw std::invalid_argument("cannot log in as " + account);
+  }
+}
+
+void LocalServer::WithRole(const std::string& account, const std::function<void(simserver::SRolePlayer&)>& action) {
+  GameHost& host = m_state->host;
+  const auto session = host.sessions.find(account);
+  if (session != host.sessions.end() && session->second->Player()) {
+    action(*session->second->Player());
+    return session->second->Commit();
+  }
+  const simserver::SAccountData* data = host.accounts.GetAccount(account);
+  simserver::SRolePlayer* player = data && !data->RoleIds.empty() ? host.LoadRole(*data, data->RoleIds[0]) : nullptr;
+  if (!player) throw std::invalid_argument("no role of " + account + " is known");
+  action(*player);
+  host.SaveRole(*player);
+}
+
+void LocalServer::Grant(const std::string& account, int32_t itemId, int32_t count) {
+  WithRole(account, [=](simserver::SRolePlayer& player) { player.AddItem(itemId, count, false); });
+}
+
+int LocalServer::ReceivedCount(std::string_view messageName) const {
+  const auto& counts = m_state->host.receivedCounts;
+  const auto found = counts.find(messageName);
+  return found == counts.end() ? 0 : found->second;
+}
+
+}  // namespace emberwick::localserver

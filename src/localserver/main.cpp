@@ -1,0 +1,67 @@
+// emberwick-server: the local server as a program of its own.
+#include <fmt/format.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "engine/base/command_line.h"
+#include "engine/base/files.h"
+#include "framework/core/log/klog.h"
+#include "localserver/local_server.h"
+#include "simserver/server_context.h"
+
+namespace {
+
+using namespace emberwick;
+
+constexpr std::chrono::milliseconds kSignalCheckInterval{50};
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void Serve(const std::filesystem::path& contentFolder, const localserver::ServerSettings& settings) {
+  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopRequested = 1; });
+  framework::KLog::SetLogLevel(framework::Logger::kWarningLevel);
+  simserver::ServerContent content;
+  content.Load(contentFolder);
+  localserver::LocalServer server(content, Clock::Main(), settings);
+
+  const localserver::ServerPorts& ports = server.Ports();
+  fmt::print("ready host={} port={} router-port={} http-port={}\n", settings.host, ports.game, ports.router,
+             ports.http);
+  std::fflush(stdout);
+  while (!stopRequested) server.Poll(kSignalCheckInterval);
+
+  // Every change was saved before it was answered, so all that is left is to tell the players.
+  server.AnnounceMaintenance();
+  server.Poll();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  localserver::ServerSettings settings{.ports = {.game = 30005, .router = 30300, .http = 8089}};
+  std::filesystem::path contentFolder = files::ProgramFolder().parent_path() / "content";
+  bool quickHashes = false;
+
+  CLI::App app("The local server of Emberwick. A port of 0 takes any free one.", "emberwick-server");
+  app.option_defaults()->always_capture_default();
+  app.add_option("--data", settings.dataFolder, "Folder for the accounts and roles")->required();
+  app.add_option("--content", contentFolder, "Folder of the compiled content");
+  app.add_option("--host", settings.host, "Address to listen on")->check(CLI::ValidIPV4);
+  app.add_option("--port", settings.ports.game, "Port of the account, realm and gate servers");
+  app.add_option("--router-port", settings.ports.router, "Port of the realm list");
+  app.add_option("--http-port", settings.ports.http, "Port of the version file and the web pages");
+  app.add_flag("--chat-commands", settings.chatCommands, "Obey #additem, #removeitem, #addcoin and #addmoney");
+  app.add_flag("--quick-hashes", quickHashes, "Hash new passwords weakly; for tests only");
+
+  if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
+  if (quickHashes) settings.passwordStrength = simserver::PasswordStrength::ForTests;
+
+  try {
+    Serve(contentFolder, settings);
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "emberwick-server: {}\n", error.what());
+    return 1;
+  }
+}

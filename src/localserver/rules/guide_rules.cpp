@@ -1,0 +1,61 @@
+#include "config/generated/guides.h"
+#include "localserver/rules/rules.h"
+#include "protocol/live/guide.h"
+
+namespace emberwick::localserver {
+namespace {
+
+// A progress text lists a few dozen ids. It must always fit the frame that carries it back at entry.
+constexpr size_t kMaxProgressBytes = 16384;
+
+int32_t ViewProgress(Play& play, const live::C2S_GuideData&) {
+  PushGuideData(play.player);
+  return kAnsweredByPush;
+}
+
+int32_t ViewSceneProgress(Play& play, const live::C2S_SceneGuideData&, live::S2C_SceneGuideData& reply) {
+  reply.set_data(play.player.GuideMgr().SceneData());
+  return ErrorCode::ERR_Success;
+}
+
+int32_t StoreProgress(Play& play, const live::C2S_GuideDataUpdate& request) {
+  if (request.data().size() > kMaxProgressBytes) return kInvalidRequest;
+  play.player.GuideMgr().UpdateProgress(request.data());
+  return ErrorCode::ERR_Success;
+}
+
+int32_t StoreSceneProgress(Play& play, const live::C2S_SceneGuideDataUpdate& request) {
+  if (request.data().size() > kMaxProgressBytes) return kInvalidRequest;
+  play.player.GuideMgr().UpdateSceneProgress(request.data());
+  return ErrorCode::ERR_Success;
+}
+
+int32_t CompleteLevel(Play& play, const live::C2S_SceneGuideCompleteLevel& request,
+                      live::S2C_SceneGuideCompleteLevel& reply) {
+  SRolePlayer& player = play.player;
+  reply.set_levelid(request.levelid());
+  const auto* level = player.Tables().TbSceneGuideLevel().GetOrDefault(request.levelid());
+  if (!level) return ErrorCode::GuideLevelCfgNotExist;
+  if (level->Id <= player.GetSceneGuide()) return ErrorCode::GuideLevelAlreadyFinished;
+  player.GuideMgr().UpdateSceneGuide(level->Id);
+  player.AddItems(simserver::SPropData::ListOf(player.Tables(), level->Reward));
+  return ErrorCode::ERR_Success;
+}
+
+}  // namespace
+
+void AddGuideRules(RuleBook& rules) {
+  rules.Add(ViewProgress);
+  rules.Add(ViewSceneProgress);
+  rules.Add(StoreProgress);
+  rules.Add(StoreSceneProgress);
+  rules.Add(CompleteLevel);
+}
+
+void PushGuideData(SRolePlayer& player) {
+  live::S2C_GuideData push;
+  push.set_data(player.GuideMgr().Data());
+  player.Push(std::move(push));
+}
+
+}  // namespace emberwick::localserver

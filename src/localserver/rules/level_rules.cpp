@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "config/constant_ids.h"
+#include "config/generated/constants.h"
+#include "localserver/live_messages.h"
+#include "localserver/rules/loot.h"
+#include "localserver/rules/rules.h"
+#include "protocol/legacy/main_levels.h"
+#include "protocol/live/battle.h"
+#include "protocol/live/main_levels.h"
+
+namespace emberwick::localserver {
+namespace {
+
+using simserver::SChapterInfo;
+
+constexpr int32_t kCommonBattle = 1;
+constexpr int32_t kWon = 1;
+// Far beyond what any battle yields.
+constexpr int32_t kMaxReportedPoints = 100'000;
+constexpr int32_t kMaxReportedStacks = 500;
+
+// The first chapter is always reached, and each later one once the reward of the one before is taken.
+SChapterInfo* ReachedChapter(SRolePlayer& player, int32_t chapterId) {
+  SChapterInfo* chapter = player.LevelMgr().GetChapter(chapterId);
+  if (!chapter) return nullptr;
+  const SChapterInfo* before = player.LevelMgr().GetChapter(chapterId - 1);
+  return !before || before->IsGetReward ? chapter : nullptr;
+}
+
+int32_t ViewChapter(Play& play, const live::C2S_MainLevel& request) {
+  simserver::SLevelMgr& levels = play.player.LevelMgr();
+  const int32_t chapterId =
+      ReachedChapter(play.player, request.chapterid()) ? request.chapterid() : levels.LastChapter();
+  if (!levels.GetChapter(chapterId)) return ErrorCode::ERR_MainLevelChapterIdInValid;
+  levels.SendClientLevelInfo(chapterId);
+  return kAnsweredByPush;
+}
+
+int32_t EnterLevel(Play& play, const live::C2S_MainLevelEnter& request) {
+  const SChapterInfo* chapter = ReachedChapter(play.player, request.chapterid());
+  if (!chapter) return ErrorCode::ERR_MainLevelChapterIdInValid;
+  if (!chapter->IsOpen(request.levelid())) return ErrorCode::ERR_MainLevelLevelIdInValid;
+  play.enteredLevel = chapter->GetLevelInfo(request.levelid())->Row;
+  return ErrorCode::ERR_Success;
+}
+
+bool IsKeptAfterBattle(const config::Tables& tables, const config::CfgItemBase& item) {
+  const auto* keptTypes = tables.TbConstDefine().GetOrDefault(config::constant::kBattlePackageItemTypes);
+  return keptTypes && item.IsFightTemp == 0 && std::ranges::count(keptTypes->ValueList, item.ItemType) > 0;
+}
+
+// Nothing for a report that no battle could have made.
+std::optional<Loot> ReportedLoot(const config::Tables& tables, const live::C2S_BattleEnd_Test& report) {
+  if (report.pointcount() < 0 || report.pointcount() > kMaxReportedPoints) return std::nullopt;
+  if (report.rewards_size() > kMaxReportedStacks) return std::nullopt;
+  Loot loot;
+  for (const auto& stack : report.rewards()) {
+    const auto* item = tables.TbItemBase().GetOrDefault(stack.itemcfgid());
+    if (!item || stack.itemnum() < 0 || stack.itemnum() > item->OverlapMax) return std::nullopt;
+    if (IsKeptAfterBattle(tables, *item)) loot.Add(item->Id, stack.itemnum(), false);
+  }
+  return loot;
+}
+
+// The report names no level, and fighting again after a defeat sends no new request: the level entered is
+// remembered until it is won.
+int32_t EndBattle(Play& play, const live::C2S_BattleEnd_Test& report) {
+  const config::CfgMainLevel* level = play.enteredLevel;
+  if (!level || report.battletype() != kCommonBattle || report.sceneid() != level->SceneId) return kInvalidRequest;
+  if (report.result() != kWon) return ErrorCode::ERR_Success;
+  const std::optional<Loot> loot = ReportedLoot(play.player.Tables(), report);
+  if (!loot) return kInvalidRequest;
+  play.enteredLevel = nullptr;
+  loot->GiveTo(play.player);
+  play.player.LevelMgr().OnFightComplete(level->Chapter, level->LevelId, report.pointcount());
+  return ErrorCode::ERR_Success;
+}
+
+// TODO(quests): count C2S_BattleKillMonster_Test. Until then a kill report is taken and changes nothing.
+
+int32_t TakeChapterReward(Play& play, const live::C2S_GetChapterReward& request, live::S2C_GetChapterReward& reply) {
+  reply.set_chapterid(request.chapterid());
+  simserver::SLevelMgr& levels = play.player.LevelMgr();
+  const SChapterInfo* chapter = ReachedChapter(play.player, request.chapterid());
+  if (!chapter || !chapter->isClean() || levels.GetChapterReward(chapter->ChapterId()) != SErrorCode::Success) {
+    return ErrorCode::ERR_MainLevelChapterIdInValid;
+  }
+  levels.SendClientLevelInfo(chapter->ChapterId());
+  levels.SendClientLevelInfo(chapter->ChapterId() + 1);
+  Loot paid;
+  paid.Add(chapter->GetReward());
+  paid.PushPopup(play.player);
+  return ErrorCode::ERR_Success;
+}
+
+int32_t TakeCountReward(Play& play, const live::C2S_GetChapterCountReward& request,
+                        live::S2C_GetChapterCountReward& reply) {
+  reply.set_cfgid(request.cfgid());
+  reply.set_chapterid(request.chapterid());
+  const SChapterInfo* chapter = ReachedChapter(play.player, request.chapterid());
+  const auto* row = play.player.Tables().TbCfgChapterCountReward().GetOrDefault(request.cfgid());
+  if (!chapter || !row || row->Chapter != chapter->ChapterId()) return ErrorCode::ERR_MainLevelChapterIdInValid;
+  auto& claimed = play.player.LiveData().ClaimedCountRewards;
+  if (chapter->GetCompletedLevelCount() < row->FinishNum || std::ranges::count(claimed, row->Id) > 0) {
+    return ErrorCode::ERR_MainLevelLevelIdInValid;
+  }
+  claimed.push_back(row->Id);
+  Loot loot;
+  loot.Add(row->Rewards);
+  loot.GiveTo(play.player);
+  loot.PushPopup(play.player);
+  return ErrorCode::ERR_Success;
+}
+
+int32_t ViewOfflineReward(Play& play, const live::C2S_OfflineRewardData&, live::S2C_OfflineRewardData& reply) {
+  CopyTwin(simserver::SOfflineService::OnRequestData(play.player), reply);
+  return reply.error();
+}
+
+int32_t TakeOfflineReward(Play& play, const live::C2S_OfflineRewardGet& request, live::S2C_OfflineRewardGet& reply) {
+  CopyTwin(simserver::SOfflineService::OnGetReward(play.player, request.rewardtype()), reply);
+  return reply.error();
+}
+
+}  // namespace
+
+void AddLevelRules(RuleBook& rules) {
+  rules.Add(ViewChapter);
+  rules.Add(EnterLevel);
+  rules.Add(EndBattle);
+  rules.Add(TakeChapterReward);
+  rules.Add(TakeCountReward);
+  rules.Add(ViewOfflineReward);
+  rules.Add(TakeOfflineReward);
+}
+
+void PushReachedChapters(SRolePlayer& player) {
+  for (int32_t id = 1; ReachedChapter(player, id); ++id) player.LevelMgr().SendClientLevelInfo(id);
+}
+
+}  // namespace emberwick::localserver

@@ -1,0 +1,63 @@
+#include "localserver/web_host.h"
+
+#include <fmt/format.h>
+
+namespace emberwick::localserver {
+namespace {
+
+constexpr size_t kMaxRequestBytes = 8192;
+constexpr std::string_view kJson = "application/json";
+constexpr std::string_view kHtml = "text/html; charset=utf-8";
+constexpr std::string_view kText = "text/plain";
+
+// Version 0 is older than every client, so none is ever asked to update.
+constexpr std::string_view kVersionFile = R"({"VersionCode":0,"Content":"","ForceUpdate":0})";
+
+constexpr std::string_view kUserAgreement =
+    "This copy of Emberwick plays against a server on your own computer. Nothing in it costs money, and the game "
+    "comes as it is, without a warranty of any kind.";
+
+constexpr std::string_view kPrivacyPolicy =
+    "The local server keeps your account name, a salted hash of your password and your progress in its data folder. "
+    "It sends them nowhere. Delete that folder and nothing of them is left.";
+
+std::string Page(std::string_view title, std::string_view text) {
+  return fmt::format(
+      R"(<!doctype html><html lang="en"><title>Emberwick: {0}</title>)"
+      R"(<body style="max-width:36em;margin:3em auto;font:18px/1.5 sans-serif;background:#1B1830;color:#F6E9CF">)"
+      R"(<h1 style="color:#FF8A2B">{0}</h1><p>{1}</p></body></html>)",
+      title, text);
+}
+
+}  // namespace
+
+void WebPeer::OnBytes(std::string_view bytes) {
+  m_request += bytes;
+  if (m_request.find("\r\n\r\n") == std::string::npos) {
+    if (m_request.size() > kMaxRequestBytes) Respond("431 Request Header Fields Too Large", kText, "");
+    return;
+  }
+  constexpr std::string_view kGet = "GET ";
+  if (!m_request.starts_with(kGet)) return Respond("501 Not Implemented", kText, "Only GET is served here.\n");
+  const std::string_view target = std::string_view(m_request).substr(kGet.size());
+  Serve(target.substr(0, target.find_first_of("? \r")));
+}
+
+void WebPeer::Serve(std::string_view path) {
+  constexpr std::string_view kOk = "200 OK";
+  if (path == "/routers") {
+    return Respond(kOk, kJson, fmt::format(R"({{"Realms":["{}:{}"]}})", m_link.LocalHost(), m_gamePort));
+  }
+  if (path == "/emberwick/version.json") return Respond(kOk, kJson, kVersionFile);
+  if (path == "/game/user.html") return Respond(kOk, kHtml, Page("User agreement", kUserAgreement));
+  if (path == "/game/privacy.html") return Respond(kOk, kHtml, Page("Privacy policy", kPrivacyPolicy));
+  Respond("404 Not Found", kText, "No such page.\n");
+}
+
+void WebPeer::Respond(std::string_view status, std::string_view type, std::string_view body) {
+  m_link.Send(fmt::format("HTTP/1.1 {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                          status, type, body.size(), body));
+  m_link.Close();
+}
+
+}  // namespace emberwick::localserver

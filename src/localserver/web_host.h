@@ -1,0 +1,27 @@
+// The few pages that the client fetches over HTTP: the realm list, the version file and the legal texts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "localserver/sockets.h"
+
+namespace emberwick::localserver {
+
+// Answers one GET and closes. It runs inside the server's Poll, so a test sees the answer on a known frame.
+class WebPeer final : public Peer {
+ public:
+  WebPeer(Link& link, uint16_t gamePort) : m_link(link), m_gamePort(gamePort) {}
+
+  void OnBytes(std::string_view bytes) override;
+
+ private:
+  void Serve(std::string_view path);
+  void Respond(std::string_view status, std::string_view type, std::string_view body);
+
+  Link& m_link;
+  uint16_t m_gamePort;
+  std::string m_request;
+};
+
+}  // namespace emberwick::localserver

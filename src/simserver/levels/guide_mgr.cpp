@@ -1,0 +1,20 @@
+#include "simserver/levels/guide_mgr.h"
+
+#include "framework/core/log/klog.h"
+#include "simserver/player/role_player.h"
+
+namespace emberwick::simserver {
+
+void SGuideMgr::UpdateSceneGuide(int32_t guideId) {
+  framework::KLog::Debug("UpdateSceneGuide:{0}", guideId);
+  m_player.SetSceneGuide(guideId);
+}
+
+void SGuideMgr::OnFightComplete(std::span<const SPropData> rewards) {
+  constexpr int32_t kFirstBattleDone = 100;
+  if (m_player.GetSceneGuide() != 0) return;
+  UpdateSceneGuide(kFirstBattleDone);
+  for (const SPropData& reward : rewards) m_player.AddItem(reward.id(), reward.number(), false);
+}
+
+}  // namespace emberwick::simserver

@@ -1,0 +1,36 @@
+// A role's tutorial progress: two texts that only the client understands, and the first guide battle.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "simserver/items/item.h"
+#include "simserver/save/save_records.h"
+
+namespace emberwick::simserver {
+
+class SRolePlayer;
+
+class SGuideMgr {
+ public:
+  explicit SGuideMgr(SRolePlayer& player) : m_player(player) {}
+
+  void LoadData(const DBGuideData& record) { m_state = record; }
+  const DBGuideData& GetDBData() const { return m_state; }
+
+  const std::string& Data() const { return m_state.Data; }
+  const std::string& SceneData() const { return m_state.SceneGuideData; }
+  void UpdateProgress(std::string text) { m_state.Data = std::move(text); }
+  void UpdateSceneProgress(std::string text) { m_state.SceneGuideData = std::move(text); }
+  void UpdateSceneGuide(int32_t guideId);
+
+  // The loopback set knows one guide battle. Its first ending, won or lost, pays the rewards unbound.
+  void OnFightComplete(std::span<const SPropData> rewards);
+
+ private:
+  SRolePlayer& m_player;
+  DBGuideData m_state;
+};
+
+}  // namespace emberwick::simserver

@@ -1,0 +1,190 @@
+// The formats of the account and role files. Field names are the JSON keys, misspellings included.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace emberwick::simserver {
+
+struct DBAccount {
+  std::string AccountName;
+  std::string Password;  // Salt and hash in one string, never the password.
+  int64_t AccuontID = 0;
+  int64_t CreateTime = 0;
+  int64_t LastLoginTime = 0;
+  int16_t Type = 0;
+  std::vector<int64_t> RoleIds;
+};
+
+struct DBPayInfo {
+  int32_t PayId = 0;
+  int32_t IsFirst = 0;
+};
+
+struct DBPlayerPay {
+  std::vector<DBPayInfo> PayInfos;
+};
+
+struct DBHeroInfo {
+  int64_t Id = 0;
+  int32_t HeroId = 0;
+  int32_t StarLevel = 0;
+  int32_t Level = 0;
+  int32_t IsBattle = 0;
+};
+
+struct DBHeroGroup {
+  int32_t ID = 0;
+  std::vector<int64_t> HeroIds;
+};
+
+struct DBHeroGroupData {
+  int32_t groupId = 0;
+  std::vector<DBHeroGroup> HeroGroupDatas;
+};
+
+struct DBHeroData {
+  std::vector<DBHeroInfo> HeroInfos;
+  DBHeroGroupData HeroGroupData;
+};
+
+struct DBMainLevelInfo {
+  int32_t LevelId = 0;
+  int32_t Status = 0;
+};
+
+struct DBMainLevelChapter {
+  int32_t ChapterId = 0;
+  int32_t IsGetReward = 0;
+  std::vector<DBMainLevelInfo> LevelInfos;
+};
+
+struct DBMainLevelData {
+  int32_t CurrentChapterId = 0;
+  std::vector<DBMainLevelChapter> Chapters;
+};
+
+struct DBItem {
+  int64_t Id = 0;
+  int32_t ItemId = 0;
+  uint8_t IsBind = 0;
+  int32_t Count = 0;
+};
+
+struct DBPackageData {
+  std::vector<DBItem> Items;
+};
+
+struct DBActiveTreasureBox {
+  int32_t Id = 0;
+  int32_t OpenCount = 0;
+};
+
+struct DBActiveTreasureBoxData {
+  int32_t Point = 0;
+  int32_t PointRewardId = 0;
+  std::vector<DBActiveTreasureBox> Items;
+};
+
+struct DBQuestInfo {
+  int64_t Id = 0;
+  int32_t CfgId = 0;
+  uint8_t Status = 0;
+  int32_t CurrentProcess = 0;
+};
+
+struct DBQuestAchievementInfo {
+  int64_t Id = 0;
+  int32_t CfgId = 0;
+  int32_t Count = 0;
+  int32_t Status = 0;
+};
+
+struct DBQuestData {
+  int32_t ArchievementCfgId = 0;
+  std::vector<DBQuestInfo> QuestInfos;
+  std::vector<DBQuestAchievementInfo> AchievementInfos;
+};
+
+struct DBOfflineItem {
+  int32_t ItemId = 0;
+  double BalanceTime = 0;
+};
+
+struct DBOfflineRewardData {
+  int32_t ChapterId = 0;
+  int64_t LastRewardTime = 0;
+  std::vector<DBOfflineItem> ItemTimes;
+};
+
+struct DBPullCardData {
+  int64_t TotalPullCount = 0;
+  int32_t CurrentPullCount = 0;
+  int32_t TargetRewardId = 0;
+  int32_t PullPoint = 0;
+  int32_t TodayPullCount = 0;
+  int64_t LastResetTime = 0;
+};
+
+struct DBGuideData {
+  std::string Data;
+  std::string SceneGuideData;
+  int32_t FirstGuide = 0;
+};
+
+// An amount that is held outside the package, such as dungeon tickets.
+struct DBCounter {
+  int32_t ItemId = 0;
+  int64_t Count = 0;
+};
+
+// One piece of equipment on a hero.
+struct DBWornItem {
+  int64_t HeroId = 0;
+  int32_t PartId = 0;
+  DBItem Item;
+};
+
+// What only the live protocol knows of a role.
+struct DBLiveData {
+  int32_t Energy = 0;
+  std::vector<DBCounter> Counters;
+  std::vector<DBWornItem> WornItems;
+  std::vector<int32_t> ClaimedCountRewards;
+};
+
+struct DBPlayer {
+  int64_t AccountId = 0;
+  int64_t RoleId = 0;
+  std::string RoleName;
+  int32_t RoleLevel = 0;
+  int64_t CreateTime = 0;
+  int64_t RealMoney = 0;
+  int64_t GoldMoney = 0;
+  int32_t ServerId = 0;
+  int64_t RoleExp = 0;
+  int64_t HeroExp = 0;
+  int32_t SceneGuide = 0;
+  DBPlayerPay Pay;
+  DBHeroData HeroData;
+  DBMainLevelData MainLevelData;
+  DBPackageData PackageData;
+  DBQuestData QuestData;
+  DBActiveTreasureBoxData ActiveTreasureBoxData;
+  DBOfflineRewardData OfflineRewardData;
+  DBPullCardData PullCardData;
+  DBGuideData GuideData;
+  DBLiveData Live;
+};
+
+// Compact JSON with every key, in the order of the fields.
+std::string ToJson(const DBAccount& record);
+std::string ToJson(const DBPlayer& record);
+
+// Missing keys keep their defaults and unknown keys are ignored; anything else that is wrong throws.
+void FromJson(std::string_view text, DBAccount& record);
+void FromJson(std::string_view text, DBPlayer& record);
+
+}  // namespace emberwick::simserver

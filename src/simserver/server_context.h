@@ -1,0 +1,45 @@
+// Everything that the server's rules take from outside: content, time, chance and a folder to save in.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "config/chapter_layout.h"
+#include "config/generated/tables.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "simserver/account/secrets.h"
+
+namespace emberwick::simserver {
+
+struct ServerContent {
+  // Reads the tables and chapter maps of a compiled content folder. Throws, naming the file, when one is wrong.
+  void Load(const std::filesystem::path& folder);
+
+  config::Tables Tables;
+  std::map<int32_t, config::ChapterLayout> ChapterLayouts;
+};
+
+struct ServerContext {
+  const config::Tables& Tables() const { return content.Tables; }
+
+  // A positive id that `isTaken` does not know. A restart with the same seed draws the same numbers again.
+  int64_t NewRandomId(auto isTaken) {
+    for (;;) {
+      const int64_t id = random.Range(int64_t{1}, INT64_MAX);
+      if (!isTaken(id)) return id;
+    }
+  }
+
+  const ServerContent& content;
+  Clock& clock;
+  Random random;
+  std::filesystem::path dataFolder;
+  PasswordStrength passwordStrength = PasswordStrength::Interactive;
+  // Items besides the currencies that a role holds as a plain number and never as stacks.
+  std::vector<int32_t> counterItems;
+};
+
+}  // namespace emberwick::simserver

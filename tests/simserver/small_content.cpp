@@ -1,0 +1,175 @@
+#include "simserver/small_content.h"
+
+#include "config/generated/constants.h"
+#include "config/generated/general.h"
+#include "config/generated/guides.h"
+#include "config/generated/heroes.h"
+#include "config/generated/items.h"
+#include "config/generated/main_levels.h"
+
+namespace emberwick::simserver::small {
+namespace {
+
+using namespace config;
+
+CfgNeedItem Need(int32_t id, int32_t num) {
+  CfgNeedItem need;
+  need.Id = id;
+  need.Num = num;
+  return need;
+}
+
+template <class Row>
+Row& AddRow(std::vector<Row>& rows, int32_t id) {
+  rows.emplace_back().Id = id;
+  return rows.back();
+}
+
+void AddItems(Tables& tables) {
+  std::vector<CfgItemBase> items;
+  const auto item = [&](int32_t id, int32_t type, int32_t cap) -> CfgItemBase& {
+    CfgItemBase& row = AddRow(items, id);
+    row.ItemType = type;
+    row.OverlapMax = cap;
+    row.TypeValue = {1};
+    return row;
+  };
+  for (const int32_t id : {kGold, kGems, kEnergy, kHeroExp, kTicket}) item(id, 11, 999999);
+  item(kOre, 3, 10);
+  item(kWood, 1004, 10);
+  item(kTorch, 3, 10).IsFightTemp = 1;
+  item(kShard, 1, 99);
+  item(kCommonShard, 3, 99);
+  item(kSword, 2, 1).ComposeId = 1;
+  item(kFineSword, 2, 1).Quality = 1;
+  item(kBow, 2, 1).Quality = 2;
+  item(kCap, 2, 5);
+  item(kChest, 4, 3);
+  item(kChoice, 5, 3);
+  item(kHourglass, 12, 3).TypeValue = {100};
+  tables.Set(TbItemBase(items));
+
+  std::vector<CfgItemEquipmentBase> equipment;
+  for (const int32_t id : {kSword, kFineSword, kBow, kCap}) {
+    CfgItemEquipmentBase& row = AddRow(equipment, id);
+    row.Position = id == kCap ? 2 : 1;
+    row.Career = id == kCap ? 0 : id == kBow ? 2 : 1;
+  }
+  tables.Set(TbItemEquipment(equipment));
+
+  std::vector<CfgItemComposeBase> merges;
+  AddRow(merges, 1).RewardItem = {Need(kFineSword, 1)};
+  merges[0].Type = 1;
+  tables.Set(TbItemCompose(merges));
+}
+
+void AddBoxes(Tables& tables) {
+  std::vector<CfgItemBoxDropBase> chests;
+  CfgItemBoxDropBase& chest = AddRow(chests, 1);
+  chest.Rewards = {Need(kGold, 10)};
+  auto& picks = chest.DropNumMust.emplace_back();
+  picks.Time = picks.Weight = 1;
+  for (const auto& [id, count] : {std::pair(kOre, 2), std::pair(kShard, 1)}) {
+    auto& drop = chest.DropItemMust.emplace_back();
+    drop.ItemId = id;
+    drop.DropNum = count;
+    drop.Weight = 1;
+  }
+  tables.Set(TbItemBoxDropBase(chests));
+
+  std::vector<CfgItemChooseBoxBase> choices;
+  AddRow(choices, 1).Rewards = {Need(kOre, 3), Need(kShard, 2)};
+  tables.Set(TbItemChooseBoxBase(choices));
+}
+
+void AddHeroes(Tables& tables) {
+  std::vector<CfgHeroBase> heroes;
+  for (int32_t id = 1; id <= 12; ++id) {
+    CfgHeroBase& hero = AddRow(heroes, id);
+    hero.QualityType = 3;
+    hero.Career = 1;
+    hero.BaseAttack = 1000;
+    hero.NeedItem = Need(kShard, 5);
+  }
+  tables.Set(TbHeroBase(heroes));
+
+  std::vector<CfgHeroLevelAttribute> levels;
+  std::vector<CfgHeroStarAttribute> stars;
+  for (int32_t step = 1; step <= 3; ++step) {
+    CfgHeroLevelAttribute& level = levels.emplace_back();
+    level.Level = step;
+    level.CostGold = 100 * step;
+    level.CostExp = 50;
+    level.CostItems = {Need(kOre, 2)};
+    level.AttributeMultiplierLevel = 8000 + 2000 * step;
+    CfgHeroStarAttribute& star = AddRow(stars, 300 + step);
+    star.CostItemNum = 4;
+    star.AttributeMultiplierStar = 5000 + 5000 * step;
+  }
+  tables.Set(TbHeroLevelAttribute(levels));
+  tables.Set(TbHeroStarAttribute(stars));
+}
+
+void AddChapters(ServerContent& content) {
+  std::vector<CfgMainLevelChapter> chapters;
+  std::vector<CfgMainLevel> levels;
+  for (const uint8_t chapter : {1, 2}) {
+    AddRow(chapters, chapter).Reward = {Need(kGems, 30), Need(kTicket, 1)};
+    ChapterLayout& layout = content.ChapterLayouts[chapter];
+    layout = {.StartLevelId = 1, .EndLevelId = 3, .MapWidth = 3, .MapHeight = 1};
+    for (int32_t id = 1; id <= 3; ++id) {
+      CfgMainLevel& level = AddRow(levels, 100 * chapter + id);
+      level.Chapter = chapter;
+      level.LevelId = id;
+      level.SceneId = level.Id;
+      level.Reward = {Need(kGold, 20)};
+      layout.MainLevelConfigs.push_back({.CellId = id - 1, .LevelId = id, .X = id - 1});
+    }
+  }
+  content.Tables.Set(TbCfgMainLevelChapter(chapters));
+  content.Tables.Set(TbMainLevel(levels));
+
+  std::vector<CfgChapterCountReward> counts;
+  AddRow(counts, 11).Rewards = {Need(kOre, 5)};
+  counts[0].Chapter = 1;
+  counts[0].FinishNum = 2;
+  content.Tables.Set(TbCfgChapterCountReward(counts));
+
+  std::vector<CfgOfflineReward> offline;
+  AddRow(offline, 1).Rewards = {{kGold, 0.3, 0}, {kGems, 0, 0}};
+  AddRow(offline, 2).Rewards = {{kOre, 0.01, 1}};
+  content.Tables.Set(TbOfflineReward(offline));
+}
+
+void AddTheRest(Tables& tables) {
+  std::vector<CfgConstDefine> constants;
+  AddRow(constants, 1006).ValueInt = kHeroExp;
+  AddRow(constants, 1012).ValueList = {1, 404, 2};
+  AddRow(constants, 1027).ValueListDic[3] = kCommonShard;
+  AddRow(constants, 1029).ValueList = {2, 3};
+  tables.Set(TbConstDefine(constants));
+
+  std::vector<CfgSceneGuideLevel> guideLevels;
+  for (const int32_t id : {1001, 1002}) AddRow(guideLevels, id).Reward = {Need(kGold, 7)};
+  tables.Set(TbSceneGuideLevel(guideLevels));
+
+  std::vector<CfgKeywords> keywords(1);
+  keywords[0].Key = "rude";
+  tables.Set(TbKeywords(keywords));
+}
+
+}  // namespace
+
+const ServerContent& Content() {
+  static ServerContent content;
+  if (!content.ChapterLayouts.empty()) return content;
+  content.Tables.Load([](std::string_view) { return std::string(1, '\0'); });
+  AddItems(content.Tables);
+  AddBoxes(content.Tables);
+  AddHeroes(content.Tables);
+  AddChapters(content);
+  AddTheRest(content.Tables);
+  return content;
+}
+
+}  // namespace emberwick::simserver::small

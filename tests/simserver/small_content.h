@@ -1,0 +1,38 @@
+// A tiny game for testing the server's rules, so that no test depends on the real game's balance.
+#pragma once
+
+#include <cstdint>
+
+#include "simserver/server_context.h"
+
+namespace emberwick::simserver::small {
+
+inline constexpr int32_t kGold = 99990001;
+inline constexpr int32_t kGems = 99990002;
+inline constexpr int32_t kEnergy = 99990003;
+inline constexpr int32_t kHeroExp = 99980001;
+inline constexpr int32_t kTicket = 91030001;
+
+inline constexpr int32_t kOre = 1001;    // Stacks of 10; kept after a battle.
+inline constexpr int32_t kWood = 1002;   // Of a type that is not kept after a battle.
+inline constexpr int32_t kTorch = 1003;  // Of a kept type, but for the battle only.
+inline constexpr int32_t kShard = 1101;  // Every hero's: 5 unlock one, 4 raise its star.
+inline constexpr int32_t kCommonShard = 1102;
+inline constexpr int32_t kSword = 2001;  // Part 1, career 1; three make a kFineSword.
+inline constexpr int32_t kFineSword = 2002;
+inline constexpr int32_t kBow = 2003;        // Part 1, career 2.
+inline constexpr int32_t kCap = 2004;        // Part 2, any career; stacks of 5.
+inline constexpr int32_t kChest = 4001;      // 10 gold, and 2 ore or 1 shard.
+inline constexpr int32_t kChoice = 5001;     // 3 ore or 2 shards.
+inline constexpr int32_t kHourglass = 1201;  // 100 seconds of offline reward.
+
+// Heroes 1 to 12 are of career 1, and 1 and 2 are the starting heroes. They have three levels and three stars; the
+// first level costs 100 gold, 50 experience and 2 ore.
+//
+// Chapters 1 and 2 are the same row of levels: the start 1, then 2, then the end 3. A level is fought in scene
+// 100 x chapter + level and pays 20 gold, battle points are hero experience, and a chapter pays 30 gems and a ticket.
+// Count reward 11 pays 5 ore for two levels of chapter 1. Guide levels 1001 and 1002 pay 7 gold each.
+// Offline, chapter 1 brings 0.3 gold a second and chapter 2 brings 0.01 ore.
+const ServerContent& Content();
+
+}  // namespace emberwick::simserver::small
