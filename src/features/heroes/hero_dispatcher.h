@@ -1,0 +1,56 @@
+// The requests that change a hero, what their replies tell the player, and the pushes that carry the changes.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/object.h"
+#include "engine/base/task.h"
+#include "features/items/package/item_define.h"
+
+namespace emberwick::app {
+class PushHandlers;
+}
+namespace emberwick::live {
+class S2C_ChangeHeroGroup;
+class S2C_HeroBattle;
+class S2C_HeroOpen;
+}  // namespace emberwick::live
+
+namespace emberwick::heroes {
+
+class HeroManager;
+
+void RegisterHeroPushHandlers(app::PushHandlers& handlers);
+
+// The server pushes a change before it replies, so every reply finds the records up to date.
+class HeroDispatcher : public Object {
+ public:
+  // Shows the tip of an equipment error, if it has one. True for any error.
+  static bool Tips(int32_t errCode);
+
+  explicit HeroDispatcher(HeroManager& manager) : m_manager(manager) {}
+
+  GameTask<> SendUpgradeHeroLevel(int64_t heroId);
+  GameTask<> SendUpgradeHeroStarLevel(int64_t heroId, int32_t fillCommonCount);
+  GameTask<> SendHeroOpen(int32_t heroCfgId);
+  GameTask<> SendGoBattle(int64_t heroId, int32_t groupIndex);
+  GameTask<> ChangeGroupRequest(int32_t groupId);
+  GameTask<> SendHeroEquipOn(int64_t heroId, int32_t partId, items::ItemUid itemId);
+  GameTask<> SendHeroEquipOff(int64_t heroId, int32_t partId, items::ItemUid itemId);
+  GameTask<> SendHeroOneKeyEquipOn(int64_t heroId);
+  GameTask<> SendHeroOneKeyEquipOff(int64_t heroId);
+  GameTask<> SendHeroEquipCompose(items::ItemUid baseItemUid, std::vector<items::ItemUid> materialIds, int64_t heroId);
+  GameTask<> SendHeroEquipOneKeyCompose();
+
+  // These replies may also come unasked.
+  void OnS2C_HeroOpen(const live::S2C_HeroOpen& reply);
+  void OnS2CHeroBattle(const live::S2C_HeroBattle& reply);
+  void OnS2CChangeHeroGroup(const live::S2C_ChangeHeroGroup& reply);
+
+ private:
+  void OnWorn(int64_t heroId, std::string_view tipKey);
+
+  HeroManager& m_manager;
+};
+
+}  // namespace emberwick::heroes
