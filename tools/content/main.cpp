@@ -31,6 +31,7 @@ CLI::App* AddDrawCommand(CLI::App& app, content::PreviewOptions& options, std::s
   draw->add_option("--distance", options.distance, "How far away the camera is");
   draw->add_option("--look-at", options.lookAt, "The point in the middle, as X,Y,Z");
   draw->add_option("--columns", options.columns, "Pictures in a row");
+  draw->add_option("--language", options.language, "Of the texts: en, zh-CN or zh-TW")->capture_default_str();
   return draw;
 }
 

@@ -17,10 +17,10 @@ namespace {
 
 using Step = void (*)(ContentBuild&);
 
-// Each turns one kind of source into assets.
+// Each turns one kind of source into assets. Atlases follow rigs and templates, from which portraits are painted.
 constexpr Step kCompileSteps[] = {
-    CopyJsonFiles,    CopyRigs,         CompileAtlases, CompileBehaviourTrees, CompileTableFiles,
-    CompileTextFiles, CompileTemplates, CompileSkills,  CompileSounds,
+    CopyJsonFiles,    CopyRigs,       CompileBehaviourTrees, CompileTableFiles, CompileTextFiles,
+    CompileTemplates, CompileAtlases, CompileSkills,         CompileSounds,
 };
 
 // These run with the compiled assets open in the current world, and look at references between them.

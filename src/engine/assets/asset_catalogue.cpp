@@ -12,10 +12,13 @@ std::filesystem::path AssetCatalogue::DefaultFolder() { return files::ProgramFol
 
 bool AssetCatalogue::Open(const std::filesystem::path& folder) {
   auto index = AssetIndex::Read(folder);
-  if (!index) return false;
+  if (index) Open(folder, std::move(*index));
+  return index.has_value();
+}
+
+void AssetCatalogue::Open(const std::filesystem::path& folder, AssetIndex index) {
   m_folder = folder;
-  m_index = std::move(*index);
-  return true;
+  m_index = std::move(index);
 }
 
 void AssetCatalogue::DeliverCompletions() {

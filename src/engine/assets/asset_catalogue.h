@@ -27,6 +27,8 @@ class AssetCatalogue : public Object {
 
   // False when the folder holds no compiled content.
   bool Open(const std::filesystem::path& folder = DefaultFolder());
+  // For the content build, which reads some assets before the folder has its index.
+  void Open(const std::filesystem::path& folder, AssetIndex index);
   const std::filesystem::path& Folder() const { return m_folder; }
   const AssetIndex& Index() const { return m_index; }
 

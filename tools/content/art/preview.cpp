@@ -13,6 +13,8 @@
 #include "engine/render/window.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "framework/core/text/localization_manager.h"
 
 namespace emberwick::content {
 namespace {
@@ -23,6 +25,7 @@ using engine::Node;
 constexpr float kLargestModel = 12;  // Anything of a greater radius is a scene.
 constexpr int kSheetWidth = 1800;
 constexpr int kLargestSide = 4096;
+const Vec2 kPhone{540, 960};
 constexpr Color kBackdrop = Color::Rgb(0x3F4A6B);
 
 struct Shot {
@@ -70,8 +73,8 @@ Framing FramingFor(const Node& subject) {
       bounds.Include(renderer->GetNode()->TransformPoint(vertex.position));
     }
   }
-  if (bounds.IsEmpty()) return {{360, 360}, {0, 0.5f, 0}, 0, 50, 12, 30};
-  if (bounds.Radius() > kLargestModel) return {{540, 960}, kZero, 0, 50, 28, 40};
+  if (bounds.IsEmpty()) return {{360, 440}, {0, 0.8f, 0}, 0, 50, 10, 30};
+  if (bounds.Radius() > kLargestModel) return {kPhone, kZero, 0, 50, 28, 40};
   return {{360, 440}, bounds.Centre(), 205, 16, bounds.Radius() * 4.6f, 30};
 }
 
@@ -80,10 +83,25 @@ Vec2 ParseSize(std::string text) {
   return glm::clamp(ParseValue<Vec2>(text), Vec2(1), Vec2(kLargestSide));
 }
 
-void AddCamera(const Node& subject, const Shot& shot, const PreviewOptions& options) {
-  const Framing framing = FramingFor(subject);
-  const Vec2 size = options.size.empty() ? framing.size : ParseSize(options.size);
+void SetScreenSize(const PreviewOptions& options, Vec2 fallback) {
+  const Vec2 size = options.size.empty() ? fallback : ParseSize(options.size);
   engine::Screen::SetSize(ToInt(size.x), ToInt(size.y));
+}
+
+Node& StageOnCanvas(const engine::Template& subject, const PreviewOptions& options) {
+  SetScreenSize(options, kPhone);
+  auto* camera = Node::Create("PreviewCamera")->AddComponent<engine::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetBackground(kBackdrop);
+  Node* canvas = Node::Create("PreviewCanvas");
+  canvas->AddComponent<engine::Canvas>()->SetUICamera(camera);
+  return *subject.Instantiate(canvas);
+}
+
+Node& StageInWorld(const engine::Template& source, const Shot& shot, const PreviewOptions& options) {
+  Node& subject = *source.Instantiate();
+  const Framing framing = FramingFor(subject);
+  SetScreenSize(options, framing.size);
 
   Node* node = Node::Create("PreviewCamera");
   node->SetEulerAngles({options.pitch.value_or(framing.pitch), shot.turn ? 180 - *shot.turn : framing.turn, 0});
@@ -92,6 +110,7 @@ void AddCamera(const Node& subject, const Shot& shot, const PreviewOptions& opti
   auto* camera = node->AddComponent<engine::Camera>();
   camera->SetFieldOfView(framing.fieldOfView);
   camera->SetBackground(kBackdrop);
+  return subject;
 }
 
 void RunUntil(engine::World& world, Node& subject, const Shot& shot) {
@@ -126,12 +145,16 @@ Bitmap DrawPreview(const std::filesystem::path& compiledContent, const PreviewOp
   engine::World world;
   app::RegisterGameClasses(world);
   world.Assets().Open(compiledContent);
+  auto& texts = framework::LocalizationManager::Instance();
+  texts.Load(world.Assets().Require<engine::TextAsset>("LocalizationConfig")->text);
+  texts.SetCureentLanguage(framework::LocalizationManager::GetLanguage(options.language));
 
   std::vector<Bitmap> cells;
   for (const Shot& shot : ListShots(options)) {
     world.DestroyAllNodes();
-    Node& subject = *world.Assets().Require<engine::Template>(shot.address)->Instantiate();
-    AddCamera(subject, shot, options);
+    const auto source = world.Assets().Require<engine::Template>(shot.address);
+    Node& subject = source->Root().GetComponent<engine::RectTransform>() ? StageOnCanvas(*source, options)
+                                                                         : StageInWorld(*source, shot, options);
     RunUntil(world, subject, shot);
     cells.push_back(window.Capture());
 
@@ -142,6 +165,8 @@ Bitmap DrawPreview(const std::filesystem::path& compiledContent, const PreviewOp
     fmt::print("{}: {} {}, {} triangles, {} draw calls\n", cells.size(), shot.address, shot.state, triangles,
                window.DrawCalls());
   }
+  world.DestroyAllNodes();
+  framework::TearDownSingletons();
   return Sheet(cells, options.columns);
 }
 

@@ -20,6 +20,7 @@ struct PreviewOptions {
   std::optional<float> pitch;
   std::optional<float> distance;
   int columns = 0;
+  std::string language = "en";  // A culture name, such as "zh-CN".
 };
 
 // One cell for each subject, time and turn, in rows. Makes a world of its own. Throws what went wrong.

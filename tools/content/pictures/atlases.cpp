@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "content/art/portraits.h"
 #include "content/pictures/atlas_packer.h"
 #include "content/pictures/svg_picture.h"
 #include "engine/base/files.h"
@@ -15,12 +16,6 @@ namespace {
 
 constexpr std::string_view kFolder = "pictures";
 constexpr std::string_view kCacheVersion = "atlas 1";
-
-struct PictureSource {
-  std::filesystem::path path;
-  std::string inputs;  // Everything that the pictures depend on.
-  std::function<std::vector<Picture>()> draw;
-};
 
 // The cache holds one text for an atlas: its listing and then its pages, each after its length.
 std::string Bundle(std::string_view piece) { return fmt::format("{} {}", piece.size(), piece); }
@@ -101,6 +96,9 @@ void CompileAtlases(ContentBuild& build) {
   std::map<std::string, std::vector<PictureSource>> atlases;
   for (const Source& svg : build.Sources(".svg", kFolder)) {
     atlases[AtlasOf(svg)].push_back({svg.path, svg.text, [svg] { return DrawSvg(svg.Stem(), svg.text); }});
+  }
+  for (const Source& list : build.Sources(".portraits", kFolder)) {
+    build.Attempt(list.path, [&] { atlases[AtlasOf(list)].push_back(ReadPortraits(build, list)); });
   }
   for (const auto& atlas : atlases) {
     build.Attempt(std::filesystem::path(kFolder) / atlas.first,
