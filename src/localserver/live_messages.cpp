@@ -4,10 +4,12 @@
 #include <map>
 #include <stdexcept>
 
+#include "protocol/legacy/guide.h"
 #include "protocol/legacy/heroes.h"
 #include "protocol/legacy/items.h"
 #include "protocol/legacy/login.h"
 #include "protocol/legacy/main_levels.h"
+#include "protocol/live/guide.h"
 #include "protocol/live/heroes.h"
 #include "protocol/live/items.h"
 #include "protocol/live/main_levels.h"
@@ -87,6 +89,7 @@ std::unique_ptr<Message> ToLive(SRolePlayer& player, std::unique_ptr<Message> pu
       {kOpcodeOf<legacy::S2C_HeroGroupData>, Twin<live::S2C_HeroGroupData>},
       {kOpcodeOf<legacy::S2C_MainLevel>, Chapter},
       {kOpcodeOf<legacy::S2C_MainLevelUpdate>, LevelUpdate},
+      {kOpcodeOf<legacy::S2C_GuideData>, Twin<live::S2C_GuideData>},
   };
   const protocol::MessageType& type = protocol::TypeOf(*push);
   if (type.set == protocol::Set::Live) return push;

@@ -1,3 +1,4 @@
+#include "simserver/levels/fight_manager.h"
 #include "simserver/rules_fixture.h"
 
 namespace emberwick::simserver {
@@ -63,6 +64,29 @@ TEST_F(LevelsTest, TheFirstGuideBattlePaysOnceAndUnbound) {
   EXPECT_EQ(player.GetSceneGuide(), 100);
   EXPECT_EQ(player.GetItemNumber(kOre), 2);
   EXPECT_FALSE(player.PackageMgr().GetItemWithoutOverLap(kOre)->IsBind);
+}
+
+TEST(FightManager, DefenceAbsorbsABlowAndAKillEarnsACoin) {
+  struct Unit final : SFightUnit {
+    std::string Name() const override { return "unit"; }
+    int32_t GetAttack() const override { return attack; }
+    int32_t GetDefence() const override { return 5; }
+    int64_t Hp() const override { return hp; }
+    void SetHp(int64_t value) override { hp = value; }
+    void Dead() override { dead = true; }
+
+    int32_t attack = 0;
+    int64_t hp = 10;
+    bool dead = false;
+  } hero, monster;
+  SFightManager fight;
+  for (const auto& [attack, hpLeft] : {std::pair(3, 10), {9, 6}, {11, 0}}) {
+    hero.attack = attack;
+    fight.AttackMonster(hero, monster);
+    EXPECT_EQ(monster.hp, hpLeft);
+    EXPECT_EQ(monster.dead, hpLeft == 0);
+  }
+  EXPECT_EQ(fight.RewardCoin(), 1);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include "config/generated/guides.h"
 #include "localserver/rules/rules.h"
+#include "protocol/legacy/guide.h"
 #include "protocol/live/guide.h"
 
 namespace emberwick::localserver {
 namespace {
 
+using simserver::SGuideService;
+
 // A progress text lists a few dozen ids. It must always fit the frame that carries it back at entry.
 constexpr size_t kMaxProgressBytes = 16384;
 
 int32_t ViewProgress(Play& play, const live::C2S_GuideData&) {
-  PushGuideData(play.player);
+  play.player.Push(SGuideService::GetAllData(play.player));
   return kAnsweredByPush;
 }
 
@@ -20,14 +23,12 @@ int32_t ViewSceneProgress(Play& play, const live::C2S_SceneGuideData&, live::S2C
 
 int32_t StoreProgress(Play& play, const live::C2S_GuideDataUpdate& request) {
   if (request.data().size() > kMaxProgressBytes) return kInvalidRequest;
-  play.player.GuideMgr().UpdateProgress(request.data());
-  return ErrorCode::ERR_Success;
+  return SGuideService::UpdateData(play.player, request.data()).error();
 }
 
 int32_t StoreSceneProgress(Play& play, const live::C2S_SceneGuideDataUpdate& request) {
   if (request.data().size() > kMaxProgressBytes) return kInvalidRequest;
-  play.player.GuideMgr().UpdateSceneProgress(request.data());
-  return ErrorCode::ERR_Success;
+  return SGuideService::UpdateSceneData(play.player, request.data()).error();
 }
 
 int32_t CompleteLevel(Play& play, const live::C2S_SceneGuideCompleteLevel& request,
@@ -50,12 +51,6 @@ void AddGuideRules(RuleBook& rules) {
   rules.Add(StoreProgress);
   rules.Add(StoreSceneProgress);
   rules.Add(CompleteLevel);
-}
-
-void PushGuideData(SRolePlayer& player) {
-  live::S2C_GuideData push;
-  push.set_data(player.GuideMgr().Data());
-  player.Push(std::move(push));
 }
 
 }  // namespace emberwick::localserver

@@ -5,6 +5,7 @@
 #include "localserver/game_host.h"
 #include "localserver/live_messages.h"
 #include "localserver/rules/rules.h"
+#include "protocol/legacy/guide.h"
 #include "protocol/live/role.h"
 #include "protocol/live/social.h"
 #include "simserver/player/entry_messages.h"
@@ -70,7 +71,7 @@ void PushEntry(SRolePlayer& player) {
   PushReachedChapters(player);
   // The role's record has no field for the energy, so it travels as a change.
   player.SetEnergy(role.Energy);
-  PushGuideData(player);
+  player.Push(simserver::SGuideService::GetAllData(player));
 }
 
 }  // namespace emberwick::localserver

@@ -22,6 +22,5 @@ void AddChatCommands(RuleBook& rules);
 // Everything that a client is told, unasked, as it enters the game.
 void PushEntry(SRolePlayer& player);
 void PushReachedChapters(SRolePlayer& player);
-void PushGuideData(SRolePlayer& player);
 
 }  // namespace emberwick::localserver

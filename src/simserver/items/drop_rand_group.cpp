@@ -1,6 +1,7 @@
 #include "simserver/items/drop_rand_group.h"
 
 #include "config/generated/treasure_boxes.h"
+#include "framework/core/log/klog.h"
 
 namespace emberwick::simserver {
 namespace {
@@ -11,14 +12,14 @@ int32_t TotalWeight(const auto& entries) {
   return total;
 }
 
-// The entry that one draw over the whole weight lands on; the end when it lands on none.
+// The entry that one draw over the whole weight lands on (the end for none), and how far into it.
 auto Draw(Random& random, auto& entries) {
   const int32_t total = TotalWeight(entries);
-  if (total <= 0) return entries.end();
+  if (total <= 0) return std::pair(entries.end(), 0);
   int32_t draw = random.Range(0, total);
   auto entry = entries.begin();
   for (; entry != entries.end() && draw >= entry->Weight; ++entry) draw -= entry->Weight;
-  return entry;
+  return std::pair(entry, draw);
 }
 
 }  // namespace
@@ -29,18 +30,20 @@ std::vector<SPropData> SDropRandGroup::GetDropItemList() const {
   return drops;
 }
 
-int32_t SDropRandGroup::GetNum(std::span<const config::CfgDropNumWeight> numbers) const {
-  const auto drawn = Draw(m_context.random, numbers);
-  return drawn == numbers.end() ? 0 : drawn->Time;
+int32_t SDropRandGroup::GetNum(std::span<const config::CfgDropNumWeight> numbers, bool logDraw) const {
+  const auto [drawn, remainder] = Draw(m_context.random, numbers);
+  if (drawn == numbers.end()) return 0;
+  if (logDraw) framework::KLog::Error("总共随机次数:{0}随机权:{1}", drawn->Time, remainder);
+  return drawn->Time;
 }
 
-std::vector<SPropData> SDropRandGroup::GetDropItem(const Half& half) const {
+std::vector<SPropData> SDropRandGroup::GetDropItem(const Half& half, bool logDraw) const {
   std::vector<SPropData> drops;
   if (TotalWeight(half.items) <= 0) return drops;
   // MaxNum counts down in this copy, and an entry that reaches 0 leaves it.
   std::vector<config::CfgDropGroupWeight> left(half.items.begin(), half.items.end());
-  for (int32_t picks = GetNum(half.numbers); picks > 0; --picks) {
-    const auto hit = Draw(m_context.random, left);
+  for (int32_t picks = GetNum(half.numbers, logDraw); picks > 0; --picks) {
+    const auto hit = Draw(m_context.random, left).first;
     if (hit == left.end()) break;
     drops.emplace_back(m_context.Tables(), hit->ItemId, hit->DropNum, false);
     if (hit->MaxNum > 0 && --hit->MaxNum == 0) left.erase(hit);

@@ -24,6 +24,8 @@ class SDropRandGroup {
   std::vector<SPropData> GetDropItemList() const;
   std::vector<SPropData> GetMustDropItemList() const { return GetDropItem(m_must); }
   std::vector<SPropData> GetRandomDropItemList() const { return GetDropItem(m_random); }
+  // Rolls the must part and logs how its number of picks came about, for tuning a table.
+  std::vector<SPropData> Test() const { return GetDropItem(m_must, true); }
 
  private:
   struct Half {
@@ -31,8 +33,8 @@ class SDropRandGroup {
     std::span<const config::CfgDropGroupWeight> items;
   };
 
-  int32_t GetNum(std::span<const config::CfgDropNumWeight> numbers) const;
-  std::vector<SPropData> GetDropItem(const Half& half) const;
+  int32_t GetNum(std::span<const config::CfgDropNumWeight> numbers, bool logDraw) const;
+  std::vector<SPropData> GetDropItem(const Half& half, bool logDraw = false) const;
 
   ServerContext& m_context;
   Half m_must;

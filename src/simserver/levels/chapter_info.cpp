@@ -29,6 +29,13 @@ DBMainLevelChapter SChapterInfo::GetDBData() const {
   return record;
 }
 
+std::pair<int32_t, int32_t> SChapterInfo::GetStartPos() const {
+  for (const auto& cell : m_layout->MainLevelConfigs) {
+    if (cell.LevelId == m_layout->StartLevelId && GetLevelInfo(cell.LevelId)) return {cell.X, cell.Y};
+  }
+  return {0, 0};
+}
+
 const SMainLevelInfo* SChapterInfo::GetLevelInfo(int32_t levelId) const {
   const auto found = std::ranges::find(m_levels, levelId, &SMainLevelInfo::LevelId);
   return found == m_levels.end() ? nullptr : &*found;

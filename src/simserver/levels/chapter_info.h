@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "config/chapter_layout.h"
@@ -34,6 +35,8 @@ class SChapterInfo {
   int32_t ChapterId() const { return m_row->Id; }
   const config::ChapterLayout& Layout() const { return *m_layout; }
   const std::vector<config::CfgNeedItem>& GetReward() const { return m_row->Reward; }
+  // Column and row of the start level; (0, 0) when it has no place.
+  std::pair<int32_t, int32_t> GetStartPos() const;
   const SMainLevelInfo* GetLevelInfo(int32_t levelId) const;
   const std::vector<SMainLevelInfo>& GetLevelInfosList() const { return m_levels; }
 

@@ -1,6 +1,7 @@
 #include "simserver/levels/guide_mgr.h"
 
 #include "framework/core/log/klog.h"
+#include "protocol/legacy/guide.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::simserver {
@@ -15,6 +16,22 @@ void SGuideMgr::OnFightComplete(std::span<const SPropData> rewards) {
   if (m_player.GetSceneGuide() != 0) return;
   UpdateSceneGuide(kFirstBattleDone);
   for (const SPropData& reward : rewards) m_player.AddItem(reward.id(), reward.number(), false);
+}
+
+legacy::S2C_GuideData SGuideService::GetAllData(SRolePlayer& player) {
+  legacy::S2C_GuideData reply;
+  reply.set_data(player.GuideMgr().Data());
+  return reply;
+}
+
+legacy::S2C_GuideDataUpdate SGuideService::UpdateData(SRolePlayer& player, std::string text) {
+  player.GuideMgr().UpdateProgress(std::move(text));
+  return {};
+}
+
+legacy::S2C_SceneGuideDataUpdate SGuideService::UpdateSceneData(SRolePlayer& player, std::string text) {
+  player.GuideMgr().UpdateSceneProgress(std::move(text));
+  return {};
 }
 
 }  // namespace emberwick::simserver

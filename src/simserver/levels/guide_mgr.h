@@ -8,6 +8,12 @@
 #include "simserver/items/item.h"
 #include "simserver/save/save_records.h"
 
+namespace emberwick::legacy {
+class S2C_GuideData;
+class S2C_GuideDataUpdate;
+class S2C_SceneGuideDataUpdate;
+}  // namespace emberwick::legacy
+
 namespace emberwick::simserver {
 
 class SRolePlayer;
@@ -31,6 +37,13 @@ class SGuideMgr {
  private:
   SRolePlayer& m_player;
   DBGuideData m_state;
+};
+
+// The replies to the tutorial's requests.
+struct SGuideService {
+  static legacy::S2C_GuideData GetAllData(SRolePlayer& player);
+  static legacy::S2C_GuideDataUpdate UpdateData(SRolePlayer& player, std::string text);
+  static legacy::S2C_SceneGuideDataUpdate UpdateSceneData(SRolePlayer& player, std::string text);
 };
 
 }  // namespace emberwick::simserver
