@@ -2,6 +2,7 @@
 
 #include "app/net/push_handlers.h"
 #include "app/role/role_player_dispatcher.h"
+#include "app/screen/ui_click_sound.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/particles/particle_system.h"
@@ -24,6 +25,7 @@ void RegisterGameClasses(engine::World& world) {
   engine::RegisterParticleComponents(components);
   engine::RegisterUIComponents(components);
   framework::RegisterPresentationComponents(components);
+  components.Add<UIClickSound>();
 }
 
 PushHandlers GamePushHandlers() {

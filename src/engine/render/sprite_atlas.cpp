@@ -31,6 +31,12 @@ SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
   return found == m_sprites.end() ? nullptr : found->second;
 }
 
+std::vector<std::string> SpriteAtlas::SpriteNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, sprite] : m_sprites) names.push_back(name);
+  return names;
+}
+
 void FieldCodec<SpritePtr>::Read(std::string_view text, SpritePtr& value, const FieldContext& context) {
   if (text.empty()) return value.reset();
   const size_t slash = text.find('/');

@@ -17,6 +17,7 @@ class SpriteAtlas {
 
   // Null when the atlas has no such sprite.
   SpritePtr GetSprite(std::string_view name) const;
+  std::vector<std::string> SpriteNames() const;
 
  private:
   std::map<std::string, SpritePtr, std::less<>> m_sprites;

@@ -14,6 +14,9 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_element.h"
+#include "engine/render/sprite_atlas.h"
+#include "content/art/atlas_sheet.h"
 #include "framework/core/text/localization_manager.h"
 
 namespace emberwick::content {
@@ -63,6 +66,11 @@ std::vector<Shot> ListShots(const PreviewOptions& options) {
     }
   }
   return shots;
+}
+
+bool IsInterface(const Node& root) {
+  return root.GetComponent<engine::RectTransform>() || root.GetComponent<engine::Canvas>() ||
+         root.GetComponent<engine::CanvasElement>();
 }
 
 Framing FramingFor(const Node& subject) {
@@ -152,8 +160,8 @@ Bitmap DrawPreview(const std::filesystem::path& compiledContent, const PreviewOp
   std::vector<Bitmap> cells;
   for (const Shot& shot : ListShots(options)) {
     world.DestroyAllNodes();
-    const auto source = world.Assets().Require<engine::Template>(shot.address);
-    Node& subject = source->Root().GetComponent<engine::RectTransform>() ? StageOnCanvas(*source, options)
+    const auto source = world.Assets().Has<engine::SpriteAtlas>(shot.address) ? MakeAtlasSheet(shot.address) : world.Assets().Require<engine::Template>(shot.address);
+    Node& subject = IsInterface(source->Root()) ? StageOnCanvas(*source, options)
                                                                          : StageInWorld(*source, shot, options);
     RunUntil(world, subject, shot);
     cells.push_back(window.Capture());

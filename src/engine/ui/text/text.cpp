@@ -144,13 +144,13 @@ void Text::AddGlyphs(float pixelScale, bool asOutline) {
 
 void Text::DrawInlineSprites(Batch2D& batch, Color tint) const {
   const TextLayout& layout = CurrentLayout();
-  const float side = kInlineSpriteSize * layout.fontSize;
+  const Vec2 size = Vec2(kInlineSpriteWidth, kInlineSpriteHeight) * layout.fontSize;
   for (size_t i = 0, count = VisibleCount(); i < count; ++i) {
     const int number = Characters()[i].sprite;
     const SpritePtr sprite = number < 0 ? nullptr : m_inlineSprites->GetSprite(std::to_string(number));
     if (!sprite) continue;
     const Vec2 corner = m_glyphs->rect.min + layout.pens[i] - Vec2(0, (kLineHeight - kBaseline) * layout.fontSize);
-    batch.AddSprite(*sprite, corner, corner + side, tint);
+    batch.AddSprite(*sprite, corner, corner + size, tint);
   }
 }
 

@@ -19,7 +19,7 @@ struct Line {
 };
 
 float Advance(const StyledChar& styled, const TextStyle& style) {
-  if (styled.sprite >= 0) return kInlineSpriteSize * style.fontSize;
+  if (styled.sprite >= 0) return kInlineSpriteWidth * style.fontSize;
   if (styled.character < U' ') return 0;
   return GlyphAdvance(styled.character, WeightOf(styled, style)) * style.fontSize;
 }

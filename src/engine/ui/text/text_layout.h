@@ -13,7 +13,8 @@ namespace emberwick::engine {
 // In font sizes.
 constexpr float kLineHeight = 1.25f;
 constexpr float kBaseline = 1;  // Below the top of the line.
-constexpr float kInlineSpriteSize = 1.2f;
+constexpr float kInlineSpriteWidth = 0.9f;
+constexpr float kInlineSpriteHeight = 1.2f;
 
 struct TextStyle {
   float fontSize = 36;

@@ -17,12 +17,13 @@ struct SpritePainter {
     batch.Add(paint, MakeQuad(area.min, area.max, sprite.UvAt(part.min), sprite.UvAt(part.max), color));
   }
 
-  // Where the area is too small for the borders they shrink alike on both axes, so that round corners stay round.
+  // Shown smaller than it was drawn, the sprite shrinks as a whole: corners stay round, and the middle is not
+  // squeezed into a seam.
   void AddSliced(const Rect& area, Vec2 fullSize) const {
     const Vec2 low(sprite.border.left, sprite.border.bottom);
     const Vec2 high(sprite.border.right, sprite.border.top);
     const Vec2 borders = glm::max(low + high, Vec2(1));
-    const float scale = std::min({1.f, fullSize.x / borders.x, fullSize.y / borders.y});
+    const float scale = std::min({1.f, fullSize.x / sprite.size.x, fullSize.y / sprite.size.y});
     const Vec2 squeeze = glm::min(Vec2(scale), area.Size() / borders);
     const Vec2 cuts[] = {area.min, area.min + low * squeeze, area.max - high * squeeze, area.max};
     const Vec2 parts[] = {Vec2(0), low / sprite.size, 1.f - high / sprite.size, Vec2(1)};
