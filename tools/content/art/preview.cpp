@@ -5,18 +5,18 @@
 #include <algorithm>
 
 #include "app/registries.h"
+#include "content/art/atlas_sheet.h"
 #include "engine/animation/animator.h"
 #include "engine/base/clock.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/render/window.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_element.h"
-#include "engine/render/sprite_atlas.h"
-#include "content/art/atlas_sheet.h"
 #include "framework/core/text/localization_manager.h"
 
 namespace emberwick::content {
@@ -160,9 +160,11 @@ Bitmap DrawPreview(const std::filesystem::path& compiledContent, const PreviewOp
   std::vector<Bitmap> cells;
   for (const Shot& shot : ListShots(options)) {
     world.DestroyAllNodes();
-    const auto source = world.Assets().Has<engine::SpriteAtlas>(shot.address) ? MakeAtlasSheet(shot.address) : world.Assets().Require<engine::Template>(shot.address);
-    Node& subject = IsInterface(source->Root()) ? StageOnCanvas(*source, options)
-                                                                         : StageInWorld(*source, shot, options);
+    const auto source = world.Assets().Has<engine::SpriteAtlas>(shot.address)
+                            ? MakeAtlasSheet(shot.address)
+                            : world.Assets().Require<engine::Template>(shot.address);
+    Node& subject =
+        IsInterface(source->Root()) ? StageOnCanvas(*source, options) : StageInWorld(*source, shot, options);
     RunUntil(world, subject, shot);
     cells.push_back(window.Capture());
 
