@@ -28,6 +28,7 @@ using engine::Node;
 constexpr float kLargestModel = 12;  // Anything of a greater radius is a scene.
 constexpr int kSheetWidth = 1800;
 constexpr int kLargestSide = 4096;
+constexpr float kPopUpSeconds = 1;
 const Vec2 kPhone{540, 960};
 constexpr Color kBackdrop = Color::Rgb(0x3F4A6B);
 
@@ -125,7 +126,7 @@ void RunUntil(engine::World& world, Node& subject, const Shot& shot) {
   if (shot.state.empty()) {
     const bool isEffect = subject.GetComponentInChildren<engine::ParticleSystem>() != nullptr;
     world.StepFrames();
-    return world.StepSeconds(shot.time.value_or(isEffect ? 0.15f : 0));
+    return world.StepSeconds(shot.time.value_or(IsInterface(subject) ? kPopUpSeconds : isEffect ? 0.15f : 0));
   }
   auto* animator = subject.GetComponentInChildren<engine::Animator>();
   if (!animator || !animator->Play(shot.state, shot.time.value_or(0.46f))) {
