@@ -1,0 +1,89 @@
+// A monster. Its behaviour tree decides what it does; the monster answers whom to attack, and with which skill.
+#pragma once
+
+#include <vector>
+
+#include "battle/units/fighter/scene_fighter_object.h"
+#include "battle/units/monsters/scene_monster_data.h"
+#include "framework/core/time/time_task.h"
+
+namespace emberwick::battle {
+
+class MonsterHead;
+
+class SceneMonster : public SceneFighterObject {
+ public:
+  /// Throws for a ConfigId without a row.
+  void SetData(const ISceneMonsterData& data);
+  /// Scales the bases of Attack, Defence and HpMax. The hit points stay, and repeated calls compound.
+  void SetLevelAttribute(float levelAttribute);
+
+  virtual bool IsEnableBehaviorTree() const { return true; }
+  /// These read the row, and give 0 or nothing before SetData.
+  int32_t GetMonsterType() const;
+  int32_t GetDropGroup() const;
+  const std::vector<int32_t>& GetDropMonster() const;
+  const std::vector<int32_t>& GetDamageDrop() const;
+  int32_t GetAttack() const { return Info()->BaseAttack; }
+  int32_t GetDefence() const { return Info()->BaseDefence; }
+
+  combat::FighterKind Kind() const override { return combat::FighterKind::Monster; }
+  int64_t GetHp() const override { return Info()->HP; }
+  /// Clamps to 0..HpMax; 0 kills.
+  void SetHp(int64_t hp) override;
+
+  void SetCanAttack(bool canAttack);
+  /// Gives the tree a point to seek.
+  void NaviPos(const Vec3& pos);
+  void SetHeadActive(bool active);
+
+  /// Keeps the old target when it finds none.
+  bool FindAttackTarget() override;
+  /// The last skill, whose distance is the monster's reach; null until it has loaded.
+  combat::SkillAbility* GetCanSpellSkill() override;
+  /// Casts the first skill that is ready, or starts its wind-up.
+  void SkillCast() override;
+  /// Ends a wind-up by casting at the point; false when the skill can no longer be cast.
+  bool SkillCast2(const Vec3& point);
+  void InterruptPatrol() override { SetIsOnPatrol(false); }
+  void InterruptAttack() override { ClearAttacker(); }
+
+ protected:
+  void OnAwake() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnFixedUpdate() override;
+  void OnDispose() override;
+  void OnDead() override;
+  void OnAttack() override;
+  void OnPlayerModelLoaded() override;
+  void OnPreReceiveDamage(combat::CombatEntityBase& action) override;
+
+ private:
+  void AddAttributes(const ISceneMonsterData& data);
+  GameTask<> LoadSkills();
+  GameTask<> LoadHead();
+  void RemoveCorpse();
+
+  const config::CfgMonsterBase* m_monsterBaseCfg = nullptr;
+  std::vector<int32_t> m_skillIds;
+  /// The skill that SkillCast last considered.
+  Handle<combat::SkillAbility> m_skillAbility;
+  Handle<MonsterHead> m_head;
+  Handle<framework::TimeTask> m_deadTask;
+  float m_clearTakeDamageStateTime = 0;
+  bool m_headIsActive = true;
+};
+
+/// Spills its damage drops at each hit that it survives.
+class SceneMonsterThief final : public SceneMonster {
+  void OnReceiveDamage(combat::CombatEntityBase& action) override;
+};
+
+/// Stands still and waits to be broken.
+class SceneMonsterChest final : public SceneMonster {
+ public:
+  bool IsEnableBehaviorTree() const override { return false; }
+};
+
+}  // namespace emberwick::battle
