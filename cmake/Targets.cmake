@@ -43,6 +43,14 @@ function(_emberwick_set_up target flavour)
   endif()
 endfunction()
 
+# Records which libraries the code in `folders` may include; scripts/check-layers holds it to that.
+set(EMBERWICK_LAYERS "${CMAKE_BINARY_DIR}/layers.txt")
+file(WRITE "${EMBERWICK_LAYERS}" "")
+function(emberwick_layer name folders uses)
+  list(TRANSFORM folders PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" REGEX "^[^/]")
+  file(APPEND "${EMBERWICK_LAYERS}" "${name}|${folders}|${uses}\n")
+endfunction()
+
 # emberwick_library(name [HOT] [FOLDERS ...] [SOURCES ...] [USES ...] [PRIVATE ...] [PACKAGES ...])
 #   HOT       optimised in debug builds too: for inner loops that would make sanitized journeys crawl
 #   FOLDERS   where the sources are; the current folder by default. Files named main.cpp are left out.
@@ -54,6 +62,7 @@ function(emberwick_library name)
   if(NOT arg_FOLDERS)
     set(arg_FOLDERS "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
+  emberwick_layer(${name} "${arg_FOLDERS}" "${arg_USES}")
   _emberwick_sources(sources ${arg_FOLDERS})
   if(NOT sources AND NOT arg_SOURCES)
     set(sources "${_empty_source}")

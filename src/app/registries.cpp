@@ -1,8 +1,11 @@
 #include "app/registries.h"
 
+#include "app/launcher/game_modules.h"
+#include "app/launcher/launcher_start.h"
+#include "app/main_app.h"
 #include "app/net/push_handlers.h"
 #include "app/role/role_player_dispatcher.h"
-#include "app/screen/ui_click_sound.h"
+#include "app/screen/joy_controll.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/particles/particle_system.h"
@@ -12,6 +15,7 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_system.h"
 #include "framework/presentation/presentation_components.h"
+#include "framework/presentation/ui/register_components.h"
 
 namespace emberwick::app {
 
@@ -25,7 +29,12 @@ void RegisterGameClasses(engine::World& world) {
   engine::RegisterParticleComponents(components);
   engine::RegisterUIComponents(components);
   framework::RegisterPresentationComponents(components);
-  components.Add<UIClickSound>();
+  framework::RegisterPanelComponents(components);
+  components.Add<LauncherStart, JoyControll>();
+
+  GameModule logic{.components = &components};
+  logic.classes["GameApp"]["Entrance"] = &GameApp::Entrance;
+  GameModules::Current().Add("GameLogic", std::move(logic));
 }
 
 PushHandlers GamePushHandlers() {

@@ -1,13 +1,21 @@
 #include "app/tips/tips_system_manager.h"
 
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
+#include "framework/presentation/ui/ui_mgr.h"
 
 namespace emberwick::app {
 namespace {
 
-constexpr float kSecondsBetweenTips = 0.25f;
+constexpr double kSecondsBetweenTips = 0.25;
+
+constexpr std::pair<std::string_view, int> kNeedMainPanelSub[] = {
+    {"UIHeroListPanel", 1},          {"UIMainLevelPanel", 2}, {"UIDailyCopyMapPanel", 3},
+    {"UIActiveTreasureBoxPanel", 4}, {"UIPackagePanel", 5},
+};
 
 }  // namespace
 
@@ -17,18 +25,42 @@ void TipsSystemManager::AddMessage(std::string message, float speed) {
 }
 
 void TipsSystemManager::AddMessageWithLocalize(std::string_view languageKey, float speed) {
-  AddMessage(framework::LocalizationManager::Instance().GetValue(languageKey), speed);
+  AddMessage(framework::Localize(languageKey), speed);
 }
 
 void TipsSystemManager::Update() {
   m_nowTime += Clock::Main().DeltaTime();
   if (m_tipDatas.empty() || m_nowTime < m_nextTime) return;
   m_nextTime = m_nowTime + kSecondsBetweenTips;
-
   const TipData tip = std::move(m_tipDatas.front());
   m_tipDatas.pop_front();
   framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::MessageSystemTip, tip.Content,
                                                      tip.Speed);
+}
+
+void TipsSystemManager::CheckOpenUI() {
+  if (m_tipOpenUIs.empty()) return;
+  const std::string name = std::move(m_tipOpenUIs.front());
+  m_tipOpenUIs.pop_front();
+  if (IsNeedMainPanelSub(name)) {
+    // TODO(main-screen): show UIMainPanel with the MenuIndex that GetMainPanelSubIndex gives
+    return;
+  }
+  framework::UIMgr::Instance().ShowPanel(name);
+}
+
+std::optional<int> TipsSystemManager::GetMainPanelSubIndex(std::string_view name) {
+  for (const auto& [panel, index] : kNeedMainPanelSub) {
+    if (panel == name) return index;
+  }
+  return std::nullopt;
+}
+
+bool ShowErrorTip(int32_t error, std::span<const ErrorTip> tips) {
+  if (error == 0) return false;
+  const auto tip = std::ranges::find(tips, error, &ErrorTip::code);
+  if (tip != tips.end()) TipsSystemManager::Instance().AddMessageWithLocalize(tip->languageKey);
+  return true;
 }
 
 }  // namespace emberwick::app

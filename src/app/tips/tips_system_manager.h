@@ -1,7 +1,9 @@
-// The queue of toasts: short messages to the player, released one at a time as MessageSystemTip events.
+// The queue of toasts, and the queue of panels to open when the player is next in the city.
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,26 +13,42 @@ namespace emberwick::app {
 
 class TipsSystemManager : public framework::Singleton<TipsSystemManager> {
  public:
-  static constexpr std::size_t CacheMsgMaxCount = 20;
+  static constexpr size_t CacheMsgMaxCount = 20;
 
   // A full queue drops its oldest toast.
   void AddMessage(std::string message, float speed = 1);
   void AddMessageWithLocalize(std::string_view languageKey, float speed = 1);
+  // Lets at most one toast out every quarter of a second, as the event MessageSystemTip.
+  void Update();
   void Clear() { m_tipDatas.clear(); }
 
-  void Update();
-
-  // TODO(tips): the queue of panels to open on the next return to the main city.
+  void AddOpenUI(std::string uiName) { m_tipOpenUIs.push_back(std::move(uiName)); }
+  bool HaveCheckOpenUI() const { return !m_tipOpenUIs.empty(); }
+  // Opens the oldest of those panels.
+  void CheckOpenUI();
+  // Some panels are pages of the main screen's menu, and open through it.
+  static bool IsNeedMainPanelSub(std::string_view name) { return GetMainPanelSubIndex(name).has_value(); }
+  static std::optional<int> GetMainPanelSubIndex(std::string_view name);
 
  private:
   struct TipData {
     std::string Content;
-    float Speed;
+    float Speed = 0;
   };
 
   std::deque<TipData> m_tipDatas;
-  float m_nowTime = 0;
-  float m_nextTime = 0;
+  double m_nowTime = 0;
+  double m_nextTime = 0;
+  std::deque<std::string> m_tipOpenUIs;
 };
+
+// Which text tells the player about a server's error code.
+struct ErrorTip {
+  int32_t code;
+  std::string_view languageKey;
+};
+
+// Shows the error's toast if it has one. True for any error, so a request can end with `if (ShowErrorTip(...))`.
+bool ShowErrorTip(int32_t error, std::span<const ErrorTip> tips);
 
 }  // namespace emberwick::app

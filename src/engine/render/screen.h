@@ -1,6 +1,8 @@
 // The size of the picture that the player sees.
 #pragma once
 
+#include <optional>
+
 #include "engine/base/maths.h"
 
 namespace emberwick::engine {
@@ -12,6 +14,15 @@ class Screen {
   static int Height();
   static Vec2 Size();
   static void SetSize(int width, int height);
+
+  struct Mode {
+    int width;
+    int height;
+    bool fullScreen;
+  };
+  // The window, if there is one, takes the request up with its next events.
+  static void RequestMode(Mode mode);
+  static std::optional<Mode> TakeRequestedMode();
 };
 
 }  // namespace emberwick::engine

@@ -114,6 +114,10 @@ Window::Window(const WindowOptions& options) : m_state(std::make_unique<State>()
 Window::~Window() = default;
 
 bool Window::PumpEvents() {
+  if (const auto mode = Screen::TakeRequestedMode()) {
+    SDL_SetWindowSize(m_state->window, mode->width, mode->height);
+    SDL_SetWindowFullscreen(m_state->window, mode->fullScreen ? SDL_WINDOW_FULLSCREEN : 0);
+  }
   SDL_PumpEvents();
   const float density = m_state->UpdateScreenSize();
   Input& input = Input::Instance();

@@ -4,12 +4,11 @@
 #include "framework/presentation/models/batch_agent.h"
 #include "framework/presentation/models/scene_actor_attach.h"
 #include "framework/presentation/models/ui_sprite_render_model.h"
-#include "framework/presentation/ui/ui_localized_text.h"
 
 namespace emberwick::framework {
 
 void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
-  registry.Add<AnimatorEventDispatcher, BatchAgent, SceneActorAttach, UISpriteRenderAnimation, UILocalizedText>();
+  registry.Add<AnimatorEventDispatcher, BatchAgent, SceneActorAttach, UISpriteRenderAnimation>();
 }
 
 }  // namespace emberwick::framework

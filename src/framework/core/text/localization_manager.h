@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/format.h"
 #include "engine/base/signal.h"
 #include "engine/base/task.h"
 #include "framework/core/singleton.h"
@@ -69,5 +70,12 @@ class LocalizationManager : public Singleton<LocalizationManager> {
   ELanguageType m_language = ELanguageType::zh_cn;
   int m_reloads = 0;
 };
+
+// The key's text in the current language, with any arguments put in its {0} places.
+template <class... Args>
+std::string Localize(std::string_view key, const Args&... args) {
+  std::string text = LocalizationManager::Instance().GetValue(key);
+  return sizeof...(Args) == 0 ? text : Format(text, args...);
+}
 
 }  // namespace emberwick::framework

@@ -1,0 +1,49 @@
+// One run of the game, from the start scene to the teardown. Whoever holds it runs the frames.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/asset_catalogue.h"
+#include "engine/scene/world.h"
+
+namespace emberwick::app {
+
+// Where the servers are; overrides the launcher's own settings.
+struct ServerAddress {
+  std::string host;
+  uint16_t loginPort = 0;
+  uint16_t routerPort = 0;
+  uint16_t httpPort = 0;
+};
+
+struct LaunchOptions {
+  std::filesystem::path dataFolder;
+  std::filesystem::path contentFolder = engine::AssetCatalogue::DefaultFolder();
+  std::optional<ServerAddress> server;
+};
+
+class Application {
+ public:
+  // Loads the start scene. When it cannot, the run has failed and asks to quit.
+  explicit Application(const LaunchOptions& options);
+  // Saves, and leaves nothing behind: another run can follow in the same process.
+  ~Application();
+
+  // Ends the run over something that the game cannot start without.
+  static void Fail(std::string_view reason);
+
+  engine::World& GetWorld() { return *m_world; }
+  bool HasFailed() const;
+
+ private:
+  void Start(const LaunchOptions& options);
+
+  std::unique_ptr<engine::World> m_world;
+};
+
+}  // namespace emberwick::app

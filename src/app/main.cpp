@@ -1,0 +1,92 @@
+// emberwick: the game in a window.
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "app/application.h"
+#include "app/launcher/launcher_start.h"
+#include "engine/audio/audio_output.h"
+#include "engine/base/command_line.h"
+#include "engine/base/text.h"
+#include "engine/device/device.h"
+#include "engine/render/window.h"
+#include "platform/desktop/server_process.h"
+
+using namespace emberwick;
+
+namespace {
+
+constexpr int kSmallestSide = 180;
+constexpr int kLargestSide = 8192;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+struct Arguments {
+  std::filesystem::path dataFolder = engine::Device::DefaultDataFolder("emberwick");
+  app::ServerAddress server{.routerPort = 30300, .httpPort = 8089};
+  engine::WindowOptions window{.title = "Emberwick"};
+};
+
+void ReadServer(const std::string& text, app::ServerAddress& server) {
+  const size_t colon = text.rfind(':');
+  const auto port = colon == text.npos ? std::nullopt : ParseNumber<uint16_t>(text.substr(colon + 1));
+  if (colon == 0 || !port || *port == 0) throw CLI::ValidationError("--server", "expected HOST:PORT, not " + text);
+  server.host = text.substr(0, colon);
+  server.loginPort = *port;
+}
+
+void ReadSize(const std::string& text, engine::WindowOptions& window) {
+  const auto sides = Split(text, 'x');
+  window.width = ParseNumber<int>(sides.front()).value_or(0);
+  window.height = ParseNumber<int>(sides.back()).value_or(0);
+  const auto [shorter, longer] = std::minmax(window.width, window.height);
+  if (sides.size() != 2 || shorter < kSmallestSide || longer > kLargestSide) {
+    throw CLI::ValidationError("--size", "expected WxH, such as 540x960, not " + text);
+  }
+}
+
+void RunFrames(engine::World& world, engine::Window& window) {
+  using Time = std::chrono::steady_clock;
+  constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / app::LauncherStart::kTargetFrameRate;
+  for (auto due = Time::now(); !stopRequested && !world.IsQuitRequested() && window.PumpEvents();) {
+    world.RunFrame();
+    window.Present();
+    due = std::max(due + kFrame, Time::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+int Play(const Arguments& arguments) {
+  app::LaunchOptions options{.dataFolder = arguments.dataFolder, .server = arguments.server};
+  std::optional<platform::ServerProcess> ownServer;
+  if (arguments.server.host.empty()) ownServer.emplace(arguments.dataFolder / "server");
+
+  // The server gets ready while the window opens.
+  engine::Window window(arguments.window);
+  if (ownServer) options.server = ownServer->WaitUntilReady();
+
+  app::Application application(options);
+  engine::AudioOutput::Instance().Open();
+  RunFrames(application.GetWorld(), window);
+  return application.HasFailed() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments arguments;
+  CLI::App app("Emberwick. Without --server it starts a local server of its own.", "emberwick");
+  CLI::Option* server = app.add_option_function<std::string>(
+      "--server", [&](const std::string& text) { ReadServer(text, arguments.server); }, "Account server, as HOST:PORT");
+  app.add_option("--router-port", arguments.server.routerPort, "That host's realm list")->needs(server);
+  app.add_option("--http-port", arguments.server.httpPort, "That host's version file")->needs(server);
+  app.add_option("--data", arguments.dataFolder, "Folder for settings and saves")->capture_default_str();
+  app.add_option_function<std::string>(
+      "--size", [&](const std::string& text) { ReadSize(text, arguments.window); }, "Window size, as WxH");
+  if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
+
+  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopRequested = 1; });
+  int status = 1;
+  console::Guard("emberwick", [&] { status = Play(arguments); });
+  return status;
+}

@@ -1,0 +1,70 @@
+// What happens when the game enters and leaves each kind of scene, and the way to start a scene change.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "framework/core/singleton.h"
+
+namespace emberwick::app {
+
+enum class ESceneLogicType { None = -1, MainCity, CommonBattle, ActivityBattle, GuideBattle, DailyCopyMap };
+
+// One object serves every scene of its kind. A change calls the old logic's OnExit, then the new one's OnEnter before
+// its scene loads, and CreateMainTeamUnit, CreateMainCamera, OnRealEnter and CreateUI after.
+class BaseSceneLogic : public Object {
+ public:
+  virtual void OnInit() {}
+  virtual void OnDispose() {}
+  virtual void OnRealEnter() {}
+  virtual void OnEnter() {}
+  virtual void OnExit() {}
+  virtual void CreateMainTeamUnit() {}
+  virtual void CreateMainCamera() {}
+  virtual void CreateUI() {}
+
+  void Enter(int32_t sceneId);
+  void PlayBGM() const;
+
+  ESceneLogicType SceneType() const { return m_sceneType; }
+  void SetSceneType(ESceneLogicType type) { m_sceneType = type; }
+  // A key of TbSceneBase.
+  int32_t SceneId() const { return m_sceneId; }
+  // The scene template to load, which OnEnter picks.
+  const std::string& SceneName() const { return m_sceneName; }
+
+ protected:
+  void SetSceneName(std::string name) { m_sceneName = std::move(name); }
+
+ private:
+  ESceneLogicType m_sceneType = ESceneLogicType::None;
+  int32_t m_sceneId = 0;
+  std::string m_sceneName;
+};
+
+class SceneLogic : public framework::Singleton<SceneLogic> {
+ public:
+  static constexpr int32_t MAIN_CITY_SCENE_ID = 1;
+
+  // While one change runs, another is logged and ignored.
+  static void ChangeMap(ESceneLogicType sceneLogicType, int32_t sceneId);
+  static void EnterMainCity() { ChangeMap(ESceneLogicType::MainCity, MAIN_CITY_SCENE_ID); }
+
+  // The logic of the scene being entered or shown; null before the first.
+  static BaseSceneLogic* Current() { return Instance().m_current; }
+  // Makes `logic` the one that serves its kind from now on.
+  static void Install(ESceneLogicType sceneType, Owned<BaseSceneLogic> logic);
+  static void SetSceneLogic(ESceneLogicType sceneType);
+  static void EnterScene(ESceneLogicType sceneType, int32_t sceneId);
+  static void ExitScene();
+
+ private:
+  static Owned<BaseSceneLogic> Create(ESceneLogicType sceneType);
+
+  BaseSceneLogic* m_current = nullptr;
+  std::map<ESceneLogicType, Owned<BaseSceneLogic>> m_logics;
+};
+
+}  // namespace emberwick::app

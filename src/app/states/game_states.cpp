@@ -1,0 +1,35 @@
+#include "app/states/game_states.h"
+
+#include "app/states/init_chain.h"
+#include "app/tips/tips_panel.h"
+#include "framework/presentation/ui/ui_mgr.h"
+
+namespace emberwick::app {
+
+using framework::UIMgr;
+
+void GS_Init::Enter(GameStateData&) {
+  m_data.OpenSplash();
+  m_data.ShowProgress(0.01f);
+  m_data.ShowText("ui_loading_init_start");
+  StartInit();
+}
+
+void GS_Init::StartInit() { StartInitChain(m_machine); }
+
+void GS_Login::Enter(GameStateData&) {
+  UIMgr::Instance().DisposeAll();
+  UIMgr::Instance().ShowPanel<TipsPanel>();
+  // TODO(login): show UILoginPanel
+}
+
+void GS_Login::Release(GameStateData&) {
+  // TODO(login): dispose of UILoginPanel
+}
+
+void GS_Play::Enter(GameStateData&) {
+  // TODO(scenes): a role whose SceneGuide is not 0 goes to SceneLogic::EnterMainCity()
+  // TODO(guide): any other enters its stored guide scene
+}
+
+}  // namespace emberwick::app

@@ -1,0 +1,152 @@
+#include "app/states/init_chain.h"
+
+#include "app/hints/launcher_hint.h"
+#include "app/role/role_player_manager.h"
+#include "app/screen/screen_manager.h"
+#include "app/states/game_states.h"
+#include "config/configure_manager.h"
+#include "config/generated/general.h"
+#include "engine/net/reachability.h"
+#include "framework/core/log/klog.h"
+#include "framework/core/text/filter_helper.h"
+#include "framework/core/text/localization_manager.h"
+#include "framework/core/text/localize_key.h"
+#include "framework/core/text/string_helper.h"
+#include "framework/core/time/time_task.h"
+#include "framework/presentation/audio/audio_manager.h"
+#include "framework/presentation/scene/coroutine_manager.h"
+#include "framework/presentation/ui/ui_splash.h"
+#include "framework/presentation/ui/ui_widgets.h"
+
+namespace emberwick::app {
+namespace {
+
+using namespace framework;
+
+// Later managers rely on earlier ones.
+void InitManagers() {
+  StringHelper::Init();
+  // TODO(unlocks): UnlockManager
+  // TODO(red-dots): RedDotManager
+  ScreenManager::Instance().Init();
+  // TODO(heroes): HeroSkillConfigMgr
+  RolePlayerManager::Instance().Init();
+  // TODO(main-levels): MainLevelManager
+  // TODO(units): SceneFighterHeroUnitManager
+  // TODO(battle): SceneDropItemManager
+  UIClickSound::OnClick = {&AudioManager::Instance(),
+                           [](const std::string& sound) { AudioManager::Instance().PlaySFX(sound); }};
+  // TODO(treasure-box): ActiveTreasureBoxManager
+  // TODO(battle): SceneLevelSectionConfigManager
+  FilterHelper::Instance().LoadDictionary(config::ConfigureManager::CfgTable().TbKeywords().DataList());
+  // TODO(battle): SceneDropManager
+  // TODO(battle): SceneMonsterRandomManager
+  // TODO(chat): ChatManager
+}
+
+// The steps stand last to first, since each names the one that follows it.
+
+class InitOver : public InitState {
+  void Enter(InitStatesData& data) override {
+    data.ShowProgress(1);
+    KLog::Info("InitOver");
+  }
+  void Update(InitStatesData& data) override {
+    GameStateMachine::Instance().NextState<GS_Login>();
+    if (data.m_splash) data.m_splash->GetNode()->SetActive(false);
+  }
+};
+
+class InitLogic : public InitStep<InitOver> {
+  void Enter(InitStatesData& data) override {
+    constexpr float kDelaySeconds = 0.2f;
+    data.ShowProgress(0.95f);
+    m_timeTask = TimeTaskManager::Instance().AddTask({this, &InitLogic::Run}, kDelaySeconds);
+  }
+  void Run() {
+    InitManagers();
+    Succeed();
+  }
+  void Release(InitStatesData&) override {
+    TimeTaskManager::Instance().RemoveTask(m_timeTask);
+    LauncherHintCtrl::Instance().Dispose();
+  }
+
+  Handle<TimeTask> m_timeTask;
+};
+
+// The tables are loaded before the chain starts, so this step and the one before it only move the bar.
+class InitXmlConfig : public InitState {
+  void Enter(InitStatesData& data) override {
+    data.ShowText("ui_loading_load_scene_config");
+    data.ShowProgress(0.5f);
+  }
+  void Update(InitStatesData& data) override {
+    data.ShowProgress(0.9f);
+    data.m_machine->NextState<InitLogic>();
+  }
+};
+
+class InitAllConfig : public InitState {
+  void Enter(InitStatesData& data) override {
+    data.ShowText("ui_loading_load_base_config");
+    data.ShowProgress(0.1f);
+  }
+  void Update(InitStatesData& data) override {
+    data.ShowProgress(0.5f);
+    data.m_machine->NextState<InitXmlConfig>();
+  }
+};
+
+class InitNetWork : public InitStep<InitAllConfig> {
+  void Enter(InitStatesData& data) override {
+    data.ShowProgress(0.02f);
+    data.ShowText("ui_loading_check_network");
+    Check();
+  }
+  void Check() {
+    if (engine::IsNetworkReachable()) return Succeed();
+    LauncherHintCtrl::Instance().OpenUI().SetHint(
+        Localize("ui_launcher_check_net"), Localize(LocalizeKey::COMMON_ID_CONFIRM), {this, &InitNetWork::Retry});
+  }
+  void Retry() {
+    LauncherHintCtrl::Instance().CloseUI();
+    Check();
+  }
+};
+
+class InitResourceSysytem : public InitStep<InitNetWork> {
+  void Enter(InitStatesData& data) override {
+    if (!data.m_splash) KLog::Error("m_splash error");
+    data.ShowProgress(0.03f);
+    Succeed();
+  }
+};
+
+class InitCheckFirstGame : public InitState {
+  void Enter(InitStatesData& data) override { CoroutineManager::StartCoroutine(Run(data.m_machine)); }
+  engine::Routine Run(InitStatesMachine* machine) {
+    co_yield engine::wait::NextFrame();
+    machine->NextState<InitResourceSysytem>();
+  }
+};
+
+class InitResourceBase : public InitStep<InitCheckFirstGame> {
+  void Enter(InitStatesData& data) override {
+    data.ShowText("ui_loading_init_resource");
+    Succeed();
+  }
+};
+
+class InitCheckSDK : public InitStep<InitResourceBase> {
+  void Enter(InitStatesData& data) override {
+    data.ShowText("ui_loading_check_sdk");
+    Succeed();
+  }
+};
+
+}  // namespace
+
+void StartInitChain(InitStatesMachine& machine) { machine.NextState<InitCheckSDK>(); }
+
+}  // namespace emberwick::app

@@ -1,0 +1,51 @@
+#include "framework/presentation/ui/ui_meta_table.h"
+
+#include <algorithm>
+
+#include "engine/scene/fields.h"
+
+namespace emberwick {
+
+using BindPair = framework::UIMetaTable::BindPair;
+
+template <>
+struct engine::FieldCodec<std::vector<BindPair>> {
+  static void Read(std::string_view text, std::vector<BindPair>& binds, const FieldContext& context) {
+    for (const std::string& bind : Split(text, ';')) {
+      const auto pieces = Split(bind, ':');
+      if (pieces.size() != 2) throw ValueError(bind, "Key:path");
+      if (std::ranges::count(binds, pieces[0], &BindPair::Name) > 0) throw ValueError(pieces[0], "bound only once");
+      binds.push_back({pieces[0], &context.ResolvePath(pieces[1])});
+    }
+  }
+  static void Copy(const std::vector<BindPair>& from, std::vector<BindPair>& to, const CloneMap& map) {
+    for (const BindPair& bind : from) to.push_back({bind.Name, static_cast<Node*>(map.CopyOf(bind.Widget.Get()))});
+  }
+};
+
+namespace framework {
+
+engine::Node* UIMetaTable::Find(std::string_view key) const {
+  const auto bound = std::ranges::find(m_binds, key, &BindPair::Name);
+  if (bound != m_binds.end()) return bound->Widget.Get();
+
+  std::vector<engine::Node*> open{GetNode()};
+  for (size_t next = 0; next < open.size(); ++next) {
+    for (engine::Node* child : open[next]->Children()) {
+      if (child->Name() == key) return child;
+      if (!child->GetComponent<UIMetaTable>()) open.push_back(child);
+    }
+  }
+  return nullptr;
+}
+
+bool UIMetaTable::Add(std::string key, engine::Node* widget) {
+  if (std::ranges::count(m_binds, key, &BindPair::Name) > 0) return false;
+  m_binds.push_back({std::move(key), widget});
+  return true;
+}
+
+void UIMetaTable::Describe(engine::Fields& fields) { fields.Add("binds", m_binds); }
+
+}  // namespace framework
+}  // namespace emberwick
