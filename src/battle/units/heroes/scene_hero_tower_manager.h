@@ -1,0 +1,37 @@
+// Builds, finds and removes the hero towers of the scene.
+#pragma once
+
+#include <vector>
+
+#include "battle/units/heroes/scene_fighter_hero_tower.h"
+#include "framework/core/singleton.h"
+
+namespace emberwick::battle {
+
+class SceneHeroTowerManager : public framework::Singleton<SceneHeroTowerManager> {
+ public:
+  SceneHeroTowerManager();
+
+  /// The caller places it. Throws std::invalid_argument for an id that is taken.
+  SceneFighterHeroTower* CreateTower(int64_t id, const heroes::HeroPtr& data);
+  SceneFighterHeroTower* AddUnit(int64_t id, const heroes::HeroPtr& data) { return CreateTower(id, data); }
+
+  SceneFighterHeroTower* GetUnit(int64_t id) const;
+  /// The nearest living tower whose rim is less than `range` from the unit, or null.
+  SceneFighterHeroTower* GetUnit(const SceneFighterObject& unit, float range) const;
+  /// Whether that hero has a tower.
+  bool ContainsTowerId(int32_t cfgId) const;
+  int32_t GetCount() const { return static_cast<int32_t>(m_unitList.size()); }
+  /// In the order of building. Walk a copy if a tower may fall meanwhile.
+  const std::vector<Handle<SceneFighterHeroTower>>& UnitList() const { return m_unitList; }
+
+  void UnitDel(int64_t uid);
+  /// Disposes of every tower.
+  void DestroyObject();
+
+ private:
+  Handle<engine::Node> m_heroTowerRoot;
+  std::vector<Handle<SceneFighterHeroTower>> m_unitList;
+};
+
+}  // namespace emberwick::battle

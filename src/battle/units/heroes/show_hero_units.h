@@ -1,0 +1,50 @@
+// Heroes that are only there to be seen.
+#pragma once
+
+#include "battle/units/heroes/scene_fighter_hero_unit.h"
+#include "framework/core/time/time_task.h"
+
+namespace emberwick::battle {
+
+class ShowHeroHead;
+
+/// A hero in the city: it strolls about, comes back to where it was placed every few walks, and now and then talks.
+class SceneShowHeroUnit final : public SceneFighterHeroUnit {
+ public:
+  void SetData(const heroes::HeroPtr& heroData) override;
+
+  void StartMove();
+  /// Rests for some seconds, then walks again.
+  void OnMoveFinished();
+  std::string RandomTalkText() const;
+  /// Shows the bubble for some seconds. Dropped while the head is still loading.
+  void SetTalk(const std::string& text);
+  void CloseTalk();
+
+ private:
+  void OnPlayerModelLoaded() override;
+  void OnSetPosition() override;
+  void OnDispose() override;
+  Vec3 WanderPoint() const;
+  Vec3 BornPosition() const;
+
+  std::vector<int32_t> m_sceneTalkList;
+  Handle<ShowHeroHead> m_showHead;
+  Handle<framework::TimeTask> m_moveTask;
+  /// The hero goes home once it has made more walks than this.
+  int32_t m_randomCountToSource = 3;
+  int32_t m_walkCount = 0;
+};
+
+/// A hero's model inside a screen. Create it, set Info()->AssetName at once, and Dispose of it when the screen closes.
+class UIShowHeroUnit final : public SceneFighterHeroUnit {
+ public:
+  /// It is no target, even when its screen opens over a battle.
+  bool InitCollider() const override { return false; }
+
+ private:
+  void OnPlayerModelLoaded() override;
+  void AddNavAgent() override {}
+};
+
+}  // namespace emberwick::battle

@@ -1,0 +1,40 @@
+// Gives a unit its model.
+#pragma once
+
+#include "battle/units/base/scene_object_component.h"
+#include "battle/units/model/scene_model_mgr.h"
+
+namespace emberwick::battle {
+
+class ModelComponent final : public SceneObjectComponent {
+ public:
+  void SetModelLoadHandler(engine::Node* parent, SceneModelMgr::ModelLoaded handler) {
+    m_modelMgr.SetListner(parent, std::move(handler));
+  }
+  void LoadModel(const std::string& modelName) { m_modelMgr.LoadModel(modelName); }
+  /// Null while none is loaded.
+  engine::Node* ModelObject() const { return m_modelMgr.ModelObject(); }
+
+  /// Zero, and null, without a model that lists attach points.
+  Vec3 GetAttachPoint(combat::EAttachPointType type) const {
+    const engine::Node* point = GetAttachPointTransform(type);
+    return point ? point->Position() : kZero;
+  }
+  engine::Node* GetAttachPointTransform(combat::EAttachPointType type) const { return m_modelMgr.GetAttachPoint(type); }
+
+  void SetAnimatorBool(std::string_view name, bool value) { m_modelMgr.SetAnimatorBool(name, value); }
+  void SetAnimatorInteger(std::string_view name, int value) { m_modelMgr.SetAnimatorInteger(name, value); }
+  void SetAnimatorSpeed(float speed) { m_modelMgr.SetAnimatorSpeed(speed); }
+  float GetAnimationClipLength(std::string_view clipName) const { return m_modelMgr.GetClipLength(clipName); }
+
+  void SetScale(float scale) { m_modelMgr.SetScale(scale); }
+  void SetLayer(std::string_view layerName) { m_modelMgr.SetLayer(layerName); }
+  void SetActive(bool active) { m_modelMgr.SetActive(active); }
+
+ private:
+  void OnDestroy() override { m_modelMgr.Release(); }
+
+  SceneModelMgr m_modelMgr;
+};
+
+}  // namespace emberwick::battle

@@ -1,0 +1,53 @@
+// Loads a unit's model, and keeps its animator and attach points at hand.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "combat/owner/attribute_types.h"
+#include "engine/base/delegate.h"
+#include "engine/scene/node.h"
+
+namespace emberwick::engine {
+class Animator;
+class Template;
+}  // namespace emberwick::engine
+namespace emberwick::framework {
+class SceneActorAttach;
+}
+
+namespace emberwick::battle {
+
+/// Whatever needs a model or an animator does nothing, or gives zero, while there is none.
+class SceneModelMgr : public Object {
+ public:
+  using ModelLoaded = Delegate<void(engine::Node& model)>;
+
+  void SetListner(engine::Node* owner, ModelLoaded modelLoaded);
+  /// Removes the model at once, and loads another unless the name is empty. The last request wins.
+  void LoadModel(const std::string& modelName);
+  engine::Node* ModelObject() const { return m_modelObj.Get(); }
+  void Release();
+
+  void SetAnimatorBool(std::string_view name, bool value);
+  void SetAnimatorInteger(std::string_view name, int value);
+  void SetAnimatorSpeed(float speed);
+  float GetClipLength(std::string_view clipName) const;
+  void SetScale(float scale);
+  void SetLayer(std::string_view layerName);
+  void SetActive(bool active);
+  engine::Node* GetAttachPoint(combat::EAttachPointType type) const;
+
+ private:
+  void Attach(const engine::Template& model);
+
+  Handle<engine::Node> m_owner;
+  Handle<engine::Node> m_modelObj;
+  Handle<framework::SceneActorAttach> m_attach;
+  Handle<engine::Animator> m_animator;
+  ModelLoaded m_modelLoaded;
+  uint32_t m_lastRequest = 0;
+  bool m_isDispose = false;
+};
+
+}  // namespace emberwick::battle

@@ -1,0 +1,43 @@
+// The path follower of heroes, towers and monsters: it moves its fighter from corner to corner.
+#pragma once
+
+#include "battle/units/motion/nav_path_base.h"
+#include "engine/base/delegate.h"
+
+namespace emberwick::battle {
+
+class SceneFighterObject;
+
+class CustomNavComponent final : public NavPathBase {
+ public:
+  using NavPathBase::SetDestination;
+  /// Anything but Success counts as an arrival, inside the call.
+  ENavAgentErrorCode SetDestination(Vec3 destination, float arriveDistance) override;
+  void UpdateRotation(bool update) override {}
+  bool HasPath() const override { return !m_navPathList.empty(); }
+  Vec3 Velocity() const override { return kZero; }
+  bool HasArrived() const override { return m_hasArrived; }
+  void Stop() override;
+  bool SamplePosition(Vec3 position) const override;
+
+  /// From a request until the arrival, a failure or Stop.
+  bool IsNavigationPath() const { return m_isNavigationPath; }
+
+  /// Called on arrival, on a failed request and on Stop.
+  Delegate<> CompleteCallback;
+
+ private:
+  void Awake() override;
+  void Update() override;
+  ENavAgentErrorCode Plan(Vec3 destination);
+  bool IsWithinReach(Vec3 from, Vec3 point) const;
+  void Arrive();
+
+  SceneFighterObject* m_fighter = nullptr;
+  /// The corners to walk to, the current one last.
+  std::vector<Vec3> m_cornersLeft;
+  bool m_hasArrived = false;
+  bool m_isNavigationPath = false;
+};
+
+}  // namespace emberwick::battle

@@ -1,0 +1,51 @@
+// A unit's machine of character states.
+#pragma once
+
+#include "battle/units/base/scene_object_component.h"
+#include "battle/units/states/character_state.h"
+
+namespace emberwick::battle {
+
+/// Starts with the idle state queued.
+class SceneObjectMachine final : public framework::FSMMachine<SceneActorUnit, CharacterState> {
+ public:
+  SceneObjectMachine();
+
+  void OnEvent(SceneActorUnit& unit, std::string_view name) const { GetState()->OnEvent(unit, name); }
+};
+
+class FSMComponent final : public SceneObjectComponent {
+ public:
+  SceneObjectMachine& FSM() { return m_fsmMachine; }
+
+  /// Queues a new state in place of any that waits. The switch comes with this component's next update.
+  template <class State, class... Args>
+  void FSMNextState(Args&&... args) {
+    m_fsmMachine.NextState<State>(std::forward<Args>(args)...);
+  }
+
+  /// The current state or, before the first update, the queued one.
+  CharacterState& State() const { return *m_fsmMachine.GetState(); }
+  bool IsIn(CharacterStateType type) const { return State().KindOf(type); }
+  bool IsQueued(CharacterStateType type) const {
+    const CharacterState* next = m_fsmMachine.GetNextState();
+    return next && next->KindOf(type);
+  }
+  bool IsDeadOrDying() const {
+    return IsIn(CharacterStateType::DEAD_STATE) || IsQueued(CharacterStateType::DEAD_STATE);
+  }
+
+  /// Queues idle, unless the unit is idle already, dead or about to attack.
+  void RequestIdle();
+  void RequestDead();
+
+ private:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  SceneObjectMachine m_fsmMachine;
+  SceneActorUnit* m_unit = nullptr;
+};
+
+}  // namespace emberwick::battle
