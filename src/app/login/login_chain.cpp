@@ -2,9 +2,11 @@
 #include "app/launcher/loader_info.h"
 #include "app/login/login_mgr.h"
 #include "app/net/client_scene.h"
+#include "app/net/net_message_panel.h"
 #include "app/net/router_address_service.h"
 #include "app/tips/tips_system_manager.h"
 #include "framework/core/log/klog.h"
+#include "framework/presentation/ui/ui_mgr.h"
 #include "platform/sdk/app_const.h"
 #include "protocol/live/login.h"
 
@@ -12,6 +14,7 @@ namespace emberwick::app {
 namespace {
 
 using framework::KLog;
+using framework::UIMgr;
 
 ClientScene& Scene() {
   if (!ClientScene::Current()) throw std::logic_error("login before the client scene exists");
@@ -39,10 +42,6 @@ LoginMgr::RoleData ToRoleData(const live::LoginRoleInfo& role) {
   return {role.roleid(), role.rolelevel(), role.rolename(), role.roletype()};
 }
 
-void ShowWaitPanel(bool shown) {
-  // TODO(login): UINetMessagePanel
-}
-
 }  // namespace
 
 std::string LoginMgr::AccountServerAddress() {
@@ -54,7 +53,7 @@ GameTask<> LoginMgr::Login2(std::string address, std::string account, std::strin
   m_password = password;
   ++m_runningChains;
   try {
-    ShowWaitPanel(true);
+    UIMgr::Instance().ShowPanel<UINetMessagePanel>();
     live::C2A_Login request;
     request.set_account(account);
     request.set_password(password);
@@ -67,7 +66,8 @@ GameTask<> LoginMgr::Login2(std::string address, std::string account, std::strin
   } catch (const std::exception& failure) {
     KLog::Error(failure.what());
   }
-  if (--m_runningChains == 0) ShowWaitPanel(false);
+  // Merely hidden, a panel whose template is still loading would show itself afterwards and never leave.
+  if (--m_runningChains == 0) UIMgr::Instance().DisposePanel<UINetMessagePanel>();
 }
 
 GameTask<> LoginMgr::Login3(std::int64_t loginKey, CancellationToken token) {

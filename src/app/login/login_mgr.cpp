@@ -1,12 +1,16 @@
 #include "app/login/login_mgr.h"
 
+#include "app/hints/ui_common_hint.h"
 #include "app/net/client_scene.h"
 #include "app/net/net_mgr.h"
 #include "app/role/role_player_dispatcher.h"
 #include "app/role/role_player_manager.h"
+#include "app/states/game_states.h"
 #include "app/tips/tips_system_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
+#include "framework/core/text/localization_manager.h"
+#include "framework/presentation/ui/ui_mgr.h"
 #include "platform/sdk/sdk_manager.h"
 #include "protocol/legacy/login.h"
 
@@ -20,6 +24,21 @@ using platform::KSDKManager;
 
 // These texts are their own localisation keys.
 void Tip(std::string_view text) { TipsSystemManager::Instance().AddMessageWithLocalize(text); }
+
+constexpr HintType kNotice = HintType::Text | HintType::Center;
+constexpr HintType kDismissibleNotice = kNotice | HintType::TouchExit;
+
+// The one button closes the dialog and runs `action`.
+UICommonHint* ShowNotice(HintType type, std::string_view titleKey, std::string_view textKey, Delegate<> action) {
+  const auto& texts = framework::LocalizationManager::Instance();
+  const auto confirm = Delegate<>::Unowned([action] {
+    UICommonHint::CloseAction()();
+    action();
+  });
+  auto* dialog = framework::UIMgr::Instance().ShowPanel<UICommonHint>();
+  dialog->SetHint(type, texts.GetValue(textKey), texts.GetValue("common_confirm"), confirm, texts.GetValue(titleKey));
+  return dialog;
+}
 
 void CloseGate() {
   if (ClientScene* scene = ClientScene::Current()) scene->CloseGate();
@@ -67,17 +86,26 @@ void LoginMgr::OnLogout() {
   CancelLogin();
   CloseGate();
   RolePlayerManager::Instance().Logout();
-  // TODO(states): queue a new GS_Login.
+  GameStateMachine::Instance().NextState<GS_Login>();
 }
 
 void LoginMgr::OnNetError(std::int32_t error) {
   KLog::Debug("OnNetError: {0}", error);
-  // TODO(hint): the dialogs for a lost connection and for a time-out.
+  constexpr std::string_view kTitle = "ui_netmessage_server_connect";
+  if (error == NetError::ConnectTimeout) {
+    ShowNotice(kDismissibleNotice, kTitle, "ui_netmessage_timeout",
+               {this, [this] { SendLogin(m_accountName, m_password); }});
+  } else if (error == NetError::ClosedByPeer || error == NetError::IdleTimeout) {
+    const char* text = error == NetError::IdleTimeout ? "ui_netmessage_timeout" : "ui_netmessage_server_close";
+    const Delegate<> logout(this, &LoginMgr::Logout);
+    // The game can do nothing without its connection, so every way out of the dialog leads to the login screen.
+    ShowNotice(kDismissibleNotice, kTitle, text, logout)->SetOnDismissed(logout);
+  }
 }
 
 void LoginMgr::ServerMaintenace() {
   CloseGate();
-  // TODO(hint): the maintenance dialog.
+  ShowNotice(kNotice, "ui_launcher_check_hint", "ui_login_server_maintenance", {this, &LoginMgr::Logout});
 }
 
 void LoginMgr::OnR2CLogin(const legacy::R2C_Login& reply) {

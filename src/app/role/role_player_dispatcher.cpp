@@ -1,11 +1,14 @@
 #include "app/role/role_player_dispatcher.h"
 
 #include "app/login/login_mgr.h"
+#include "app/login/ui/create_player_panel.h"
 #include "app/net/net_mgr.h"
 #include "app/net/push_handlers.h"
 #include "app/role/role_player_manager.h"
+#include "app/states/game_states.h"
 #include "app/tips/tips_system_manager.h"
 #include "framework/core/events/event_controller.h"
+#include "framework/presentation/ui/ui_mgr.h"
 #include "protocol/legacy/login.h"
 #include "protocol/live/role.h"
 
@@ -17,9 +20,7 @@ using framework::GameEventController;
 
 void Tip(std::string_view key) { TipsSystemManager::Instance().AddMessageWithLocalize(key); }
 
-void CloseCreatePlayerPanel() {
-  // TODO(login): hide UICreatePlayerPanel
-}
+void CloseCreatePlayerPanel() { framework::UIMgr::Instance().HidePanel<UICreatePlayerPanel>(); }
 
 // The outcomes of naming the role that both message sets have.
 template <class Result>
@@ -80,7 +81,8 @@ void EnterGameAs(const IRoleData& role) {
   // A role without a name is still being created, and does not count as entered.
   if (!role.Name.empty()) GameEventController::Instance().OnEvent(EGameEventEnum::Enter_Game);
   hub.OnEnterGame();
-  // TODO(states): queue a new GS_Play unless the game state machine reports one.
+  GameStateMachine& states = GameStateMachine::Instance();
+  if (!states.IsIn(GameStateEnum::Game_Play)) states.NextState<GS_Play>();
 }
 
 void RolePlayerDispatcher::RegisterHandler() {

@@ -1,6 +1,8 @@
 #include "app/role/role_player_manager.h"
 
 #include "app/role/role_player_dispatcher.h"
+#include "framework/presentation/audio/audio_manager.h"
+#include "framework/presentation/save/locally_save_data.h"
 
 namespace emberwick::app {
 namespace {
@@ -70,7 +72,10 @@ void RolePlayerManager::OnEnterGame() {
   // TODO(card-pulls): PullCardDispatcher::SendDataInit
   // TODO(mail): MailBoxManager::RequestAllMail
   // TODO(passport): PassportAchievementMgr::RequestInitData
-  // TODO(audio): apply the saved volumes
+
+  const framework::LocalAccountData& saved = framework::LocallySaveData::Instance().Data();
+  framework::AudioManager::Instance().SetSFXVolume(saved.SFXVolume);
+  framework::AudioManager::Instance().SetMusicVolume(saved.SoundVolume);
 }
 
 void RolePlayerManager::Logout() {

@@ -1,5 +1,6 @@
 #include "app/states/game_states.h"
 
+#include "app/login/ui/login_panel.h"
 #include "app/states/init_chain.h"
 #include "app/tips/tips_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"
@@ -20,12 +21,10 @@ void GS_Init::StartInit() { StartInitChain(m_machine); }
 void GS_Login::Enter(GameStateData&) {
   UIMgr::Instance().DisposeAll();
   UIMgr::Instance().ShowPanel<TipsPanel>();
-  // TODO(login): show UILoginPanel
+  UIMgr::Instance().ShowPanel<UILoginPanel>();
 }
 
-void GS_Login::Release(GameStateData&) {
-  // TODO(login): dispose of UILoginPanel
-}
+void GS_Login::Release(GameStateData&) { UIMgr::Instance().DisposePanel<UILoginPanel>(); }
 
 void GS_Play::Enter(GameStateData&) {
   // TODO(scenes): a role whose SceneGuide is not 0 goes to SceneLogic::EnterMainCity()

@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/hints/ui_common_hint.h"
 #include "app/role/role_player_manager.h"
 #include "engine/base/clock.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
+#include "framework/core/text/localization_manager.h"
+#include "framework/presentation/ui/ui_mgr.h"
 #include "platform/sdk/android_tools.h"
 #include "platform/sdk/platform_listener.h"
 
@@ -155,7 +158,9 @@ void KSDKManager::EvSwitchAccount(const KPlatformLoginInfo&) {
 
 void KSDKManager::EvSwitchAccountFail(const std::string& str) {
   DevelopmentLog("EvSwitchAccountFail:" + str);
-  // TODO(hint): show `str` in UICommonHint (Text | Center), with a "common_confirm" button that closes it.
+  framework::UIMgr::Instance().ShowPanel<app::UICommonHint>()->SetHint(
+      app::HintType::Text | app::HintType::Center, str,
+      framework::LocalizationManager::Instance().GetValue("common_confirm"), app::UICommonHint::CloseAction());
   SetStatus(Status::LoggedOut);
 }
 

@@ -1,0 +1,45 @@
+#include "app/login/ui/create_player_panel.h"
+
+#include "app/role/role_player_manager.h"
+#include "app/tips/tips_system_manager.h"
+#include "engine/ui/widgets/input_field.h"
+#include "framework/core/text/filter_helper.h"
+
+namespace emberwick::app {
+namespace {
+
+// Wider than the hub's own check, so that padding does not get a blocked word through.
+constexpr int kFilterGap = 10;
+
+}  // namespace
+
+void UICreatePanelView::OnInit() {
+  m_userName = GetObject<engine::InputField>("InputField_UserName");
+  AddUIButtonOnClick(GetObject("Confirm_Btn"), {this, &UICreatePanelView::onClickConfirm});
+  AddUIButtonOnClick(GetObject("RandomBtn"), {this, &UICreatePanelView::onRandomName});
+}
+
+void UICreatePanelView::OnShow() {
+  if (m_userName->GetText().empty()) onRandomName();
+}
+
+void UICreatePanelView::onRandomName() { m_userName->SetText(RolePlayerManager::Instance().RandomName()); }
+
+void UICreatePanelView::onClickConfirm() {
+  std::string filtered;
+  if (framework::FilterHelper::Instance().Filter(m_userName->GetText(), filtered, kFilterGap)) {
+    return TipsSystemManager::Instance().AddMessageWithLocalize("ui_create_role_name_invalid");
+  }
+  RolePlayerManager::Instance().CreateRole(m_userName->GetText());
+}
+
+void UICreatePlayerPanel::OnShow() {
+  // TODO(main-screen): hide UIMainPanel
+}
+
+void UICreatePlayerPanel::OnHide() {
+  // TODO(main-screen): show UIMainPanel
+  // TODO(guide): show UISceneGuideLevelPanel instead while SceneGuideLevelMgr::IsFinishedAllGuideScene is false
+}
+
+}  // namespace emberwick::app
