@@ -1,0 +1,145 @@
+#include "framework/core/entity/update_component.h"
+#include "support/framework_test.h"
+
+namespace emberwick::framework {
+namespace {
+
+struct Probe : Entity {
+  Probe(std::string& log, std::string name) : log(log) { SetName(std::move(name)); }
+  void Update() override {
+    log += Name() + ".tick ";
+    onUpdate();
+  }
+  void OnDestroy() override {
+    log += Name() + ".destroy ";
+    onDestroy();
+  }
+
+  std::string& log;
+  Delegate<> onUpdate;
+  Delegate<> onDestroy;
+};
+
+struct Part : Component {
+  explicit Part(std::string& log, bool startsEnabled = true) : log(log), startsEnabled(startsEnabled) {}
+  bool DefaultEnable() const override { return startsEnabled; }
+  void Update() override { log += "part.tick "; }
+  void OnDisable() override { log += "part.disable "; }
+  void OnDestroy() override { log += "part.destroy "; }
+
+  std::string& log;
+  bool startsEnabled;
+};
+
+struct Hit {
+  int damage;
+};
+
+class EntityTest : public FrameworkTest {
+ protected:
+  Probe* Ticking(std::string name) {
+    auto* probe = root->AddChild<Probe>(log, std::move(name));
+    probe->AddComponent<UpdateComponent>();
+    return probe;
+  }
+  std::string TakeLog() { return std::exchange(log, {}); }
+
+  std::string log;
+  Probe* root = Entity::Create<Probe>(log, "root");
+};
+
+TEST_F(EntityTest, ATreeGoesLastChildFirstAndStaysReadableForTheFrame) {
+  root->AddComponent<Part>(log);
+  const Handle<Probe> first = root->AddChild<Probe>(log, "a");
+  root->AddChild<Probe>(log, "b")->onDestroy = {root, [] { throw std::runtime_error("swallowed"); }};
+  Entity::Destroy(root);
+  Entity::Destroy(root);
+  EXPECT_EQ(log, "root.destroy b.destroy a.destroy part.destroy part.disable ");
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(first->IsDisposed());
+  EXPECT_EQ(first->Parent(), root);
+  Frames();
+  EXPECT_EQ(first.Peek(), nullptr);
+  EXPECT_EQ(EntityRegistry::Instance().EntityCount(), 0u);
+}
+
+TEST_F(EntityTest, ChildrenAreFoundByIdNameAndTypeUntilTheyLeave) {
+  EXPECT_THROW(root->GetTypeChildren<Probe>(), std::logic_error);
+  Probe* child = root->AddIdChild<Probe>(7, log, "a");
+  EXPECT_THROW(root->AddIdChild<Probe>(7, log, "twin"), std::logic_error);
+  EXPECT_EQ(root->GetIdChild(7), child);
+  EXPECT_EQ(root->Find<Probe>("a"), child);
+
+  MasterEntity::Create()->SetChild(child);
+  EXPECT_EQ(root->Find("a"), nullptr);
+  EXPECT_TRUE(root->GetTypeChildren<Probe>().empty());
+  MasterEntity::Destroy();
+  EXPECT_EQ(log, "a.destroy ");
+  EXPECT_THAT(EntityRegistry::Instance().Entities<Probe>(), testing::ElementsAre(root));
+}
+
+TEST_F(EntityTest, AComponentIsUniqueAndTicksOnlyWhileEnabled) {
+  Part* part = root->AddComponent<Part>(log, false);
+  EXPECT_THROW(root->AddComponent<Part>(log), std::logic_error);
+  Frames();
+  part->SetEnable(true);
+  Frames();
+  root->RemoveComponent<Part>();
+  Frames();
+  EXPECT_EQ(log, "part.tick part.disable part.destroy ");
+  EXPECT_THROW(root->RemoveComponent<Part>(), std::logic_error);
+}
+
+TEST_F(EntityTest, TicksRunLastToFirstWhileEntitiesComeAndGo) {
+  Ticking("a");
+  Probe* victim = Ticking("b");
+  Probe* killer = Ticking("c");
+  killer->onUpdate = {killer, [&] {
+                        Entity::Destroy(victim);
+                        Entity::Destroy(killer);
+                        Ticking("d");
+                      }};
+  Frames();
+  EXPECT_EQ(TakeLog(), "c.tick b.destroy c.destroy a.tick ");
+  Frames();
+  EXPECT_EQ(TakeLog(), "d.tick a.tick ");
+}
+
+TEST_F(EntityTest, TeardownSurvivesReentryAndSweepsUpLatecomers) {
+  Probe* child = Ticking("a");
+  child->onDestroy = {child, [&] { Entity::Destroy(root); }};
+  Entity::Destroy(child);
+  EXPECT_EQ(TakeLog(), "a.destroy root.destroy ");
+
+  Ticking("late");
+  root->AddComponent<Part>(log);
+  FreeRetired();
+  Frames();
+  EXPECT_EQ(TakeLog(), "late.destroy part.destroy part.disable ");
+  EXPECT_EQ(EntityRegistry::Instance().EntityCount() + EntityRegistry::Instance().ComponentCount(), 0u);
+}
+
+TEST_F(EntityTest, LocalEventsReachTheirHandlersAndDoNotCatch) {
+  int total = 0;
+  const Delegate<void(const Hit&)> add{root, [&](const Hit& hit) { total += hit.damage; }};
+  const Handle<SubscribeSubject> subject = root->Subscribe<Hit>(add);
+  root->Publish(Hit{3});
+  root->UnSubscribe(add);
+  root->Publish(Hit{4});
+  EXPECT_FALSE(subject);
+
+  root->Subscribe<Hit>({root, [](const Hit&) { throw std::runtime_error("boom"); }});
+  root->Subscribe<Hit>(add);
+  EXPECT_THROW(root->Publish(Hit{5}), std::runtime_error);
+  EXPECT_EQ(total, 3);
+
+  const Delegate<void(Entity*)> note{root, [&](Entity* entity) { log += entity->Name(); }};
+  root->OnEvent("ping", note);
+  root->FireEvent("ping");
+  root->OffEvent("ping", note);
+  root->FireEvent("ping");
+  EXPECT_EQ(log, "root");
+}
+
+}  // namespace
+}  // namespace emberwick::framework

@@ -1,0 +1,74 @@
+#include "framework/presentation/audio/audio_manager.h"
+
+#include "support/framework_test.h"
+
+namespace emberwick::framework {
+namespace {
+
+using engine::AudioClip;
+using engine::AudioSource;
+
+class AudioManagerTest : public FrameworkTest {
+ protected:
+  AudioManagerTest() {
+    const auto second = std::make_shared<AudioClip>(AudioClip::Encode(std::vector<int16_t>(AudioClip::kSampleRate)));
+    for (const char* address : {"city", "battle", "hit"}) world.Assets().Add<AudioClip>(address, second);
+    world.Assets().Add<engine::AudioMixer>(
+        "MainAudioMixer", std::make_shared<engine::AudioMixer>("group Master\n  group Effects\n  group Music\n"));
+    audio.Init({&audio, [this] { ++inits; }});
+  }
+
+  std::vector<AudioSource*> Playing() {
+    auto sources = world.FindAll<AudioSource>(true);
+    std::erase_if(sources, [](const AudioSource* source) { return !source->IsPlaying(); });
+    return sources;
+  }
+
+  AudioManager& audio = AudioManager::Instance();
+  int inits = 0;
+};
+
+TEST_F(AudioManagerTest, OneTrackLoopsAndIsNotRestartedByItsOwnName) {
+  Frames();
+  audio.PlayMusic("battle");
+  audio.PlayMusic("city");
+  Frames(120);
+  audio.PlayMusic("city");
+  audio.SetMusicVolume(0);
+  ASSERT_EQ(Playing().size(), 1u);
+  EXPECT_GT(Playing()[0]->Time(), 1.9);
+  EXPECT_EQ(Playing()[0]->Volume(), 0);
+  EXPECT_EQ(Playing()[0]->Group()->path, "Master/Music");
+  EXPECT_EQ(inits, 1);
+}
+
+TEST_F(AudioManagerTest, SoundPlayersAreParkedAndReusedAtTheVolumeOfTheirStart) {
+  audio.PlaySFX("");
+  audio.PlaySFX("hit");
+  audio.SetSFXVolume(0);
+  audio.PlaySFX("hit");
+  Frames(30);
+  EXPECT_THAT(Playing(), testing::ElementsAre(testing::Property(&AudioSource::Volume, 1),
+                                              testing::Property(&AudioSource::Volume, 0)));
+  Frames(40);
+  EXPECT_EQ(audio.GetNode()->Find("CacheRoot")->ChildCount(), 2);
+
+  const size_t nodes = world.NodeCount();
+  audio.PlaySFX("hit");
+  ASSERT_EQ(Playing().size(), 1u);
+  EXPECT_EQ(Playing()[0]->Volume(), 0);
+  EXPECT_EQ(Playing()[0]->Group()->path, "Master/Effects");
+  EXPECT_EQ(world.NodeCount(), nodes);
+}
+
+TEST_F(AudioManagerTest, AMissingMixerIsReportedAndStartUpGoesOn) {
+  audio.GetNode()->Destroy();
+  world.Assets().Clear();
+  AudioManager::Instance().Init({&AudioManager::Instance(), [this] { ++inits; }});
+  Frames();
+  EXPECT_EQ(inits, 1);
+  EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({"MainAudioMixer load fail", "AudioMixerGroup load fail"}));
+}
+
+}  // namespace
+}  // namespace emberwick::framework

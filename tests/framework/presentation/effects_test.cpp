@@ -1,0 +1,124 @@
+#include "framework/presentation/effects/particle_system_manager.h"
+#include "framework/presentation/scene/head_pool.h"
+#include "support/framework_test.h"
+
+namespace emberwick::framework {
+namespace {
+
+using engine::Node;
+using engine::ParticleSystem;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class EffectsTest : public FrameworkTest {
+ protected:
+  EffectsTest() {
+    world.Components().Add<ParticleSystem>();
+    AddTemplate("Spark", "Spark\n  Short +ParticleSystem life=0.2\n  Long scale=2 +ParticleSystem life=0.5\n");
+    AddTemplate("Still", "Still\n");
+  }
+
+  template <class Effect>
+  Effect* CountEnds(Effect* effect) {
+    effect->OnPlayEndHandler = {&effects, [this] { ++ends; }};
+    return effect;
+  }
+  static bool IsOut(const ParticleSystemBase* effect) { return effect->GetNode()->IsActiveSelf(); }
+
+  ParticleSystemManager& effects = ParticleSystemManager::Instance();
+  int ends = 0;
+};
+
+TEST_F(EffectsTest, AnEffectLoadsOnceAndIsThenReusedAtOnce) {
+  int plays = 0;
+  const ParticleSystemManager::PlayCallback count{&effects, [&](ParticleSystemBase*) { ++plays; }};
+  ParticleSystemBase* first = effects.Play("Spark", count);
+  EXPECT_EQ(plays, 0);
+  Frames(2);
+  EXPECT_EQ(plays, 1);
+  EXPECT_FLOAT_EQ(first->MaxTime(), 0.5f);
+  first->SetScale(3);
+  effects.Remove(first);
+  first->Remove();
+
+  EXPECT_EQ(effects.Play("Spark", count), first);
+  EXPECT_EQ(plays, 2);
+  EXPECT_EQ(first->GetNode()->LocalScale(), Vec3(3));
+  EXPECT_TRUE(first->GetNode()->GetComponentInChildren<ParticleSystem>()->IsAlive());
+  EXPECT_NE(effects.Play("Spark"), first);
+}
+
+TEST_F(EffectsTest, EachWayOfEndingTakesItsTime) {
+  const struct {
+    const char* name;
+    void (*arrange)(ParticleSystemBase&);
+    int frames;
+  } cases[] = {
+      {"Spark", [](auto& effect) { effect.AutoRemoveByLoopOnce(); }, 30},
+      {"Spark", [](auto& effect) { effect.AutoRemoveByLoopOnce(); }, 30},
+      {"Spark", [](auto& effect) { effect.AutoRemoveActive(); }, 30},
+      {"Spark", [](auto& effect) { effect.AutoRemoveByTime(2); }, 120},
+      {"Still", [](auto& effect) { effect.AutoRemoveByLoopOnce(); }, 180},
+  };
+  for (const auto& [name, arrange, frames] : cases) {
+    SCOPED_TRACE(frames);
+    ends = 0;
+    ParticleSystemBase* effect = CountEnds(effects.Play(name));
+    arrange(*effect);
+    Frames(frames - 2);
+    EXPECT_TRUE(IsOut(effect));
+    Frames(5);
+    EXPECT_FALSE(IsOut(effect));
+    EXPECT_EQ(ends, 1);
+  }
+  EXPECT_EQ(effects.TrackedCount(), 0u);
+}
+
+TEST_F(EffectsTest, AnEffectRemovedOrDestroyedEarlyNeverEndsLater) {
+  ParticleSystemBase* removed = CountEnds(effects.Play("Spark"));
+  ParticleSystemBase* carried = CountEnds(effects.Play("Spark"));
+  Node* unit = Node::Create();
+  carried->LockMesh(unit);
+  carried->AutoRemoveByTime(0.2f);
+  removed->AutoRemoveByLoopOnce();
+  Frames();
+  effects.Remove(removed);
+  unit->Destroy();
+  Frames();
+  EXPECT_EQ(effects.TrackedCount(), 0u);
+  EXPECT_EQ(CountEnds(effects.Play("Spark")), removed);
+  Frames(60);
+  EXPECT_EQ(ends, 0);
+}
+
+TEST_F(EffectsTest, AUIEffectFollowsTheUIScaleAndWaitsForItsOwner) {
+  UIParticleEffect::SetUIScale(0.75f);
+  UIParticleEffect* effect = CountEnds(effects.PlayByUI("Spark"));
+  effect->AdjustSortOrder(12);
+  effect->AutoRemoveByLoopOnce();
+  Frames(60);
+  const auto* system = effect->GetNode()->Find<ParticleSystem>("Spark/Long");
+  EXPECT_EQ(system->GetNode()->LocalScale(), Vec3(1.5f));
+  EXPECT_EQ(system->GetNode()->Layer(), engine::kUILayer);
+  EXPECT_EQ(system->SortingOrder(), 12);
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(IsOut(effect));
+  effects.RemoveByUI(effect);
+  EXPECT_FALSE(IsOut(effect));
+  EXPECT_EQ(system->SortingOrder(), 0);
+}
+
+TEST_F(EffectsTest, APoolKeepsItsTypeAndHeadsStayActiveInIt) {
+  HeadPoolManager& heads = HeadPoolManager::Instance();
+  const Handle<UnitBase> head = heads.Spawn<UnitBase>("Bar");
+  EXPECT_EQ(heads.Spawn<GameUnitBaseNew>("Bar"), nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("PoolManager Spawn:Bar ")));
+  heads.Free("Bar", head.Get());
+  EXPECT_EQ(head->GetNode()->Path(), "HeadPoolManager/Set [Bar]/Bar");
+  EXPECT_TRUE(head->GetNode()->IsActiveInHierarchy());
+  heads.Clear();
+  EXPECT_FALSE(head);
+}
+
+}  // namespace
+}  // namespace emberwick::framework
