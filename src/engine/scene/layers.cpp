@@ -13,6 +13,7 @@ std::array<std::string, kLayerCount>& Names() {
     std::array<std::string, kLayerCount> builtIn;
     builtIn[kDefaultLayer] = "Default";
     builtIn[kUILayer] = "UI";
+    builtIn[kDisplayLayer] = "Display";
     return builtIn;
   }();
   return names;

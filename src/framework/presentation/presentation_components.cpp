@@ -10,7 +10,8 @@
 namespace emberwick::framework {
 
 void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
-  registry.Add<AnimatorEventDispatcher, BatchAgent, SceneActorAttach, UI3DDisplay, UILocalizeAgent, UISpriteRenderAnimation>();
+  registry.Add<AnimatorEventDispatcher, BatchAgent, SceneActorAttach, UI3DDisplay, UILocalizeAgent,
+               UISpriteRenderAnimation>();
 }
 
 }  // namespace emberwick::framework

@@ -72,7 +72,7 @@ TEST_F(ModelsTest, ADisplayedModelIsOnItsOwnLayerUntilItIsReplaced) {
   const auto layers = [model] {
     return std::vector{model->Child(0)->Layer(), model->Child(1)->Layer(), model->Child(2)->Layer()};
   };
-  constexpr int kShown = UI3DDisplay::kDisplayLayer;
+  constexpr int kShown = engine::kDisplayLayer;
 
   display->DisplayPerspectiveWithOffset(model, {0, 1, 0}, {0, 0, 5}, {0, 180, 0});
   EXPECT_EQ(display->DisplayCamera()->GetNode()->LocalPosition(), Vec3(0, 1, 5));

@@ -6,6 +6,7 @@
 #include "content/tables/table_compiler.h"
 #include "content/tables/text_compiler.h"
 #include "engine/assets/asset.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/template.h"
 
 namespace emberwick::content {
@@ -23,7 +24,7 @@ std::string_view Missing(const ContentBuild& build, const std::set<std::string>&
   switch (thing.kind) {
     case config::NameKind::Text: return textKeys.contains(thing.name) ? "" : "text";
     case config::NameKind::Template: return build.Has(engine::Template::kKind, thing.name) ? "" : "template";
-    case config::NameKind::Sound: return build.Index().KindsOf(thing.name).empty() ? "sound" : "";
+    case config::NameKind::Sound: return build.Has(engine::AudioClip::kKind, thing.name) ? "" : "sound";
     case config::NameKind::Asset: return build.Index().KindsOf(thing.name).empty() ? "asset" : "";
     case config::NameKind::Sprite: return HasSprite(thing.name) ? "" : "sprite";
     case config::NameKind::Nothing: break;

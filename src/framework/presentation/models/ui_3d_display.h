@@ -17,9 +17,6 @@ namespace emberwick::framework {
 // calls `position` is the camera's place relative to the model, and `rotation` its turn in degrees.
 class UI3DDisplay : public engine::PointerHandler {
  public:
-  // The layer that models are shown on unless a template names another. No other camera should see it.
-  static constexpr int kDisplayLayer = engine::kLayerCount - 1;
-
   struct Lens {
     bool isOrthographic = false;
     float orthographicSize = 200;
@@ -65,7 +62,7 @@ class UI3DDisplay : public engine::PointerHandler {
  private:
   // A layer's name or number in a template.
   struct LayerField {
-    int index = kDisplayLayer;
+    int index = engine::kDisplayLayer;
     friend void ReadValue(std::string_view text, LayerField& layer) { layer.index = engine::ParseLayer(text); }
   };
 
