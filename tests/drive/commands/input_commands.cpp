@@ -1,0 +1,75 @@
+// What a player does with a finger and a keyboard.
+#include "drive/commands/vocabulary.h"
+#include "drive/widgets.h"
+
+namespace emberwick::engine {
+
+// Found through the enumeration's namespace.
+static EnumNames<Key> NamesOf(Key) {
+  return {{"backspace", Key::Backspace}, {"enter", Key::Enter}, {"escape", Key::Escape}, {"left", Key::Left},
+          {"right", Key::Right},         {"home", Key::Home},   {"end", Key::End}};
+}
+
+}  // namespace emberwick::engine
+
+namespace emberwick::drive {
+namespace {
+
+constexpr double kDragSeconds = 0.25;
+
+void MoveBy(Finger& finger, Vec2 designUnits, double seconds) {
+  finger.MoveTo(finger.Position() + Finger::ToPixels(designUnits), seconds);
+}
+
+void Drag(Journey& journey, const Outline& line) {
+  Finger& finger = journey.Hand();
+  finger.Press(finger.Aim(line.Word(1)));
+  MoveBy(finger, line.WordAs<Vec2>(2), line.Get("seconds", kDragSeconds));
+  journey.Run().StepSeconds(line.Get("hold", 0.0));
+  finger.Release();
+}
+
+// Replaces whatever the field holds.
+void Type(Journey& journey, const Outline& line) {
+  Finger& finger = journey.Hand();
+  const auto text = journey.Evaluate(line.tokens.at(2));
+  if (!text) throw Failure("put the text in quotes");
+  finger.Tap(line.Word(1));
+  finger.PressKey(engine::Key::End);
+  for (size_t left = Utf16Length(journey.Evaluate(line.tokens[1]).value_or("")); left > 0; --left) {
+    finger.PressKey(engine::Key::Backspace);
+  }
+  finger.Type(*text);
+}
+
+}  // namespace
+
+void AddInputCommands(Vocabulary& words) {
+  auto& commands = words.commands;
+  commands["drag"] = Drag;
+  commands["type"] = Type;
+  commands["tap"] = [](Journey& journey, const Outline& line) { journey.Hand().Tap(line.Word(1)); };
+  commands["tap-over"] = [](Journey& journey, const Outline& line) {
+    const engine::Node* widget = FindWidget(line.Word(1));
+    if (!widget) throw Failure(WhyUnreachable(line.Word(1)));
+    journey.Hand().TapAt(ScreenCenterOf(*widget));
+  };
+  commands["press"] = [](Journey& journey, const Outline& line) {
+    journey.Hand().Press(journey.Hand().Aim(line.Word(1)));
+  };
+  commands["move"] = [](Journey& journey, const Outline& line) {
+    MoveBy(journey.Hand(), line.WordAs<Vec2>(1), line.Get("seconds", 0.05));
+  };
+  commands["release"] = [](Journey& journey, const Outline&) { journey.Hand().Release(); };
+  commands["wheel"] = [](Journey& journey, const Outline& line) {
+    journey.Hand().Wheel(journey.Hand().Aim(line.Word(1)), line.WordAs<float>(2));
+  };
+  commands["key"] = [](Journey& journey, const Outline& line) { journey.Hand().PressKey(line.WordAs<engine::Key>(1)); };
+
+  words.AddNumber("reachable", [](Journey&, const std::string& path) {
+    engine::Node* widget = FindWidget(path);
+    return widget && ReachablePoint(*widget) ? 1 : 0;
+  });
+}
+
+}  // namespace emberwick::drive

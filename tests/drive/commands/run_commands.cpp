@@ -1,0 +1,131 @@
+// Starting and stopping the game and its server, and what surrounds them: roles, the clock, the screen.
+#include "app/scenes/change_map.h"
+#include "drive/commands/vocabulary.h"
+#include "engine/base/clock.h"
+#include "engine/scene/template.h"
+#include "engine/tween/tween.h"
+#include "framework/core/entity/entity_registry.h"
+#include "framework/core/events/event_controller.h"
+#include "framework/core/text/localization_manager.h"
+#include "framework/core/time/time_task.h"
+#include "framework/presentation/ui/ui_mgr.h"
+#include "framework/presentation/ui/ui_root_instance.h"
+
+namespace emberwick::drive {
+namespace {
+
+using framework::LocalizationManager;
+using localserver::RolePreset;
+using NumberLists = std::vector<std::vector<int32_t>>;
+
+void ReadRole(const Outline& line, RolePreset& role) {
+  role.name = line.Get("name", role.name);
+  role.pastGuides = line.Get("pastGuides", role.pastGuides);
+  role.finishedChapters = line.Get("chapters", role.finishedChapters);
+  if (line.Find("heroes")) role.heroes.clear();
+  for (std::vector<int32_t> hero : line.Get("heroes", NumberLists{})) {
+    hero.resize(3, 1);
+    role.heroes.push_back({hero[0], hero[1], hero[2]});
+  }
+  for (const auto& item : line.Get("items", NumberLists{})) role.items.push_back({item.at(0), item.at(1)});
+  for (const auto& level : line.Get("cleared", NumberLists{})) role.clearedLevels.push_back({level.at(0), level.at(1)});
+}
+
+// The role of that name in roles.txt, with the line's own changes.
+RolePreset NamedRole(std::string_view name, const Outline& changes) {
+  const Outline roles = Outline::Parse(files::Read(Journey::Folder() / "roles.txt").value_or(""));
+  for (const Outline& line : roles.children) {
+    if (line.Word(0) != name) continue;
+    RolePreset role;
+    ReadRole(line, role);
+    ReadRole(changes, role);
+    return role;
+  }
+  throw Failure(fmt::format("roles.txt has no role \"{}\"", name));
+}
+
+void Start(Journey& journey, const Outline& line) {
+  line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared"});
+  GameRun& run = journey.Run();
+  if (const std::string* culture = line.Find("culture")) run.SetCulture(*culture);
+  if (line.Word(1) != "as") return run.Boot();
+
+  const std::string account(line.Word(2));
+  run.PrepareRole(account, NamedRole(account, line));
+  run.Boot();
+  run.LogIn(account);
+}
+
+void Restart(Journey& journey, const Outline& line) {
+  GameRun& run = journey.Run();
+  run.Quit();
+  run.StartServer();
+  run.Boot();
+  if (!run.Account().empty() && !line.HasWord("logged-out")) run.LogIn(run.Account());
+}
+
+void Server(Journey& journey, const Outline& line) {
+  GameRun& run = journey.Run();
+  const std::string_view action = line.Word(1);
+  if (action == "maintenance") return run.Server().AnnounceMaintenance();
+  if (action == "drop") return run.Server().DropConnections();
+  if (action == "stop") return run.StopServer();
+  if (action == "start") return run.StartServer();
+  if (action == "freeze" || action == "thaw") return run.SetServerFrozen(action == "freeze");
+  throw Failure("expected maintenance, drop, stop, start, freeze or thaw");
+}
+
+void Size(Journey& journey, const Outline& line) {
+  const auto size = ParseValue<std::vector<int>>(ReplaceAll(line.Word(1), "x", ","));
+  journey.Run().SetScreenSize(size.at(0), size.at(1));
+  if (journey.Run().IsLaunched()) journey.Run().Step(2);
+}
+
+void AddProbes(Vocabulary& words) {
+  using Text = const std::string&;
+  words.probes["text"] = [](Journey&, Text key) { return framework::Localize(key); };
+  words.probes["scene"] = [](Journey& journey, Text) {
+    return app::ChangeMap::Running() ? "changing" : journey.Run().Game().GetWorld().SceneName();
+  };
+  words.AddNumber("received", [](Journey& journey, Text name) { return journey.Run().Server().ReceivedCount(name); });
+  words.AddNumber("nodes", [](Journey& journey, Text) { return journey.Run().Game().GetWorld().NodeCount(); });
+  words.AddNumber("routines", [](Journey& journey, Text) { return journey.Run().Game().GetWorld().RoutineCount(); });
+  words.AddNumber("entities", [](Journey&, Text) { return framework::EntityRegistry::Instance().EntityCount(); });
+  words.AddNumber("tasks", [](Journey&, Text) { return framework::TimeTaskManager::Instance().TaskCount(); });
+  words.AddNumber("tweens", [](Journey&, Text) { return engine::ActiveTweenCount(); });
+  words.AddNumber("subscriptions",
+                  [](Journey&, Text) { return framework::GameEventController::Instance().HandlerCount(); });
+}
+
+}  // namespace
+
+void AddRunCommands(Vocabulary& words) {
+  auto& commands = words.commands;
+  commands["start"] = Start;
+  commands["restart"] = Restart;
+  commands["server"] = Server;
+  commands["size"] = Size;
+  commands["launch"] = [](Journey& journey, const Outline&) { journey.Run().Launch(); };
+  commands["grant"] = [](Journey& journey, const Outline& line) {
+    journey.Run().Server().Grant(journey.Run().Account(), line.WordAs<int32_t>(1), line.WordAs<int32_t>(2));
+    journey.Run().Step(3);
+  };
+  commands["skip"] = [](Journey& journey, const Outline& line) { Clock::Main().Step(line.WordAs<double>(1)); };
+  commands["language"] = [](Journey& journey, const Outline& line) {
+    const auto language = LocalizationManager::GetLanguage(line.Word(1));
+    LocalizationManager::Instance().ChangeLanguage(language);
+    journey.Run().Step();
+  };
+  commands["show-panel"] = [](Journey& journey, const Outline& line) {
+    framework::UIMgr::Instance().ShowPanel(std::string(line.Word(1)));
+    journey.Run().Step(2);
+  };
+  commands["show-template"] = [](Journey& journey, const Outline& line) {
+    const auto pattern = journey.Run().Game().GetWorld().Assets().Require<engine::Template>(line.Word(1));
+    pattern->Instantiate(framework::UIRootInstance::Instance().Canvas()->GetNode());
+    journey.Run().Step(2);
+  };
+  AddProbes(words);
+}
+
+}  // namespace emberwick::drive

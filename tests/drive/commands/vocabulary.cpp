@@ -1,0 +1,16 @@
+#include "drive/commands/vocabulary.h"
+
+namespace emberwick::drive {
+
+const Vocabulary& Vocabulary::Standard() {
+  static const Vocabulary standard = [] {
+    Vocabulary words;
+    AddScriptCommands(words);
+    AddInputCommands(words);
+    AddRunCommands(words);
+    return words;
+  }();
+  return standard;
+}
+
+}  // namespace emberwick::drive

@@ -1,0 +1,12 @@
+// The groups of commands and probes that journeys can use.
+#pragma once
+
+#include "drive/journey.h"
+
+namespace emberwick::drive {
+
+void AddScriptCommands(Vocabulary& words);
+void AddInputCommands(Vocabulary& words);
+void AddRunCommands(Vocabulary& words);
+
+}  // namespace emberwick::drive

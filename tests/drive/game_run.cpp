@@ -1,0 +1,135 @@
+#include "drive/game_run.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/login/login_mgr.h"
+#include "app/scenes/change_map.h"
+#include "app/states/game_state.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/device/device.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
+#include "framework/core/text/localization_manager.h"
+#include "simserver/server_context.h"
+
+namespace emberwick::drive {
+namespace {
+
+// Noon UTC on Monday, 5 January 2026.
+constexpr int64_t kStartMilliseconds = 1'767'614'400'000;
+constexpr double kPatienceSeconds = 20;
+
+bool IsIn(app::GameStateEnum state) { return app::GameStateMachine::Instance().IsIn(state); }
+
+}  // namespace
+
+GameRun::GameRun(uint64_t seed) : m_seed(seed), m_serverContent(std::make_unique<simserver::ServerContent>()) {
+  Clock::Main().StartStepping(kStartMilliseconds);
+  Random::Main().Seed(seed);
+  m_serverContent->Load(engine::AssetCatalogue::DefaultFolder());
+  StartServer();
+}
+
+GameRun::~GameRun() = default;
+
+void GameRun::StartServer() {
+  StopServer();
+  const localserver::ServerSettings settings{.dataFolder = DataFolder() / "server",
+                                             .ports = m_ports,
+                                             .seed = m_seed,
+                                             .passwordStrength = simserver::PasswordStrength::ForTests};
+  m_server = std::make_unique<localserver::LocalServer>(*m_serverContent, Clock::Main(), settings);
+  m_ports = m_server->Ports();
+}
+
+localserver::LocalServer& GameRun::Server() const {
+  if (!m_server) throw Failure("the server is stopped");
+  return *m_server;
+}
+
+app::Application& GameRun::Game() const {
+  if (!m_application) throw Failure("the game is not running");
+  return *m_application;
+}
+
+void GameRun::Launch() {
+  Quit();
+  const app::ServerAddress address{"127.0.0.1", m_ports.game, m_ports.router, m_ports.http};
+  m_application = std::make_unique<app::Application>(app::LaunchOptions{.dataFolder = DataFolder(), .server = address});
+  engine::Device::Current().SetCultureName(m_culture);
+  engine::Screen::SetSize(m_width, m_height);
+  framework::LocalizationManager::Instance().KeyMissed.Add(
+      {this, [](std::string_view key) { console::Error(fmt::format("there is no text \"{}\"", key)); }});
+}
+
+void GameRun::Quit() {
+  m_application.reset();
+  CheckConsole();
+}
+
+void GameRun::Boot() {
+  Launch();
+  if (!StepUntil([] { return IsIn(app::GameStateEnum::Login); }, kPatienceSeconds)) {
+    throw Failure("the game did not reach the login screen");
+  }
+  Step(2);
+}
+
+void GameRun::PrepareRole(const std::string& account, const localserver::RolePreset& preset) {
+  Server().CreateAccount(account, std::string(kPassword));
+  Server().WithRole(account, [&](simserver::SRolePlayer& player) { preset.ApplyTo(player); });
+}
+
+void GameRun::LogIn(const std::string& account) {
+  m_account = account;
+  app::LoginMgr::Instance().Login(account, std::string(kPassword));
+  const auto arrived = [] { return IsIn(app::GameStateEnum::Game_Play) && !app::ChangeMap::Running(); };
+  if (!StepUntil(arrived, kPatienceSeconds)) throw Failure(account + " did not get into the game");
+  Step(2);
+}
+
+void GameRun::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    Game().GetWorld().StepFrames();
+    if (m_server && !m_serverFrozen) m_server->Poll();
+    CheckConsole();
+  }
+}
+
+void GameRun::StepSeconds(double seconds) { Step(ToInt(std::round(seconds / kFrameSeconds))); }
+
+bool GameRun::StepUntil(const std::function<bool()>& condition, double seconds) {
+  for (int frames = ToInt(std::round(seconds / kFrameSeconds)); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void GameRun::CheckConsole() {
+  std::string unexpected;
+  for (auto& [channel, text] : m_console.Take()) {
+    if (channel == console::Channel::Warning) std::fprintf(stderr, "warning: %s\n", text.c_str());
+    if (channel != console::Channel::Error) continue;
+    const auto allows = [&text = text](const std::string& allowed) { return text.find(allowed) != text.npos; };
+    if (std::ranges::none_of(m_allowedErrors, allows)) unexpected += "\n  " + text;
+    m_errors.push_back(std::move(text));
+  }
+  if (!unexpected.empty()) throw Failure("the game logged an error:" + unexpected);
+}
+
+void GameRun::SetScreenSize(int width, int height) {
+  m_width = width;
+  m_height = height;
+  if (IsLaunched()) engine::Screen::SetSize(width, height);
+}
+
+int GameRun::SaveScreenshot(const std::filesystem::path& file) {
+  if (!m_window) m_window = std::make_unique<engine::Window>(engine::WindowOptions{.offscreen = true});
+  if (!SavePng(m_window->Capture(), file)) throw Failure("cannot write " + file.string());
+  return m_window->DrawCalls();
+}
+
+}  // namespace emberwick::drive

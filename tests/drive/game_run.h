@@ -1,0 +1,100 @@
+// The real game and the real local server in one thread, on the stepped clock. Journeys and tests play through this.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "engine/base/console.h"
+#include "engine/base/files.h"
+#include "localserver/local_server.h"
+#include "localserver/role_preset.h"
+
+namespace emberwick::engine {
+class Window;
+}
+
+namespace emberwick::drive {
+
+// Something did not go as the script or the test said.
+class Failure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class GameRun : public Object {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+  static constexpr std::string_view kPassword = "lantern1";
+
+  // Starts the server; the game waits for Launch.
+  explicit GameRun(uint64_t seed = 1);
+  ~GameRun() override;
+
+  // Starts the game, or quits it and starts it again on the same data. No frame has run afterwards.
+  void Launch();
+  void Quit();
+  // Launches, and steps to the login screen.
+  void Boot();
+  // Makes the account with kPassword, and its role.
+  void PrepareRole(const std::string& account, const localserver::RolePreset& preset);
+  // From the login screen until the first scene stands.
+  void LogIn(const std::string& account);
+
+  // The server keeps its data and its ports.
+  void StopServer() { m_server.reset(); }
+  void StartServer();
+  localserver::LocalServer& Server() const;
+  // A frozen server accepts connections and answers nothing.
+  void SetServerFrozen(bool frozen) { m_serverFrozen = frozen; }
+
+  // Throws Failure after a frame that logged an error which nobody allowed, or in which a text was missing.
+  void Step(int frames = 1);
+  void StepSeconds(double seconds);
+  // False when it has not come true within that much game time.
+  bool StepUntil(const std::function<bool()>& condition, double seconds);
+  // Errors that contain this text are expected from now on.
+  void AllowError(std::string text) { m_allowedErrors.push_back(std::move(text)); }
+  // Every error so far.
+  const std::vector<std::string>& Errors() const { return m_errors; }
+
+  void SetScreenSize(int width, int height);
+  // The device's language, from the next launch on: "en-US", "zh-CN".
+  void SetCulture(std::string culture) { m_culture = std::move(culture); }
+  // Draws the current frame. Returns how many draw calls that took.
+  int SaveScreenshot(const std::filesystem::path& file);
+
+  bool IsLaunched() const { return m_application != nullptr; }
+  app::Application& Game() const;
+  // The account that logged in last.
+  const std::string& Account() const { return m_account; }
+  const std::filesystem::path& DataFolder() const { return m_folder.Path(); }
+  uint64_t Seed() const { return m_seed; }
+
+ private:
+  void CheckConsole();
+
+  uint64_t m_seed;
+  files::TemporaryFolder m_folder;
+  console::Capture m_console;
+  std::vector<std::string> m_allowedErrors;
+  std::vector<std::string> m_errors;
+  std::string m_culture = "en-US";
+  std::string m_account;
+  int m_width = 540;
+  int m_height = 960;
+
+  std::unique_ptr<simserver::ServerContent> m_serverContent;
+  std::unique_ptr<localserver::LocalServer> m_server;
+  localserver::ServerPorts m_ports;
+  bool m_serverFrozen = false;
+  std::unique_ptr<engine::Window> m_window;
+  std::unique_ptr<app::Application> m_application;
+};
+
+}  // namespace emberwick::drive

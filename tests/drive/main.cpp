@@ -1,0 +1,23 @@
+// emberwick-drive: plays a journey without a window.
+#include "drive/journey.h"
+#include "engine/base/command_line.h"
+
+using namespace emberwick;
+
+int main(int argc, char** argv) {
+  std::filesystem::path script;
+  std::filesystem::path shots;
+  uint64_t seed = 1;
+
+  CLI::App app("Plays a journey against the local server, on a stepped clock.", "emberwick-drive");
+  app.add_option("journey", script, "The .journey file")->required()->check(CLI::ExistingFile);
+  app.add_option("--seed", seed, "Seed of the game's and the server's random numbers")->capture_default_str();
+  app.add_option("--shots", shots, "Folder for screenshots; shots/<journey> beside the program's folder by default");
+  if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
+  if (shots.empty()) shots = files::ProgramFolder().parent_path() / "shots" / script.stem();
+
+  std::optional<std::string> failure;
+  if (!console::Guard("emberwick-drive", [&] { failure = drive::Journey(seed, shots).Play(script); })) return 1;
+  fmt::print("{}\n", failure.value_or(script.filename().string() + " went through"));
+  return failure ? 1 : 0;
+}

@@ -1,0 +1,129 @@
+#include "drive/widgets.h"
+
+#include <algorithm>
+
+#include "engine/base/text.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets/input_field.h"
+#include "framework/presentation/ui/ui_mgr.h"
+
+namespace emberwick::drive {
+namespace {
+
+using engine::Node;
+
+bool Matches(const Node& node, std::string_view pattern) {
+  if (pattern.starts_with('~')) {
+    const auto* text = node.GetComponent<engine::Text>();
+    return text && text->GetText().find(pattern.substr(1)) != std::string::npos;
+  }
+  if (pattern.ends_with('*')) return node.Name().starts_with(pattern.substr(0, pattern.size() - 1));
+  return node.Name() == pattern;
+}
+
+// Breadth first, and never inside a match.
+std::vector<Node*> FindAmong(std::vector<Node*> open, std::string_view pattern) {
+  std::vector<Node*> found;
+  for (size_t next = 0; next < open.size(); ++next) {
+    Node* node = open[next];
+    if (!node->IsActiveInHierarchy()) continue;
+    if (Matches(*node, pattern)) {
+      found.push_back(node);
+    } else {
+      for (Node* child : node->Children()) open.push_back(child);
+    }
+  }
+  return found;
+}
+
+std::vector<Node*> ChildrenOf(const std::vector<Node*>& nodes) {
+  std::vector<Node*> children;
+  for (const Node* node : nodes) std::ranges::copy(node->Children(), std::back_inserter(children));
+  return children;
+}
+
+bool Reaches(Vec2 point, Node& widget) {
+  if (!Rect{Vec2(0), engine::Screen::Size()}.Contains(point)) return false;
+  Node* hit = engine::UISystem::Instance().HitTest(point);
+  if (!hit) return false;
+  // A button's label reaches the button.
+  return hit->IsWithin(&widget) || (widget.IsWithin(hit) && hit->GetComponent<engine::PointerHandler>());
+}
+
+void Describe(const Node& node, size_t indent, std::string& lines) {
+  if (!node.IsActiveSelf()) return;
+  const auto* text = node.GetComponent<engine::Text>();
+  lines += std::string(indent, ' ') + node.Name() + (text ? " \"" + text->GetText() + '"' : "") + '\n';
+  for (const Node* child : node.Children()) Describe(*child, indent + 2, lines);
+}
+
+}  // namespace
+
+std::vector<Node*> FindWidgets(std::string_view path) {
+  std::optional<std::vector<Node*>> found;
+  for (std::string step : Split(path, '/')) {
+    const size_t colon = step.rfind(':');
+    const auto index = colon == step.npos ? std::nullopt : ParseNumber<size_t>(step.substr(colon + 1));
+    if (index) step.resize(colon);
+    found = FindAmong(found ? ChildrenOf(*found) : engine::World::Current().Roots(), step);
+    if (index) found = *index < found->size() ? std::vector{(*found)[*index]} : std::vector<Node*>{};
+  }
+  return *found;
+}
+
+Node* FindWidget(std::string_view path) {
+  const std::vector<Node*> found = FindWidgets(path);
+  return found.empty() ? nullptr : found.front();
+}
+
+std::optional<std::string> TextOf(const Node& node) {
+  if (const auto* input = node.GetComponent<engine::InputField>()) return input->GetText();
+  if (const auto* text = node.GetComponentInChildren<engine::Text>(false)) return text->GetText();
+  return std::nullopt;
+}
+
+Vec2 ScreenCenterOf(const Node& node) {
+  const auto* rect = node.GetComponentInParent<engine::RectTransform>();
+  return rect ? rect->ScreenCenter() : Vec2(-1);
+}
+
+std::optional<Vec2> ReachablePoint(Node& widget) {
+  const auto* rect = widget.GetComponentInParent<engine::RectTransform>();
+  if (!rect) return std::nullopt;
+  const Rect area = rect->ScreenRect();
+  // The middle first; a dimmer is open only near its rim.
+  for (const float y : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f}) {
+    for (const float x : {0.5f, 0.25f, 0.75f}) {
+      const Vec2 point = area.min + area.Size() * Vec2(x, y);
+      if (Reaches(point, widget)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string WhyUnreachable(std::string_view path) {
+  const Node* widget = FindWidget(path);
+  if (!widget) return fmt::format("{} is not shown", path);
+  const Vec2 center = ScreenCenterOf(*widget);
+  if (!Rect{Vec2(0), engine::Screen::Size()}.Contains(center)) return fmt::format("{} is off the screen", path);
+  const Node* hit = engine::UISystem::Instance().HitTest(center);
+  return hit ? fmt::format("{} is covered by {}", path, hit->Path()) : fmt::format("{} takes no taps", path);
+}
+
+std::vector<std::string> OpenPanels() {
+  const auto* panels = framework::UIMgr::Existing();
+  std::vector<std::string> names = panels ? panels->PanelNames() : std::vector<std::string>{};
+  std::erase_if(
+      names, [&](const std::string& name) { return !panels->FindPanel(name) || !panels->FindPanel(name)->IsShow(); });
+  return names;
+}
+
+std::string DescribeTree(const Node& node) {
+  std::string lines;
+  Describe(node, 0, lines);
+  return lines;
+}
+
+}  // namespace emberwick::drive

@@ -1,0 +1,30 @@
+// Finds what is on screen by the short paths of docs/journeys.md.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace emberwick::drive {
+
+// Every active node that the path means, the nearest first.
+std::vector<engine::Node*> FindWidgets(std::string_view path);
+engine::Node* FindWidget(std::string_view path);
+
+// What the player reads on the node: its own text, or the first beneath it.
+std::optional<std::string> TextOf(const engine::Node& node);
+
+Vec2 ScreenCenterOf(const engine::Node& node);
+// A screen point at which the pointer would reach the widget; nothing when it is covered or off the screen.
+std::optional<Vec2> ReachablePoint(engine::Node& widget);
+// For a failure's message: why the pointer cannot reach the path's widget.
+std::string WhyUnreachable(std::string_view path);
+
+std::vector<std::string> OpenPanels();
+// The active tree beneath the node, with its texts.
+std::string DescribeTree(const engine::Node& node);
+
+}  // namespace emberwick::drive
