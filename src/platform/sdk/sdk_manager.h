@@ -30,12 +30,46 @@ class KSDKManager : public framework::Singleton<KSDKManager> {
   void OpenFeedBack() { Interface().SendMethodName(MetmodName::requestOpenFeedBack, ""); }
 
   bool IsSDKLayerInit() const;
-  // The running back-end, for everything that needs no bookkeeping: its ids and branding, the exit dialog, the logs.
-  KPlatformInterface& Interface() const;
+  const SDKLoginInfo& LoginInfo() const { return Interface().LoginInfo; }
+  const PlatformInfo& PlatInfo() const { return Interface().platInfo; }
+  int Platform() const { return Interface().Platform(); }
+  int ChannelType() const { return Interface().ChannelId(); }
+  int SubChannelID() const { return Interface().SubChannelId(); }
+  int SDKTypeId() const { return Interface().SDKTypeId(); }
+  std::string GameID() const { return Interface().AppGameId(); }
+
+  // Passed on to the back-end as they are.
+  bool SupportLogout() const { return Interface().SupportLogout(); }
+  bool IsChannelHasExitDialog() const { return Interface().IsChannelHasExitDialog(); }
+  void Exit() { Interface().Exit(); }
+  void RequestExitRelease() { Interface().RequestExitRelease(); }
+  void SendLoginLog(const LoginLog& log) { Interface().SendLoginLog(log); }
+  void SendPayLog(const PayLog& log) { Interface().SendPayLog(log); }
+  void SendIOSPayLog(const IOSPayLog& log) { Interface().SendIOSPayLog(log); }
+  void SendRegisterLog(const std::string& userId) { Interface().SendRegisterLog(userId); }
+  void BundleInstall(const std::string& setupPath) { Interface().BundleInstall(setupPath); }
+  std::string GetPayName() const { return Interface().GetPayName(); }
+  std::string GetLogoResName() const { return Interface().GetLogoResName(); }
+  std::string GetLoadingTex() const { return Interface().GetLoadingTex(); }
+  std::string GetLoginTex() const { return Interface().GetLoginTex(); }
+  Vec3 GetLogoResSize() const { return Interface().GetLogoResSize(); }
+  std::string GetUrlScheme() const { return Interface().GetUrlSchemes(); }
+  std::string GetIMEI() const { return Interface().GetIMEI(); }
+  std::string GetMac() const { return Interface().GetMac(); }
+  // TODO(android-sdk): SetResExtracting(state) is passed on only to a KAndroidInterface.
+
+  // The same on every platform: no back-end has analytics or reports its free storage.
+  static bool UseSdk() { return true; }
+  static bool UseThirdPartyPay() { return false; }
+  static std::string GetAnalyticsAppId() { return {}; }
+  static std::string GetAnalyticsChId() { return {}; }
+  static std::int64_t GetSDAvailableSpace() { return 0; }
+  static std::int64_t GetInternalAvailableSpace() { return 0; }
 
  private:
   enum class Status { Unknown, LoggedIn, LoggedOut };
 
+  KPlatformInterface& Interface() const;
   void SubscribeToListener();
   void SetStatus(Status status);
   IGameInfo& RefreshGameInfo();

@@ -8,5 +8,6 @@ namespace emberwick::drive {
 void AddScriptCommands(Vocabulary& words);
 void AddInputCommands(Vocabulary& words);
 void AddRunCommands(Vocabulary& words);
+void AddRoleProbes(Vocabulary& words);
 
 }  // namespace emberwick::drive

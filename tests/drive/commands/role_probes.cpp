@@ -1,0 +1,30 @@
+#include "app/role/role_player_manager.h"
+#include "app/states/game_state.h"
+#include "drive/commands/vocabulary.h"
+
+namespace emberwick::drive {
+namespace {
+
+std::ptrdiff_t CountFilesHolding(const std::filesystem::path& folder, const std::string& text) {
+  return std::ranges::count_if(std::filesystem::recursive_directory_iterator(folder), [&](const auto& entry) {
+    return entry.is_regular_file() && files::Read(entry.path()).value().find(text) != std::string::npos;
+  });
+}
+
+}  // namespace
+
+void AddRoleProbes(Vocabulary& words) {
+  using app::RolePlayerManager;
+  using Text = const std::string&;
+  words.probes["role-name"] = [](Journey&, Text) { return RolePlayerManager::Instance().RoleData().Name; };
+  words.AddNumber("playing", [](Journey&, Text) {
+    return app::GameStateMachine::Instance().IsIn(app::GameStateEnum::Game_Play) ? 1 : 0;
+  });
+  words.AddNumber("owned", [](Journey&, Text item) {
+    return RolePlayerManager::Instance().GetPackageItemNumber(ParseValue<std::int32_t>(item));
+  });
+  words.AddNumber("stored",
+                  [](Journey& journey, Text text) { return CountFilesHolding(journey.Run().DataFolder(), text); });
+}
+
+}  // namespace emberwick::drive
