@@ -10,6 +10,7 @@
 #include "app/tips/tips_system_manager.h"
 #include "config/configure_manager.h"
 #include "engine/device/device.h"
+#include "features/items/red_dots/red_dot_manager.h"
 #include "framework/core/entity/master_entity.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/system_info_viewer.h"
@@ -91,7 +92,7 @@ void MainApp::OnFrame() {
   // TODO(battle): Advance(SceneFightManager::Instance())
   Advance(RolePlayerManager::Instance());
   Advance(ActionList::Instance());
-  // TODO(red-dots): Advance(RedDotManager::Instance())
+  Advance(items::RedDotManager::Instance());
   Advance(ClientTimeInfo::Instance());
   Advance(ClientTimerComponent::Instance());
 }

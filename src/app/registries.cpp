@@ -14,6 +14,10 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_system.h"
+#include "features/heroes/hero_dispatcher.h"
+#include "features/items/main_levels/main_level_dispatcher.h"
+#include "features/items/package/package_dispatcher.h"
+#include "features/items/unlocks/unlock_manager.h"
 #include "framework/presentation/presentation_components.h"
 #include "framework/presentation/ui/register_components.h"
 
@@ -40,6 +44,10 @@ void RegisterGameClasses(engine::World& world) {
 PushHandlers GamePushHandlers() {
   PushHandlers handlers;
   RegisterRolePushHandlers(handlers);
+  heroes::RegisterHeroPushHandlers(handlers);
+  items::RegisterPackagePushHandlers(handlers);
+  items::RegisterUnlockPushHandlers(handlers);
+  items::RegisterMainLevelPushHandlers(handlers);
   return handlers;
 }
 

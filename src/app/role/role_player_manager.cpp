@@ -1,30 +1,30 @@
 #include "app/role/role_player_manager.h"
 
 #include "app/role/role_player_dispatcher.h"
+#include "features/heroes/hero_manager.h"
+#include "features/items/main_levels/main_level_manager.h"
+#include "features/items/package/package_manager.h"
+#include "features/items/red_dots/red_dot_manager.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/save/locally_save_data.h"
 
 namespace emberwick::app {
-namespace {
 
-constexpr std::int32_t kHeroExpItem = 99980001;
-constexpr std::int32_t kRoleExpItem = 99980002;
-constexpr std::int32_t kGoldItem = 99990001;
-constexpr std::int32_t kRealMoneyItem = 99990002;
-constexpr std::int32_t kEnergyItem = 99990003;
-
-}  // namespace
+using items::ItemManager;
 
 // The order of the steps in this file's functions matters: later managers rely on earlier ones.
 
-RolePlayerManager::RolePlayerManager() : m_dispatcher(std::make_unique<RolePlayerDispatcher>()) {}
+RolePlayerManager::RolePlayerManager()
+    : m_dispatcher(std::make_unique<RolePlayerDispatcher>()),
+      m_heroManager(std::make_unique<heroes::HeroManager>()),
+      m_packageManager(std::make_unique<items::PackageManager>()) {}
 
 RolePlayerManager::~RolePlayerManager() = default;
 
 void RolePlayerManager::OnInit() {
   // TODO(shops): DailyLimitShopManager::Init
   // TODO(shops): PayRechargeManager::Init
-  // TODO(heroes): HeroManager::Init
+  m_heroManager->Init();
   m_dispatcher->RegisterHandler();
   // TODO(quests): QuestManager::Init
   // TODO(offline): OfflineRewardMgr::Init
@@ -41,7 +41,7 @@ void RolePlayerManager::OnInit() {
   // TODO(dungeons): DailyCopyMapManager::Init
   // TODO(feedback): FeedBackManager::Init
   // TODO(passport): PassportAchievementMgr::Init
-  // TODO(items): PackageManager::Init
+  m_packageManager->Init();
   // TODO(seven-day): SevenDayMgr::Init
   // TODO(gift-codes): GiftCodeManager::Init
   // TODO(gifts): CherishGiftManager::Init
@@ -59,7 +59,7 @@ void RolePlayerManager::LoadDataFromNet(const IRoleData& data) {
   // TODO(activities): ActivityManager::InitWithServerData
 }
 
-// TODO(heroes): LoadHeroDataFromNet(IHeroManagerData) hands the data to HeroManager::LoadData
+void RolePlayerManager::LoadHeroDataFromNet(const heroes::IHeroManagerData& data) { m_heroManager->LoadData(data); }
 
 void RolePlayerManager::OnEnterGame() {
   // TODO(gifts): FirstGiftManager::RequestGetFirstGift
@@ -79,7 +79,7 @@ void RolePlayerManager::OnEnterGame() {
 }
 
 void RolePlayerManager::Logout() {
-  // TODO(red-dots): RedDotManager::ResetAllTreeNode
+  items::RedDotManager::Instance().ResetAllTreeNode();
   // TODO(shops): DailyLimitShopManager::ClearInfoData
   // TODO(shops): PayRechargeManager::ClearData
   // TODO(offline): OfflineRewardMgr::ClearData
@@ -96,13 +96,13 @@ void RolePlayerManager::Logout() {
   // TODO(dungeons): DailyCopyMapManager::ClearData
   // TODO(feedback): FeedBackManager::ClearData
   // TODO(passport): PassportAchievementMgr::ClearData
-  // TODO(heroes): HeroManager::OnLogout
+  m_heroManager->OnLogout();
   // TODO(seven-day): SevenDayMgr::OnLogout
   // TODO(quests): QuestManager::ClearData
-  // TODO(items): ItemManager::ClearData
+  m_packageManager->ClearData();
   // TODO(gift-codes): GiftCodeManager::ClearData
   // TODO(gifts): CherishGiftManager::ClearData
-  // TODO(main-levels): MainLevelManager::ResetData
+  items::MainLevelManager::Instance().ResetData();
   // TODO(activities): ActivityManager::ClearData
 
   // The next entry overwrites the rest of the record, but it carries no energy.
@@ -112,7 +112,7 @@ void RolePlayerManager::Logout() {
 void RolePlayerManager::OnDispose() {
   // TODO(shops): DailyLimitShopManager::Dispose
   // TODO(shops): PayRechargeManager::Dispose
-  // TODO(heroes): HeroManager::Dispose
+  m_heroManager->Dispose();
   m_dispatcher->UnRegisterHandler();
   // TODO(quests): QuestManager::Dispose
   // TODO(offline): OfflineRewardMgr::Dispose
@@ -139,12 +139,12 @@ std::int64_t RolePlayerManager::GetPackageItemNumber(std::int32_t itemId) {
   switch (itemId) {
     // TODO(dungeons): the tickets 91030001 to 91030003 are the Count of the daily dungeons 1001 to 1003
     // TODO(passport): 91040001 is the Point of passport 1001
-    case kHeroExpItem: return m_roleData.HeroExp;
-    case kRoleExpItem: return m_roleData.RoleExp;
-    case kGoldItem: return m_roleData.GoldMoney;
-    case kRealMoneyItem: return m_roleData.RealMoney;
-    case kEnergyItem: return m_roleData.Energy;
-    default: return 0;  // TODO(items): ItemManager::GetItemNumber, and its constants for the ids above
+    case ItemManager::ITEM_CURRENCY_TYPE_HERO_EXP_ID: return m_roleData.HeroExp;
+    case ItemManager::ITEM_CURRENCY_TYPE_EXP_ID: return m_roleData.RoleExp;
+    case ItemManager::ITEM_CURRENCY_TYPE_GOLD_ID: return m_roleData.GoldMoney;
+    case ItemManager::ITEM_CURRENCY_TYPE_REALMONEY_ID: return m_roleData.RealMoney;
+    case ItemManager::ITEM_CURRENCY_TYPE_ENRGY_ID: return m_roleData.Energy;
+    default: return m_packageManager->GetItemNumber(itemId);
   }
 }
 

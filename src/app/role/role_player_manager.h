@@ -9,6 +9,14 @@
 #include "app/role/role_data.h"
 #include "framework/core/singleton.h"
 
+namespace emberwick::heroes {
+class HeroManager;
+class IHeroManagerData;
+}  // namespace emberwick::heroes
+namespace emberwick::items {
+class PackageManager;
+}
+
 namespace emberwick::app {
 
 class RolePlayerDispatcher;
@@ -20,10 +28,13 @@ class RolePlayerManager : public framework::Singleton<RolePlayerManager> {
   ~RolePlayerManager() override;
 
   app::RoleData& RoleData() { return m_roleData; }
+  heroes::HeroManager& HeroManager() { return *m_heroManager; }
+  items::PackageManager& PackageManager() { return *m_packageManager; }
 
   void Update();
 
   void LoadDataFromNet(const IRoleData& data);
+  void LoadHeroDataFromNet(const heroes::IHeroManagerData& data);
   // Sends every feature's first requests.
   void OnEnterGame();
   // Clears all that belongs to the role, so that another account can log in. The managers stay.
@@ -49,6 +60,8 @@ class RolePlayerManager : public framework::Singleton<RolePlayerManager> {
 
   app::RoleData m_roleData;
   std::unique_ptr<RolePlayerDispatcher> m_dispatcher;
+  std::unique_ptr<heroes::HeroManager> m_heroManager;
+  std::unique_ptr<items::PackageManager> m_packageManager;
   std::vector<std::string> m_firstName;
   std::vector<std::string> m_secondName;
 };

@@ -7,6 +7,10 @@
 #include "config/configure_manager.h"
 #include "config/generated/general.h"
 #include "engine/net/reachability.h"
+#include "features/heroes/hero_skills.h"
+#include "features/items/main_levels/main_level_manager.h"
+#include "features/items/red_dots/red_dot_manager.h"
+#include "features/items/unlocks/unlock_manager.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/filter_helper.h"
 #include "framework/core/text/localization_manager.h"
@@ -26,12 +30,12 @@ using namespace framework;
 // Later managers rely on earlier ones.
 void InitManagers() {
   StringHelper::Init();
-  // TODO(unlocks): UnlockManager
-  // TODO(red-dots): RedDotManager
+  items::UnlockManager::Instance().Init();
+  items::RedDotManager::Instance().Init();
   ScreenManager::Instance().Init();
-  // TODO(heroes): HeroSkillConfigMgr
+  heroes::HeroSkillConfigMgr::Instance().Init();
   RolePlayerManager::Instance().Init();
-  // TODO(main-levels): MainLevelManager
+  items::MainLevelManager::Instance().Init();
   // TODO(units): SceneFighterHeroUnitManager
   // TODO(battle): SceneDropItemManager
   UIClickSound::OnClick = {&AudioManager::Instance(),

@@ -1,6 +1,7 @@
 // The requests that change a hero, what their replies tell the player, and the pushes that carry the changes.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/base/object.h"

@@ -21,6 +21,14 @@ class S2C_HeroInfo;
 
 namespace emberwick::heroes {
 
+// A source of heroes and groups other than the gate's pushes.
+class IHeroManagerData {
+ public:
+  virtual ~IHeroManagerData() = default;
+  virtual const live::S2C_HeroData& Heroes() const = 0;
+  virtual const live::S2C_HeroGroupData& Groups() const = 0;
+};
+
 // An int64 names a hero by its unique id, an int32 by its config id. A lookup that finds nothing gives null or -1.
 class HeroManager : public Object {
  public:
@@ -86,6 +94,7 @@ class HeroManager : public Object {
   void DoExecuteAutoUnlockHero();
 
   // What the server says (hero_pushes.cpp). A message that names a missing row or slot is logged and skipped.
+  void LoadData(const IHeroManagerData& data);
   void LoadHeroData(const live::S2C_HeroData& message);
   void LoadGroupData(const live::S2C_HeroGroupData& message);
   void OnS2CHeroInfoUpdate(const live::S2C_HeroInfo& info);

@@ -47,6 +47,8 @@ class TreeNode : public Object {
   void RemoveAllChild();
 
  private:
+  friend class RedDotManager;
+
   void InternalChangeValue(int32_t newValue);
   void Detach();
 
@@ -55,6 +57,7 @@ class TreeNode : public Object {
   std::string m_fullPath;
   TreeNode* m_parent;
   int32_t m_value = 0;
+  bool m_isDirty = false;
   // A key is a view of its child's name, so a lookup copies no text.
   OrderedMap<std::string_view, std::unique_ptr<TreeNode>> m_children;
   Signal<const std::string&, int32_t> m_changeCallback;

@@ -1,0 +1,184 @@
+#include "features/heroes/hero_manager.h"
+
+#include <algorithm>
+
+#include "app/role/role_player_manager.h"
+#include "config/configure_manager.h"
+#include "features/heroes/hero_red_dots.h"
+#include "features/items/package/package_manager.h"
+#include "features/items/red_dots/red_dot_manager.h"
+#include "framework/core/events/event_controller.h"
+#include "framework/core/log/klog.h"
+#include "framework/presentation/save/locally_save_data.h"
+#include "protocol/live/error_code.h"
+
+namespace emberwick::heroes {
+namespace {
+
+using framework::KLog;
+using framework::LocallySaveData;
+using items::RedDotManager;
+
+HeroPtr PageTo(const HeroList& list, int32_t index) {
+  if (list.empty()) return nullptr;
+  if (index < 0) return list.back();
+  return index < std::ssize(list) ? list[static_cast<size_t>(index)] : list.front();
+}
+
+template <class Id>
+int32_t IndexOf(const HeroList& list, Id HeroData::*field, Id id) {
+  const auto found = std::ranges::find(list, id, field);
+  return found == list.end() ? -1 : static_cast<int32_t>(found - list.begin());
+}
+
+}  // namespace
+
+HeroManager& RoleHeroes() { return app::RolePlayerManager::Instance().HeroManager(); }
+
+std::string_view HeroManager::GetHeroRoleName(int32_t career) {
+  switch (career) {
+    case 1: return "hero_career_tank";
+    case 2: return "hero_career_warrior";
+    case 3: return "hero_career_shooter";
+    case 4: return "hero_career_master";
+    case 5: return "hero_career_assister";
+    default: return "hero_career_unknown";
+  }
+}
+
+bool HeroManager::CanOpen(const HeroData& hero) {
+  const config::CfgNeedItem& shards = hero.CfgHeroBase->NeedItem;
+  return !hero.IsGetActive() && items::RolePackage().GetItemNumber(shards.Id) >= shards.Num;
+}
+
+int32_t HeroManager::IsCanLevelUp(const HeroData& hero) {
+  using live::ErrorCode;
+  const auto lacks = [](int32_t itemId, int32_t cost) {
+    return cost > 0 && app::RolePlayerManager::Instance().GetPackageItemNumber(itemId) < cost;
+  };
+  const config::CfgHeroLevelAttribute& level = *hero.CfgLevelAttribute;
+  if (hero.IsMaxLevel()) return ErrorCode::HeroLevelUpgradeMaxLevel;
+  if (lacks(items::ItemDefine::COMMON_ID_GOLD, level.CostGold)) return ErrorCode::HeroLevelUpgradeGoldNotEnough;
+  if (lacks(items::ItemDefine::COMMON_ID_HERO_EXP, level.CostExp)) return ErrorCode::HeroLevelUpgradeExpNotEnough;
+  for (const config::CfgNeedItem& cost : level.CostItems) {
+    if (lacks(cost.Id, cost.Num)) return ErrorCode::HeroLevelUpgradeItemNotEnough;
+  }
+  return 0;
+}
+
+void HeroManager::Init() {
+  CreateLockedHeroes();
+  m_upgradeOrOpenItemToHeroIdDic.clear();
+  for (const auto& [cfgId, hero] : m_heroDatas) {
+    m_upgradeOrOpenItemToHeroIdDic.try_emplace(hero->CfgHeroBase->NeedItem.Id, cfgId);
+  }
+  InitRedDots();
+}
+
+void HeroManager::OnLogout() {
+  CreateLockedHeroes();
+  m_heroPropertyCache.Reset();
+  m_groupMgr.ClearData();
+}
+
+void HeroManager::Dispose() { framework::GameEventController::Instance().RemoveEventsOf(this); }
+
+void HeroManager::CreateLockedHeroes() {
+  m_heroDatas.clear();
+  for (const config::CfgHeroBase& row : config::ConfigureManager::CfgTable().TbHeroBase().DataList()) {
+    const auto hero = std::make_shared<HeroData>();
+    hero->InitWithConfig(&row);
+    m_heroDatas[row.Id] = hero;
+  }
+}
+
+HeroPtr HeroManager::GetHero(int64_t id) const {
+  const auto hero = m_heroDataByIdDic.find(id);
+  return hero == m_heroDataByIdDic.end() ? nullptr : hero->second;
+}
+
+HeroList HeroManager::GetHeroDataList() const {
+  HeroList heroes = GetHeroDatas();
+  std::erase_if(heroes, [](const HeroPtr& hero) { return hero->IsBattle; });
+  return heroes;
+}
+
+HeroList HeroManager::GetHeroDataListBySortOpen() const {
+  const auto rank = [](const HeroPtr& hero) { return CanOpen(*hero) ? 0 : hero->IsGetActive() ? 1 : 2; };
+  HeroList heroes = GetHeroDataList();
+  std::ranges::stable_sort(heroes, {}, rank);
+  return heroes;
+}
+
+HeroList HeroManager::GetBattleHeroList() {
+  HeroList heroes;
+  for (const int64_t id : m_groupMgr.UseGroup().GetBattleHero()) {
+    if (HeroPtr hero = GetHero(id)) {
+      heroes.push_back(std::move(hero));
+    } else {
+      KLog::Error("GetHero By Id:{0} heroData is null", id);
+    }
+  }
+  return heroes;
+}
+
+HeroPtr HeroManager::GetBattleHeroByCfg(int32_t cfgId) {
+  const HeroList heroes = GetBattleHeroList();
+  const auto found = std::ranges::find(heroes, cfgId, &HeroData::CfgId);
+  return found == heroes.end() ? nullptr : *found;
+}
+
+HeroPtr HeroManager::GetHeroByIndex(int32_t index) const { return PageTo(m_heroList, index); }
+
+HeroPtr HeroManager::GetBattleHeroByIndex(int32_t index) const { return PageTo(m_battleHeroList, index); }
+
+int32_t HeroManager::GetHeroIndexById(int32_t cfgId) const { return IndexOf(m_heroList, &HeroData::CfgId, cfgId); }
+
+int32_t HeroManager::GetBattleHeroIndexById(int64_t id) const { return IndexOf(m_battleHeroList, &HeroData::Id, id); }
+
+void HeroManager::UpdateHeroList() {
+  m_battleHeroList = GetBattleHeroList();
+  m_heroList = GetHeroDataList();
+}
+
+void HeroManager::CalcCareerHeroCount() {
+  m_careerHeroCount.clear();
+  for (const HeroPtr& hero : GetBattleHeroList()) ++m_careerHeroCount[hero->Career()];
+}
+
+bool HeroManager::IsCanUnlockHero(int32_t heroCfgId) const {
+  const HeroPtr hero = GetHeroByCfg(heroCfgId);
+  return hero && CanOpen(*hero);
+}
+
+void HeroManager::NewHero(int32_t heroCfgId) {
+  CheckStarRedDot(heroCfgId);
+  if (IsNewFlag(heroCfgId)) return;
+  // TODO(hero-screens): show UIHeroNewUnlockPanel with UIHeroNewUnlockPanelParams{HeroCfgId}
+  m_newFlags.insert(heroCfgId);
+  RedDotManager::Instance().ChangeValue(red_dot::NewFlag(heroCfgId), 1);
+  SaveNewFlag();
+}
+
+void HeroManager::RemoveNewFlag(int32_t heroCfgId) {
+  if (m_newFlags.erase(heroCfgId) == 0) return;
+  RedDotManager::Instance().ChangeValue(red_dot::NewFlag(heroCfgId), 0);
+  SaveNewFlag();
+}
+
+void HeroManager::LoadNewFlag() {
+  m_newFlags.clear();
+  for (const int64_t id : LocallySaveData::Instance().Data().PlayerData.HeroFlag) {
+    m_newFlags.insert(static_cast<int32_t>(id));
+  }
+  KLog::Debug("LoadNewFlag Count:{0}", m_newFlags.size());
+  for (const int32_t cfgId : m_newFlags) RedDotManager::Instance().ChangeValue(red_dot::NewFlag(cfgId), 1);
+}
+
+void HeroManager::SaveNewFlag() const {
+  LocallySaveData& save = LocallySaveData::Instance();
+  save.Data().PlayerData.HeroFlag.assign(m_newFlags.begin(), m_newFlags.end());
+  save.Save();
+}
+
+}  // namespace emberwick::heroes

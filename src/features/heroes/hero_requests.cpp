@@ -1,0 +1,114 @@
+// The checks that HeroManager makes before it asks the server.
+#include <algorithm>
+
+#include "app/tips/tips_system_manager.h"
+#include "config/configure_manager.h"
+#include "config/constant_ids.h"
+#include "config/generated/constants.h"
+#include "features/heroes/hero_manager.h"
+#include "features/items/package/package_manager.h"
+#include "framework/core/log/klog.h"
+#include "framework/core/text/localize_key.h"
+
+namespace emberwick::heroes {
+namespace {
+
+using config::ConfigureManager;
+using framework::LocalizeKey;
+using items::ItemDefine;
+using items::ItemUid;
+using items::RolePackage;
+
+constexpr int32_t kEquipmentRecipe = 1;
+
+void Tip(std::string_view key) { app::TipsSystemManager::Instance().AddMessageWithLocalize(key); }
+
+// Worn pieces do not count.
+bool CanMergeInPackage(const items::ItemPtr& item) {
+  const auto* recipe = ConfigureManager::CfgTable().TbItemCompose().GetOrDefault(item->Info->ComposeId);
+  return recipe && recipe->Type == kEquipmentRecipe &&
+         RolePackage().GetItemNumber(item->ItemId) >= ItemDefine::kPiecesPerMerge;
+}
+
+}  // namespace
+
+void HeroManager::CacheProperty(int64_t heroId) {
+  if (const HeroPtr hero = GetHero(heroId)) m_heroPropertyCache.CacheProperty(*hero);
+}
+
+void HeroManager::LevelUp(int64_t heroId) {
+  const HeroPtr hero = GetHero(heroId);
+  if (!hero) return;
+  if (hero->IsMaxLevel()) return Tip(LocalizeKey::TIPS_HERO_LEVEL_UPGRADE_FAIL_LEVEL_MAX);
+  CacheProperty(heroId);
+  HeroDispatcher.SendUpgradeHeroLevel(heroId);
+}
+
+void HeroManager::StarLevelUp(int64_t heroId, int32_t fillCommonCount) {
+  const HeroPtr hero = GetHero(heroId);
+  if (!hero) return;
+  if (hero->IsMaxStar()) return Tip(LocalizeKey::TIPS_HERO_LEVEL_STAR_UPGRADE_FAIL_LEVEL_MAX);
+
+  int64_t pieces = RolePackage().GetItemNumber(hero->CfgHeroBase->NeedItem.Id);
+  if (fillCommonCount > 0) {
+    const auto* common = ConfigureManager::CfgTable().TbConstDefine().GetOrDefault(config::constant::kUniversalShards);
+    if (!common) return app::TipsSystemManager::Instance().AddMessage("CountFind ConstDefine 1027");
+    if (RolePackage().GetItemNumber(common->ValueListDic.ValueOr(hero->QualityType())) < fillCommonCount) {
+      return Tip("ui_hero_m_level_star_commonpiece");
+    }
+    pieces += fillCommonCount;
+  }
+  if (pieces < hero->CfgStarAttribute->CostItemNum) {
+    return Tip(LocalizeKey::TIPS_HERO_LEVEL_STAR_UPGRADE_FAIL_ITEM_NOT_ENOUGH);
+  }
+  CacheProperty(heroId);
+  HeroDispatcher.SendUpgradeHeroStarLevel(heroId, fillCommonCount);
+}
+
+void HeroManager::OpenHero(int32_t heroCfgId) {
+  const HeroPtr hero = GetHeroByCfg(heroCfgId);
+  if (hero && !hero->IsGetActive()) HeroDispatcher.SendHeroOpen(heroCfgId);
+}
+
+void HeroManager::RequestHeroEquipOn(int64_t heroId, int32_t partId, ItemUid itemId) {
+  CacheProperty(heroId);
+  HeroDispatcher.SendHeroEquipOn(heroId, partId, itemId);
+}
+
+void HeroManager::RequestHeroEquipOff(int64_t heroId, int32_t partId, ItemUid itemId) {
+  HeroDispatcher.SendHeroEquipOff(heroId, partId, itemId);
+}
+
+void HeroManager::RequestHeroOneKeyEquipOn(int64_t heroId) {
+  CacheProperty(heroId);
+  HeroDispatcher.SendHeroOneKeyEquipOn(heroId);
+}
+
+void HeroManager::RequestHeroEquipCompose(ItemUid baseItemId, std::vector<ItemUid> materialIds, int64_t heroId) {
+  HeroDispatcher.SendHeroEquipCompose(baseItemId, std::move(materialIds), heroId);
+}
+
+void HeroManager::RequestHeroEquipOneKeyCompose() {
+  if (std::ranges::none_of(RolePackage().GetItemsByType(ItemDefine::ITEM_TYPE_EQUIPMENT), CanMergeInPackage)) {
+    return Tip("ui_hero_equip_compsoe_not_have_compose");
+  }
+  HeroDispatcher.SendHeroEquipOneKeyCompose();
+}
+
+void HeroManager::CheckAutoUnlockHero(std::span<const int32_t> itemIds) {
+  if (itemIds.empty()) return framework::KLog::Warning("CheckAutoUnlockHero Params Is null Or itemIds Count Equals 0");
+  for (const int32_t itemId : itemIds) {
+    const items::ItemPtr held = RolePackage().GetItem(itemId);
+    if (held && held->ItemType() == ItemDefine::ITEM_TYPE_HERO_SHARD)
+      m_checkAutoUnlockHeroItemIdsQueue.push_back(itemId);
+  }
+  DoExecuteAutoUnlockHero();
+}
+
+void HeroManager::DoExecuteAutoUnlockHero() {
+  for (const int32_t itemId : std::exchange(m_checkAutoUnlockHeroItemIdsQueue, {})) {
+    if (IsCanUnlockHeroByItemId(itemId)) OpenHero(GetHeroIdByUpgradeOrOpenItemId(itemId));
+  }
+}
+
+}  // namespace emberwick::heroes
