@@ -23,7 +23,7 @@ class SceneDropItem;
 class SceneFighterObject;
 class SceneGatherNPC;
 class SceneMonster;
-class SceneNpc;
+class SceneNPC;
 class SceneObstacle;
 class TriggerExecuter;
 
@@ -48,7 +48,7 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
   // The only place where hit points fall (fight_events.cpp, like the rest of this group).
   void Attack(SceneFighterObject* caster, SceneFighterObject* targetFighter, int64_t damage);
   void OnHeroDead(SceneFighterObject* obj);
-  void OnNPCDead(SceneNpc* sceneNpc);
+  void OnNPCDead(SceneNPC* sceneNpc);
   void OnMonsterEscape(SceneMonster* monster);
   int32_t OnOpenObstacle(int32_t type, SceneObstacle* sceneObstacle);
   void SceneDropCollect(SceneDropItem* dropItem);

@@ -1,0 +1,94 @@
+// The small widget that hangs over a unit: it lives on the HUD canvas and follows the unit's place on screen.
+#pragma once
+
+#include <string>
+
+#include "battle/units/base/scene_object_base.h"
+#include "engine/base/delegate.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/image.h"
+#include "framework/presentation/ui/ui_common_method.h"
+
+namespace emberwick::engine {
+class ComponentRegistry;
+}
+
+namespace emberwick::battle {
+
+void RegisterHeadComponents(engine::ComponentRegistry& registry);
+
+/// A head finds its widgets by their node names, and does without those that its template leaves out.
+class Head : public engine::Component {
+ public:
+  SceneObjectBase* Owner() const { return m_owner.Get(); }
+  void SetOwner(SceneObjectBase* owner) { m_owner = owner; }
+  /// Lets go of the owner. Destroying a head does this too.
+  void Release();
+  void SetActive(bool active) { GetNode()->SetActive(active); }
+
+  virtual void UpdateHp();
+  virtual void UpdateLevel();
+
+  void Describe(engine::Fields& fields) override;
+
+ protected:
+  virtual void OnAwake() {}
+  virtual void OnStart() {}
+  /// In every frame in which the head is shown.
+  virtual void OnUpdate() {}
+  virtual void OnRelease() {}
+
+  template <class T = engine::Node>
+  T* Widget(std::string_view name) const {
+    return framework::Maybe<T>(GetNode()->FindByName(name));
+  }
+  /// The owner's Hp over its HpMax; 0 without a maximum.
+  float HpFraction() const;
+  void ShowLevel(int32_t level);
+
+ private:
+  friend class HeadFollower;
+
+  void OnCreated() final;
+  void OnEnabled() final;
+  void OnStarted() final { OnStart(); }
+  void OnDisabled() final;
+  void OnDestroyed() final { Release(); }
+
+  Handle<SceneObjectBase> m_owner;
+  Handle<engine::Image> m_hpSlider;
+  Handle<engine::Text> m_playerLevel;
+  /// From the owner's feet, in world units.
+  Vec3 m_offset{0, 2, 0};
+  size_t m_followerSlot = 0;
+  bool m_isReleased = false;
+};
+
+/// Gives `onLoaded` an instance of the template, unless that fails to load or the unit is gone by then.
+void LoadHeadTemplate(const std::string& address, SceneObjectBase& unit, Delegate<void(engine::Node&)> onLoaded);
+
+/// Puts a head that is bound to `owner` into `slot`, a member of the owner, and then calls `onLoaded`. Does nothing
+/// when the slot is taken.
+template <class T>
+void LoadHead(const std::string& address, SceneObjectBase& owner, Handle<T>& slot, Delegate<> onLoaded = {}) {
+  if (slot) return;
+  LoadHeadTemplate(address, owner, {&owner, [&owner, &slot, onLoaded](engine::Node& instance) {
+                                      T* head = instance.GetComponent<T>();
+                                      if (slot || !head) return instance.Destroy();
+                                      slot = head;
+                                      head->SetOwner(&owner);
+                                      onLoaded();
+                                    }});
+}
+
+/// Releases and destroys the head, if there is one.
+template <class T>
+void DestroyHead(Handle<T>& head) {
+  if (head) {
+    head->Release();
+    head->GetNode()->Destroy();
+  }
+  head.Reset();
+}
+
+}  // namespace emberwick::battle

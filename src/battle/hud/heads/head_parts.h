@@ -1,0 +1,84 @@
+// The numbers that float up from a monster's head, and their pool.
+#pragma once
+
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/core/singleton.h"
+#include "framework/presentation/ui/ui_view_base.h"
+
+namespace emberwick::battle {
+
+class HeadPartBase : public framework::UIViewBase {
+ public:
+  /// Hangs the part under `owner` and lets it rise and fade. Its template is loaded at the first use.
+  void Load(engine::Node& owner);
+  void SetValue(const std::string& text) { SetText(m_label, text); }
+  /// Parks the part out of sight. An animation under way runs on, and tells nobody of its end.
+  void Reset();
+  /// Destroys the instance.
+  void Dispose();
+
+  Delegate<> FinishCallback;
+
+ protected:
+  struct Style {
+    std::string_view assetName;
+    Vec2 start;
+    /// How far the start may stray to either side.
+    int32_t scatter;
+    float rise;
+  };
+
+  explicit HeadPartBase(const Style& style) : m_style(style) {}
+
+ private:
+  void OnInit() override { m_label = FindComponent<engine::Text>("Text"); }
+  void Animate();
+  void Finish();
+
+  Style m_style;
+  Handle<engine::Text> m_label;
+};
+
+class CritHeadPart final : public HeadPartBase {
+ public:
+  CritHeadPart() : HeadPartBase({.assetName = "CritShow", .start = {0, 40}, .scatter = 5, .rise = 80}) {}
+};
+
+class NormalDamageHeadPart final : public HeadPartBase {
+ public:
+  NormalDamageHeadPart() : HeadPartBase({.assetName = "DamageHp", .start = {0, 20}, .scatter = 5, .rise = 60}) {}
+};
+
+class MissShowHeadPart final : public HeadPartBase {
+ public:
+  MissShowHeadPart() : HeadPartBase({.assetName = "MissShow", .start = {20, 60}, .scatter = 0, .rise = 100}) {}
+};
+
+class HeadPartPool : public framework::Singleton<HeadPartPool> {
+ public:
+  /// A parked T, or else a new one.
+  template <class T>
+  Owned<HeadPartBase> GetPool() {
+    std::vector<Owned<HeadPartBase>>& stack = m_pool[typeid(T)];
+    if (stack.empty()) return MakeOwned<T>();
+    Owned<HeadPartBase> part = std::move(stack.back());
+    stack.pop_back();
+    return part;
+  }
+  /// A part that is still animating goes back as a HeadPartBase, which nobody asks for.
+  template <class T>
+  void Push(Owned<HeadPartBase> part) {
+    part->Reset();
+    m_pool[typeid(T)].push_back(std::move(part));
+  }
+  /// Destroys every parked part.
+  void DisposeObject();
+
+ private:
+  std::unordered_map<std::type_index, std::vector<Owned<HeadPartBase>>> m_pool;
+};
+
+}  // namespace emberwick::battle

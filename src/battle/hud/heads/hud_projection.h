@@ -1,0 +1,30 @@
+// From the world to the HUD canvas.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/node.h"
+
+namespace emberwick::battle {
+
+/// Holds for one frame. Taking it is the costly part, so a horde shares one.
+class HudProjection {
+ public:
+  /// Nothing while there is no main camera.
+  static std::optional<HudProjection> Take();
+
+  /// A point behind the camera comes out mirrored.
+  Vec2 WorldPointToUILocalPoint(const Vec3& point) const;
+  bool IsBehindCamera(const Vec3& point) const { return (m_worldToClip * Vec4(point, 1)).w < 0; }
+
+ private:
+  Mat4 m_worldToClip{1};
+  /// The camera's view, in the canvas's space.
+  Vec2 m_center{0};
+  Vec2 m_halfSize{0};
+};
+
+/// Makes the node a child of the HUD canvas, at its origin and of its scale.
+void MoveToHudCanvas(engine::Node& node);
+
+}  // namespace emberwick::battle

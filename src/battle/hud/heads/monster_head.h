@@ -1,0 +1,52 @@
+// The heads of monsters: a bar, and the numbers that float up from it.
+#pragma once
+
+#include <vector>
+
+#include "battle/hud/heads/head.h"
+#include "battle/hud/heads/head_widgets.h"
+
+namespace emberwick::battle {
+
+class HeadPartBase;
+
+class MonsterHead : public Head {
+ public:
+  MonsterHead();
+  ~MonsterHead() override;
+
+  void UpdateHp() override;
+  /// Shows or hides the bar; the numbers stay.
+  void SetActiveHp(bool active);
+
+  void Crit(const std::string& text);
+  void NormalDamage(const std::string& text);
+  void Miss();
+
+ protected:
+  void OnAwake() override;
+
+ private:
+  void OnStart() override { UpdateHp(); }
+  void OnUpdate() override;
+  void OnRelease() override;
+  template <class Part>
+  Part& Float();
+
+  TrailingBar m_bar;
+  BarFlash m_flash;
+  Handle<engine::Node> m_infoRoot;
+  std::vector<Owned<HeadPartBase>> m_partsInFlight;
+};
+
+class MonsterHeadBoss final : public MonsterHead {
+ public:
+  void UpdateHp() override;
+
+ private:
+  void OnAwake() override;
+
+  Handle<engine::TweenAnimation> m_bossIconRoot;
+};
+
+}  // namespace emberwick::battle

@@ -1,0 +1,31 @@
+// The head of a team: how many heroes it has, and the portrait of a new one flying in.
+#pragma once
+
+#include "battle/hud/heads/head.h"
+
+namespace emberwick::framework {
+class UIParticleEffect;
+}
+
+namespace emberwick::battle {
+
+class TeamUnitHead final : public Head {
+ public:
+  void SetUnitNum(int32_t count) { ShowLevel(count); }
+  void SetName(const std::string& text);
+  void ShowNewHero(const Vec3& worldPos, int32_t heroCfgId);
+
+ private:
+  void OnAwake() override;
+  void OnRelease() override;
+  void PlayParticleEffect();
+  void OnShowHeroEnd();
+
+  Handle<engine::Text> m_name;
+  Handle<engine::Node> m_bgBorder;
+  Handle<engine::Node> m_newHeroHead;
+  Handle<engine::Image> m_newHeroHeadImg;
+  Handle<framework::UIParticleEffect> m_particleEffect;
+};
+
+}  // namespace emberwick::battle

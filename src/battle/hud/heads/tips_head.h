@@ -1,0 +1,29 @@
+// The arrow that points from the team to a chest, from within the screen.
+#pragma once
+
+#include "battle/units/base/scene_object_base.h"
+
+namespace emberwick::battle {
+
+class TipsHead final : public engine::Component {
+ public:
+  void SetOwner(SceneObjectBase* owner) { m_owner = owner; }
+  /// The arrow is shown while it has a target.
+  void SetTarget(SceneObjectBase* target);
+
+  void Describe(engine::Fields& fields) override;
+
+ private:
+  void OnCreated() override;
+  void OnLateFrame() override;
+
+  Handle<SceneObjectBase> m_owner;
+  Handle<SceneObjectBase> m_target;
+  Handle<engine::Node> m_navDirection;
+  /// How far short of the target the arrow stays, in world units.
+  float m_radiusSize = 2;
+  /// From each edge of the canvas.
+  float m_margin = 90;
+};
+
+}  // namespace emberwick::battle
