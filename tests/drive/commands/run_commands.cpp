@@ -1,6 +1,7 @@
 // Starting and stopping the game and its server, and what surrounds them: roles, the clock, the screen.
 #include "app/scenes/change_map.h"
 #include "drive/commands/vocabulary.h"
+#include "drive/kit_gallery.h"
 #include "engine/base/clock.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
@@ -117,6 +118,8 @@ void AddRunCommands(Vocabulary& words) {
     journey.Run().Step();
   };
   commands["show-panel"] = [](Journey& journey, const Outline& line) {
+    // The gallery is no part of the game, which therefore does not know its panels.
+    RegisterKitGallery(journey.Run().Game().GetWorld().Components());
     framework::UIMgr::Instance().ShowPanel(std::string(line.Word(1)));
     journey.Run().Step(2);
   };

@@ -101,6 +101,7 @@ Node& StageOnCanvas(const engine::Template& subject, const PreviewOptions& optio
   SetScreenSize(options, kPhone);
   auto* camera = Node::Create("PreviewCamera")->AddComponent<engine::Camera>();
   camera->SetOrthographic(true);
+  camera->SetOrthographicSize(960);  // As in the game, where a world unit is a canvas unit.
   camera->SetBackground(kBackdrop);
   Node* canvas = Node::Create("PreviewCanvas");
   canvas->AddComponent<engine::Canvas>()->SetUICamera(camera);

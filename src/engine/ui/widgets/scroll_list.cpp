@@ -91,7 +91,7 @@ void ScrollList::PlaceContent() {
   RecycleOutside(first, end);
   FillUpTo(first, end);
   for (ListCell* cell : m_shown) {
-    if (cell) Place(*cell);
+    if (cell && cell->CellNode()) Place(*cell);
   }
 }
 
@@ -111,7 +111,7 @@ void ScrollList::FillUpTo(int first, int end) {
   for (; m_firstShown > first; --m_firstShown) m_shown.push_front(Request(m_firstShown - 1));
   for (int next = first + static_cast<int>(m_shown.size()); next < end; ++next) m_shown.push_back(Request(next));
   for (ListCell* cell : m_shown) {
-    if (cell) cell->CellNode()->SetAsLastSibling();
+    if (cell && cell->CellNode()) cell->CellNode()->SetAsLastSibling();
   }
 }
 
