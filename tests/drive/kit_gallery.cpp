@@ -39,7 +39,9 @@ struct KitDialog final : framework::UIPanelBase<KitDialogView> {
 };
 
 struct RowCell final : framework::ListCellView {
-  void OnInit() override { AddUIButtonOnClick(Root(), {this, [this] { onTap(dataIndex); }}); }
+  void OnInit() override {
+    AddUIButtonOnClick(Root(), {this, [this] { onTap(dataIndex); }});
+  }
 
   Delegate<void(int)> onTap;
 };
@@ -75,12 +77,14 @@ class KitGalleryView final : public framework::UIPanelView {
     for (const char* name : {"Sound", "Agree"}) ReportChanges<engine::Toggle>(name);
     for (const char* name : {"Name", "Letter"}) ReportChanges<engine::InputField>(name);
     ReportChanges<engine::Slider>("Volume");
-    GetObject<engine::Dropdown>("Language")->OnValueChanged().Add(
-        {this, [](int index) { framework::LocalizationManager::Instance().ChangeLanguage(kLanguages[index]); }});
+    GetObject<engine::Dropdown>("Language")
+        ->OnValueChanged()
+        .Add({this, [](int index) { framework::LocalizationManager::Instance().ChangeLanguage(kLanguages[index]); }});
   }
 
   void BindTab(const char* tab, const char* page) {
-    GetObject<engine::Toggle>(tab)->OnValueChanged().Add({this, [this, page](bool on) { SetActive(GetObject(page), on); }});
+    GetObject<engine::Toggle>(tab)->OnValueChanged().Add(
+        {this, [this, page](bool on) { SetActive(GetObject(page), on); }});
   }
 
   void BindList() {
