@@ -33,9 +33,14 @@ GameTask<protocol::ReplyOf<Request>> AskGate(Request request) {
   return Scene().Gate()->Call(std::move(request), LoginMgr::kStepTimeLimit);
 }
 
+constexpr ErrorTip kRefusalTips[] = {
+    {live::ErrorCode::ERR_AccountOrPasswordError, "ui_login_refused"},
+    {live::ErrorCode::ERR_AccountPasswordError, "ui_login_refused"},
+};
+
 bool IsRefused(std::int32_t error) {
   if (error != 0) KLog::Error("登陆失败 >> {0}", error);
-  return error != 0;
+  return ShowErrorTip(error, kRefusalTips);
 }
 
 LoginMgr::RoleData ToRoleData(const live::LoginRoleInfo& role) {

@@ -145,6 +145,7 @@ bool Window::HasFocus() const {
 void Window::Present() {
   m_state->Paint(m_state->smooth);
   if (m_state->offscreen) return glFinish();
+  [[maybe_unused]] const IgnoreDriverLeaks guard;
   const int width = Screen::Width(), height = Screen::Height();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -1,0 +1,25 @@
+// The measurements that scripts/bench prints. Each runs in a process of its own.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <string_view>
+
+namespace emberwick::bench {
+
+inline void Report(std::string_view name, double value) { fmt::print("{} {:.4g}\n", name, value); }
+
+class Stopwatch {
+ public:
+  double Milliseconds() const { return std::chrono::duration<double, std::milli>(Time::now() - m_start).count(); }
+
+ private:
+  using Time = std::chrono::steady_clock;
+
+  Time::time_point m_start = Time::now();
+};
+
+void MeasureStartUp();
+
+}  // namespace emberwick::bench
