@@ -21,5 +21,6 @@ class Stopwatch {
 };
 
 void MeasureStartUp();
+void MeasureUIHeads();
 
 }  // namespace emberwick::bench

@@ -10,6 +10,7 @@ using namespace emberwick;
 int main(int argc, char** argv) {
   const std::map<std::string, void (*)()> benchmarks{
       {"start-up", bench::MeasureStartUp},
+      {"ui-heads", bench::MeasureUIHeads},
   };
 
   std::string chosen;
