@@ -8,6 +8,7 @@ const Vocabulary& Vocabulary::Standard() {
     AddScriptCommands(words);
     AddInputCommands(words);
     AddRunCommands(words);
+    AddMonkeyCommands(words);
     AddRoleProbes(words);
     return words;
   }();

@@ -8,6 +8,7 @@ namespace emberwick::drive {
 void AddScriptCommands(Vocabulary& words);
 void AddInputCommands(Vocabulary& words);
 void AddRunCommands(Vocabulary& words);
+void AddMonkeyCommands(Vocabulary& words);
 void AddRoleProbes(Vocabulary& words);
 
 }  // namespace emberwick::drive
