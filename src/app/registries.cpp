@@ -6,6 +6,7 @@
 #include "app/net/push_handlers.h"
 #include "app/role/role_player_dispatcher.h"
 #include "app/screen/joy_controll.h"
+#include "battle/units/unit_components.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/particles/particle_system.h"
@@ -34,6 +35,7 @@ void RegisterGameClasses(engine::World& world) {
   engine::RegisterUIComponents(components);
   framework::RegisterPresentationComponents(components);
   framework::RegisterPanelComponents(components);
+  battle::RegisterUnitComponents(components);
   components.Add<LauncherStart, JoyControll>();
 
   GameModule logic{.components = &components};

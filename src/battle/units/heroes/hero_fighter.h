@@ -5,6 +5,7 @@
 
 #include "battle/units/fighter/scene_fighter_object.h"
 #include "features/heroes/hero_data.h"
+#include "framework/core/time/time_task.h"
 
 namespace emberwick::battle {
 
@@ -16,6 +17,8 @@ class HeroFighter : public SceneFighterObject {
   virtual void SetData(const heroes::HeroPtr& heroData);
   HeroUnitInfo* HeroInfo() const { return m_heroUnitInfo; }
   BehaviorComponent& Behavior() const { return *m_behavior; }
+  /// Milliseconds since 1970.
+  int64_t CreateTime() const { return m_createTime; }
 
   /// Scales the values to a battle level, and heals to the new maximum. PropertyChange(Level) leads here.
   void SetLevel(int32_t level);
@@ -70,7 +73,7 @@ class HeroFighter : public SceneFighterObject {
 
   /// The unit around which targets are looked for.
   virtual SceneFighterObject& Anchor() = 0;
-  /// A monster chest or a gather point, which comes before any monster.
+  /// A monster chest or a gather point, which comes before any monster. A tower, rooted, could gather nothing.
   virtual SceneActorUnit* FindErrand() = 0;
   /// Whom a skill for all heroes is cast on.
   virtual std::vector<SceneFighterObject*> Allies() const { return {}; }
@@ -82,8 +85,8 @@ class HeroFighter : public SceneFighterObject {
   virtual void OnEnergyChanged() = 0;
   virtual void OnLevelChanged(int32_t level) = 0;
 
-  /// The attributes that do not depend on the hero.
-  void AddFixedAttributes(float moveSpeed);
+  /// With the record's own values.
+  void AddAttributes(const heroes::HeroData& hero, int32_t level, float moveSpeed);
   void FindTarget();
   void DropTarget() { m_attackTarget.Reset(); }
   /// One frame of going for the target.
@@ -97,10 +100,12 @@ class HeroFighter : public SceneFighterObject {
   void ApplyLevelValues(int32_t level);
   void OnHeroLevelUp(SceneFighterObject* fighter, int32_t newLevel);
   GameTask<> LoadSkill();
+  SceneFighterObject* FindMonster();
   bool IsBusy() const;
   bool IsWalking() const;
   /// True once the target is at arm's length.
   bool WalkUpTo(const SceneActorUnit& target);
+  void Swing(const SceneActorUnit& target);
   void Fight(const SceneActorUnit& target);
   void HoldNextSkill();
 
@@ -115,6 +120,8 @@ class HeroFighter : public SceneFighterObject {
   std::vector<Handle<combat::SkillAbility>> m_skillAbilityQueue;
   /// The share of the team's speed at which the unit walks to a target.
   float m_attackMoveSpeedRatio = 1;
+  int64_t m_createTime = 0;
+  Handle<framework::TimeTask> m_autoFightTask;
   bool m_isAutoFight = false;
   bool m_isCanGather = false;
 };

@@ -10,6 +10,8 @@ class HeroTowerHead;
 class SceneFighterHeroTower final : public HeroFighter {
  public:
   combat::FighterKind Kind() const override { return combat::FighterKind::Tower; }
+  /// The model is the hero's, with "_tower" appended.
+  void SetData(const heroes::HeroPtr& heroData) override;
   void SetMoveSpeed(float speed) override { HeroFighter::SetMoveSpeed(0); }
   float GetMoveSpeedP() const override { return 0; }
 
@@ -32,7 +34,9 @@ class SceneFighterHeroTower final : public HeroFighter {
   void OnEnergyChanged() override;
   void OnLevelChanged(int32_t level) override;
 
-  int64_t UpgradeCost() const;
+  void RewardUpdateCoin(int64_t) { UpdateNeedReward(); }
+  void OnTeamUnitCountUpdate(int32_t) { UpdateNeedReward(); }
+  int32_t UpgradeCost() const;
 
   Handle<HeroTowerHead> m_head;
   double m_lastUpgradeTime = 0;

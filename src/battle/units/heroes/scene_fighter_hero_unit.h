@@ -1,19 +1,13 @@
 // One of the player's heroes in a scene: it follows its team while that moves, and fights while it stands.
 #pragma once
 
+#include "battle/units/formations/formation_info.h"
 #include "battle/units/heroes/hero_fighter.h"
 
 namespace emberwick::battle {
 
 class HeroHead;
 class TeamUnit;
-
-/// A hero's place in its team's formation.
-struct FormationInfo {
-  int32_t ColumIndex = 0;
-  int32_t RowIndex = 0;
-  int32_t Index = 0;
-};
 
 class SceneFighterHeroUnit : public HeroFighter {
  public:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/units/heroes/scene_fighter_hero_unit.h"
+#include "battle/units/heroes/unit_roster.h"
 #include "framework/core/singleton.h"
 
 namespace emberwick::battle {
@@ -14,11 +15,11 @@ class SceneFighterHeroUnitManager : public framework::Singleton<SceneFighterHero
   /// The highest battle level; 1 before Init.
   static int32_t HeroMaxLevel() { return Instance().m_heroMaxLevel; }
 
-  SceneFighterHeroUnit* GetUnit(int64_t id) const;
-  SceneFighterHeroUnit* GetUnitByCfgId(int32_t cfgId) const;
+  SceneFighterHeroUnit* GetUnit(int64_t id) const { return m_heroes.ById(id); }
+  SceneFighterHeroUnit* GetUnitByCfgId(int32_t cfgId) const { return m_heroes.ByCfgId(cfgId); }
   /// In the order of joining. Walk a copy if a hero may fall meanwhile.
-  const std::vector<Handle<SceneFighterHeroUnit>>& GetHeroList() const { return m_list; }
-  SceneFighterHeroUnit* GetFirstUnit() const { return m_list.empty() ? nullptr : m_list.front().Get(); }
+  const std::vector<Handle<SceneFighterHeroUnit>>& GetHeroList() const { return m_heroes.List(); }
+  SceneFighterHeroUnit* GetFirstUnit() const { return GetHeroList().empty() ? nullptr : GetHeroList().front().Get(); }
 
   // These two give the unit that has the id, or else a new one that is not registered.
   SceneFighterHeroUnit* CreateUnit(int64_t id, bool isMainUnit) const;
@@ -28,15 +29,14 @@ class SceneFighterHeroUnitManager : public framework::Singleton<SceneFighterHero
   SceneFighterHeroUnit* AddNewHero(int64_t id, const heroes::HeroPtr& heroData, int32_t columIndex);
   SceneFighterHeroUnit* AddShowHero(int64_t id, const heroes::HeroPtr& heroData, Vec3 pos);
   /// Disposes of the hero at once.
-  void RemoveHero(int64_t id);
+  void RemoveHero(int64_t id) { m_heroes.Dispose(id); }
   /// Disposes of every hero.
-  void DestroyObject();
+  void DestroyObject() { m_heroes.DisposeAll(); }
 
  private:
   void OnInit() override;
-  void Register(int64_t id, SceneFighterHeroUnit& unit);
 
-  std::vector<Handle<SceneFighterHeroUnit>> m_list;
+  UnitRoster<SceneFighterHeroUnit> m_heroes;
   int32_t m_heroMaxLevel = 1;
 };
 

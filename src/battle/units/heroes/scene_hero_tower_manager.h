@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/units/heroes/scene_fighter_hero_tower.h"
+#include "battle/units/heroes/unit_roster.h"
 #include "framework/core/singleton.h"
 
 namespace emberwick::battle {
@@ -16,22 +17,22 @@ class SceneHeroTowerManager : public framework::Singleton<SceneHeroTowerManager>
   SceneFighterHeroTower* CreateTower(int64_t id, const heroes::HeroPtr& data);
   SceneFighterHeroTower* AddUnit(int64_t id, const heroes::HeroPtr& data) { return CreateTower(id, data); }
 
-  SceneFighterHeroTower* GetUnit(int64_t id) const;
+  SceneFighterHeroTower* GetUnit(int64_t id) const { return m_towers.ById(id); }
   /// The nearest living tower whose rim is less than `range` from the unit, or null.
   SceneFighterHeroTower* GetUnit(const SceneFighterObject& unit, float range) const;
   /// Whether that hero has a tower.
-  bool ContainsTowerId(int32_t cfgId) const;
-  int32_t GetCount() const { return static_cast<int32_t>(m_unitList.size()); }
+  bool ContainsTowerId(int32_t cfgId) const { return m_towers.ByCfgId(cfgId) != nullptr; }
+  int32_t GetCount() const { return static_cast<int32_t>(UnitList().size()); }
   /// In the order of building. Walk a copy if a tower may fall meanwhile.
-  const std::vector<Handle<SceneFighterHeroTower>>& UnitList() const { return m_unitList; }
+  const std::vector<Handle<SceneFighterHeroTower>>& UnitList() const { return m_towers.List(); }
 
-  void UnitDel(int64_t uid);
+  void UnitDel(int64_t uid) { m_towers.Dispose(uid); }
   /// Disposes of every tower.
-  void DestroyObject();
+  void DestroyObject() { m_towers.DisposeAll(); }
 
  private:
   Handle<engine::Node> m_heroTowerRoot;
-  std::vector<Handle<SceneFighterHeroTower>> m_unitList;
+  UnitRoster<SceneFighterHeroTower> m_towers;
 };
 
 }  // namespace emberwick::battle

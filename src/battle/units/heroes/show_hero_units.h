@@ -31,6 +31,7 @@ class SceneShowHeroUnit final : public SceneFighterHeroUnit {
   std::vector<int32_t> m_sceneTalkList;
   Handle<ShowHeroHead> m_showHead;
   Handle<framework::TimeTask> m_moveTask;
+  Handle<framework::TimeTask> m_talkTask;
   /// The hero goes home once it has made more walks than this.
   int32_t m_randomCountToSource = 3;
   int32_t m_walkCount = 0;

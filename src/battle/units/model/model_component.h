@@ -30,6 +30,7 @@ class ModelComponent final : public SceneObjectComponent {
   void SetScale(float scale) { m_modelMgr.SetScale(scale); }
   void SetLayer(std::string_view layerName) { m_modelMgr.SetLayer(layerName); }
   void SetActive(bool active) { m_modelMgr.SetActive(active); }
+  void Flash() { m_modelMgr.Flash(); }
 
  private:
   void OnDestroy() override { m_modelMgr.Release(); }

@@ -36,6 +36,8 @@ class SceneModelMgr : public Object {
   void SetScale(float scale);
   void SetLayer(std::string_view layerName);
   void SetActive(bool active);
+  /// Lights the model up for a moment, as when it is hit.
+  void Flash();
   engine::Node* GetAttachPoint(combat::EAttachPointType type) const;
 
  private:

@@ -9,6 +9,7 @@
 
 namespace emberwick::battle {
 
+class BehaviorComponent;
 class MonsterHead;
 
 class SceneMonster : public SceneFighterObject {
@@ -43,9 +44,8 @@ class SceneMonster : public SceneFighterObject {
   combat::SkillAbility* GetCanSpellSkill() override;
   /// Casts the first skill that is ready, or starts its wind-up.
   void SkillCast() override;
-  /// Ends a wind-up by casting at the point; false when the skill can no longer be cast.
-  bool SkillCast2(const Vec3& point);
-  void InterruptPatrol() override { SetIsOnPatrol(false); }
+  void SkillCast2(Vec3 point) override;
+  void InterruptPatrol() override { IsOnPatrol = false; }
   void InterruptAttack() override { ClearAttacker(); }
 
  protected:
@@ -62,10 +62,12 @@ class SceneMonster : public SceneFighterObject {
  private:
   void AddAttributes(const ISceneMonsterData& data);
   GameTask<> LoadSkills();
-  GameTask<> LoadHead();
+  void AddNavAgent();
   void RemoveCorpse();
 
   const config::CfgMonsterBase* m_monsterBaseCfg = nullptr;
+  /// Null for a monster without a tree.
+  BehaviorComponent* m_behavior = nullptr;
   std::vector<int32_t> m_skillIds;
   /// The skill that SkillCast last considered.
   Handle<combat::SkillAbility> m_skillAbility;

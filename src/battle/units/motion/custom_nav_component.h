@@ -32,6 +32,7 @@ class CustomNavComponent final : public NavPathBase {
   ENavAgentErrorCode Plan(Vec3 destination);
   bool IsWithinReach(Vec3 from, Vec3 point) const;
   void Arrive();
+  void DropPath();
 
   SceneFighterObject* m_fighter = nullptr;
   /// The corners to walk to, the current one last.

@@ -20,7 +20,7 @@ class TimedFighterState : public CharacterState {
   using CharacterState::CharacterState;
 
   void StartTimer(float seconds) { m_secondsLeft = seconds; }
-  /// In every update from the end of the time until another state takes over.
+  /// In every update from the end of the time until another state is queued.
   virtual void OnTimeUp(SceneFighterObject& fighter) = 0;
 
  private:

@@ -11,6 +11,12 @@ class MainCharacterIdleState final : public CharacterState {
   MainCharacterIdleState() : CharacterState(CharacterStateType::IDLE_STATE, "idle") {}
 };
 
+/// The eager pose of a chest or a tower that the player can afford.
+class ChestBoxIdleState final : public CharacterState {
+ public:
+  ChestBoxIdleState() : CharacterState(CharacterStateType::IDLE_STATE, "idle2") {}
+};
+
 class MainCharacterDeadState final : public CharacterState {
  public:
   MainCharacterDeadState() : CharacterState(CharacterStateType::DEAD_STATE, "dead") {}

@@ -41,15 +41,17 @@ class CharacterState : public framework::IState<SceneActorUnit> {
   virtual bool IsCanSkill() const { return IsCanMove(); }
 
   void Enter(SceneActorUnit& unit) override { ResetAnimat(unit); }
-  void Release(SceneActorUnit& unit) override;
+  void Release(SceneActorUnit& unit) override { SetFlag(unit, m_flag, false); }
   /// Raises the flag again, for a model that arrived after the state began.
-  void ResetAnimat(SceneActorUnit& unit) const;
+  void ResetAnimat(SceneActorUnit& unit) const { SetFlag(unit, m_flag, true); }
   /// An animation event.
   virtual void OnEvent(SceneActorUnit& unit, std::string_view name) {}
 
  protected:
   /// `flag` is a literal; empty for none.
   CharacterState(CharacterStateType type, std::string_view flag) : m_type(type), m_flag(flag) {}
+
+  static void SetFlag(SceneActorUnit& unit, std::string_view flag, bool value);
 
  private:
   CharacterStateType m_type;

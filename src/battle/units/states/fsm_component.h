@@ -31,6 +31,7 @@ class FSMComponent final : public SceneObjectComponent {
     const CharacterState* next = m_fsmMachine.GetNextState();
     return next && next->KindOf(type);
   }
+  bool HasQueued() const { return m_fsmMachine.GetNextState() != nullptr; }
   bool IsDeadOrDying() const {
     return IsIn(CharacterStateType::DEAD_STATE) || IsQueued(CharacterStateType::DEAD_STATE);
   }
@@ -38,8 +39,11 @@ class FSMComponent final : public SceneObjectComponent {
   /// Queues idle, unless the unit is idle already, dead or about to attack.
   void RequestIdle();
   void RequestDead();
+  /// Tells a newly loaded model of the current state.
+  void ResetAnimat() const;
 
  private:
+  bool HasEntered() const { return m_fsmMachine.GetState() != m_fsmMachine.GetNextState(); }
   void Awake() override;
   void Update() override;
   void OnDestroy() override;

@@ -1,0 +1,75 @@
+#include "battle/units/motion/custom_nav_component.h"
+
+#include <algorithm>
+
+#include "battle/units/base/scene_helper.h"
+#include "battle/units/fighter/scene_fighter_object.h"
+#include "engine/base/clock.h"
+#include "framework/presentation/navigation/scene_map.h"
+
+namespace emberwick::battle {
+
+void CustomNavComponent::Awake() { m_fighter = &dynamic_cast<SceneFighterObject&>(*Owner()); }
+
+ENavAgentErrorCode CustomNavComponent::SetDestination(Vec3 destination, float arriveDistance) {
+  m_arriveDistance = arriveDistance;
+  m_hasArrived = false;
+  m_isNavigationPath = true;
+  const ENavAgentErrorCode result = Plan(destination);
+  if (result != ENavAgentErrorCode::Success) Arrive();
+  return result;
+}
+
+ENavAgentErrorCode CustomNavComponent::Plan(Vec3 destination) {
+  const Vec3 position = m_fighter->GetPos();
+  if (IsWithinReach(position, destination)) return ENavAgentErrorCode::IsArrived;
+  if (!SamplePosition(destination)) return ENavAgentErrorCode::TargetPosInvalid;
+
+  framework::SceneMap::FindMapPath(position, destination, m_navPathList);
+  m_cornersLeft.clear();
+  std::copy_if(m_navPathList.rbegin(), m_navPathList.rend(), std::back_inserter(m_cornersLeft),
+               [&](Vec3 corner) { return !IsWithinReach(position, corner); });
+  return m_cornersLeft.empty() ? ENavAgentErrorCode::PathNotFound : ENavAgentErrorCode::Success;
+}
+
+void CustomNavComponent::Update() {
+  if (m_cornersLeft.empty() || m_hasArrived) return;
+  engine::Node& node = *m_fighter->GetNode();
+  const Vec3 corner = m_cornersLeft.back();
+  const Vec3 from = node.Position();
+  node.SetForward(corner - from);
+  // A full step could carry a fast unit to and fro across the corner for ever.
+  const Vec3 to = MoveTowards(from, corner, std::max(m_fighter->GetMoveSpeed(), 0.f) * Clock::Main().DeltaTime());
+  node.SetPosition(to);
+
+  if (!IsWithinReach(to, corner)) return;
+  m_cornersLeft.pop_back();
+  if (m_cornersLeft.empty()) Arrive();
+}
+
+void CustomNavComponent::Arrive() {
+  m_hasArrived = true;
+  CompleteCallback();
+  DropPath();
+}
+
+void CustomNavComponent::Stop() {
+  CompleteCallback();
+  DropPath();
+  m_hasArrived = false;
+  m_arriveDistance = kArriveDistance;
+}
+
+void CustomNavComponent::DropPath() {
+  m_isNavigationPath = false;
+  m_navPathList.clear();
+  m_cornersLeft.clear();
+}
+
+bool CustomNavComponent::SamplePosition(Vec3 position) const { return SceneHelper::SamplePosition(position); }
+
+bool CustomNavComponent::IsWithinReach(Vec3 from, Vec3 point) const {
+  return SqrLength(point - from) <= m_arriveDistance * m_arriveDistance;
+}
+
+}  // namespace emberwick::battle

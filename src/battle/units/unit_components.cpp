@@ -1,0 +1,16 @@
+#include "battle/units/unit_components.h"
+
+#include "battle/units/buffs/bullet_amo.h"
+#include "battle/units/model/character_mesh_controller.h"
+#include "engine/scene/component_registry.h"
+
+namespace emberwick::battle {
+
+void RegisterUnitComponents(engine::ComponentRegistry& registry) {
+  engine::NameLayer(kPlayerLayer, "Player");
+  registry.Add<BulletAmo>();
+  registry.Add<CharacterMeshController>();
+  registry.Add<PlayerMeshControl>();
+}
+
+}  // namespace emberwick::battle

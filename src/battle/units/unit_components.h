@@ -1,0 +1,13 @@
+// What templates may use of the units' code.
+#pragma once
+
+namespace emberwick::engine {
+class ComponentRegistry;
+}
+
+namespace emberwick::battle {
+
+/// Also names the layer "Player".
+void RegisterUnitComponents(engine::ComponentRegistry& registry);
+
+}  // namespace emberwick::battle
