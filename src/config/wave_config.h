@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +55,8 @@ struct CfgWave {
 };
 
 struct WaveConfigData {
-  // Nothing, and the reason in `error`, for text that is not a wave file.
-  static std::optional<WaveConfigData> Parse(std::string_view json, std::string* error = nullptr);
+  // Missing keys keep their defaults. Throws for text that is not such a file.
+  static WaveConfigData Parse(std::string_view json);
 
   int32_t WaveConfigId = 0;
   // Seconds between two waves.

@@ -100,11 +100,12 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
   void OnTick();
   void SetResult(bool result);
   void StandUnitsDown();
-  void SendComplete(const items::ItemList& keptItems) const;
+  void SendComplete() const;
   void OpenResult();
   // Ends the ready sequence, the timer, the waves and the listening.
   void StopBattle();
 
+  void ListenToLevel();
   void OnMonsterKilled(SceneMonster& monster);
   void SendKillMonster(int32_t monsterId, int32_t monsterType) const;
   void SceneGatherCollect(SceneGatherNPC* gatherNpc);
@@ -115,11 +116,13 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
   void OpenTowerChest(SceneChestBox& chest);
   void OpenUpgradeChest(SceneChestBox& chest);
   void PayAndClose(SceneChestBox& chest, int32_t price);
+  void ReportOpened(const SceneChestBox& chest);
 
   app::ESceneLogicType m_logicType = app::ESceneLogicType::None;
   int32_t m_sceneId = 0;
   bool m_isFighting = false;
-  bool m_hasEnded = false;
+  // Also while there is no battle.
+  bool m_hasEnded = true;
   bool m_battleResult = false;
   int32_t m_battleTime = 0;
   int32_t m_killMonsterCount = 0;

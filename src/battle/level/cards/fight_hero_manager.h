@@ -20,6 +20,8 @@ class FightHeroManager {
   // The same, without the leader and those who stand as towers.
   heroes::HeroList GenerateHeroTower() const;
   int32_t GetBattleHeroCount() const { return static_cast<int32_t>(m_battleHeroList.size()); }
+  // One battle hero always stays on foot.
+  bool CanBuildTower() const;
 
  private:
   heroes::HeroList EligibleHeroes() const;

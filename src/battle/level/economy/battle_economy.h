@@ -6,6 +6,7 @@
 
 #include "engine/base/object.h"
 #include "features/items/package/item_manager.h"
+#include "features/items/package/prop_data.h"
 
 namespace emberwick::battle {
 
@@ -55,6 +56,8 @@ class BattleEconomy : public Object {
   void ResetEconomy();
   // The stacks that outlast the battle, in package order.
   items::ItemList KeptItems() const;
+  // Adds the points to a reward list, in stacks of the item that they are paid in.
+  void CashPoints(items::PropList& rewards);
 
  private:
   void AddMaterial(int32_t itemId, int32_t addValue);

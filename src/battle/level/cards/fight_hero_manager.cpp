@@ -1,0 +1,61 @@
+#include "battle/level/cards/fight_hero_manager.h"
+
+#include "battle/units/heroes/scene_fighter_hero_unit_manager.h"
+#include "battle/units/heroes/scene_hero_tower_manager.h"
+#include "config/configure_manager.h"
+#include "config/constant_ids.h"
+#include "config/generated/constants.h"
+#include "engine/base/random.h"
+#include "features/heroes/hero_manager.h"
+
+namespace emberwick::battle {
+namespace {
+
+int32_t Constant(int32_t id) { return config::ConfigureManager::CfgTable().TbConstDefine().Get(id).ValueInt; }
+
+heroes::HeroList Draw(heroes::HeroList candidates) {
+  Random::Main().Shuffle(candidates);
+  const int32_t maxCards = std::max(Constant(config::constant::kHeroCardsPerDraw), 0);
+  if (std::ssize(candidates) > maxCards) candidates.resize(maxCards);
+  return candidates;
+}
+
+}  // namespace
+
+int32_t FightHeroManager::MaxBattleLevel() { return Constant(config::constant::kMaxBattleLevel); }
+
+heroes::HeroPtr FightHeroManager::GroupLeader() {
+  heroes::HeroManager& heroes = heroes::RoleHeroes();
+  const auto& slots = heroes.GetUseGroupHeroList();
+  return slots.empty() ? nullptr : heroes.GetHero(slots.front());
+}
+
+void FightHeroManager::BattleInit() { m_battleHeroList = heroes::RoleHeroes().GetBattleHeroList(); }
+
+bool FightHeroManager::CanBuildTower() const {
+  return SceneHeroTowerManager::Instance().GetCount() + 1 < GetBattleHeroCount();
+}
+
+heroes::HeroList FightHeroManager::EligibleHeroes() const {
+  heroes::HeroList eligible = m_battleHeroList;
+  std::erase_if(eligible, [](const heroes::HeroPtr& hero) {
+    const auto* unit = SceneFighterHeroUnitManager::Instance().GetUnitByCfgId(hero->CfgId);
+    return unit && unit->GetLevel() >= MaxBattleLevel();
+  });
+  return eligible;
+}
+
+heroes::HeroList FightHeroManager::GenerateHero() const {
+  // TODO(guide): in a guide battle, return SceneGuideManager::GetBattleHero() as it is
+  return Draw(EligibleHeroes());
+}
+
+heroes::HeroList FightHeroManager::GenerateHeroTower() const {
+  heroes::HeroList candidates = EligibleHeroes();
+  std::erase_if(candidates, [leader = GroupLeader()](const heroes::HeroPtr& hero) {
+    return hero == leader || SceneHeroTowerManager::Instance().ContainsTowerId(hero->CfgId);
+  });
+  return Draw(std::move(candidates));
+}
+
+}  // namespace emberwick::battle

@@ -1,0 +1,159 @@
+#include "battle/level/drops/scene_drop_item.h"
+
+#include "battle/level/scene_fight_manager.h"
+#include "battle/units/base/scene_helper.h"
+#include "battle/units/heroes/scene_fighter_hero_unit.h"
+#include "battle/units/model/model_component.h"
+#include "engine/base/clock.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/fields.h"
+#include "framework/core/log/klog.h"
+#include "framework/presentation/audio/audio_manager.h"
+#include "framework/presentation/scene/node_extensions.h"
+
+namespace emberwick::battle {
+namespace {
+
+constexpr float kCoolDownSeconds = 2;
+
+// A throw under gravity, which rises the higher the farther it goes.
+class Arc {
+ public:
+  Arc(const Vec3& start, const Vec3& end) : m_start(start), m_ground(Flat(end - start)) {
+    const float rise = end.y - start.y;
+    const float apex = std::max(0.1f, rise + 0.5f * Distance(start, end));
+    m_launchSpeed = std::sqrt(-2 * Gravity() * apex);
+    const float landingSpeed = std::sqrt(std::max(0.f, m_launchSpeed * m_launchSpeed + 2 * Gravity() * rise));
+    m_duration = (-landingSpeed - m_launchSpeed) / Gravity();
+  }
+
+  float Duration() const { return m_duration; }
+  Vec3 At(float time) const {
+    return m_start + m_ground * (time / m_duration) + kUp * (m_launchSpeed * time + 0.5f * Gravity() * time * time);
+  }
+
+ private:
+  static float Gravity() { return engine::kGravity.y; }
+
+  Vec3 m_start;
+  Vec3 m_ground;
+  float m_launchSpeed;
+  float m_duration;
+};
+
+}  // namespace
+
+void SceneDropItem::OnAwake() {
+  GetNode()->SetName("SceneDropItem");
+  CreateInfo<PlayerInfo>();
+  m_modelComponent = AddSceneComponent<ModelComponent>();
+  m_modelComponent->SetModelLoadHandler(
+      GetNode(), {this, [](engine::Node& model) { framework::SetLayerRecursively(model, kPlayerLayer); }});
+  m_collider = GetNode()->AddComponent<engine::SphereCollider>();
+  m_collider->SetEnabled(false);
+  m_collider->SetOnEnter({this, &SceneDropItem::OnTouch});
+  m_collider->SetOnStay({this, &SceneDropItem::OnTouch});
+}
+
+void SceneDropItem::SetItem(SceneDropItemData data, float speed, float delayBornTime) {
+  m_dropItemData = std::move(data);
+  m_speed = speed;
+  m_waitTime = delayBornTime;
+  Info()->AssetName = m_dropItemData.DropBaseItem->SceneAsset;
+  Info()->ConfigId = m_dropItemData.ItemId;
+  m_collider->SetRadius(m_dropItemData.DropBaseItem->PickupRange);
+}
+
+void SceneDropItem::OnStart() { m_modelComponent->LoadModel(Info()->AssetName); }
+
+void SceneDropItem::OnUpdate() {
+  if (m_stage == Stage::Claimed) return FollowTarget();
+  if (!m_dropItemData.DropBaseItem || (m_stage != Stage::Waiting && m_stage != Stage::Cooling)) return;
+  m_waitTime -= Clock::Main().DeltaTime();
+  if (m_waitTime > 0) return;
+  if (m_stage == Stage::Cooling) return Land();
+  framework::AudioManager::Instance().PlaySFX(m_dropItemData.DropBaseItem->DropSfx);
+  m_stage = Stage::Flying;
+  StartRoutine(Fly());
+}
+
+engine::Routine SceneDropItem::Fly() {
+  const Arc arc(GetPos(), m_dropItemData.Pos);
+  for (float time = 0; time < arc.Duration(); time += m_speed * Clock::Main().DeltaTime()) {
+    const Vec3 next = arc.At(time);
+    const Vec3 ground = SceneHelper::VerifyPosition(GetPos(), next) ? next : GetPos();
+    SetPosition(ground.x, next.y, ground.z);
+    co_yield engine::wait::NextFrame();
+  }
+  // The last step of a slow frame would leave it hanging in the air.
+  SetPosition(GetPos().x, m_dropItemData.Pos.y, GetPos().z);
+  Land();
+}
+
+void SceneDropItem::Land() {
+  m_stage = Stage::Landed;
+  m_target.Reset();
+  m_timeElapsed = 0;
+  m_collider->SetEnabled(true);
+}
+
+void SceneDropItem::OnTouch(engine::Collider& other) {
+  auto* hero = other.GetNode()->GetComponent<SceneFighterHeroUnit>();
+  if (m_stage != Stage::Landed || !hero) return;
+  m_stage = Stage::Claimed;
+  m_target = hero;
+  m_collider->SetEnabled(false);
+}
+
+void SceneDropItem::FollowTarget() {
+  constexpr float kChestHeight = 0.5f;
+  constexpr float kCollectDistance = 0.3f;
+  if (!m_target || m_target->IsDead()) return CoolDown();
+  const Vec3 aim = m_target->GetPos() + kUp * kChestHeight;
+  // The share of the way covered in a frame grows to all of it within a second.
+  m_timeElapsed += Clock::Main().DeltaTime();
+  GetNode()->SetPosition(Lerp(GetPos(), aim, m_timeElapsed));
+  if (Distance(GetPos(), aim) < kCollectDistance) Collect();
+}
+
+void SceneDropItem::CoolDown() {
+  m_stage = Stage::Cooling;
+  m_waitTime = kCoolDownSeconds;
+}
+
+bool SceneDropItem::Grant() {
+  SceneFightManager& fight = SceneFightManager::Instance();
+  const SceneDropItemData& drop = m_dropItemData;
+  switch (static_cast<EDropType>(drop.Type)) {
+    case EDropType::Item: fight.AddItem(drop.ItemId, drop.ItemNum, false); break;
+    case EDropType::Chopper: fight.AddChopperValue(drop.ItemId, drop.ItemNum); break;
+    case EDropType::Wood: fight.AddMuCai(drop.ItemId, drop.ItemNum); break;
+    case EDropType::Point: fight.AddPoint(drop.ItemNum); break;
+    case EDropType::SliverChest: fight.AddSliverChest(drop.ItemNum); break;
+    case EDropType::GoldChest: fight.AddGoldChest(drop.ItemNum); break;
+    case EDropType::DiamondChest: fight.AddDiamondChest(drop.ItemNum); break;
+    case EDropType::Buff:
+      if (const auto& params = drop.DropBaseItem->TypeParams; !params.empty()) {
+        return fight.AddItemBuff(m_target.Get(), params.front());
+      }
+      framework::KLog::Warning("掉落Id:{0} 配置存在问题，类型为 {1} 没有填写配置BuffId", drop.ItemId, drop.Type);
+      break;
+  }
+  return true;
+}
+
+void SceneDropItem::Collect() {
+  if (!Grant()) return CoolDown();
+  framework::AudioManager::Instance().PlaySFX(m_dropItemData.DropBaseItem->CollectSfx);
+  framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::SceneDropItemCollect, m_dropItemData);
+  SceneFightManager::Instance().SceneDropCollect(this);
+  Dispose();
+}
+
+void DropRotation::Describe(engine::Fields& fields) { fields.Add("speed", m_speed); }
+
+void DropRotation::OnFrame() {
+  GetNode()->SetRotation(FromYaw(m_speed * Clock::Main().DeltaTime()) * GetNode()->Rotation());
+}
+
+}  // namespace emberwick::battle

@@ -1,0 +1,23 @@
+#include "battle/level/drops/scene_drop_item_data.h"
+
+#include "config/configure_manager.h"
+#include "framework/core/log/klog.h"
+
+namespace emberwick::battle {
+
+void SceneDropItemData::Init() {
+  const auto* row = config::ConfigureManager::CfgTable().TbDropBase().GetOrDefault(ItemId);
+  if (!row) framework::KLog::Warning("构建掉落组数据出错，找不到DropBase Id:{0}", ItemId);
+  Init(row);
+}
+
+void SceneDropItemData::Init(const config::CfgDropBase* row) {
+  DropBaseItem = row;
+  if (!row) return;
+  Type = row->Type;
+  if (static_cast<EDropType>(Type) != EDropType::Item || row->TypeParams.empty()) return;
+  ItemDef = items::PropData(row->TypeParams.front(), ItemNum, false);
+  ItemBind = ItemDef.Binding();
+}
+
+}  // namespace emberwick::battle

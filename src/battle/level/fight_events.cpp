@@ -1,0 +1,129 @@
+// How blows, deaths and the other happenings of a level reach the win target, the sections and the server.
+#include "app/net/net_mgr.h"
+#include "battle/level/drops/scene_drop_item.h"
+#include "battle/level/npcs/scene_gather_npc.h"
+#include "battle/level/obstacles/scene_obstacle.h"
+#include "battle/level/props/scene_dynamic_show.h"
+#include "battle/level/scene_fight_manager.h"
+#include "battle/level/triggers/trigger_executer.h"
+#include "battle/units/monsters/scene_monster_manager.h"
+#include "battle/units/team/team_unit_manager.h"
+#include "config/configure_manager.h"
+#include "config/generated/heroes.h"
+#include "engine/base/console.h"
+#include "framework/core/events/event_controller.h"
+#include "framework/core/random_helper.h"
+#include "protocol/live/battle.h"
+
+namespace emberwick::battle {
+
+using framework::EGameEventEnum;
+using framework::GameEventController;
+
+void SceneFightManager::ListenToLevel() {
+  GameEventController& events = GameEventController::Instance();
+  events.AddEvent(EGameEventEnum::SceneTriggerExecute, {this, &SceneFightManager::SceneTriggerEvent});
+  events.AddEvent(EGameEventEnum::SceneGatherCollect, {this, &SceneFightManager::SceneGatherCollect});
+}
+
+void SceneFightManager::Attack(SceneFighterObject* caster, SceneFighterObject* targetFighter, int64_t damage) {
+  if (damage == 0 || !m_isFighting || !targetFighter || targetFighter->IsDead() || !targetFighter->IsUnderAttack()) {
+    return;
+  }
+  const int64_t hp = targetFighter->GetAttributeValue(EPropertyType::Hp).value_or(0) - damage;
+  targetFighter->SetHp(hp);
+  if (hp > 0) return;
+
+  targetFighter->Dead();
+  if (targetFighter->Kind() == combat::FighterKind::Hero) {
+    if (!MainTeam() || MainTeam()->IsAllHeroDead()) EndFight();
+  } else if (auto* monster = dynamic_cast<SceneMonster*>(targetFighter)) {
+    OnMonsterKilled(*monster);
+  }
+}
+
+void SceneFightManager::OnMonsterKilled(SceneMonster& monster) {
+  const int32_t configId = monster.Info()->ConfigId;
+  const int32_t type = monster.GetMonsterType();
+  const bool isBoss = type == monster_type::kBoss;
+  GameEventController& events = GameEventController::Instance();
+
+  events.OnEvent(EGameEventEnum::FightBattleKillUpdate, ++m_killMonsterCount);
+  if (m_fightTarget->Is<KillMonsterTarget>() || (isBoss && m_fightTarget->Is<KillBossMonsterTarget>())) {
+    m_fightTarget->ProgressUpdate(1);
+  }
+  m_sceneLevelSectionMgr.MonsterDead(configId, type);
+  // TODO(guide): in a guide battle, SceneGuideManager::SceneMonsterDead(configId)
+  events.OnEvent(EGameEventEnum::SceneMonsterDead, configId, type);
+  SendKillMonster(configId, type);
+  m_sceneFightDrop.KillMonster(monster.GetPos(), m_killMonsterCount);
+
+  const bool isTargetMet = m_fightTarget->Is<KillTarget>() && m_fightTarget->IsComplete();
+  if (isTargetMet || (isBoss && m_isKillBossEndFight)) EndFight();
+}
+
+void SceneFightManager::SendKillMonster(int32_t monsterId, int32_t monsterType) const {
+  if (IsGuideBattle()) return;
+  live::C2S_BattleKillMonster_Test report;
+  report.set_monsterid(monsterId);
+  report.set_monstertype(monsterType);
+  app::NetMgr::Instance().Send(report);
+}
+
+void SceneFightManager::OnHeroDead(SceneFighterObject* obj) {
+  obj->Event().RemoveEvent(ESceneObjectEvent::Dead, {this, &SceneFightManager::OnHeroDead});
+  const auto* hero = config::ConfigureManager::CfgTable().TbHeroBase().GetOrDefault(obj->Info()->ConfigId);
+  if (!hero) return;
+  const Vec3 turn(0, framework::RandomHelper::RandomNumber(-45, 45), 0);
+  SceneDynamicShowManager::Instance().Add(hero->Dynamic, obj->GetPos(), turn);
+}
+
+void SceneFightManager::OnNPCDead(SceneNPC* sceneNpc) {
+  const int32_t configId = sceneNpc->NpcCfg().Id;
+  if (m_fightTarget && m_fightTarget->Is<AliveTowerTarget>()) {
+    console::Error("AliveTowerTarget");
+    m_fightTarget->ProgressUpdate(configId);
+    if (m_fightTarget->Number() >= m_fightTarget->Count()) EndFight();
+  }
+  // TODO(guide): in a guide battle, SceneGuideManager::SceneNpcDead(configId)
+}
+
+void SceneFightManager::OnMonsterEscape(SceneMonster* monster) {
+  if (!m_isFighting || !m_fightTarget->Is<PreventEscapeTarget>()) return;
+  console::Log("OnMonsterEscape:" + monster->GetNode()->Name());
+  SceneMonsterManager::Instance().Del(monster->Info()->UniqueId);
+  m_fightTarget->ProgressUpdate(1);
+  GameEventController::Instance().OnEvent(EGameEventEnum::SceneMonsterEscape);
+  if (m_fightTarget->Number() >= m_fightTarget->Count()) EndFight();
+}
+
+int32_t SceneFightManager::OnOpenObstacle(int32_t type, SceneObstacle* sceneObstacle) {
+  const config::CfgObstacle& row = sceneObstacle->Config();
+  m_sceneLevelSectionMgr.OpenObstacle(row.Id, row.Type);
+  // TODO(guide): in a guide battle, SceneGuideManager::SceneObstacleTriggerHandler(row.CfgId)
+  sceneObstacle->Dead();
+  return 0;
+}
+
+void SceneFightManager::SceneGatherCollect(SceneGatherNPC* gatherNpc) {
+  m_sceneLevelSectionMgr.OpenGather(gatherNpc->NpcCfg().Id, static_cast<int32_t>(gatherNpc->GatherType()));
+}
+
+void SceneFightManager::SceneTriggerEvent(const TriggerExecuter& triggerExecuter) {
+  if (triggerExecuter.ExecuteType() == TriggerExecuteType::SectionStep) {
+    m_sceneLevelSectionMgr.SceneTriggerEventId(triggerExecuter.Config().GenerateId);
+  }
+  // TODO(guide): for SceneGuideStep in a guide battle, SceneGuideManager::SceneTriggerHandler(Config().GenerateId)
+}
+
+void SceneFightManager::SceneDropCollect(SceneDropItem* dropItem) {
+  const SceneDropItemData& drop = dropItem->DropItemData();
+  m_sceneLevelSectionMgr.SceneDropCollect(drop.ItemId, drop.Type);
+  // TODO(guide): in a guide battle, SceneGuideManager::SceneCollectedTriggerHandler(drop.ItemId)
+}
+
+void SceneFightManager::SetLevelAttribute(float levelAttribute) {
+  SceneMonsterManager::Instance().SetLevelAttribute(levelAttribute);
+}
+
+}  // namespace emberwick::battle
