@@ -39,6 +39,11 @@ TEST(MeshBuilder, EveryPrimitiveIsClosedAndFacesOutwardsEvenMirrored) {
   }
 }
 
+TEST(MeshBuilder, DetailRefinesEarlierSmoothShapesAndLeavesFacetsAlone) {
+  EXPECT_EQ(Build("ball sides=6\ndetail 2").indices, Build("ball sides=12").indices);
+  EXPECT_EQ(Build("ball flat\ncone sides=4\ndetail 2").indices, Build("ball flat\ncone sides=4").indices);
+}
+
 TEST(MeshBuilder, PartsTurnAboutTheirPivotsAndCarryTheirChildren) {
   const Mesh mesh = Build("part body pivot=0,1,0\n  part armR pivot=1,1,0 mirror=armL\n    box at=1,0,0");
   std::vector<PartPose> poses(mesh.parts.size());

@@ -10,6 +10,7 @@
 #include "engine/base/clock.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/window.h"
@@ -25,7 +26,6 @@ namespace {
 using engine::Bitmap;
 using engine::Node;
 
-constexpr float kLargestModel = 12;  // Anything of a greater radius is a scene.
 constexpr int kSheetWidth = 1800;
 constexpr int kLargestSide = 4096;
 constexpr float kPopUpSeconds = 1;
@@ -75,6 +75,12 @@ bool IsInterface(const Node& root) {
 }
 
 Framing FramingFor(const Node& subject) {
+  if (const auto* rig = subject.GetComponentInChildren<engine::VirtualCamera>()) {
+    const Node& node = *rig->GetNode();
+    if (const auto* framing = node.GetComponent<engine::CameraFraming>()) {
+      return {kPhone, kZero, node.EulerAngles().y, node.EulerAngles().x, framing->CameraDistance(), rig->FieldOfView()};
+    }
+  }
   engine::Bounds bounds;
   for (const auto* renderer : subject.GetComponentsInChildren<engine::MeshRenderer>()) {
     if (!renderer->GetMesh()) continue;
@@ -83,7 +89,6 @@ Framing FramingFor(const Node& subject) {
     }
   }
   if (bounds.IsEmpty()) return {{360, 440}, {0, 0.8f, 0}, 0, 50, 10, 30};
-  if (bounds.Radius() > kLargestModel) return {kPhone, kZero, 0, 50, 28, 40};
   return {{360, 440}, bounds.Centre(), 205, 16, bounds.Radius() * 4.6f, 30};
 }
 
@@ -112,6 +117,7 @@ Node& StageInWorld(const engine::Template& source, const Shot& shot, const Previ
   Node& subject = *source.Instantiate();
   const Framing framing = FramingFor(subject);
   SetScreenSize(options, framing.size);
+  if (auto* rig = subject.GetComponentInChildren<engine::VirtualCamera>()) rig->SetEnabled(false);
 
   Node* node = Node::Create("PreviewCamera");
   node->SetEulerAngles({options.pitch.value_or(framing.pitch), shot.turn ? 180 - *shot.turn : framing.turn, 0});

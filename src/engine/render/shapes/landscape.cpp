@@ -13,6 +13,8 @@ constexpr int kMaxLayers = 24;       // Keeps them all beneath the blob shadows.
 constexpr float kStrandStep = 0.9f;  // Lamps light vertices, so they must not lie far apart.
 constexpr float kEdgeWidth = 0.3f;
 constexpr float kMottle = 0.022f;
+constexpr float kPavingHeight = kLayerHeight * (2 * kMaxLayers + 3);
+constexpr float kJoint = 0.05f;  // The share of a paving stone that each of its edges gives up.
 constexpr int kTriesPerProp = 12;
 
 // Smooth, between 0 and 1, changing over about one unit.
@@ -131,6 +133,30 @@ Mesh Landscape::Patch(Vec2 centre, Vec2 size, float roughness, Color color, Colo
   for (Strand& strand : strands) strand.points.push_back(strand.points.front());
   Reserve(centre, radius);
   return Weave(strands);
+}
+
+Mesh Landscape::Paving(Vec2 centre, float radius, float stone, std::span<const Color> colors, float worn) {
+  Mesh mesh;
+  const int rings = CeilToInt(radius / stone);
+  const float width = radius / rings;
+  for (int ring = 0; ring < rings; ++ring) {
+    const int stones = 5 * (ring + 1);
+    const float start = m_random.Value();
+    const auto corner = [&](int number, float side, float reach) {
+      const float angle = 2 * kPi * (start + (number + 0.5f + side * (0.5f - kJoint)) / stones);
+      return centre + (Vec2(std::sin(angle), std::cos(angle)) * reach + m_random.InsideUnitCircle() * kJoint) * width;
+    };
+    const float inner = ring + kJoint, outer = ring + 1 - kJoint;
+    for (int i = 0; i < stones; ++i) {
+      if (m_random.Value() < worn * (ring + 1) / rings) continue;
+      const Vec2 a = corner(i, -1, inner), b = corner(i, 1, inner), c = corner(i, 1, outer), d = corner(i, -1, outer);
+      const Color color = Gradient(colors, m_random.Value());
+      AddFlatTriangle(mesh, {a, b, c}, kPavingHeight, color);
+      AddFlatTriangle(mesh, {a, c, d}, kPavingHeight, color);
+    }
+  }
+  Reserve(centre, radius);
+  return mesh;
 }
 
 std::vector<Vec2> Landscape::Scatter(int count, Rect area, Rect hole, float radius) {

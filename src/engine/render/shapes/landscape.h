@@ -17,6 +17,8 @@ class Landscape {
   // A ribbon that curves through the points. Each path or patch lies over the earlier ones.
   Mesh Path(std::span<const Vec2> points, float width, Color color, Color edge);
   Mesh Patch(Vec2 centre, Vec2 size, float roughness, Color color, Color edge);
+  // Rings of flagstones, above every path and patch. `worn` is the share that is missing from the outermost ring.
+  Mesh Paving(Vec2 centre, float radius, float stone, std::span<const Color> colors, float worn);
 
   // Keeps scattered props out of a circle.
   void Reserve(Vec2 centre, float radius) { m_taken.push_back({centre, radius}); }

@@ -11,6 +11,7 @@ namespace emberwick::engine {
 namespace {
 
 constexpr float kSmoothCrease = 62;
+constexpr int kMostDetail = 3;
 
 const Mat4 kMirror(glm::mat3(-1, 0, 0, 0, 1, 0, 0, 0, 1));
 
@@ -63,11 +64,21 @@ std::vector<Vec2> Route(const Outline& line) {
   return points;
 }
 
+std::vector<Color> Palette(const Outline& line) {
+  auto colors = line.Get<std::vector<Color>>("colors");
+  if (colors.empty()) line.Fail("name a colour");
+  return colors;
+}
+
 class Builder {
  public:
   explicit Builder(const MeshFinder& findMesh) : m_findMesh(findMesh) {}
 
   Mesh Build(const Outline& block) {
+    // Read ahead, so that a template can refine the lines that it inherits.
+    for (const Outline& line : block.children) {
+      if (line.Word(0) == "detail") SetDetail(line, {});
+    }
     ReadChildren(block, {});
     m_mesh.Finish();
     return std::move(m_mesh);
@@ -80,13 +91,20 @@ class Builder {
         {"colors", &Builder::NameColors}, {"part", &Builder::AddPart},     {"group", &Builder::AddGroup},
         {"use", &Builder::AddUsed},       {"shadow", &Builder::AddShadow}, {"lamp", &Builder::AddLamp},
         {"ground", &Builder::AddGround},  {"path", &Builder::AddPath},     {"patch", &Builder::AddPatch},
-        {"scatter", &Builder::Scatter},   {"row", &Builder::AddRow},       {"clearing", &Builder::AddClearing}};
+        {"scatter", &Builder::Scatter},   {"row", &Builder::AddRow},       {"clearing", &Builder::AddClearing},
+        {"paving", &Builder::AddPaving},  {"detail", &Builder::SetDetail}};
     for (const Outline& line : block.children) {
       const std::string_view kind = line.Word(0);
       if (!line.children.empty() && kind != "part" && kind != "group") line.Fail("only a part or a group holds lines");
       const auto reader = kReaders.find(kind);
       (this->*(reader == kReaders.end() ? &Builder::AddPrimitive : reader->second))(line, frame);
     }
+  }
+
+  void SetDetail(const Outline& line, const Frame&) {
+    line.AllowOnly({});
+    m_detail = line.WordAs<int>(1);
+    if (m_detail < 1 || m_detail > kMostDetail) line.Fail("detail must be from 1 to 3");
   }
 
   void NameColors(const Outline& line, const Frame&) {
@@ -125,7 +143,7 @@ class Builder {
   }
 
   void AddPrimitive(const Outline& line, const Frame& frame) {
-    std::optional<Surface> surface = MakePrimitive(line);
+    std::optional<Surface> surface = MakePrimitive(line, m_detail);
     if (!surface) line.Fail("unknown shape \"" + std::string(line.Word(0)) + "\"");
     AllowPlacementAnd(line,
                       {"color", "top", "glow", "taper", "rough", "sides", "bevel", "tube", "arc", "points", "depth"});
@@ -187,10 +205,8 @@ class Builder {
 
   void AddGround(const Outline& line, const Frame& frame) {
     line.AllowOnly({"area", "cell", "colors", "drift"});
-    const auto colors = line.Get<std::vector<Color>>("colors");
-    if (colors.empty()) line.Fail("name a colour");
     const Rect area = Area(line.Get<Vec4>("area"));
-    m_mesh.Append(m_landscape.Ground(area, Positive(line, "cell", 1.5f), colors, Positive(line, "drift", 7)),
+    m_mesh.Append(m_landscape.Ground(area, Positive(line, "cell", 1.5f), Palette(line), Positive(line, "drift", 7)),
                   frame.transform, frame.part);
   }
 
@@ -209,6 +225,13 @@ class Builder {
     m_mesh.Append(
         m_landscape.Patch(line.Get("at", Vec2(0)), size, line.Get("rough", 0.2f), color, ColorOf(line, "edge", color)),
         frame.transform, frame.part);
+  }
+
+  void AddPaving(const Outline& line, const Frame& frame) {
+    line.AllowOnly({"at", "radius", "stone", "colors", "worn"});
+    m_mesh.Append(m_landscape.Paving(line.Get("at", Vec2(0)), Positive(line, "radius", 3),
+                                     Positive(line, "stone", 0.8f), Palette(line), line.Get("worn", 0.0f)),
+                  frame.transform, frame.part);
   }
 
   void AddClearing(const Outline& line, const Frame&) {
@@ -257,6 +280,7 @@ class Builder {
 
   const MeshFinder& m_findMesh;
   Mesh m_mesh;
+  int m_detail = 1;
   Landscape m_landscape;
   std::map<std::string, Color> m_colors;
 };

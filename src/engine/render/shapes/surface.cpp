@@ -52,10 +52,11 @@ Surface Loft(const std::vector<Ring>& rings) {
   return surface;
 }
 
-int Sides(const Outline& line, int fallback) {
+// Facets that are meant to be seen, and shapes of three or four sides, stay as they are at any detail.
+int Sides(const Outline& line, int fallback, int detail) {
   const int sides = line.Get("sides", fallback);
   if (sides < 3 || sides > 64) line.Fail("sides must be from 3 to 64");
-  return sides;
+  return sides < 5 || line.HasWord("flat") ? sides : sides * detail;
 }
 
 // Spins (radius, height) pairs about the y axis, with a flat side to the front.
@@ -100,9 +101,9 @@ Surface Box(const Outline& line) {
 }
 
 // Lies flat. An arc starts at the front and reaches as far to either side.
-Surface Torus(const Outline& line) {
-  constexpr int kTubeSides = 4;
-  const int sides = Sides(line, 10);
+Surface Torus(const Outline& line, int detail) {
+  const int tubeSides = 4 * detail;
+  const int sides = Sides(line, 10, detail);
   const float tube = line.Get("tube", 0.2f) / 2;
   const float arc = line.Get("arc", 360.0f) * kDegToRad;
   std::vector<Ring> rings;
@@ -110,8 +111,8 @@ Surface Torus(const Outline& line) {
     const float along = arc * (static_cast<float>(i) / sides - 0.5f);
     const Vec3 outwards(std::sin(along), 0, std::cos(along));
     Ring& ring = rings.emplace_back();
-    for (int k = 0; k < kTubeSides; ++k) {
-      const float around = 2 * kPi * k / kTubeSides;
+    for (int k = 0; k < tubeSides; ++k) {
+      const float around = 2 * kPi * k / tubeSides;
       ring.push_back(outwards * (0.5f - tube + tube * std::cos(around)) + kUp * tube * std::sin(around));
     }
   }
@@ -139,14 +140,14 @@ Surface Plate(const Outline& line, bool sharp) {
 
 }  // namespace
 
-std::optional<Surface> MakePrimitive(const Outline& line) {
+std::optional<Surface> MakePrimitive(const Outline& line, int detail) {
   const std::string_view kind = line.Word(0);
   if (kind == "box") return Box(line);
-  if (kind == "ball" || kind == "dome") return Ball(Sides(line, 8), kind == "dome");
-  if (kind == "cylinder") return Lathe({{0.5f, -0.5f}, {0.5f, 0.5f}}, Sides(line, 8));
-  if (kind == "cone") return Lathe({{0.5f, -0.5f}, {0, 0.5f}}, Sides(line, 6));
-  if (kind == "lathe") return Lathe(Points(line, 2), Sides(line, 8));
-  if (kind == "torus") return Torus(line);
+  if (kind == "ball" || kind == "dome") return Ball(Sides(line, 8, detail), kind == "dome");
+  if (kind == "cylinder") return Lathe({{0.5f, -0.5f}, {0.5f, 0.5f}}, Sides(line, 8, detail));
+  if (kind == "cone") return Lathe({{0.5f, -0.5f}, {0, 0.5f}}, Sides(line, 6, detail));
+  if (kind == "lathe") return Lathe(Points(line, 2), Sides(line, 8, detail));
+  if (kind == "torus") return Torus(line, detail);
   if (kind == "plate" || kind == "blade") return Plate(line, kind == "blade");
   return std::nullopt;
 }

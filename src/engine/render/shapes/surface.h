@@ -17,6 +17,6 @@ struct Surface {
 };
 
 // The primitive that a line names, centred on the origin and one unit across; nothing for any other line.
-std::optional<Surface> MakePrimitive(const Outline& line);
+std::optional<Surface> MakePrimitive(const Outline& line, int detail = 1);
 
 }  // namespace emberwick::engine
