@@ -109,7 +109,7 @@ class KitGalleryView final : public framework::UIPanelView {
   }
 
   void BindStage() {
-    engine::Node* model = engine::World::Current().Assets().Require<engine::Template>("Lamplighter")->Instantiate();
+    engine::Node* model = engine::World::Current().Assets().Require<engine::Template>("npc_villager")->Instantiate();
     GetObject<framework::UI3DDisplay>("Model")->DisplayPerspectiveSimple(model, {0, 1.6f, 3.8f}, {9, 180, 0});
   }
 

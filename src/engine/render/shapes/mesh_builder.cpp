@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kSmoothCrease = 62;
 constexpr int kMostDetail = 3;
+constexpr float kWidestRowProp = 1;  // A radius: things may grow between lamps that stand far apart.
 
 const Mat4 kMirror(glm::mat3(-1, 0, 0, 0, 1, 0, 0, 0, 1));
 
@@ -273,7 +274,7 @@ class Builder {
         const Vec2 place = points[leg] + along * ((i + 0.5f) / count) + stray * jitter;
         AddProp(meshes, line, frame, place,
                 std::atan2(along.x, along.y) * kRadToDeg + (jitter > 0 ? stray.x * 180 : 0));
-        m_landscape.Reserve(place, step / 2);
+        m_landscape.Reserve(place, std::min(step / 2, kWidestRowProp));
       }
     }
   }
