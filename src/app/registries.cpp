@@ -17,6 +17,7 @@
 #include "engine/ui/ui_system.h"
 #include "features/heroes/hero_dispatcher.h"
 #include "features/items/main_levels/main_level_dispatcher.h"
+#include "features/items/main_levels/main_level_edit_object_agent.h"
 #include "features/items/package/package_dispatcher.h"
 #include "features/items/unlocks/unlock_manager.h"
 #include "framework/presentation/presentation_components.h"
@@ -37,6 +38,7 @@ void RegisterGameClasses(engine::World& world) {
   framework::RegisterPanelComponents(components);
   battle::RegisterUnitComponents(components);
   components.Add<LauncherStart, JoyControll>();
+  components.Add<items::MainLevelEditObjectAgent>();
 
   GameModule logic{.components = &components};
   logic.classes["GameApp"]["Entrance"] = &GameApp::Entrance;

@@ -12,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "framework/core/text/localization_manager.h"
+#include "framework/presentation/save/locally_save_data.h"
 #include "simserver/server_context.h"
 
 namespace emberwick::drive {
@@ -84,6 +85,8 @@ void GameRun::PrepareRole(const std::string& account, const localserver::RolePre
 
 void GameRun::LogIn(const std::string& account) {
   m_account = account;
+  // As the login screen does, so that the device keeps what it notes about this account.
+  framework::LocallySaveData::Instance().SetLoginData(account, std::string(kPassword));
   app::LoginMgr::Instance().Login(account, std::string(kPassword));
   const auto arrived = [] { return IsIn(app::GameStateEnum::Game_Play) && !app::ChangeMap::Running(); };
   if (!StepUntil(arrived, kPatienceSeconds)) throw Failure(account + " did not get into the game");

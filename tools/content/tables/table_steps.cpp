@@ -1,4 +1,6 @@
 #include "content/tables/table_steps.h"
+#include "config/generated/heroes.h"
+#include "config/generated/tables.h"
 
 #include <fmt/core.h>
 
@@ -32,6 +34,22 @@ std::string_view Missing(const ContentBuild& build, const std::set<std::string>&
   return "";
 }
 
+// The screens make further names from a hero's model and head.
+void CheckHeroArt(ContentBuild& build) {
+  config::Tables tables;
+  tables.LoadFolder(build.OutputFolder() / "tables");
+  for (const config::CfgHeroBase& hero : tables.TbHeroBase().DataList()) {
+    const auto require = [&](config::NameKind kind, const std::string& name) {
+      const std::string_view missing = Missing(build, {}, {.kind = kind, .name = name});
+      if (missing.empty()) return;
+      build.Error("tables/hero_base.rows", fmt::format("hero {}: there is no {} \"{}\"", hero.Id, missing, name));
+    };
+    require(config::NameKind::Template, hero.ModelName + "_show");
+    require(config::NameKind::Template, hero.ModelName + "_2D");
+    require(config::NameKind::Sprite, "UIHeroHeadsmallAtlas/" + hero.HeadIcon + "_small");
+  }
+}
+
 }  // namespace
 
 void CompileTableFiles(ContentBuild& build) {
@@ -56,6 +74,7 @@ void CheckNamesInTables(ContentBuild& build) {
     const Finding& place = thing.place;
     build.Error(place.path, place.line, fmt::format("{}there is no {} \"{}\"", place.text, missing, thing.name));
   }
+  CheckHeroArt(build);
 }
 
 }  // namespace emberwick::content

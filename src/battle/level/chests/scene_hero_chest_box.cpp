@@ -15,11 +15,6 @@ using framework::EGameEventEnum;
 using framework::GameEventController;
 using framework::TimeTaskManager;
 
-class ChestBoxIdleState final : public CharacterState {
- public:
-  ChestBoxIdleState() : CharacterState(CharacterStateType::IDLE_STATE, "idle2") {}
-};
-
 int32_t UpgradePrice() {
   const MainTeamUnit* team = MainTeam();
   if (!team || team->HeroList().empty()) return BattleEconomy::kNoPrice;

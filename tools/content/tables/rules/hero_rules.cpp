@@ -16,6 +16,13 @@ constexpr int kStarsPerQuality = 100;
 constexpr int kLevelsPerSkill = 10;
 constexpr int kConfiguredFormation = 1;
 
+void CheckLevels(const TableRules& rules) {
+  constexpr std::size_t kCostCells = 3;
+  for (const auto& row : rules.Tables().TbHeroLevelAttribute().DataList()) {
+    rules.Require(row.CostItems.size() <= kCostCells, row, "CostItems", "the hero screen shows three at most");
+  }
+}
+
 void CheckStars(const TableRules& rules) {
   const config::TbHeroStarAttribute& stars = rules.Tables().TbHeroStarAttribute();
   for (const auto& row : stars.DataList()) {
@@ -82,6 +89,7 @@ void CheckFormations(const TableRules& rules) {
 }  // namespace
 
 void CheckHeroRules(const TableRules& rules) {
+  CheckLevels(rules);
   CheckStars(rules);
   CheckSkills(rules);
   CheckHeroes(rules);
