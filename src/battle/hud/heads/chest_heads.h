@@ -2,7 +2,6 @@
 #pragma once
 
 #include "battle/hud/heads/head.h"
-#include "battle/hud/heads/head_widgets.h"
 
 namespace emberwick::battle {
 
@@ -23,7 +22,7 @@ class ChestHead : public Head, public PriceLabel {
 
  private:
   void OnStart() override;
-  void OnUpdate() override;
+  void OnUpdate(float deltaTime) override { m_bar.Update(deltaTime); }
 
   TrailingBar m_bar;
   Handle<engine::Node> m_timeRoot;
@@ -48,7 +47,6 @@ class CountdownHead : public ChestHead {
 
  private:
   void OnAwake() override;
-  void PopOut(engine::Node& widget, float seconds);
 
   Handle<engine::Image> m_needItemIcon;
   Handle<engine::Text> m_needTipText;

@@ -3,11 +3,9 @@
 
 #include <string>
 
+#include "battle/hud/heads/head_widgets.h"
 #include "battle/units/base/scene_object_base.h"
 #include "engine/base/delegate.h"
-#include "engine/ui/text/text.h"
-#include "engine/ui/widgets/image.h"
-#include "framework/presentation/ui/ui_common_method.h"
 
 namespace emberwick::engine {
 class ComponentRegistry;
@@ -34,17 +32,18 @@ class Head : public engine::Component {
  protected:
   virtual void OnAwake() {}
   virtual void OnStart() {}
-  /// In every frame in which the head is shown.
-  virtual void OnUpdate() {}
+  /// In every frame in which the head is shown. It must not show, hide or destroy a head.
+  virtual void OnUpdate(float deltaTime) {}
   virtual void OnRelease() {}
 
   template <class T = engine::Node>
   T* Widget(std::string_view name) const {
-    return framework::Maybe<T>(GetNode()->FindByName(name));
+    return FindWidget<T>(*GetNode(), name);
   }
   /// The owner's Hp over its HpMax; 0 without a maximum.
   float HpFraction() const;
   void ShowLevel(int32_t level);
+  bool IsBeingDestroyed() const { return m_isBeingDestroyed; }
 
  private:
   friend class HeadFollower;
@@ -53,7 +52,7 @@ class Head : public engine::Component {
   void OnEnabled() final;
   void OnStarted() final { OnStart(); }
   void OnDisabled() final;
-  void OnDestroyed() final { Release(); }
+  void OnDestroyed() final;
 
   Handle<SceneObjectBase> m_owner;
   Handle<engine::Image> m_hpSlider;
@@ -62,9 +61,10 @@ class Head : public engine::Component {
   Vec3 m_offset{0, 2, 0};
   size_t m_followerSlot = 0;
   bool m_isReleased = false;
+  bool m_isBeingDestroyed = false;
 };
 
-/// Gives `onLoaded` an instance of the template, unless that fails to load or the unit is gone by then.
+/// Gives `onLoaded` an instance of the template on the HUD canvas, unless it fails to load or the unit is gone.
 void LoadHeadTemplate(const std::string& address, SceneObjectBase& unit, Delegate<void(engine::Node&)> onLoaded);
 
 /// Puts a head that is bound to `owner` into `slot`, a member of the owner, and then calls `onLoaded`. Does nothing

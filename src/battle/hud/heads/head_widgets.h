@@ -6,8 +6,15 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/image.h"
+#include "framework/presentation/ui/ui_common_method.h"
 
 namespace emberwick::battle {
+
+/// The node of that name anywhere in a head, or its T; null when there is none.
+template <class T>
+T* FindWidget(const engine::Node& head, std::string_view name) {
+  return framework::Maybe<T>(head.FindByName(name));
+}
 
 /// The colours of a price that is not met, and of one that is.
 inline constexpr Color kPriceShortColor{1, 0, 0, 1};

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "battle/hud/heads/head.h"
-#include "battle/hud/heads/head_widgets.h"
 
 namespace emberwick::battle {
 
@@ -17,7 +16,7 @@ class HeroHead : public Head {
 
  private:
   void OnStart() override;
-  void OnUpdate() override;
+  void OnUpdate(float deltaTime) override { m_bar.Update(deltaTime); }
 
   TrailingBar m_bar;
   BarFlash m_flash;

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/scene/node.h"
+#include "engine/base/maths.h"
 
 namespace emberwick::battle {
 
@@ -23,8 +23,5 @@ class HudProjection {
   Vec2 m_center{0};
   Vec2 m_halfSize{0};
 };
-
-/// Makes the node a child of the HUD canvas, at its origin and of its scale.
-void MoveToHudCanvas(engine::Node& node);
 
 }  // namespace emberwick::battle

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "battle/hud/heads/head.h"
-#include "battle/hud/heads/head_widgets.h"
 
 namespace emberwick::battle {
 
@@ -28,7 +27,7 @@ class MonsterHead : public Head {
 
  private:
   void OnStart() override { UpdateHp(); }
-  void OnUpdate() override;
+  void OnUpdate(float deltaTime) override { m_bar.Update(deltaTime); }
   void OnRelease() override;
   template <class Part>
   Part& Float();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "battle/hud/heads/head.h"
-#include "battle/hud/heads/head_widgets.h"
 #include "framework/core/time/time_task.h"
 #include "framework/presentation/ui/ui_widgets.h"
 
@@ -19,7 +18,7 @@ class NpcHead : public Head {
   void OnAwake() override;
 
  private:
-  void OnUpdate() override;
+  void OnUpdate(float deltaTime) override { m_bar.Update(deltaTime); }
 
   TrailingBar m_bar;
   BarFlash m_flash;
@@ -37,8 +36,8 @@ class NpcOfflineRewardHead final : public NpcHead {
   void OnStart() override;
   void OnRelease() override;
   void OnOfflineRewardGet();
-  void OnTick();
-  void ShowTalk();
+  void ShowGathered(Delegate<int32_t()> elapsedSeconds, int32_t maxSeconds);
+  void OnTick(int32_t elapsed);
 
   Handle<engine::Node> m_talkRoot;
   Handle<engine::Text> m_timeInfo;

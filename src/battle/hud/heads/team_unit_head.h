@@ -26,6 +26,7 @@ class TeamUnitHead final : public Head {
   Handle<engine::Node> m_newHeroHead;
   Handle<engine::Image> m_newHeroHeadImg;
   Handle<framework::UIParticleEffect> m_particleEffect;
+  engine::Tween m_flyIn;
 };
 
 }  // namespace emberwick::battle

@@ -14,7 +14,6 @@ class TipsHead final : public engine::Component {
   void Describe(engine::Fields& fields) override;
 
  private:
-  void OnCreated() override;
   void OnLateFrame() override;
 
   Handle<SceneObjectBase> m_owner;

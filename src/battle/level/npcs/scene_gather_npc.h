@@ -19,7 +19,6 @@ class SceneGatherNPC final : public SceneNPC {
   /// These two need the gather row.
   const std::vector<int32_t>& GetDropGroup() const { return m_gatherBaseCfg->DropItem; }
   const std::vector<int32_t>& GetMonsterDropGroup() const { return m_gatherBaseCfg->DropMonster; }
-  bool CanBeGathered() const { return m_gatherBaseCfg != nullptr; }
 
  private:
   void OnStart() override;

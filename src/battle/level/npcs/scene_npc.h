@@ -19,7 +19,7 @@ class SceneNPC : public SceneFighterObject {
  public:
   void SetData(int64_t uniqueId, const config::CfgNPCBase& row);
   const config::CfgNPCBase& NpcCfg() const { return *m_cfg; }
-  ENPCType NPCType() const { return m_cfg->NpcType; }
+  ENPCType NPCType() const { return m_type; }
 
   combat::FighterKind Kind() const override { return combat::FighterKind::Npc; }
   int64_t GetHp() const override { return Info()->HP; }
@@ -35,13 +35,15 @@ class SceneNPC : public SceneFighterObject {
   void OnDispose() override;
 
   virtual std::string HeadAddress() const { return "NpcHead"; }
-  virtual void OnHeadLoaded();
   /// From death to removal.
   virtual float CorpseSeconds() const { return 2; }
 
   Handle<NpcHead> m_head;
+  ENPCType m_type = ENPCType::None;
 
  private:
+  void OnHeadLoaded();
+
   const config::CfgNPCBase* m_cfg = nullptr;
   Handle<framework::TimeTask> m_deadTask;
 };
@@ -55,7 +57,6 @@ class SceneHeroUpgradeNpc final : public SceneNPC {
   void OnStart() override;
   void OnDispose() override;
   std::string HeadAddress() const override { return "NpcHeroUpgradeHead"; }
-  void OnHeadLoaded() override;
   void UpdateNeedReward();
 };
 

@@ -44,14 +44,17 @@ class SceneObstacle : public SceneFighterObject {
 
   void OnHeadLoaded();
   void UpdateNeedReward();
+  void ShowCountdown();
   void OnCDTime();
   void OnCDTimeFinished();
+  void OnHideTip();
   void ReportOpen();
 
   const config::CfgObstacle* m_def = nullptr;
   Handle<engine::NavObstacle> m_blocker;
   Handle<ObstacleHead> m_head;
   Handle<framework::TimeTask> m_cdTask;
+  Handle<framework::TimeTask> m_hideTip;
   float m_cdTime = 0;
   int32_t m_inputCount = 0;
   bool m_isOpen = false;

@@ -21,7 +21,7 @@ class SceneTipManager final : public Object {
 
  private:
   void OnArrowLoaded(engine::Node& instance);
-  void OnChestCreated(SceneChestBox* chest);
+  void Track(SceneChestBox* chest);
   void OnChestDead(SceneChestBox* chest);
   void RebuildList(SceneChestBox* changed);
   void OnBattleComplete(bool won);
@@ -31,7 +31,6 @@ class SceneTipManager final : public Object {
   std::vector<Handle<SceneChestBox>> m_chestBoxList;
   Handle<SceneChestBox> m_target;
   Handle<TipsHead> m_asset;
-  bool m_hasTarget = false;
 };
 
 }  // namespace emberwick::battle

@@ -28,7 +28,6 @@ class SceneTrap : public SceneFighterObject {
  private:
   void OnAwake() override;
   void OnStart() override;
-  void OnPlayerModelLoaded() override;
   void OnPreSpell(combat::CombatEntityBase& action) override;
   void OnDead() override;
   void OnDispose() override;

@@ -16,6 +16,8 @@ namespace emberwick::battle {
 
 class SceneTrigger final : public SceneActorUnit {
  public:
+  /// Whether the record has a known shape and kind of condition, as SetItem needs.
+  static bool IsSupported(const SceneTriggerPointData& data);
   void SetItem(const SceneTriggerPointData& data);
   int32_t SceneId() const { return m_config.id; }
   const SceneTriggerPointData& TriggerPointConfig() const { return m_config; }
@@ -33,6 +35,9 @@ class SceneTrigger final : public SceneActorUnit {
   void StartExecute();
 
  private:
+  static constexpr int32_t kBox = 0;
+  static constexpr int32_t kSphere = 1;
+
   void OnAwake() override { CreateInfo<PlayerInfo>(); }
   void OnUpdate() override;
   void OnDead() override {}
