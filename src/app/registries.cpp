@@ -6,6 +6,7 @@
 #include "app/net/push_handlers.h"
 #include "app/role/role_player_dispatcher.h"
 #include "app/screen/joy_controll.h"
+#include "battle/hud/hud_components.h"
 #include "battle/units/unit_components.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
@@ -39,6 +40,7 @@ void RegisterGameClasses(engine::World& world) {
   battle::RegisterUnitComponents(components);
   components.Add<LauncherStart, JoyControll>();
   components.Add<items::MainLevelEditObjectAgent>();
+  battle::RegisterBattlePanels(components);
 
   GameModule logic{.components = &components};
   logic.classes["GameApp"]["Entrance"] = &GameApp::Entrance;

@@ -64,6 +64,15 @@ class UIViewBase : public Object {
     return view;
   }
 
+  // One for each child of `parent`, in order.
+  template <std::derived_from<UIViewBase> T>
+  static std::vector<Owned<T>> CreateChildViews(MaybeNode parent) {
+    std::vector<Owned<T>> views;
+    if (!parent) return views;
+    for (engine::Node* child : parent->Children()) views.push_back(CreateView<T>(child));
+    return views;
+  }
+
   // By path from the root.
   engine::Node* FindGameObject(std::string_view path) const { return FindGameObject(m_root, path); }
   template <class T>
