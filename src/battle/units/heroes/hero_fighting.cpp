@@ -1,4 +1,5 @@
 // How a hero or a tower picks a target, goes for it and casts its skills.
+#include "battle/level/chests/scene_chest_monster.h"
 #include "battle/level/npcs/scene_gather_npc.h"
 #include "battle/units/fighter/target_picker.h"
 #include "battle/units/heroes/hero_fighter.h"
@@ -66,13 +67,17 @@ void HeroFighter::AttackStep() {
   SceneActorUnit* target = m_attackTarget.Get();
   if (!m_isAutoFight || !IsCanAttack() || !target) return;
   if (target->IsDead()) return ClearAttackTarget();
-  // TODO(flow): open a SceneChestMonster
-  if (m_isCanGather && dynamic_cast<SceneGatherNPC*>(target)) {
-    if (!WalkUpTo(*target)) return;
+
+  auto* chest = dynamic_cast<SceneChestMonster*>(target);
+  if (!chest && !(m_isCanGather && dynamic_cast<SceneGatherNPC*>(target))) return Fight(*target);
+  if (!WalkUpTo(*target)) return;
+  if (chest) {
+    chest->OpenChestBox();
+    Swing(*chest);
+  } else {
     Gather();
-    return DropTarget();
   }
-  Fight(*target);
+  DropTarget();
 }
 
 bool HeroFighter::WalkUpTo(const SceneActorUnit& target) {
@@ -91,7 +96,8 @@ void HeroFighter::Gather() {
   Swing(*point);
 }
 
-// This is asked for in every frame at a gather point, and a swing that began anew each time would never be seen.
+// This is asked for in every frame at a chest or a gather point, and a swing that began anew each time would never be
+// seen.
 void HeroFighter::Swing(const SceneActorUnit& target) {
   if (IsBusy()) return;
   Face(target.GetPos());
@@ -135,7 +141,7 @@ void HeroFighter::PushSkill(int32_t skillId) {
 }
 
 void HeroFighter::SkillCast() {
-  if (IsBusy() || IsCasting()) return;
+  if (IsBusy() || IsCasting() || GetCombatEntity()->SpellingExecution) return;
   SkillAbility* skill = GetCombatEntity()->HoldSkillAbility.Get();
   if (!skill || skill->Spelling || skill->IsCoolDown()) return;
 

@@ -1,6 +1,7 @@
 #include "battle/units/heroes/scene_fighter_hero_tower.h"
 
 #include "battle/hud/heads/hero_heads.h"
+#include "battle/level/chests/scene_chest_box.h"
 #include "battle/level/chests/scene_chest_manager.h"
 #include "battle/level/scene_fight_manager.h"
 #include "battle/units/heroes/scene_fighter_hero_unit_manager.h"
@@ -47,8 +48,7 @@ void SceneFighterHeroTower::OnUpdate() {
 }
 
 SceneActorUnit* SceneFighterHeroTower::FindErrand() {
-  // TODO(flow): the nearest monster chest
-  return nullptr;
+  return SceneChestManager::Instance().GetNearChest(EChestType::MonsterChest, GetPos(), ScanRadius);
 }
 
 int32_t SceneFighterHeroTower::UpgradeCost() const {

@@ -1,6 +1,7 @@
 #include "battle/units/heroes/scene_fighter_hero_unit.h"
 
 #include "battle/hud/heads/hero_heads.h"
+#include "battle/level/chests/scene_chest_box.h"
 #include "battle/level/chests/scene_chest_manager.h"
 #include "battle/level/npcs/scene_npc_manager.h"
 #include "battle/units/heroes/scene_fighter_hero_unit_manager.h"
@@ -130,8 +131,9 @@ SceneFighterObject& SceneFighterHeroUnit::Anchor() {
 }
 
 SceneActorUnit* SceneFighterHeroUnit::FindErrand() {
-  // TODO(flow): the nearest monster chest
-  return CanGather() ? SceneNpcManager::Instance().GetNearGatherDistance(Anchor().GetPos()) : nullptr;
+  const Vec3 centre = Anchor().GetPos();
+  if (SceneChestBox* chest = SceneChestManager::Instance().GetNearChest(EChestType::MonsterChest, centre)) return chest;
+  return CanGather() ? SceneNpcManager::Instance().GetNearGatherDistance(centre) : nullptr;
 }
 
 std::vector<SceneFighterObject*> SceneFighterHeroUnit::Allies() const {
