@@ -49,6 +49,8 @@ void main() {
   }
   vec3 color = colorAndGlow.rgb * Fetch(copy).rgb;
   float edge = 1.0 - abs(dot(normal, normalize(eye.xyz - world * eye.w)));
+  // Snow and plaster take less from a lamp, or they would burn out to white.
+  lamplight *= 1.0 - 0.8 * min(color.r, min(color.g, color.b));
   // The pale share lets lamps and rims show their own hue on dark and cold colours.
   vec3 lit = color * light + (lamplight + rim * edge * edge * edge) * (color + 0.3);
   vec4 flash = Fetch(copy + 1);
