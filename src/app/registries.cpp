@@ -3,6 +3,8 @@
 #include "app/launcher/game_modules.h"
 #include "app/launcher/launcher_start.h"
 #include "app/main_app.h"
+#include "app/main_screen/ui_main_panel.h"
+#include "app/main_screen/ui_role_panel.h"
 #include "app/net/push_handlers.h"
 #include "app/role/role_player_dispatcher.h"
 #include "app/screen/joy_controll.h"
@@ -39,6 +41,7 @@ void RegisterGameClasses(engine::World& world) {
   framework::RegisterPanelComponents(components);
   battle::RegisterUnitComponents(components);
   components.Add<LauncherStart, JoyControll>();
+  components.Add<UIMainPanel, UIRolePanel, UIGameSettingsPanel>();
   components.Add<items::MainLevelEditObjectAgent>();
   battle::RegisterBattlePanels(components);
 

@@ -14,12 +14,8 @@ namespace emberwick::app {
 namespace {
 
 std::string VersionUrl() {
-  const LoaderInfo& info = LoaderInfo::Current();
-  const bool isPublic = info.ServerIP == EServerIp::SpecifiedIp || info.ServerIP == EServerIp::ShangWu;
   // The ticks keep any cache from answering.
-  return fmt::format("http://{}:{}/emberwick/version.json?{}",
-                     isPublic ? info.m_publicVersionHost : info.m_lanVersionHost, info.m_versionPort,
-                     Clock::Main().LocalTicks());
+  return fmt::format("{}/emberwick/version.json?{}", LoaderInfo::Current().WebHost(), Clock::Main().LocalTicks());
 }
 
 void ShowDialog(const std::string& content, Delegate<> onConfirm) {

@@ -15,6 +15,12 @@ struct LoaderInfo {
     return info;
   }
 
+  // Where the version file and the web pages are, as the start of a URL.
+  std::string WebHost() const {
+    const bool isPublic = ServerIP == EServerIp::SpecifiedIp || ServerIP == EServerIp::ShangWu;
+    return "http://" + (isPublic ? m_publicVersionHost : m_lanVersionHost) + ":" + std::to_string(m_versionPort);
+  }
+
   bool ShowLog = false;
   bool ShowWarn = false;
   bool ShowError = true;

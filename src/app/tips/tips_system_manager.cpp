@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/main_screen/ui_main_panel.h"
 #include "engine/base/clock.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
@@ -42,11 +43,11 @@ void TipsSystemManager::CheckOpenUI() {
   if (m_tipOpenUIs.empty()) return;
   const std::string name = std::move(m_tipOpenUIs.front());
   m_tipOpenUIs.pop_front();
-  if (IsNeedMainPanelSub(name)) {
-    // TODO(main-screen): show UIMainPanel with the MenuIndex that GetMainPanelSubIndex gives
-    return;
+  if (const std::optional<int> page = GetMainPanelSubIndex(name)) {
+    framework::UIMgr::Instance().ShowPanel<UIMainPanel>(UIMainPanelParams(*page));
+  } else {
+    framework::UIMgr::Instance().ShowPanel(name);
   }
-  framework::UIMgr::Instance().ShowPanel(name);
 }
 
 std::optional<int> TipsSystemManager::GetMainPanelSubIndex(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/base/console.h"
 #include "engine/render/gl/frame_painter.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_events.h"
@@ -136,6 +137,12 @@ bool Window::PumpEvents() {
     if (auto translated = TranslateEvent(event, density, Screen::Size().y)) input.Push(std::move(*translated));
   }
   return open;
+}
+
+void Window::OpenInBrowser(const std::string& url) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string_view(driver) == "offscreen") return;
+  if (SDL_OpenURL(url.c_str()) != 0) console::Warning("cannot open " + url + ": " + SDL_GetError());
 }
 
 bool Window::HasFocus() const {

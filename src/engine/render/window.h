@@ -33,6 +33,8 @@ class Window {
   // Moves the system's events to the Input queue and its size to the Screen. False once the player has closed it.
   bool PumpEvents();
   bool HasFocus() const;
+  // Hands the address to the player's browser. Does nothing unless a window is on a display.
+  static void OpenInBrowser(const std::string& url);
 
   // Draws every camera and shows the picture. Offscreen, it waits until the picture is finished.
   void Present();

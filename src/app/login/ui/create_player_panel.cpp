@@ -1,9 +1,11 @@
 #include "app/login/ui/create_player_panel.h"
 
+#include "app/main_screen/ui_main_panel.h"
 #include "app/role/role_player_manager.h"
 #include "app/tips/tips_system_manager.h"
 #include "engine/ui/widgets/input_field.h"
 #include "framework/core/text/filter_helper.h"
+#include "framework/presentation/ui/ui_mgr.h"
 
 namespace emberwick::app {
 namespace {
@@ -33,12 +35,10 @@ void UICreatePanelView::onClickConfirm() {
   RolePlayerManager::Instance().CreateRole(m_userName->GetText());
 }
 
-void UICreatePlayerPanel::OnShow() {
-  // TODO(main-screen): hide UIMainPanel
-}
+void UICreatePlayerPanel::OnShow() { framework::UIMgr::Instance().HidePanel<UIMainPanel>(); }
 
 void UICreatePlayerPanel::OnHide() {
-  // TODO(main-screen): show UIMainPanel
+  framework::UIMgr::Instance().ShowPanel<UIMainPanel>();
   // TODO(guide): show UISceneGuideLevelPanel instead while SceneGuideLevelMgr::IsFinishedAllGuideScene is false
 }
 
