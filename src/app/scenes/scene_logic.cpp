@@ -1,6 +1,8 @@
 #include "app/scenes/scene_logic.h"
 
 #include "app/scenes/change_map.h"
+#include "app/scenes/logics/battle_scene_logic.h"
+#include "app/scenes/logics/main_city_scene_logic.h"
 #include "config/configure_manager.h"
 #include "config/generated/general.h"
 #include "config/generated/scenes.h"
@@ -33,7 +35,11 @@ void SceneLogic::ChangeMap(ESceneLogicType sceneLogicType, int32_t sceneId) {
 }
 
 Owned<BaseSceneLogic> SceneLogic::Create(ESceneLogicType sceneType) {
-  // TODO(scenes): the logic of each kind
+  if (sceneType == ESceneLogicType::MainCity) return MakeOwned<MainCitySceneLogic>();
+  if (sceneType == ESceneLogicType::CommonBattle) return MakeOwned<CommonBattleSceneLogic>();
+  // TODO(guide): GuideBattleSceneLogic, a BattleSceneLogic
+  // TODO(activities): ActivityBattleSceneLogic, a BattleSceneLogic of the activity manager's battle item
+  // TODO(dungeons): DailyCopyMapBattleSceneLogic, a BattleSceneLogic that overrides ShowsResList and OnMonsterCreate
   throw std::logic_error(Format("there is no scene logic of kind {0}", sceneType));
 }
 
@@ -53,6 +59,11 @@ void SceneLogic::SetSceneLogic(ESceneLogicType sceneType) {
 }
 
 void SceneLogic::EnterScene(ESceneLogicType sceneType, int32_t sceneId) {
+  if (!config::ConfigureManager::CfgTable().TbSceneBase().GetOrDefault(sceneId)) {
+    KLog::Error("scene {0} has no row; going to the city", sceneId);
+    sceneType = ESceneLogicType::MainCity;
+    sceneId = MAIN_CITY_SCENE_ID;
+  }
   SetSceneLogic(sceneType);
   Current()->Enter(sceneId);
 }

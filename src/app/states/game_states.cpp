@@ -1,6 +1,7 @@
 #include "app/states/game_states.h"
 
 #include "app/login/ui/login_panel.h"
+#include "app/scenes/scene_logic.h"
 #include "app/states/init_chain.h"
 #include "app/tips/tips_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"
@@ -27,8 +28,8 @@ void GS_Login::Enter(GameStateData&) {
 void GS_Login::Release(GameStateData&) { UIMgr::Instance().DisposePanel<UILoginPanel>(); }
 
 void GS_Play::Enter(GameStateData&) {
-  // TODO(scenes): a role whose SceneGuide is not 0 goes to SceneLogic::EnterMainCity()
-  // TODO(guide): any other enters its stored guide scene
+  // TODO(guide): a role whose SceneGuide is 0 enters its stored guide scene instead
+  SceneLogic::EnterMainCity();
 }
 
 }  // namespace emberwick::app

@@ -2,6 +2,7 @@
 
 #include "battle/units/buffs/bullet_amo.h"
 #include "battle/units/model/character_mesh_controller.h"
+#include "battle/units/team/range_circle.h"
 #include "engine/scene/component_registry.h"
 
 namespace emberwick::battle {
@@ -11,6 +12,7 @@ void RegisterUnitComponents(engine::ComponentRegistry& registry) {
   registry.Add<BulletAmo>();
   registry.Add<CharacterMeshController>();
   registry.Add<PlayerMeshControl>();
+  registry.Add<RangeCircle>();
 }
 
 }  // namespace emberwick::battle

@@ -49,6 +49,8 @@ SkillConfigObject ReadSkill(const Outline& block) {
   line.Read("windup-time", skill.SkillCastTime);
   line.Read("marker", skill.SkillCastEffect);
   line.Read("marker-size", skill.SkillCastRect);
+  line.Read("marker-radius", skill.SkillCastRange);
+  if (line.Flag("marker-on-target")) skill.SkillCastPos = 2;
   line.Read("description", skill.SkillDescription);
   line.Finish(true);
   ReadBody(block, skill);

@@ -7,6 +7,7 @@ const Vocabulary& Vocabulary::Standard() {
     Vocabulary words;
     AddScriptCommands(words);
     AddInputCommands(words);
+    AddBattleCommands(words);
     AddRunCommands(words);
     AddMonkeyCommands(words);
     AddRoleProbes(words);

@@ -7,6 +7,7 @@ namespace emberwick::drive {
 
 void AddScriptCommands(Vocabulary& words);
 void AddInputCommands(Vocabulary& words);
+void AddBattleCommands(Vocabulary& words);
 void AddRunCommands(Vocabulary& words);
 void AddMonkeyCommands(Vocabulary& words);
 void AddRoleProbes(Vocabulary& words);

@@ -1,11 +1,17 @@
 #include "battle/units/ai/monster_tasks.h"
 
+#include "battle/units/ai/fighter_tasks.h"
+
 namespace emberwick::battle {
 
 const engine::TaskRegistry& MonsterTasks() {
-  // TODO(units): add the game's leaves: engine::TaskRegistry().Add<SeekAction>().Add<FleeAction>() and so on
-  static const engine::TaskRegistry tasks = engine::TaskRegistry();
-  return tasks;
+  static const engine::TaskRegistry registry = [] {
+    engine::TaskRegistry tasks;
+    AddFighterActions(tasks);
+    AddFighterConditionals(tasks);
+    return tasks;
+  }();
+  return registry;
 }
 
 }  // namespace emberwick::battle

@@ -1,16 +1,26 @@
 #include "battle/units/base/scene_actor_unit.h"
 
+#include "battle/units/motion/behavior_component.h"
+#include "battle/units/states/basic_states.h"
+#include "battle/units/states/fsm_component.h"
+
 namespace emberwick::battle {
 
 void SceneActorUnit::Dead() {
   if (IsDead()) return;
   SetIsDead(true);
-  // TODO(units): call BehaviorComponent::Dead, or without one queue the dead state on the FSMComponent
+  if (auto* behavior = GetComponent<BehaviorComponent>()) {
+    behavior->Dead();
+  } else if (auto* fsm = GetComponent<FSMComponent>()) {
+    fsm->RequestDead();
+  }
   OnDead();
 }
 
 void SceneActorUnit::Idle() {
-  // TODO(units): call BehaviorComponent::Idle, or without one queue the idle state on the FSMComponent
+  if (auto* behavior = GetComponent<BehaviorComponent>()) return behavior->Idle();
+  auto* fsm = GetComponent<FSMComponent>();
+  if (fsm && !fsm->IsIn(CharacterStateType::IDLE_STATE)) fsm->FSMNextState<MainCharacterIdleState>();
 }
 
 }  // namespace emberwick::battle

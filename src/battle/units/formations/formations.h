@@ -16,15 +16,8 @@ enum class EFormationType : int32_t { Circle, CircleCenter, DiamondFormation, Co
 
 enum class EFormationColumType : int32_t { Center, Front1, Behind1, Count };
 
-/// What a formation needs to know of a hero.
-struct FormationMember {
-  FormationInfo* Info = nullptr;
-  /// Of the hero's row.
-  int32_t Position = 0;
-  int64_t CreateTime = 0;
-};
-
-using FormationMembers = std::span<const FormationMember>;
+/// The places of a team's heroes, in the order of joining.
+using FormationMembers = std::span<FormationInfo>;
 
 class FormationBase {
  public:
@@ -75,7 +68,7 @@ class DiamondFormation final : public FormationBase {
   float m_length;
 };
 
-/// The layout that TbHeroFormation gives for the team's size, handed out by Position and then by seniority.
+/// The layout that TbHeroFormation gives for the team's size, handed out by column and then by seniority.
 class ConfigFormation final : public FormationBase {
  public:
   explicit ConfigFormation(const engine::Node& owner);
@@ -105,7 +98,6 @@ class FormationMgr {
  public:
   void Init(const engine::Node& owner);
   FormationBase* GetFormation(EFormationType type) const;
-  void Dispose() { m_formationDic.clear(); }
 
  private:
   std::map<EFormationType, std::unique_ptr<FormationBase>> m_formationDic;

@@ -1,8 +1,7 @@
 // The player's team: the joystick moves it, and it carries the fetters, the team buffs and the battle's bag.
 #pragma once
 
-#include <memory>
-
+#include "battle/level/props/scene_tip_manager.h"
 #include "battle/units/team/team_unit.h"
 #include "battle/units/team_buffs/fetter_manager.h"
 #include "battle/units/team_buffs/team_buffs.h"
@@ -13,13 +12,9 @@ namespace emberwick::battle {
 
 class RangeCircle;
 class SceneFighterHeroTower;
-class SceneTipManager;
 
 class MainTeamUnit final : public TeamUnit {
  public:
-  MainTeamUnit();
-  ~MainTeamUnit() override;
-
   void AddHero(SceneFighterHeroUnit& hero);
   void RemoveHero(SceneFighterHeroUnit& hero);
   int32_t GetCareerHeroCount(int32_t careerType) const;
@@ -68,7 +63,7 @@ class MainTeamUnit final : public TeamUnit {
   Handle<engine::Node> m_staticPoint;
   Handle<RangeCircle> m_rangeCircle;
   Vec2 m_targetDir{0};
-  std::shared_ptr<SceneTipManager> m_sceneTipManager;
+  SceneTipManager m_sceneTipManager;
   FetterManager m_fetterManager;
   battle::TeamBuffAgent m_teamBuffAgent;
   TeamBuffEffect m_teamBuffEffect;

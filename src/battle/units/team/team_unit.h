@@ -31,6 +31,8 @@ class TeamUnit : public SceneFighterObject {
   float ScanRadius() const { return m_scanRadius; }
   virtual void SetScanRange(float radius) { m_scanRadius = radius; }
   void AutoAttack() { m_autoAttack = true; }
+  /// The team itself is never hit.
+  bool InitCollider() const override { return false; }
 
   /// Outside a battle the head and the range circle are hidden as they arrive.
   bool IsBattleMode() const { return m_isBattleMode; }
@@ -59,7 +61,7 @@ class TeamUnit : public SceneFighterObject {
  private:
   void AddAttributes();
   void LayOutMembers();
-  GameTask<> LoadHead();
+  void OnHeadLoaded();
 
   float m_scanRadius = 6;
   bool m_isBattleMode = true;

@@ -1,0 +1,66 @@
+#include "app/scenes/logics/main_city_scene_logic.h"
+
+#include "app/login/ui/create_player_panel.h"
+#include "app/role/role_player_manager.h"
+#include "app/tips/tips_system_manager.h"
+#include "battle/units/heroes/scene_fighter_hero_unit_manager.h"
+#include "battle/units/team/main_team_unit.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "framework/core/log/klog.h"
+#include "framework/presentation/ui/ui_mgr.h"
+
+namespace emberwick::app {
+
+using framework::UIMgr;
+
+void MainCitySceneLogic::OnEnter() {
+  TeamSceneLogic::OnEnter();
+  OpenFirstScreen();
+}
+
+void MainCitySceneLogic::OpenFirstScreen() {
+  // TODO(guide): while GuideManager::FirstGuideCheck, show UIMainPanel, call FirstGuideBefore and return
+  if (RolePlayerManager::Instance().RoleData().Name.empty()) {
+    UIMgr::Instance().ShowPanel<UICreatePlayerPanel>();
+  } else if (TipsSystemManager::Instance().HaveCheckOpenUI()) {
+    TipsSystemManager::Instance().CheckOpenUI();
+  } else {
+    // TODO(main-screen): UIMgr::Instance().ShowPanel<UIMainPanel>();
+    // TODO(guide): UISceneGuideLevelPanel in its place, until IsFinishedAllGuideScene
+  }
+}
+
+void MainCitySceneLogic::CreateMainTeamUnit() {
+  const heroes::HeroList battleHeroes = BattleHeroes();
+  const std::vector<Vec2>& points = Row().BirthRandom;
+  CreateTeam(points.empty() ? Row().BirthStable : points.front(), battleHeroes).SetIsBattleMode(false);
+  PlaceShowHeroes(battleHeroes);
+  if (const auto contents = battle::SceneConfigData::Load(Row().SceneJsonConfig)) CreateNpcs(*contents);
+}
+
+void MainCitySceneLogic::PlaceShowHeroes(const heroes::HeroList& battleHeroes) const {
+  constexpr float kFacingTheCamera = 180;
+  std::vector<Vec2> points = Row().BirthRandom;
+  for (size_t i = 1; i < battleHeroes.size(); ++i) {
+    if (!battleHeroes[i]->IsBattle) continue;
+    if (points.empty()) return framework::KLog::Error("the city has too few birth points for the battle group");
+    const auto point = points.begin() + static_cast<ptrdiff_t>(Random::Main().Index(points.size()));
+    battle::SceneFighterHeroUnitManager::Instance()
+        .AddShowHero(Clock::Main().NewUniqueId(), battleHeroes[i], OnGround(*point))
+        ->SetDir(FromYaw(kFacingTheCamera));
+    points.erase(point);
+  }
+}
+
+void MainCitySceneLogic::CreateUI() {
+  // TODO(hud): UIMgr::Instance().ShowPanel<UIJoyStickPanel>();
+  // TODO(announcements): GameAnnouncement::RequestEntryContent, once every guide scene is finished
+}
+
+void MainCitySceneLogic::OnExit() {
+  TeamSceneLogic::OnExit();
+  HidePanels({"UIMainPanel", "UIJoyStickPanel"});
+}
+
+}  // namespace emberwick::app

@@ -1,0 +1,20 @@
+// The city: the leader walks about, the rest of the battle group stands on show, and the main screen is open.
+#pragma once
+
+#include "app/scenes/logics/team_scene_logic.h"
+
+namespace emberwick::app {
+
+class MainCitySceneLogic final : public TeamSceneLogic {
+ public:
+  void OnEnter() override;
+  void CreateMainTeamUnit() override;
+  void CreateUI() override;
+  void OnExit() override;
+
+ private:
+  static void OpenFirstScreen();
+  void PlaceShowHeroes(const heroes::HeroList& battleHeroes) const;
+};
+
+}  // namespace emberwick::app

@@ -1,0 +1,137 @@
+#include "battle/units/monsters/scene_monster_manager.h"
+
+#include "battle/level/drops/scene_drop_manager.h"
+#include "battle/level/generators/scene_monster_random_manager.h"
+#include "config/configure_manager.h"
+#include "config/generated/monsters.h"
+#include "engine/base/random.h"
+#include "features/items/main_levels/main_level_manager.h"
+#include "framework/core/log/klog.h"
+#include "framework/presentation/scene/game_unit_creater.h"
+
+namespace emberwick::battle {
+namespace {
+
+using framework::GameUnitCreater;
+using framework::KLog;
+
+const config::CfgMonsterBase* RowOf(int32_t monsterId) {
+  return config::ConfigureManager::CfgTable().TbMonsterBase().GetOrDefault(monsterId);
+}
+
+SceneMonster* CreateUnit(int32_t monsterType) {
+  switch (monsterType) {
+    case monster_type::kThief: return GameUnitCreater::CreateGameUnit<SceneMonsterThief>();
+    case monster_type::kChest: return GameUnitCreater::CreateGameUnit<SceneMonsterChest>();
+    default: return GameUnitCreater::CreateGameUnit<SceneMonster>();
+  }
+}
+
+float CurrentDifficulty() {
+  constexpr float kOutsideMainLevels = 0.1f;
+  const items::LevelPtr& level = items::MainLevelManager::Instance().BattleLevelData();
+  return level ? level->LevelDifficulty() : kOutsideMainLevels;
+}
+
+}  // namespace
+
+SceneMonsterManager::SceneMonsterManager() : m_monsterRoot(engine::Node::Create("MonsterRoot")) {
+  m_monsterRoot->MakePersistent();
+}
+
+SceneMonster* SceneMonsterManager::CreateMonster(const ISceneMonsterData& data) {
+  if (!RowOf(data.ConfigId) || m_monsterDic.contains(data.Id)) {
+    KLog::Error("monster {0} has no row, or its unique id {1} is taken", data.ConfigId, data.Id);
+    return nullptr;
+  }
+  SceneMonster* monster = CreateUnit(data.MonsterType);
+  monster->SetData(data);
+  monster->GetNode()->SetParent(m_monsterRoot.Get());
+  monster->SetPosition(data.Position);
+  monster->Event().AddEvent(ESceneObjectEvent::Dead, {this, &SceneMonsterManager::OnMonsterDead});
+  AddMonster(monster);
+  return monster;
+}
+
+SceneMonster* SceneMonsterManager::CreateMonster(int32_t monsterCfgId, const Vec3& pos) {
+  KLog::Warning("CreateMonster :{0} 需要处理Coefficient", monsterCfgId);
+  const config::CfgMonsterBase* row = RowOf(monsterCfgId);
+  // The record's position, and with it the home of the monster's patrol, stays at the origin.
+  SceneMonster* monster = row ? CreateMonster(SceneMonsterData::FromRow(*row, 1, kZero)) : nullptr;
+  if (monster) monster->SetPosition(pos);
+  return monster;
+}
+
+void SceneMonsterManager::CreateRandomMonster(const std::vector<int32_t>& groupIdList, const Vec3& centre) {
+  for (const int32_t groupId : groupIdList) CreateRandomMonster(groupId, centre);
+}
+
+void SceneMonsterManager::CreateRandomMonster(int32_t dropId, const Vec3& centre) {
+  if (dropId < 1) return KLog::Warning("CreateRandomMonster掉落怪物，但是配置掉落怪物组Id小于等于0");
+  const std::vector<MonsterRandomData> entries = SceneMonsterRandomManager::Instance().GetDropItems(dropId);
+  const std::vector<Vec2> offsets = GetRandomPos(static_cast<int>(entries.size()));
+  const float difficulty = CurrentDifficulty();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (const config::CfgMonsterBase* row = RowOf(entries[i].Id)) {
+      CreateMonster(SceneMonsterData::FromRow(*row, difficulty, centre + 2.f * Vec3(offsets[i].x, 0, offsets[i].y)));
+    } else {
+      KLog::Error("创建随机BOSS存在问题,MonsterId:{0}", entries[i].Id);
+    }
+  }
+}
+
+std::vector<Vec2> SceneMonsterManager::GetRandomPos(int count) {
+  const Vec2 quadrants[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+  const float spread = 0.5f + 0.05f * static_cast<float>(count);
+  std::vector<Vec2> offsets;
+  for (int i = 0; i < count; ++i) {
+    offsets.push_back(spread * glm::abs(Random::Main().InsideUnitCircle()) * quadrants[i % 4]);
+  }
+  return offsets;
+}
+
+void SceneMonsterManager::AddMonster(SceneMonster* monster) {
+  m_list.push_back(monster);
+  m_monsterDic.emplace(monster->Info()->UniqueId, monster);
+}
+
+SceneMonster* SceneMonsterManager::GetMonster(int64_t id) const {
+  const auto found = m_monsterDic.find(id);
+  return found == m_monsterDic.end() ? nullptr : found->second;
+}
+
+std::vector<SceneMonster*> SceneMonsterManager::GetAttackMonster(const SceneObjectBase& caster, float range) const {
+  const Vec3 centre = caster.GetPos();
+  std::vector<SceneMonster*> near;
+  for (SceneMonster* monster : m_list) {
+    if (Distance(centre, monster->GetPos()) < monster->GetRadius() + range) near.push_back(monster);
+  }
+  return near;
+}
+
+void SceneMonsterManager::Del(int64_t uniqueId) {
+  SceneMonster* monster = GetMonster(uniqueId);
+  if (!monster) return;
+  m_monsterDic.erase(uniqueId);
+  std::erase(m_list, monster);
+  monster->Dispose();
+}
+
+void SceneMonsterManager::SetLevelAttribute(float factor) {
+  for (SceneMonster* monster : m_list) monster->SetLevelAttribute(factor);
+}
+
+void SceneMonsterManager::OnMonsterDead(SceneFighterObject* fighter) {
+  SceneDropManager::Instance().OnFighterDead(fighter);
+  CreateRandomMonster(static_cast<SceneMonster*>(fighter)->GetDropMonster(), fighter->GetPos());
+}
+
+void SceneMonsterManager::DestroyObject() {
+  for (const Handle<SceneObjectBase>& generator : std::exchange(m_monsterGenerator, {})) {
+    if (generator) generator->Dispose();
+  }
+  m_monsterDic.clear();
+  for (SceneMonster* monster : std::exchange(m_list, {})) monster->Dispose();
+}
+
+}  // namespace emberwick::battle

@@ -1,0 +1,66 @@
+// The real game, logged in and standing in the city, with a way into an empty battlefield.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "battle/level/scene_fight_manager.h"
+#include "battle/units/monsters/scene_monster_manager.h"
+#include "battle/units/team/team_unit_manager.h"
+#include "config/configure_manager.h"
+#include "config/generated/scenes.h"
+#include "drive/commands/battle_commands.h"
+#include "engine/base/format.h"
+#include "engine/scene/world.h"
+
+namespace emberwick::battle {
+
+class BattleTest : public testing::Test {
+ protected:
+  static constexpr int32_t kLevel = 101;
+  static constexpr int32_t kTestSceneFile = 9999;
+
+  BattleTest() {
+    run.PrepareRole("veteran", {.name = "Ashby", .pastGuides = true});
+    run.Boot();
+    run.LogIn("veteran");
+  }
+
+  // Changes the row of that id for the rest of the test.
+  template <class Tb, class Change>
+  static void EditRow(int32_t id, Change change) {
+    auto& row = config::ConfigureManager::CfgTable().Edit<Tb>().Get(id);
+    change(const_cast<std::remove_cvref_t<decltype(row)>&>(row));
+  }
+
+  // Enters the first level with this scene file in place of its own contents. The team starts at the origin.
+  void EnterScene(std::string sceneFile = "{}") {
+    const std::string address = Format("scene_{0}", kTestSceneFile);
+    engine::World::Current().Assets().Add<engine::TextAsset>(
+        address, std::make_shared<engine::TextAsset>(engine::TextAsset{address, std::move(sceneFile)}));
+    EditRow<config::TbSceneBase>(kLevel, [](config::CfgSceneBase& row) {
+      row.SceneJsonConfig = kTestSceneFile;
+      row.WaveConfigId = row.SectionGroupId = row.MonsterNum = 0;
+      row.BirthStable = Vec2(0);
+      row.BirthRandom.clear();
+    });
+    drive::EnterLevel(run, kLevel);
+  }
+
+  // The same, and waits until the fight is on.
+  void StartFight(std::string sceneFile = "{}") {
+    EnterScene(std::move(sceneFile));
+    ASSERT_TRUE(run.StepUntil([] { return SceneFightManager::Instance().IsFighting(); }, 10));
+    run.StepSeconds(3);
+  }
+
+  static MainTeamUnit& Team() { return *MainTeam(); }
+  static SceneFighterHeroUnit& Leader() { return *Team().HeroList().at(0); }
+  static SceneMonsterManager& Monsters() { return SceneMonsterManager::Instance(); }
+  static SceneMonster& Spawn(int32_t monsterId, Vec3 position, const std::string& tree = "") {
+    return drive::SpawnMonster(monsterId, position, &tree);
+  }
+
+  drive::GameRun run;
+};
+
+}  // namespace emberwick::battle

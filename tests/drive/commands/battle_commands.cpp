@@ -1,0 +1,141 @@
+#include "drive/commands/battle_commands.h"
+
+#include <algorithm>
+
+#include "app/scenes/change_map.h"
+#include "battle/level/scene_fight_manager.h"
+#include "battle/units/heroes/scene_fighter_hero_unit_manager.h"
+#include "battle/units/monsters/scene_monster_manager.h"
+#include "battle/units/states/fsm_component.h"
+#include "battle/units/team/team_unit_manager.h"
+#include "config/configure_manager.h"
+#include "config/generated/monsters.h"
+#include "drive/commands/vocabulary.h"
+#include "engine/base/clock.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/world.h"
+#include "features/heroes/hero_manager.h"
+#include "features/items/main_levels/main_level_manager.h"
+
+namespace emberwick::drive {
+namespace {
+
+using battle::SceneFighterHeroUnitManager;
+using battle::SceneMonsterManager;
+
+void AwaitSceneChange(GameRun& run) {
+  constexpr double kPatienceSeconds = 10;
+  if (!run.StepUntil([] { return app::ChangeMap::Running() != nullptr; }, kPatienceSeconds) ||
+      !run.StepUntil([] { return app::ChangeMap::Running() == nullptr; }, kPatienceSeconds)) {
+    throw Failure("the scene did not change");
+  }
+}
+
+battle::MainTeamUnit& Team() {
+  if (!battle::MainTeam()) throw Failure("this scene has no team");
+  return *battle::MainTeam();
+}
+
+Vec3 GroundPoint(const Outline& line, size_t word) {
+  const auto point = line.WordAs<Vec2>(word);
+  return {point.x, 0, point.y};
+}
+
+void Spawn(Journey&, const Outline& line) {
+  line.AllowOnly({"count", "tree"});
+  for (const Vec2 offset : SceneMonsterManager::GetRandomPos(line.Get("count", 1))) {
+    const Vec3 position = Team().GetPos() + GroundPoint(line, 2) + Vec3(offset.x, 0, offset.y);
+    SpawnMonster(line.WordAs<int32_t>(1), position, line.Find("tree"));
+  }
+}
+
+void PlaceTeam(Journey&, const Outline& line) {
+  Team().SetPosition(GroundPoint(line, 1));
+  for (const auto& hero : Team().HeroList()) hero->SetPosition(Team().GetPos());
+}
+
+template <class Test>
+auto CountMonsters(Test test) {
+  return std::ranges::count_if(SceneMonsterManager::Instance().GetMonsterList(), test);
+}
+
+// Folds a value of each hero in the scene.
+template <class Number, class Fold>
+Number FoldHeroes(Fold fold) {
+  Number result{};
+  for (const auto& hero : SceneFighterHeroUnitManager::Instance().GetHeroList()) result = fold(result, *hero);
+  return result;
+}
+
+bool IsOffMesh(const battle::SceneObjectBase& unit) {
+  return !engine::World::Current().Service<engine::Navigation>().Mesh().Contains(unit.GetPos());
+}
+
+void AddProbes(Vocabulary& words) {
+  const auto add = [&words](const std::string& name, auto read) {
+    words.AddNumber(name, [read](Journey&, const std::string&) { return read(); });
+  };
+  add("fighting", [] { return int{battle::SceneFightManager::Instance().IsFighting()}; });
+  add("kills", [] { return battle::SceneFightManager::Instance().CurrentKillMonsterCount(); });
+  add("monsters", [] { return CountMonsters([](const auto* monster) { return !monster->IsDead(); }); });
+  add("wind-ups", [] {
+    return CountMonsters(
+        [](const auto* monster) { return monster->Fsm().IsIn(battle::CharacterStateType::PRE_SKILL_STATE); });
+  });
+  add("heroes", [] { return SceneFighterHeroUnitManager::Instance().GetHeroList().size(); });
+  add("heroes-walking", [] {
+    return FoldHeroes<int>(
+        [](int sum, auto& hero) { return sum + hero.Fsm().IsIn(battle::CharacterStateType::MOVE_STATE); });
+  });
+  add("hero-hp", [] { return FoldHeroes<int64_t>([](int64_t sum, auto& hero) { return sum + hero.GetHp(); }); });
+  add("team-x", [] { return Team().GetPos().x; });
+  add("team-z", [] { return Team().GetPos().z; });
+  add("team-spread", [] {
+    return FoldHeroes<float>(
+        [](float most, auto& hero) { return std::max(most, Distance(hero.GetPos(), Team().GetPos())); });
+  });
+  add("off-mesh", [] { return int{IsOffMesh(Team())}; });
+}
+
+}  // namespace
+
+void EnterLevel(GameRun& run, int32_t levelId) {
+  items::MainLevelManager& levels = items::MainLevelManager::Instance();
+  const items::LevelPtr level = levels.GetLevel(levelId);
+  if (!level) throw Failure(fmt::format("the current chapter has no level {}", levelId));
+  levels.EnterGame(level);
+  AwaitSceneChange(run);
+}
+
+void LeaveLevel(GameRun& run) {
+  items::MainLevelManager::Instance().ExitGame();
+  AwaitSceneChange(run);
+}
+
+battle::SceneFighterHeroUnit& AddHero(int32_t heroId) {
+  const heroes::HeroPtr hero = heroes::RoleHeroes().GetHeroByCfg(heroId);
+  if (!hero) throw Failure(fmt::format("there is no hero {}", heroId));
+  return *SceneFighterHeroUnitManager::Instance().AddNewHero(Clock::Main().NewUniqueId(), hero,
+                                                             hero->CfgHeroBase->Position);
+}
+
+battle::SceneMonster& SpawnMonster(int32_t monsterId, Vec3 position, const std::string* tree) {
+  const config::CfgMonsterBase& row = config::ConfigureManager::CfgTable().TbMonsterBase().Get(monsterId);
+  battle::SceneMonsterData data = battle::SceneMonsterData::FromRow(row, 1, position);
+  if (tree) data.BehaviorTree = *tree;
+  return *SceneMonsterManager::Instance().CreateMonster(data);
+}
+
+void AddBattleCommands(Vocabulary& words) {
+  auto& commands = words.commands;
+  commands["enter-level"] = [](Journey& journey, const Outline& line) {
+    EnterLevel(journey.Run(), line.WordAs<int32_t>(1));
+  };
+  commands["leave-level"] = [](Journey& journey, const Outline&) { LeaveLevel(journey.Run()); };
+  commands["add-hero"] = [](Journey&, const Outline& line) { AddHero(line.WordAs<int32_t>(1)); };
+  commands["spawn"] = Spawn;
+  commands["place-team"] = PlaceTeam;
+  AddProbes(words);
+}
+
+}  // namespace emberwick::drive
