@@ -9,6 +9,7 @@
 #include "app/role/role_player_dispatcher.h"
 #include "app/screen/joy_controll.h"
 #include "battle/hud/hud_components.h"
+#include "battle/hud/heads/head.h"
 #include "battle/units/unit_components.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
@@ -40,6 +41,7 @@ void RegisterGameClasses(engine::World& world) {
   framework::RegisterPresentationComponents(components);
   framework::RegisterPanelComponents(components);
   battle::RegisterUnitComponents(components);
+  battle::RegisterHeadComponents(components);
   components.Add<LauncherStart, JoyControll>();
   components.Add<UIMainPanel, UIRolePanel, UIGameSettingsPanel>();
   components.Add<items::MainLevelEditObjectAgent>();
