@@ -8,6 +8,7 @@
 #include "app/role/role_player_manager.h"
 #include "app/states/game_states.h"
 #include "app/tips/tips_system_manager.h"
+#include "battle/level/scene_fight_manager.h"
 #include "config/configure_manager.h"
 #include "engine/device/device.h"
 #include "features/items/red_dots/red_dot_manager.h"
@@ -89,7 +90,7 @@ void MainApp::OnFrame() {
   Advance(TimerComponent::Instance());
   Advance(*MasterEntity::Instance());
   Advance(CameraMgr::Instance());
-  // TODO(battle): Advance(SceneFightManager::Instance())
+  Advance(battle::SceneFightManager::Instance());
   Advance(RolePlayerManager::Instance());
   Advance(ActionList::Instance());
   Advance(items::RedDotManager::Instance());

@@ -4,6 +4,11 @@
 #include "app/role/role_player_manager.h"
 #include "app/screen/screen_manager.h"
 #include "app/states/game_states.h"
+#include "battle/level/drops/scene_drop_item_manager.h"
+#include "battle/level/drops/scene_drop_manager.h"
+#include "battle/level/generators/scene_monster_random_manager.h"
+#include "battle/level/sections/scene_level_section_mgr.h"
+#include "battle/units/heroes/scene_fighter_hero_unit_manager.h"
 #include "config/configure_manager.h"
 #include "config/generated/general.h"
 #include "engine/net/reachability.h"
@@ -36,15 +41,15 @@ void InitManagers() {
   heroes::HeroSkillConfigMgr::Instance().Init();
   RolePlayerManager::Instance().Init();
   items::MainLevelManager::Instance().Init();
-  // TODO(units): SceneFighterHeroUnitManager
-  // TODO(battle): SceneDropItemManager
+  battle::SceneFighterHeroUnitManager::Instance().Init();
+  battle::SceneDropItemManager::Instance().Init();
   UIClickSound::OnClick = {&AudioManager::Instance(),
                            [](const std::string& sound) { AudioManager::Instance().PlaySFX(sound); }};
   // TODO(treasure-box): ActiveTreasureBoxManager
-  // TODO(battle): SceneLevelSectionConfigManager
+  battle::SceneLevelSectionConfigManager::Instance().Init();
   FilterHelper::Instance().LoadDictionary(config::ConfigureManager::CfgTable().TbKeywords().DataList());
-  // TODO(battle): SceneDropManager
-  // TODO(battle): SceneMonsterRandomManager
+  battle::SceneDropManager::Instance().Init();
+  battle::SceneMonsterRandomManager::Instance().Init();
   // TODO(chat): ChatManager
 }
 
