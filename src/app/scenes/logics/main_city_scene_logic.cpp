@@ -3,6 +3,7 @@
 #include "app/login/ui/create_player_panel.h"
 #include "app/role/role_player_manager.h"
 #include "app/tips/tips_system_manager.h"
+#include "battle/hud/start/ui_joy_stick_panel.h"
 #include "battle/units/heroes/scene_fighter_hero_unit_manager.h"
 #include "battle/units/team/main_team_unit.h"
 #include "engine/base/clock.h"
@@ -54,7 +55,7 @@ void MainCitySceneLogic::PlaceShowHeroes(const heroes::HeroList& battleHeroes) c
 }
 
 void MainCitySceneLogic::CreateUI() {
-  // TODO(hud): UIMgr::Instance().ShowPanel<UIJoyStickPanel>();
+  UIMgr::Instance().ShowPanel<battle::UIJoyStickPanel>();
   // TODO(announcements): GameAnnouncement::RequestEntryContent, once every guide scene is finished
 }
 
