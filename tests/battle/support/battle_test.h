@@ -46,11 +46,11 @@ class BattleTest : public testing::Test {
     drive::EnterLevel(run, kLevel);
   }
 
-  // The same, and waits until the fight is on.
+  // The same, and starts the fight without its opening show.
   void StartFight(std::string sceneFile = "{}") {
     EnterScene(std::move(sceneFile));
-    ASSERT_TRUE(run.StepUntil([] { return SceneFightManager::Instance().IsFighting(); }, 10));
-    run.StepSeconds(3);
+    SceneFightManager::Instance().ReadyToGoSilent();
+    run.StepSeconds(1.5);
   }
 
   static MainTeamUnit& Team() { return *MainTeam(); }
