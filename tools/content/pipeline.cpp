@@ -5,6 +5,7 @@
 #include "content/behaviour_trees.h"
 #include "content/chapter_maps.h"
 #include "content/json_files.h"
+#include "content/level_files.h"
 #include "content/pictures/atlases.h"
 #include "content/skills/skill_steps.h"
 #include "content/sound/sound_steps.h"
@@ -25,7 +26,7 @@ constexpr Step kCompileSteps[] = {
 
 // These run with the compiled assets open in the current world, and look at references between them.
 constexpr Step kCheckSteps[] = {
-    CheckRigs, CheckTemplates, CheckNamesInTables, CheckChapterMaps, CheckSkills, CheckSkillRows,
+    CheckRigs, CheckTemplates, CheckNamesInTables, CheckChapterMaps, CheckLevelFiles, CheckSkills, CheckSkillRows,
 };
 
 }  // namespace

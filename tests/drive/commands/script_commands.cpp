@@ -104,6 +104,10 @@ void Print(Journey& journey, const Outline& line) {
 
 }  // namespace
 
+std::function<bool()> ConditionOf(Journey& journey, const Outline& line) {
+  return [condition = Condition(journey, line)] { return condition.Holds(); };
+}
+
 void AddScriptCommands(Vocabulary& words) {
   auto& commands = words.commands;
   commands["wait"] = Wait;

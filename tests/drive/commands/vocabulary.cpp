@@ -6,6 +6,7 @@ const Vocabulary& Vocabulary::Standard() {
   static const Vocabulary standard = [] {
     Vocabulary words;
     AddScriptCommands(words);
+    AddAutopilotCommands(words);
     AddInputCommands(words);
     AddBattleCommands(words);
     AddRunCommands(words);

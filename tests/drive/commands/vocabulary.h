@@ -5,7 +5,11 @@
 
 namespace emberwick::drive {
 
+// The condition that follows the command's name on a line.
+std::function<bool()> ConditionOf(Journey& journey, const Outline& line);
+
 void AddScriptCommands(Vocabulary& words);
+void AddAutopilotCommands(Vocabulary& words);
 void AddInputCommands(Vocabulary& words);
 void AddBattleCommands(Vocabulary& words);
 void AddRunCommands(Vocabulary& words);

@@ -1,0 +1,62 @@
+// A battle on an empty field, with ways to set its goal and to watch its events.
+#pragma once
+
+#include "battle/support/battle_test.h"
+#include "battle/units/heroes/scene_fighter_hero_unit.h"
+#include "framework/core/events/event_controller.h"
+#include "framework/presentation/ui/ui_mgr.h"
+#include "framework/presentation/ui/ui_panel_base.h"
+
+namespace emberwick::battle {
+
+struct TestFightData final : ISceneFightData {
+  bool IsShowFightUI() const override { return true; }
+  bool IsCanInitiativeExit() const override { return true; }
+  bool IsShowTime() const override { return true; }
+  std::string Name() const override { return {}; }
+  std::string Desc() const override { return {}; }
+  const std::vector<int32_t>& TypeValue() const override { return args; }
+  int32_t LevelType() const override { return static_cast<int32_t>(type); }
+  const items::PropList& GetRewardList() const override { return rewards; }
+  bool IsKillBossEndFight() const override { return endsWithBoss; }
+
+  ELevelType type = ELevelType::KillMonster;
+  std::vector<int32_t> args{999};
+  items::PropList rewards;
+  bool endsWithBoss = false;
+};
+
+class LevelTest : public BattleTest, public Object {
+ protected:
+  static constexpr int32_t kGloomling = 2001;
+  static constexpr int32_t kBoss = 3001;
+  static inline const Vec3 kFarAway{18, 0, 18};
+
+  static SceneFightManager& Fight() { return SceneFightManager::Instance(); }
+
+  // Starts the battle afresh in the scene that stands, and waits out the ready sequence.
+  void Restart(const TestFightData& data = {}, int32_t seconds = 0) {
+    Fight().OnChangeMap();
+    Fight().InitBattle(app::ESceneLogicType::CommonBattle, seconds, data, kLevel);
+    Fight().ReadyToGo();
+    run.StepSeconds(2.6);
+  }
+
+  static void Kill(SceneFighterObject& unit) { Fight().Attack(nullptr, &unit, 1'000'000); }
+
+  static bool IsShown(const std::string& name) {
+    const framework::IUIPanel* panel = framework::UIMgr::Instance().FindPanel(name);
+    return panel && panel->IsShow();
+  }
+
+  int Reports() {
+    run.StepSeconds(0.2);
+    return run.Server().ReceivedCount("C2S_BattleEnd_Test");
+  }
+
+  static size_t LivingMonsters() {
+    return std::ranges::count_if(Monsters().GetMonsterList(), [](const auto* monster) { return !monster->IsDead(); });
+  }
+};
+
+}  // namespace emberwick::battle

@@ -1,0 +1,184 @@
+#include "drive/autopilot.h"
+
+#include <algorithm>
+
+#include "battle/level/chests/scene_chest_manager.h"
+#include "battle/level/chests/scene_hero_chest_box.h"
+#include "battle/level/drops/scene_drop_item.h"
+#include "battle/level/npcs/scene_npc_manager.h"
+#include "battle/level/obstacles/scene_obstacle_manager.h"
+#include "battle/level/scene_fight_manager.h"
+#include "battle/units/heroes/scene_fighter_hero_unit.h"
+#include "battle/units/heroes/scene_hero_tower_manager.h"
+#include "battle/units/monsters/scene_monster_manager.h"
+#include "battle/units/team/team_unit_manager.h"
+#include "drive/widgets.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "framework/presentation/navigation/scene_map.h"
+
+namespace emberwick::drive {
+namespace {
+
+using namespace battle;
+
+constexpr int kFramesPerTurn = 6;
+constexpr float kAnywhere = 100;
+
+SceneFightManager& Fight() { return SceneFightManager::Instance(); }
+
+float DistanceTo(Vec3 place) { return glm::length(Flat(place - MainTeam()->GetPos())); }
+
+// The nearest living one within `range` that `isWanted`, or null.
+template <class Units, class Test>
+SceneObjectBase* Nearest(const Units& units, float range, Test isWanted) {
+  SceneObjectBase* nearest = nullptr;
+  for (const auto& unit : units) {
+    if (unit->IsDead() || DistanceTo(unit->GetPos()) >= range || !isWanted(*unit)) continue;
+    nearest = &*unit;
+    range = DistanceTo(unit->GetPos());
+  }
+  return nearest;
+}
+
+bool IsInReach(const SceneObjectBase& unit) {
+  const std::vector<Vec3> path = framework::SceneMap::FindMapPath(MainTeam()->GetPos(), unit.GetPos());
+  return !path.empty() && Distance(path.back(), unit.GetPos()) < 1;
+}
+
+SceneObjectBase* NearestMonster(float range) {
+  return Nearest(SceneMonsterManager::Instance().GetMonsterList(), range, IsInReach);
+}
+
+// A second hero first, then a tower, then whatever is nearest.
+bool IsWorthBuying(const SceneChestBox& chest) {
+  const auto* shop = dynamic_cast<const SceneHeroChestBox*>(&chest);
+  if (!shop || Fight().GetCoin() < std::max(shop->Price(), SceneChestBox::HeroChestPrice())) return false;
+  const int32_t heroes = MainTeam()->HeroUnitCount();
+  if (chest.ChestType() == EChestType::HeroChest) return true;
+  return chest.ChestType() == EChestType::HeroChestTower && heroes > 1 && Fight().FightHeroManager().CanBuildTower();
+}
+
+bool IsWorthUpgrading(const SceneFighterHeroTower& tower) {
+  return Fight().GetCoin() >= Fight().GetHeroTowerUpgradeCoin(tower.GetLevel() + 1);
+}
+
+bool IsWorthFetching(const SceneDropItem& drop) {
+  return static_cast<EDropType>(drop.DropItemData().Type) != EDropType::Buff || !MainTeam()->IsBuffPackageFull();
+}
+
+bool CanPay(const SceneObstacle& obstacle) { return Fight().GetItemNumber(obstacle.Config().NeedItem.Id) > 0; }
+
+// A new hero rather than a level, where there is one.
+engine::Node* BestCard() {
+  for (const char* path : {"UIHeroSelectPanel/HeroCardRoot/New", "UIHeroSelectPanel/RoleImg"}) {
+    if (engine::Node* part = FindWidget(path)) return part;
+  }
+  return nullptr;
+}
+
+// A held buff is used when a hero is down to half.
+engine::Node* BuffToUse() {
+  const auto& held = MainTeam()->BuffPackage().BuffPackageList();
+  const auto slot = std::ranges::find_if(held, [](int32_t buffId) { return buffId != 0; });
+  const bool isHurt = std::ranges::any_of(MainTeam()->HeroList(),
+                                          [](const auto& hero) { return hero->GetHp() * 2 < hero->GetHPMax(); });
+  const engine::Node* slots = FindWidget("UIFightMainPanel/BuffGroup");
+  return isHurt && slots && slot != held.end() ? slots->Child(static_cast<int>(slot - held.begin())) : nullptr;
+}
+
+}  // namespace
+
+bool Autopilot::PlayUntil(const std::function<bool()>& isDone, double seconds) {
+  for (double passed = 0; passed < seconds && !isDone(); passed += kFramesPerTurn * GameRun::kFrameSeconds) {
+    if (MainTeam() && !AnswerScreens() && Fight().IsFighting() && FindWidget("UIJoyStickPanel")) Act();
+    if (!isDone()) m_run.Step(kFramesPerTurn);
+  }
+  Halt();
+  return isDone();
+}
+
+bool Autopilot::WalkTo(Vec3 place, double seconds) {
+  constexpr float kNearEnough = 0.5f;
+  for (double passed = 0; passed < seconds && DistanceTo(place) > kNearEnough; passed += 2 * GameRun::kFrameSeconds) {
+    Steer(place);
+    m_run.Step();
+  }
+  Halt();
+  return DistanceTo(place) <= kNearEnough;
+}
+
+bool Autopilot::AnswerScreens() {
+  engine::Node* widget = BestCard();
+  if (!widget) widget = Fight().IsFighting() ? BuffToUse() : FindWidget("UIFightTipPanel/Dimed");
+  if (!widget) return false;
+  Halt();
+  m_finger.TapAt(ScreenCenterOf(*widget));
+  return true;
+}
+
+std::optional<Autopilot::Errand> Autopilot::ChooseErrand() {
+  constexpr float kStandingReach = 1.2f;
+  constexpr float kMeleeRange = 2.5f;
+  constexpr float kFightingRange = 5;
+  const std::vector<SceneChestBox*> chests = SceneChestManager::Instance().GetChest();
+  const auto fetch = [](float range) {
+    return Nearest(engine::World::Current().FindAll<SceneDropItem>(), range, IsWorthFetching);
+  };
+  const auto isLoot = [](const SceneChestBox& chest) {
+    return chest.ChestType() == EChestType::MonsterChest && IsInReach(chest);
+  };
+  const auto isGathered = [](const SceneNPC& npc) { return npc.NPCType() == config::ENPCType::Gather && IsInReach(npc); };
+
+  SceneObjectBase* object = Nearest(SceneHeroTowerManager::Instance().UnitList(), 15, IsWorthUpgrading);
+  if (!object) object = Nearest(chests, 15, [](const auto& chest) { return IsWorthBuying(chest) && IsInReach(chest); });
+  if (!object && NearestMonster(kMeleeRange)) return std::nullopt;
+  if (!object) object = fetch(8);
+  if (!object && NearestMonster(kFightingRange)) return std::nullopt;
+  if (!object) object = Nearest(chests, 12, isLoot);
+  if (!object) object = Nearest(SceneNpcManager::Instance().GetList(), 20, isGathered);
+  if (object) return Errand{object, kStandingReach};
+
+  if (SceneObjectBase* obstacle = Nearest(SceneObstacleManager::Instance().GetList(), 20, CanPay)) {
+    return Errand{obstacle, obstacle->GetRadius() - 0.2f};
+  }
+  if (SceneObjectBase* monster = NearestMonster(kAnywhere)) return Errand{monster, kFightingRange - 0.5f};
+  return std::nullopt;
+}
+
+void Autopilot::Act() {
+  constexpr int kPatienceTurns = 40;
+  constexpr int kStandingTurns = 6;
+  const bool isStale = m_errandTurns > kPatienceTurns || m_standingTurns > kStandingTurns;
+  if (m_errand && isStale && dynamic_cast<SceneHeroChestBox*>(m_errand->object.Get()) && !m_errand->object->IsDead()) {
+    // A chest is offered once in a stay, so one that stayed shut has to be left and come back to.
+    WalkTo(m_errand->object->GetPos() + Vec3(0, 0, -3), 1);
+  }
+  if (!m_errand || isStale || !m_errand->object || m_errand->object->IsDead()) {
+    m_errand = ChooseErrand();
+    m_errandTurns = m_standingTurns = 0;
+  }
+  ++m_errandTurns;
+  if (m_errand && DistanceTo(m_errand->object->GetPos()) > m_errand->reach) return Steer(m_errand->object->GetPos());
+  ++m_standingTurns;
+  Halt();
+}
+
+void Autopilot::Steer(Vec3 place) {
+  constexpr float kStickTravel = 120;
+  const Vec3 from = MainTeam()->GetPos();
+  const std::vector<Vec3> path = framework::SceneMap::FindMapPath(from, place);
+  const auto corner = std::ranges::find_if(path, [](Vec3 point) { return DistanceTo(point) > 0.4f; });
+  const Vec3 way = Normalized(Flat((corner == path.end() ? place : *corner) - from));
+  if (!m_finger.IsDown()) {
+    m_stickCentre = engine::Screen::Size() * Vec2(0.5f, 0.25f);
+    m_finger.Press(m_stickCentre);
+  }
+  m_finger.MoveTo(m_stickCentre + Finger::ToPixels(Vec2(way.x, way.z) * kStickTravel));
+}
+
+void Autopilot::Halt() {
+  if (m_finger.IsDown()) m_finger.Release();
+}
+
+}  // namespace emberwick::drive

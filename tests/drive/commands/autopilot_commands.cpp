@@ -1,0 +1,64 @@
+// Playing a battle by its rules, and reading how it stands.
+#include <algorithm>
+
+#include "battle/level/drops/scene_drop_item.h"
+#include "battle/level/scene_fight_manager.h"
+#include "battle/units/heroes/scene_hero_tower_manager.h"
+#include "drive/autopilot.h"
+#include "drive/commands/vocabulary.h"
+#include "engine/scene/world.h"
+
+namespace emberwick::drive {
+namespace {
+
+using battle::SceneFightManager;
+using battle::SceneHeroTowerManager;
+
+void PlayUntil(Journey& journey, const Outline& line) {
+  const double seconds = line.Get("within", 120.0);
+  if (!Autopilot(journey.Run(), journey.Hand()).PlayUntil(ConditionOf(journey, line), seconds)) {
+    throw Failure(fmt::format("it did not come about in {} s of play", seconds));
+  }
+}
+
+void Play(Journey& journey, const Outline& line) {
+  Autopilot(journey.Run(), journey.Hand()).PlayUntil([] { return false; }, line.WordAs<double>(1));
+}
+
+void Walk(Journey& journey, const Outline& line) {
+  const auto place = line.WordAs<Vec2>(1);
+  if (!Autopilot(journey.Run(), journey.Hand()).WalkTo({place.x, 0, place.y}, line.Get("within", 15.0))) {
+    throw Failure("the team did not get there");
+  }
+}
+
+int32_t HighestTowerLevel() {
+  int32_t level = 0;
+  for (const auto& tower : SceneHeroTowerManager::Instance().UnitList()) level = std::max(level, tower->GetLevel());
+  return level;
+}
+
+}  // namespace
+
+void AddAutopilotCommands(Vocabulary& words) {
+  words.commands["play"] = Play;
+  words.commands["play-until"] = PlayUntil;
+  words.commands["walk"] = Walk;
+
+  const auto add = [&words](const std::string& name, auto read) {
+    words.AddNumber(name, [read](Journey&, const std::string&) { return read(SceneFightManager::Instance()); });
+  };
+  add("coins", [](auto& fight) { return fight.GetCoin(); });
+  add("seconds-left", [](auto& fight) { return fight.BattleTime(); });
+  add("won", [](auto& fight) { return int{fight.BattleResult()}; });
+  add("progress", [](auto& fight) { return fight.FightTarget() ? fight.FightTarget()->Number() : 0; });
+  add("wave", [](auto& fight) { return fight.WaveManager().WaveIndex() + 1; });
+  add("section", [](auto& fight) { return fight.LevelSectionMgr().GetCurrentSectionIndex() + 1; });
+  add("tower-level", [](auto&) { return HighestTowerLevel(); });
+  add("drops", [](auto&) { return engine::World::Current().FindAll<battle::SceneDropItem>().size(); });
+  words.AddNumber("carried", [](Journey&, const std::string& item) {
+    return SceneFightManager::Instance().GetItemNumber(ParseNumber<int32_t>(item).value_or(0));
+  });
+}
+
+}  // namespace emberwick::drive
