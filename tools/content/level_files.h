@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/level/scene_config_data.h"
-#include "config/table_set.h"
+#include "config/generated/tables.h"
 #include "config/wave_config.h"
 #include "content/content_build.h"
 
