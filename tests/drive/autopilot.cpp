@@ -128,7 +128,9 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() {
   const auto isLoot = [](const SceneChestBox& chest) {
     return chest.ChestType() == EChestType::MonsterChest && IsInReach(chest);
   };
-  const auto isGathered = [](const SceneNPC& npc) { return npc.NPCType() == config::ENPCType::Gather && IsInReach(npc); };
+  const auto isGathered = [](const SceneNPC& npc) {
+    return npc.NPCType() == config::ENPCType::Gather && IsInReach(npc);
+  };
 
   SceneObjectBase* object = Nearest(SceneHeroTowerManager::Instance().UnitList(), 15, IsWorthUpgrading);
   if (!object) object = Nearest(chests, 15, [](const auto& chest) { return IsWorthBuying(chest) && IsInReach(chest); });

@@ -32,11 +32,11 @@ TEST_F(LevelFiles, NamesEachSceneEntryThatCannotBePlaced) {
     "Chests": [{"type": 1, "ids": [1, 7]}, {"type": 1}],
     "Triggers": [{"id": 4, "TriggerConfigs": [{"ExecuteType": 6, "GenerateId": 5},
                                              {"ExecuteType": 2, "SceneObjectParams": [{"Id": 1}]}]}, {"id": 4}]})");
-  EXPECT_THAT(FindSceneFileProblems(scene, level),
-              ElementsAre("Monsters[1]: there is no row 2", "Monsters[1]: (12, 0) is off the walkable ground",
-                          "Chests[0]: there is no row 7", "Chests[1]: needs type 0, or type 1 and ids",
-                          "trigger 4: its id is taken", "trigger 4: there is no trigger 5",
-                          "trigger 4: there is no row 1"));
+  EXPECT_THAT(
+      FindSceneFileProblems(scene, level),
+      ElementsAre("Monsters[1]: there is no row 2", "Monsters[1]: (12, 0) is off the walkable ground",
+                  "Chests[0]: there is no row 7", "Chests[1]: needs type 0, or type 1 and ids",
+                  "trigger 4: its id is taken", "trigger 4: there is no trigger 5", "trigger 4: there is no row 1"));
 }
 
 TEST_F(LevelFiles, NamesEachGeneratorThatCannotRun) {

@@ -3,6 +3,7 @@
 #include "app/scenes/change_map.h"
 #include "app/scenes/logics/battle_scene_logic.h"
 #include "app/scenes/logics/main_city_scene_logic.h"
+#include "app/scenes/scene_loader.h"
 #include "config/configure_manager.h"
 #include "config/generated/general.h"
 #include "config/generated/scenes.h"
@@ -70,6 +71,15 @@ void SceneLogic::EnterScene(ESceneLogicType sceneType, int32_t sceneId) {
 
 void SceneLogic::ExitScene() {
   if (Current()) Current()->OnExit();
+}
+
+void SceneLogic::AbandonScene() {
+  if (app::ChangeMap* change = app::ChangeMap::Running()) change->GetNode()->Destroy();
+  BaseSceneLogic* logic = std::exchange(Instance().m_current, nullptr);
+  if (!logic) return;
+  logic->OnAbandon();
+  SceneLoader::Instance().LoadScene("MyEmpty", {});
+  framework::AudioManager::Instance().PlayMusic("SFX_MainBG");
 }
 
 }  // namespace emberwick::app

@@ -21,6 +21,8 @@ class BaseSceneLogic : public Object {
   virtual void OnRealEnter() {}
   virtual void OnEnter() {}
   virtual void OnExit() {}
+  // In place of OnExit at a logout: clears the scene, and tells nobody.
+  virtual void OnAbandon() {}
   virtual void CreateMainTeamUnit() {}
   virtual void CreateMainCamera() {}
   virtual void CreateUI() {}
@@ -59,6 +61,8 @@ class SceneLogic : public framework::Singleton<SceneLogic> {
   static void SetSceneLogic(ESceneLogicType sceneType);
   static void EnterScene(ESceneLogicType sceneType, int32_t sceneId);
   static void ExitScene();
+  // For a logout: gives up the scene and any change in progress, and leaves an empty scene.
+  static void AbandonScene();
 
  private:
   static Owned<BaseSceneLogic> Create(ESceneLogicType sceneType);

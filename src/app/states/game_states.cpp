@@ -32,4 +32,6 @@ void GS_Play::Enter(GameStateData&) {
   SceneLogic::EnterMainCity();
 }
 
+void GS_Play::Release(GameStateData&) { SceneLogic::AbandonScene(); }
+
 }  // namespace emberwick::app

@@ -36,6 +36,7 @@ class GS_Play : public GameState {
   GS_Play() : GameState(GameStateEnum::Game_Play) {}
 
   void Enter(GameStateData& data) override;
+  void Release(GameStateData& data) override;
 };
 
 }  // namespace emberwick::app

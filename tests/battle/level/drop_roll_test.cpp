@@ -27,10 +27,12 @@ CfgDropGroupWeight Entry(int32_t id, int32_t weight, int32_t cap = 0) {
 }
 
 // How often each entry is taken. Negative ids are refused.
-std::map<int32_t, int> Roll(const std::vector<CfgDropNumWeight>& counts, const std::vector<CfgDropGroupWeight>& entries) {
+std::map<int32_t, int> Roll(const std::vector<CfgDropNumWeight>& counts,
+                            const std::vector<CfgDropGroupWeight>& entries) {
   std::map<int32_t, int> taken;
   Random::Main().Seed(7);
-  RollPicks(counts, entries, [&](const CfgDropGroupWeight& entry) { return entry.ItemId > 0 && ++taken[entry.ItemId]; });
+  RollPicks(counts, entries,
+            [&](const CfgDropGroupWeight& entry) { return entry.ItemId > 0 && ++taken[entry.ItemId]; });
   return taken;
 }
 

@@ -24,7 +24,8 @@ class WavesTest : public LevelTest {
 TEST_F(WavesTest, AreAnnouncedThenStartedEvenWithoutAPause) {
   std::vector<std::string> heard;
   auto& events = framework::GameEventController::Instance();
-  events.AddEvent(EGameEventEnum::SceneComingWave, {this, [&](int32_t n) { heard.push_back(Format("coming {0}", n)); }});
+  events.AddEvent(EGameEventEnum::SceneComingWave,
+                  {this, [&](int32_t n) { heard.push_back(Format("coming {0}", n)); }});
   events.AddEvent(EGameEventEnum::SceneStartWave, {this, [&](int32_t n) { heard.push_back(Format("start {0}", n)); }});
   Run(R"({"WaveData": [{"Duration": 1}, {"Duration": 1}]})");
   run.StepSeconds(4);

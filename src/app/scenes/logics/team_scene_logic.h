@@ -17,6 +17,7 @@ class TeamSceneLogic : public BaseSceneLogic {
   void OnEnter() override;
   void CreateMainCamera() override;
   void OnExit() override;
+  void OnAbandon() final { TeamSceneLogic::OnExit(); }
 
  protected:
   // Of the scene; an empty one if even the city's is missing.
