@@ -19,6 +19,9 @@ class LevelFiles : public testing::Test {
     monsters[0].Id = chests[0].Id = 1;
     tables.Set(config::TbMonsterBase(monsters));
     tables.Set(config::TbChest(chests));
+    tables.Set(config::TbNPC(std::vector<config::CfgNPCBase>()));
+    tables.Set(config::TbObstacle(std::vector<config::CfgObstacle>()));
+    tables.Set(config::TbTrap(std::vector<config::CfgTrap>()));
   }
 
   config::Tables tables;

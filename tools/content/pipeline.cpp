@@ -26,7 +26,7 @@ constexpr Step kCompileSteps[] = {
 
 // These run with the compiled assets open in the current world, and look at references between them.
 constexpr Step kCheckSteps[] = {
-    CheckRigs, CheckTemplates, CheckNamesInTables, CheckChapterMaps, CheckSkills, CheckSkillRows,
+    CheckRigs, CheckTemplates, CheckNamesInTables, CheckChapterMaps, CheckLevelFiles, CheckSkills, CheckSkillRows,
 };
 
 }  // namespace
