@@ -8,6 +8,7 @@
 #include "battle/level/npcs/scene_npc_manager.h"
 #include "battle/level/obstacles/scene_obstacle_manager.h"
 #include "battle/level/scene_fight_manager.h"
+#include "battle/level/triggers/scene_trigger_manager.h"
 #include "battle/units/heroes/scene_fighter_hero_unit.h"
 #include "battle/units/heroes/scene_hero_tower_manager.h"
 #include "battle/units/monsters/scene_monster_manager.h"
@@ -68,6 +69,10 @@ bool IsWorthFetching(const SceneDropItem& drop) {
 }
 
 bool CanPay(const SceneObstacle& obstacle) { return Fight().GetItemNumber(obstacle.Config().NeedItem.Id) > 0; }
+
+bool IsWaitingInReach(const SceneTrigger& trigger) {
+  return trigger.IsActiveAndEnabled() && !trigger.IsBeginCheck() && IsInReach(trigger);
+}
 
 // A new hero rather than a level, where there is one.
 engine::Node* BestCard() {
@@ -145,7 +150,9 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() {
     return Errand{obstacle, obstacle->GetRadius() - 0.2f};
   }
   if (SceneObjectBase* monster = NearestMonster(kAnywhere)) return Errand{monster, kFightingRange - 0.5f};
-  return std::nullopt;
+  // With nothing else to do, it goes on to where something is yet to happen.
+  if (!object) object = Nearest(SceneTriggerManager::Instance().GetList(), kAnywhere, IsWaitingInReach);
+  return object ? std::optional(Errand{object, 0.5f}) : std::nullopt;
 }
 
 void Autopilot::Act() {
