@@ -61,8 +61,9 @@ TEST_F(TeamTest, WalksAtItsOwnSpeedAndTellsListenersOfStartAndStop) {
 TEST_F(TeamTest, OffersAChestOncePerStayInItsReach) {
   constexpr int32_t kHeroChest = 101;
   StartFight();
+  const config::CfgChest& row = config::ConfigureManager::CfgTable().TbChest().Get(kHeroChest);
   int openings = 0;
-  SceneChestManager::Instance().CreateChestBox(kHeroChest, {1, 0, 0})->OnOpenChestBox = {
+  SceneChestManager::Instance().CreateChestBox(row, {1, 0, 0}, 1)->OnOpenChestBox = {
       &run, [&](SceneChestBox*) { ++openings; }};
   SceneFightManager& fight = SceneFightManager::Instance();
   fight.MinusCoin(static_cast<int32_t>(fight.GetCoin()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/scenes/change_map.h"
+#include "battle/hud/heads/head.h"
 #include "battle/level/scene_fight_manager.h"
 #include "battle/units/heroes/scene_fighter_hero_unit_manager.h"
 #include "battle/units/monsters/scene_monster_manager.h"
@@ -88,6 +89,8 @@ void AddProbes(Vocabulary& words) {
         [](int sum, auto& hero) { return sum + hero.Fsm().IsIn(battle::CharacterStateType::MOVE_STATE); });
   });
   add("hero-hp", [] { return FoldHeroes<int64_t>([](int64_t sum, auto& hero) { return sum + hero.GetHp(); }); });
+  add("units", [] { return engine::World::Current().FindAll<battle::SceneObjectBase>().size(); });
+  add("heads", [] { return engine::World::Current().FindAll<battle::Head>(true).size(); });
   add("team-x", [] { return Team().GetPos().x; });
   add("team-z", [] { return Team().GetPos().z; });
   add("team-spread", [] {
