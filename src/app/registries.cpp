@@ -23,6 +23,7 @@
 #include "features/items/main_levels/main_level_dispatcher.h"
 #include "features/items/main_levels/main_level_edit_object_agent.h"
 #include "features/items/package/package_dispatcher.h"
+#include "features/items/ui/item_panels.h"
 #include "features/items/unlocks/unlock_manager.h"
 #include "framework/presentation/presentation_components.h"
 #include "framework/presentation/ui/register_components.h"
@@ -44,6 +45,7 @@ void RegisterGameClasses(engine::World& world) {
   battle::RegisterHeadComponents(components);
   components.Add<LauncherStart, JoyControll>();
   components.Add<UIMainPanel, UIRolePanel, UIGameSettingsPanel>();
+  items::RegisterItemPanels(components);
   components.Add<items::MainLevelEditObjectAgent>();
   battle::RegisterBattlePanels(components);
 

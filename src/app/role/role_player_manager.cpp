@@ -3,6 +3,7 @@
 #include "app/role/role_player_dispatcher.h"
 #include "features/heroes/hero_manager.h"
 #include "features/items/main_levels/main_level_manager.h"
+#include "features/items/offline/offline_reward_mgr.h"
 #include "features/items/package/package_manager.h"
 #include "features/items/red_dots/red_dot_manager.h"
 #include "framework/presentation/audio/audio_manager.h"
@@ -17,7 +18,8 @@ using items::ItemManager;
 RolePlayerManager::RolePlayerManager()
     : m_dispatcher(std::make_unique<RolePlayerDispatcher>()),
       m_heroManager(std::make_unique<heroes::HeroManager>()),
-      m_packageManager(std::make_unique<items::PackageManager>()) {}
+      m_packageManager(std::make_unique<items::PackageManager>()),
+      m_offlineRewardMgr(std::make_unique<items::OfflineRewardMgr>()) {}
 
 RolePlayerManager::~RolePlayerManager() = default;
 
@@ -27,7 +29,6 @@ void RolePlayerManager::OnInit() {
   m_heroManager->Init();
   m_dispatcher->RegisterHandler();
   // TODO(quests): QuestManager::Init
-  // TODO(offline): OfflineRewardMgr::Init
   // TODO(card-pulls): PullCardManager::Init
   // TODO(guide): GuideManager::Init
   // TODO(guide): SceneGuideManager::Init
@@ -68,7 +69,7 @@ void RolePlayerManager::OnEnterGame() {
   // TODO(daily-goals): DailyGoalManager::RequestInitData
   // TODO(dungeons): DailyCopyMapManager::RequestInitData
   // TODO(treasure-box): ActiveTreasureBoxManager::RequestInit
-  // TODO(offline): OfflineRewardMgr::RequestGetAllData
+  m_offlineRewardMgr->RequestGetAllData();
   // TODO(card-pulls): PullCardDispatcher::SendDataInit
   // TODO(mail): MailBoxManager::RequestAllMail
   // TODO(passport): PassportAchievementMgr::RequestInitData
@@ -82,7 +83,7 @@ void RolePlayerManager::Logout() {
   items::RedDotManager::Instance().ResetAllTreeNode();
   // TODO(shops): DailyLimitShopManager::ClearInfoData
   // TODO(shops): PayRechargeManager::ClearData
-  // TODO(offline): OfflineRewardMgr::ClearData
+  m_offlineRewardMgr->ClearData();
   // TODO(card-pulls): PullCardManager::ClearData
   // TODO(guide): GuideManager::Reset
   // TODO(guide): SceneGuideManager::ResetGuideData
@@ -115,7 +116,6 @@ void RolePlayerManager::OnDispose() {
   m_heroManager->Dispose();
   m_dispatcher->UnRegisterHandler();
   // TODO(quests): QuestManager::Dispose
-  // TODO(offline): OfflineRewardMgr::Dispose
   // TODO(card-pulls): PullCardManager::Dispose
   // TODO(guide): GuideManager::Dispose
   // TODO(guide): SceneGuideManager::Dispose

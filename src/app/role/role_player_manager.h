@@ -14,8 +14,9 @@ class HeroManager;
 class IHeroManagerData;
 }  // namespace emberwick::heroes
 namespace emberwick::items {
+class OfflineRewardMgr;
 class PackageManager;
-}
+}  // namespace emberwick::items
 
 namespace emberwick::app {
 
@@ -30,6 +31,7 @@ class RolePlayerManager : public framework::Singleton<RolePlayerManager> {
   app::RoleData& RoleData() { return m_roleData; }
   heroes::HeroManager& HeroManager() { return *m_heroManager; }
   items::PackageManager& PackageManager() { return *m_packageManager; }
+  items::OfflineRewardMgr& OfflineRewardMgr() { return *m_offlineRewardMgr; }
 
   void Update();
 
@@ -62,6 +64,7 @@ class RolePlayerManager : public framework::Singleton<RolePlayerManager> {
   std::unique_ptr<RolePlayerDispatcher> m_dispatcher;
   std::unique_ptr<heroes::HeroManager> m_heroManager;
   std::unique_ptr<items::PackageManager> m_packageManager;
+  std::unique_ptr<items::OfflineRewardMgr> m_offlineRewardMgr;
   std::vector<std::string> m_firstName;
   std::vector<std::string> m_secondName;
 };

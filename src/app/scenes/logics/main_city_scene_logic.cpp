@@ -1,6 +1,7 @@
 #include "app/scenes/logics/main_city_scene_logic.h"
 
 #include "app/login/ui/create_player_panel.h"
+#include "app/main_screen/ui_main_panel.h"
 #include "app/role/role_player_manager.h"
 #include "app/tips/tips_system_manager.h"
 #include "battle/hud/start/ui_joy_stick_panel.h"
@@ -27,7 +28,7 @@ void MainCitySceneLogic::OpenFirstScreen() {
   } else if (TipsSystemManager::Instance().HaveCheckOpenUI()) {
     TipsSystemManager::Instance().CheckOpenUI();
   } else {
-    // TODO(main-screen): UIMgr::Instance().ShowPanel<UIMainPanel>();
+    UIMgr::Instance().ShowPanel<UIMainPanel>();
     // TODO(guide): UISceneGuideLevelPanel in its place, until IsFinishedAllGuideScene
   }
 }

@@ -1,5 +1,6 @@
 #include "battle/hud/heads/npc_heads.h"
 
+#include "features/items/offline/offline_reward_mgr.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/string_helper.h"
 #include "framework/presentation/ui/ui_view_base.h"
@@ -55,7 +56,8 @@ void NpcOfflineRewardHead::OnRelease() {
 }
 
 void NpcOfflineRewardHead::OnOfflineRewardGet() {
-  // TODO(offline): ShowGathered(GetOfflineRewardTime(), MaxRewardTime) of the role's OfflineRewardMgr
+  ShowGathered({this, [] { return items::RoleOfflineReward().GetOfflineRewardTime(); }},
+               items::OfflineRewardMgr::MaxRewardTime);
 }
 
 void NpcOfflineRewardHead::ShowGathered(Delegate<int32_t()> elapsedSeconds, int32_t maxSeconds) {

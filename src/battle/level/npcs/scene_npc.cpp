@@ -125,7 +125,8 @@ void SceneHeroUpgradeNpc::OnClick() {
 }
 
 void SceneOfflineNPC::OnClick() {
-  // TODO(offline): show UIOfflineRewardPanel and hide UIMainPanel
+  UIMgr::Instance().ShowPanel("UIOfflineRewardPanel");
+  UIMgr::Instance().HidePanel("UIMainPanel");
 }
 
 void SceneNPCEscapCheck::OnStart() {

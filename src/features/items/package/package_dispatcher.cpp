@@ -3,6 +3,7 @@
 #include "app/net/net_mgr.h"
 #include "app/net/push_handlers.h"
 #include "features/items/package/package_manager.h"
+#include "features/items/rewards/get_item_detail_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "protocol/live/items.h"
@@ -40,6 +41,10 @@ void S2C_Package_UpdateHandler(const live::S2C_Package_Update& push) {
   GameEventController::Instance().OnEvent(EGameEventEnum::PackageUpdateItem, item);
 }
 
+void S2C_GetItemListHandler(const live::S2C_GetItemList& push) {
+  GetItemDetailManager::ShowGetItemDetailPanel(push.itemlist());
+}
+
 }  // namespace
 
 void RegisterPackagePushHandlers(app::PushHandlers& handlers) {
@@ -47,7 +52,7 @@ void RegisterPackagePushHandlers(app::PushHandlers& handlers) {
   handlers.Add(S2C_Package_AddHandler);
   handlers.Add(S2C_Package_RemoveHandler);
   handlers.Add(S2C_Package_UpdateHandler);
-  // TODO(reward-popup): S2C_GetItemListHandler hands a present ItemList to ShowGetItemDetailPanel
+  handlers.Add(S2C_GetItemListHandler);
 }
 
 GameTask<> PackageDispatcher::RequestUseItem(ItemUid id, int32_t itemCfgId, int32_t useType, int32_t useNum) {
@@ -58,7 +63,7 @@ GameTask<> PackageDispatcher::RequestUseItem(ItemUid id, int32_t itemCfgId, int3
   request.set_usenum(useNum);
   const auto reply = co_await app::NetMgr::Instance().Call(request);
   if (reply.error() != 0) co_return framework::KLog::Error("RequestUseItem Error:{0}", reply.error());
-  // TODO(reward-popup): GetItemDetailManager::ShowGetItemDetailPanel(reply.itemlist())
+  GetItemDetailManager::ShowGetItemDetailPanel(reply.itemlist());
 }
 
 GameTask<> PackageDispatcher::RequestUseChooseBoxItem(ItemUid id, std::vector<Pick> picks) {
@@ -70,7 +75,7 @@ GameTask<> PackageDispatcher::RequestUseChooseBoxItem(ItemUid id, std::vector<Pi
     info.set_count(pick.Count);
   }
   const auto reply = co_await app::NetMgr::Instance().Call(request);
-  // TODO(reward-popup): GetItemDetailManager::ShowGetItemDetailPanel(reply.itemlist())
+  GetItemDetailManager::ShowGetItemDetailPanel(reply.itemlist());
 }
 
 }  // namespace emberwick::items
