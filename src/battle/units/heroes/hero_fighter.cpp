@@ -37,9 +37,9 @@ std::vector<float> ReadCoefficients(int32_t constantId) {
   return coefficients;
 }
 
-float CoefficientAt(const std::vector<float>& coefficients, int32_t level, std::string_view asker) {
+float CoefficientAt(const std::vector<float>& coefficients, int32_t level, std::string_view complaint) {
   if (level >= 1 && level <= std::ssize(coefficients)) return coefficients[level - 1];
-  KLog::Error("{0} level is error; level: {1}", asker, level);
+  KLog::Error("{0}{1}", complaint, level);
   return 1;
 }
 
@@ -178,11 +178,11 @@ void HeroFighter::SetLevel(int32_t level) {
 }
 
 float HeroFighter::GetPropertyCoefficient(int32_t level) const {
-  return CoefficientAt(m_heroPropertyCoefficient, level, "GetPropertyCoefficient");
+  return CoefficientAt(m_heroPropertyCoefficient, level, "GetPropertyCoefficient level is error; level: ");
 }
 
 float HeroFighter::GetSkillCoefficient() const {
-  return CoefficientAt(m_heroSkillCoefficient, GetLevel(), "GetSkillCoefficient");
+  return CoefficientAt(m_heroSkillCoefficient, GetLevel(), "GetSkillCoefficient level is error; level: ");
 }
 
 void HeroFighter::SetHp(int64_t hp) {

@@ -24,6 +24,8 @@ constexpr double kUpgradeGapSeconds = 2;
 void SceneFighterHeroTower::SetData(const heroes::HeroPtr& heroData) {
   HeroFighter::SetData(heroData);
   if (heroData) Info()->AssetName += "_tower";
+  // The team that built the tower stands beside it, and may select it before it has started.
+  m_lastUpgradeTime = Clock::Main().GameTime();
 }
 
 void SceneFighterHeroTower::OnStart() {
@@ -33,7 +35,6 @@ void SceneFighterHeroTower::OnStart() {
   events.AddEvent(EGameEventEnum::SceneHeroTowerCreate, {this, &SceneFighterHeroTower::UpdateNeedReward});
   events.AddEvent(EGameEventEnum::SceneHeroTowerUpgrade, {this, &SceneFighterHeroTower::UpdateNeedReward});
   HeroFighter::OnStart();
-  m_lastUpgradeTime = Clock::Main().GameTime();
 }
 
 void SceneFighterHeroTower::OnPlayerModelLoaded() {

@@ -1,0 +1,197 @@
+#include "battle/support/battle_test.h"
+#include "battle/units/buffs/buff_manager.h"
+#include "battle/units/buffs/bullet_amo.h"
+#include "battle/units/model/model_component.h"
+#include "battle/units/motion/behavior_component.h"
+#include "battle/units/motion/custom_nav_component.h"
+#include "battle/units/states/attack_states.h"
+#include "battle/units/states/fsm_component.h"
+#include "engine/behaviour/behaviour_tree.h"
+#include "framework/presentation/effects/particle_system_manager.h"
+
+namespace emberwick::battle {
+namespace {
+
+using enum CharacterStateType;
+
+constexpr int32_t kMonster = 2001;
+// It does not stack, and has an effect.
+constexpr int32_t kAttackBuff = 1010201;
+
+// Plain fighters need no battle: they are tried out on the city's square.
+class FighterTest : public BattleTest {
+ protected:
+  static size_t EffectCount() { return framework::ParticleSystemManager::Instance().TrackedCount(); }
+  static BehaviorComponent& BehaviorOf(SceneMonster& monster) { return *monster.GetComponent<BehaviorComponent>(); }
+  SceneMonster& Settled() {
+    run.Step();
+    Leader().AutoFindDisable();
+    SceneMonster& monster = Spawn(kMonster, {-3, 0, -6});
+    run.StepSeconds(2);
+    return monster;
+  }
+};
+
+TEST_F(FighterTest, ABuffGoesOnOnceAndCanBeCalledOffWhileItLoads) {
+  SceneMonster& monster = Settled();
+  const size_t effects = EffectCount();
+  const auto attack = [&] { return *monster.GetAttributeValue(EPropertyType::Attack); };
+  const int64_t plain = attack();
+
+  monster.AddBuff(kAttackBuff);
+  monster.RemoveBuff(kAttackBuff);
+  run.Step(3);
+  EXPECT_EQ(attack(), plain);
+
+  monster.AddBuff(kAttackBuff);
+  monster.AddBuff(kAttackBuff);
+  run.Step(3);
+  EXPECT_GT(attack(), plain);
+  EXPECT_EQ(EffectCount(), effects + 1);
+
+  monster.AddBuff(kAttackBuff);
+  monster.RemoveBuff(kAttackBuff);
+  run.Step(3);
+  EXPECT_EQ(attack(), plain);
+  EXPECT_EQ(EffectCount(), effects);
+
+  run.AllowError("AddBuff Error:5");
+  monster.AddBuff(5);
+  run.Step();
+  EXPECT_THAT(run.Errors(), testing::SizeIs(1));
+}
+
+TEST_F(FighterTest, AnAttackLastsItsLengthOverTheAttackSpeed) {
+  SceneMonster& monster = Settled();
+  for (const auto& [attackSpeed, seconds] : {std::pair{0, 0.5}, {150, 0.25}}) {
+    monster.GetAttribute<IntAttribute>(EPropertyType::AttackSpeed)->SetBase(attackSpeed);
+    monster.Fsm().FSMNextState<MainCharacterAttackState>();
+    BehaviorOf(monster).Idle();
+    run.StepSeconds(seconds - 0.05);
+    EXPECT_TRUE(monster.Fsm().IsIn(SKILL_STATE));
+    run.StepSeconds(0.1);
+    EXPECT_TRUE(monster.Fsm().IsIn(IDLE_STATE));
+  }
+}
+
+TEST_F(FighterTest, AWindUpThatCastsNothingEndsAndNoMarkerIsLeftBehind) {
+  SceneMonster& monster = Settled();
+  const size_t effects = EffectCount();
+  combat::SkillConfigObject skill;
+  skill.SkillCastTime = 400;
+  skill.SkillCastRange = 5;
+  skill.SkillCastEffect = "fx_warning";
+
+  monster.Fsm().FSMNextState<MainCharacterPreAttackState>(skill, &Leader());
+  run.StepSeconds(0.3);
+  monster.Move();
+  run.Step();
+  EXPECT_TRUE(monster.Fsm().IsIn(PRE_SKILL_STATE));
+  EXPECT_EQ(EffectCount(), effects + 1);
+  run.StepSeconds(0.2);
+  EXPECT_TRUE(monster.Fsm().IsIn(IDLE_STATE));
+  EXPECT_EQ(EffectCount(), effects);
+
+  monster.Fsm().FSMNextState<MainCharacterPreAttackState>(skill, &Leader());
+  run.Step(2);
+  Monsters().Del(monster.Info()->UniqueId);
+  EXPECT_EQ(EffectCount(), effects);
+}
+
+TEST_F(FighterTest, AShoveStopsAtTheEdgeOfTheGround) {
+  SceneMonster& monster = Settled();
+  monster.KnockBack({-3, 0, -26});
+  run.StepSeconds(0.4);
+  EXPECT_TRUE(monster.Fsm().IsIn(PUSH_MOVE_STATE));
+  EXPECT_THAT(monster.GetPos().z, testing::AllOf(testing::Lt(-9), testing::Gt(-12)));
+  run.StepSeconds(0.2);
+  EXPECT_TRUE(monster.Fsm().IsIn(IDLE_STATE));
+}
+
+TEST_F(FighterTest, AWalkEndsAtItsGoalAtAnySpeedAndAFailedOneEndsAtOnce) {
+  SceneMonster& monster = Settled();
+  BehaviorComponent& behavior = BehaviorOf(monster);
+  EXPECT_EQ(behavior.Nav().SetDestination(monster.GetPos() + Vec3(0.1f, 0, 0)), ENavAgentErrorCode::IsArrived);
+  EXPECT_EQ(behavior.Nav().SetDestination({9000, 0, 0}), ENavAgentErrorCode::TargetPosInvalid);
+  EXPECT_TRUE(behavior.Nav().HasArrived());
+  EXPECT_FALSE(behavior.IsNavigation());
+
+  // A whole unit in each frame.
+  monster.GetAttribute<FloatAttribute>(EPropertyType::MoveSpeed)->SetBase(60);
+  ASSERT_TRUE(behavior.MoveTo({2.5f, 0, -6}));
+  run.Step(2);
+  EXPECT_TRUE(monster.Fsm().IsIn(MOVE_STATE));
+  run.Step(8);
+  EXPECT_NEAR(monster.GetPos().x, 2.5f, 0.2f);
+  EXPECT_TRUE(monster.Fsm().IsIn(IDLE_STATE));
+}
+
+TEST_F(FighterTest, NeitherALateTreeNorAStunRaisesTheDead) {
+  SceneMonster& monster = Spawn(kMonster, {-3, 0, -6}, "monster_chase");
+  monster.Dead();
+  monster.ForbidMove(true);
+  monster.KnockBack(kZero);
+  run.Step(5);
+  EXPECT_TRUE(monster.Fsm().IsIn(DEAD_STATE));
+  EXPECT_FALSE(BehaviorOf(monster).BehaviorTree()->IsPlaying());
+}
+
+TEST_F(FighterTest, TheLastModelAskedForIsTheOnlyOne) {
+  SceneMonster& monster = Settled();
+  monster.Model().LoadModel("hero_bram");
+  monster.Model().LoadModel("hero_wren");
+  run.Step(3);
+  EXPECT_EQ(monster.GetNode()->Find("hero_bram"), nullptr);
+  ASSERT_NE(monster.Model().ModelObject(), nullptr);
+  EXPECT_EQ(monster.Model().ModelObject()->Name(), "hero_wren");
+
+  monster.Model().LoadModel("hero_bram");
+  monster.Model().LoadModel("");
+  run.Step(3);
+  EXPECT_EQ(monster.Model().ModelObject(), nullptr);
+  EXPECT_EQ(monster.GetAttachPoint(EAttachPointType::HurtPoint), kZero);
+}
+
+TEST_F(FighterTest, ABulletFollowsItsTargetAndEndsThere) {
+  SceneMonster& monster = Settled();
+  const Handle<BulletAmo> bullet = engine::Node::Create()->AddComponent<BulletAmo>();
+  bullet->MoveSpeed = 10;
+  bullet->InitShoot(&Leader(), &monster);
+  run.StepSeconds(0.3);
+  monster.SetPosition({6, 0, -6});
+  run.StepSeconds(0.5);
+  EXPECT_TRUE(bullet);
+  run.StepSeconds(0.5);
+  EXPECT_FALSE(bullet);
+}
+
+TEST(TimedBuffTest, MakesUpItsTicksEndsOnTimeAndIsPooled) {
+  struct Counter : Buff {
+    void OnFrequencyTick() override { ++ticks; }
+    int ticks = 0;
+  };
+  const console::Capture quiet;
+  Clock::Main().StartStepping(0);
+  BuffManager buffs;
+  auto buff = std::make_unique<Counter>();
+  const Counter& counter = *buff;
+  buff->Duration = 0.6f;
+  buff->FrequencyTime = 0.125f;
+  buffs.AddBuff(std::move(buff));
+  buffs.AddBuff(7);
+
+  for (const auto& [ticks, left] : {std::pair{2, 2u}, {5, 1u}}) {
+    Clock::Main().Step(0.32);
+    Clock::Main().BeginFrame();
+    buffs.Update();
+    EXPECT_EQ(counter.ticks, ticks);
+    EXPECT_EQ(buffs.Count(), left);
+  }
+  EXPECT_EQ(buffs.GetBuff<Buff>().get(), &counter);
+  EXPECT_EQ(buffs.GetBuff<HpModifier>(), nullptr);
+  buffs.RemoveBuff(0);
+  EXPECT_EQ(buffs.Count(), 0u);
+}
+
+}  // namespace
+}  // namespace emberwick::battle
