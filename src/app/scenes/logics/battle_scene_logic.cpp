@@ -1,5 +1,6 @@
 #include "app/scenes/logics/battle_scene_logic.h"
 
+#include "battle/level/battle_panels.h"
 #include "battle/level/chests/scene_chest_manager.h"
 #include "battle/level/generators/scene_monster_generator.h"
 #include "battle/level/obstacles/scene_obstacle_manager.h"
@@ -73,9 +74,7 @@ void BattleSceneLogic::CreateMainCamera() {
   TeamSceneLogic::CreateMainCamera();
 }
 
-void BattleSceneLogic::CreateUI() {
-  // TODO(hud): framework::UIMgr::Instance().ShowPanel<UIFightTipPanel>();
-}
+void BattleSceneLogic::CreateUI() { framework::UIMgr::Instance().ShowPanel(battle::panel::kFightTip); }
 
 void BattleSceneLogic::OnExit() {
   TeamSceneLogic::OnExit();
