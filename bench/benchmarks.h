@@ -21,6 +21,11 @@ class Stopwatch {
 };
 
 void MeasureStartUp();
+// Frames of a real battle without drawing, beside the floor that a bare crowd sets.
+void MeasureHorde();
+void MeasureMassKill();
+void MeasureDrawing();
+void MeasureMemory();
 void MeasureUIHeads();
 
 }  // namespace emberwick::bench

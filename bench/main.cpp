@@ -9,6 +9,10 @@ using namespace emberwick;
 
 int main(int argc, char** argv) {
   const std::map<std::string, void (*)()> benchmarks{
+      {"drawing", bench::MeasureDrawing},
+      {"horde", bench::MeasureHorde},
+      {"mass-kill", bench::MeasureMassKill},
+      {"memory", bench::MeasureMemory},
       {"start-up", bench::MeasureStartUp},
       {"ui-heads", bench::MeasureUIHeads},
   };

@@ -17,7 +17,6 @@ namespace emberwick::battle {
 class BattleTest : public testing::Test {
  protected:
   static constexpr int32_t kLevel = 101;
-  static constexpr int32_t kTestSceneFile = 9999;
 
   BattleTest() {
     run.PrepareRole("veteran", {.name = "Ashby", .pastGuides = true});
@@ -28,23 +27,11 @@ class BattleTest : public testing::Test {
   // Changes the row of that id for the rest of the test.
   template <class Tb, class Change>
   static void EditRow(int32_t id, Change change) {
-    auto& row = config::ConfigureManager::CfgTable().Edit<Tb>().Get(id);
-    change(const_cast<std::remove_cvref_t<decltype(row)>&>(row));
+    change(drive::EditableRow<Tb>(id));
   }
 
   // Enters the first level with this scene file in place of its own contents. The team starts at the origin.
-  void EnterScene(std::string sceneFile = "{}") {
-    const std::string address = Format("scene_{0}", kTestSceneFile);
-    engine::World::Current().Assets().Add<engine::TextAsset>(
-        address, std::make_shared<engine::TextAsset>(engine::TextAsset{address, std::move(sceneFile)}));
-    EditRow<config::TbSceneBase>(kLevel, [](config::CfgSceneBase& row) {
-      row.SceneJsonConfig = kTestSceneFile;
-      row.WaveConfigId = row.SectionGroupId = row.MonsterNum = 0;
-      row.BirthStable = Vec2(0);
-      row.BirthRandom.clear();
-    });
-    drive::EnterLevel(run, kLevel);
-  }
+  void EnterScene(std::string sceneFile = "{}") { drive::EnterBareLevel(run, kLevel, std::move(sceneFile)); }
 
   // The same, and starts the fight without its opening show.
   void StartFight(std::string sceneFile = "{}") {

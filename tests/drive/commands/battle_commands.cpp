@@ -11,6 +11,7 @@
 #include "battle/units/team/team_unit_manager.h"
 #include "config/configure_manager.h"
 #include "config/generated/monsters.h"
+#include "config/generated/scenes.h"
 #include "drive/commands/vocabulary.h"
 #include "engine/base/clock.h"
 #include "engine/navigation/navigation.h"
@@ -108,6 +109,19 @@ void EnterLevel(GameRun& run, int32_t levelId) {
   if (!level) throw Failure(fmt::format("the current chapter has no level {}", levelId));
   levels.EnterGame(level);
   AwaitSceneChange(run);
+}
+
+void EnterBareLevel(GameRun& run, int32_t levelId, std::string sceneFile) {
+  constexpr int32_t kSpareSceneFile = 9999;
+  const std::string address = fmt::format("scene_{}", kSpareSceneFile);
+  engine::World::Current().Assets().Add<engine::TextAsset>(
+      address, std::make_shared<engine::TextAsset>(engine::TextAsset{address, std::move(sceneFile)}));
+  config::CfgSceneBase& row = EditableRow<config::TbSceneBase>(levelId);
+  row.SceneJsonConfig = kSpareSceneFile;
+  row.WaveConfigId = row.SectionGroupId = row.MonsterNum = 0;
+  row.BirthStable = Vec2(0);
+  row.BirthRandom.clear();
+  EnterLevel(run, levelId);
 }
 
 void LeaveLevel(GameRun& run) {

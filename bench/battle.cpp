@@ -1,0 +1,78 @@
+#include <sys/resource.h>
+
+#include "bench/bare_crowd.h"
+#include "bench/benchmarks.h"
+#include "bench/horde_battle.h"
+#include "engine/render/window.h"
+
+namespace emberwick::bench {
+namespace {
+
+// Long enough for the horde to close in.
+constexpr int kWarmUpFrames = 360;
+constexpr int kFrames = 720;
+
+}  // namespace
+
+void MeasureHorde() {
+  for (const int monsters : {300, 1000}) {
+    HordeBattle battle(monsters);
+    battle.MeanFrame(kWarmUpFrames);
+    const double horde = battle.MeanFrame(kFrames);
+    const double floor = BareCrowdMilliseconds(monsters, kWarmUpFrames, kFrames);
+    Report(fmt::format("horde_{}_ms", monsters), horde);
+    Report(fmt::format("floor_{}_ms", monsters), floor);
+    Report(fmt::format("horde_{}_ratio", monsters), horde / floor);
+  }
+}
+
+void MeasureMassKill() {
+  constexpr int kMonsters = 300;
+  constexpr int kPatienceFrames = 60;
+  HordeBattle battle(kMonsters);
+  battle.MeanFrame(kWarmUpFrames);
+  const double before = battle.MeanFrame(kFrames);
+
+  battle.CastKillingBlow();
+  double frame = 0;
+  for (int i = 0; i < kPatienceFrames && battle.LiveMonsters() == kMonsters; ++i) frame = battle.RunFrame();
+  if (battle.LiveMonsters() > 0) throw drive::Failure("the blow left some standing");
+  Report("mass_kill_ms", frame);
+  Report("mass_kill_ratio", frame / before);
+}
+
+void MeasureDrawing() {
+  constexpr int kDrawnFrames = 180;
+  engine::Window window({.offscreen = true});
+  {
+    HordeBattle battle(300);
+    battle.MeanFrame(kWarmUpFrames);
+    int most = 0;
+    for (int i = 0; i < kDrawnFrames; ++i) {
+      battle.RunFrame();
+      window.Present();
+      most = std::max(most, window.DrawCalls());
+    }
+    Report("draw_calls_300", most);
+  }
+
+  HordeBattle battle(50);
+  battle.MeanFrame(kWarmUpFrames);
+  window.Present();
+  const Stopwatch stopwatch;
+  for (int i = 0; i < kDrawnFrames; ++i) {
+    battle.RunFrame();
+    window.Present();
+  }
+  Report("drawn_frame_ms", stopwatch.Milliseconds() / kDrawnFrames);
+}
+
+// The local server shares the process, and is counted too.
+void MeasureMemory() {
+  HordeBattle(1000).MeanFrame(kWarmUpFrames + kFrames);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  Report("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+}  // namespace emberwick::bench
