@@ -42,7 +42,8 @@ void SpawnMonster(int32_t kind, Random& random) {
   do place = FromYaw(random.Range(0.0f, 360.0f)) * kForward * random.Range(4.0f, 20.0f);
   while (!mesh.Contains(place));
 
-  auto data = battle::SceneMonsterData::FromRow(config::ConfigureManager::CfgTable().TbMonsterBase().Get(kind), 1, place);
+  auto data =
+      battle::SceneMonsterData::FromRow(config::ConfigureManager::CfgTable().TbMonsterBase().Get(kind), 1, place);
   data.HP = kEndlessHp;
   data.Attack = 1;
   data.BehaviorTree = "monster_chase";
@@ -62,7 +63,7 @@ HordeBattle::HordeBattle(int monsters) {
   for (int i = 0; i < kTeamSize; ++i) role.heroes.push_back({kFirstHero + i});
   m_run.PrepareRole("veteran", role);
   m_run.Boot();
-  drive::EditableRow<config::TbMainLevel>(kLevel).TypeValue = INT32_MAX;
+  drive::EditableRow<config::TbMainLevel>(kLevel).TypeValue = {INT32_MAX};
   m_run.LogIn("veteran");
   drive::EnterBareLevel(m_run, kLevel);
 

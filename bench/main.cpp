@@ -9,12 +9,8 @@ using namespace emberwick;
 
 int main(int argc, char** argv) {
   const std::map<std::string, void (*)()> benchmarks{
-      {"drawing", bench::MeasureDrawing},
-      {"horde", bench::MeasureHorde},
-      {"mass-kill", bench::MeasureMassKill},
-      {"memory", bench::MeasureMemory},
-      {"start-up", bench::MeasureStartUp},
-      {"ui-heads", bench::MeasureUIHeads},
+      {"drawing", bench::MeasureDrawing}, {"horde", bench::MeasureHorde},      {"mass-kill", bench::MeasureMassKill},
+      {"memory", bench::MeasureMemory},   {"start-up", bench::MeasureStartUp}, {"ui-heads", bench::MeasureUIHeads},
   };
 
   std::string chosen;
