@@ -2,6 +2,7 @@
 
 #include "battle/level/scene_fight_manager.h"
 #include "battle/units/base/scene_helper.h"
+#include "battle/units/fighter/unit_effects.h"
 #include "battle/units/heroes/scene_fighter_hero_unit.h"
 #include "battle/units/model/model_component.h"
 #include "engine/base/clock.h"
@@ -145,6 +146,7 @@ bool SceneDropItem::Grant() {
 void SceneDropItem::Collect() {
   if (!Grant()) return CoolDown();
   framework::AudioManager::Instance().PlaySFX(m_dropItemData.DropBaseItem->CollectSfx);
+  PlayEffectAt("fx_pickup", GetNode()->Position());
   framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::SceneDropItemCollect, m_dropItemData);
   SceneFightManager::Instance().SceneDropCollect(this);
   Dispose();

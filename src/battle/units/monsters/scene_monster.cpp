@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "battle/hud/heads/monster_head.h"
 #include "battle/level/npcs/scene_npc_manager.h"
+#include "battle/units/fighter/unit_effects.h"
 
 #include "battle/level/drops/scene_drop_manager.h"
 #include "battle/units/fighter/target_picker.h"
@@ -128,6 +129,7 @@ void SceneMonster::OnPlayerModelLoaded() {
     scale = 1;
   }
   Model().SetScale(scale);
+  PlayEffectAt("fx_spawn", GetNode()->Position());
 }
 
 int32_t SceneMonster::GetMonsterType() const { return m_monsterBaseCfg ? m_monsterBaseCfg->MonsterType : 0; }
