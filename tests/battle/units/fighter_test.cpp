@@ -80,7 +80,7 @@ TEST_F(FighterTest, AWindUpThatCastsNothingEndsAndNoMarkerIsLeftBehind) {
   combat::SkillConfigObject skill;
   skill.SkillCastTime = 400;
   skill.SkillCastRange = 5;
-  skill.SkillCastEffect = "fx_warning";
+  skill.SkillCastEffect = "fx_warning_area";
 
   monster.Fsm().FSMNextState<MainCharacterPreAttackState>(skill, &Leader());
   run.StepSeconds(0.3);
