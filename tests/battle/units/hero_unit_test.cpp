@@ -91,7 +91,8 @@ TEST_F(HeroUnitTest, ChestsComeBeforeGatherPointsAndThoseBeforeMonsters) {
   EXPECT_EQ(wren.Target(), &monster);
   EXPECT_EQ(tobb.Target(), tree);
 
-  const Handle<SceneChestBox> chest = SceneChestManager::Instance().CreateChestBox(kCoinChest, {-2, 0, 0});
+  const config::CfgChest& row = config::ConfigureManager::CfgTable().TbChest().Get(kCoinChest);
+  const Handle<SceneChestBox> chest = SceneChestManager::Instance().CreateChestBox(row, {-2, 0, 0}, 1);
   tobb.FindAttackTarget();
   EXPECT_EQ(tobb.Target(), chest.Get());
   EXPECT_TRUE(run.StepUntil([&] { return !chest || chest->IsDead(); }, 8));
