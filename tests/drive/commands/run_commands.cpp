@@ -11,6 +11,7 @@
 #include "framework/core/time/time_task.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_root_instance.h"
+#include "simserver/player/role_player.h"
 
 namespace emberwick::drive {
 namespace {
@@ -109,6 +110,12 @@ void AddRunCommands(Vocabulary& words) {
   commands["launch"] = [](Journey& journey, const Outline&) { journey.Run().Launch(); };
   commands["grant"] = [](Journey& journey, const Outline& line) {
     journey.Run().Server().Grant(journey.Run().Account(), line.WordAs<int32_t>(1), line.WordAs<int32_t>(2));
+    journey.Run().Step(3);
+  };
+  commands["clear-level"] = [](Journey& journey, const Outline& line) {
+    journey.Run().Server().WithRole(journey.Run().Account(), [&](simserver::SRolePlayer& player) {
+      player.LevelMgr().OnFightComplete(line.WordAs<int32_t>(1), line.WordAs<int32_t>(2), 0);
+    });
     journey.Run().Step(3);
   };
   commands["skip"] = [](Journey& journey, const Outline& line) { Clock::Main().Step(line.WordAs<double>(1)); };

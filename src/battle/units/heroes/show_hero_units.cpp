@@ -7,6 +7,7 @@
 #include "battle/units/motion/custom_nav_component.h"
 #include "config/configure_manager.h"
 #include "engine/base/random.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/core/text/localization_manager.h"
 
 namespace emberwick::battle {
@@ -107,6 +108,12 @@ void SceneShowHeroUnit::OnDispose() {
   SceneFighterHeroUnit::OnDispose();
 }
 
-void UIShowHeroUnit::OnPlayerModelLoaded() { Model().SetScale(ModelScale); }
+void UIShowHeroUnit::OnPlayerModelLoaded() {
+  const auto* renderer = Model().ModelObject()->GetComponentInChildren<engine::MeshRenderer>();
+  if (FitSize <= 0 || !renderer) return Model().SetScale(ModelScale);
+  const engine::Bounds& bounds = renderer->GetMesh()->bounds;
+  // A flier is measured from the ground.
+  Model().SetScale(FitSize / std::max({bounds.max.x - bounds.min.x, bounds.max.y, bounds.max.z - bounds.min.z}));
+}
 
 }  // namespace emberwick::battle

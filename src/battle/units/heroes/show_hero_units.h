@@ -43,6 +43,9 @@ class UIShowHeroUnit final : public SceneFighterHeroUnit {
   /// It is no target, even when its screen opens over a battle.
   bool InitCollider() const override { return false; }
 
+  /// Above 0, the model is scaled until its longest side is this long, whatever ModelScale says.
+  float FitSize = 0;
+
  private:
   void OnPlayerModelLoaded() override;
   void AddNavAgent() override {}

@@ -41,6 +41,7 @@ void UIPackagePanelView::LoadData() {
 void UIPackagePanelView::FillCell(UIPackageItem& cell, size_t index) {
   cell.OnClickHandler = {this, &UIPackagePanelView::SelectPackageItem};
   cell.SetData(m_items[index]);
+  cell.Root()->SetName(Format("Item_{0}", m_items[index]->ItemId));
   cell.SetReddot(RolePackage().IsCanUse(m_items[index]->ItemType()));
 }
 
