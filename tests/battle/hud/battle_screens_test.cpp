@@ -1,0 +1,144 @@
+#include "battle/hud/buffs/ui_buff_status_view.h"
+#include "battle/hud/main/ui_fight_main_panel.h"
+#include "battle/level/battle_panels.h"
+#include "battle/support/battle_test.h"
+#include "battle/units/heroes/scene_fighter_hero_unit.h"
+#include "config/constant_ids.h"
+#include "config/generated/constants.h"
+#include "drive/finger.h"
+#include "drive/widgets.h"
+#include "framework/core/events/event_controller.h"
+#include "framework/presentation/ui/ui_mgr.h"
+
+namespace emberwick::battle {
+namespace {
+
+using framework::EGameEventEnum;
+using framework::UIMgr;
+
+class BattleScreensTest : public BattleTest {
+ protected:
+  BattleScreensTest() {
+    StartFight();
+    UIMgr::Instance().HidePanel(panel::kFightTip);
+    UIMgr::Instance().ShowPanel(panel::kFightMain);
+    run.Step(2);
+  }
+
+  template <class... Args>
+  static void Raise(EGameEventEnum event, const Args&... args) {
+    framework::GameEventController::Instance().OnEvent(event, args...);
+  }
+  static void Tick(int32_t secondsLeft) { SceneFightManager::Instance().TimeLeftCallback.Emit(secondsLeft); }
+  static engine::Text& Label(std::string_view key) {
+    return *UIMgr::Instance().FindPanel<UIFightMainPanel>()->View().GetObject<engine::Text>(key);
+  }
+  static bool IsShown(const std::string& path) { return !drive::FindWidgets(path).empty(); }
+  void ShowResult(bool isSuccess) {
+    UIParamsFinishedPanel params;
+    params.isSuccess = isSuccess;
+    UIMgr::Instance().ShowPanel(panel::kFightFinished, &params);
+    run.StepSeconds(3);
+  }
+
+  drive::Finger finger{run};
+};
+
+TEST(BattleScreenRules, TimeTexts) {
+  EXPECT_EQ(UIFightMainPanel::ShowTimeDes(59), "00:59");
+  EXPECT_EQ(UIFightMainPanel::ShowTimeDes(600), "10:00");
+  EXPECT_EQ(UIFightMainPanel::ShowTimeDes(3725), "1:2:5");
+  EXPECT_EQ(UIFightMainPanel::GetSprite(10), "<sprite=1><sprite=0>");
+}
+
+TEST(BattleScreenRules, AHiddenBuffAmongTheFirstSixLeavesItsPlaceUnused) {
+  std::vector<TeamBuffData> buffs(7);
+  for (int32_t i = 0; i < 7; ++i) {
+    buffs[i].Id = i + 1;
+    buffs[i].IsShowUI = i != 2;
+  }
+  const auto shown = UIBuffStatusView::ShownBuffs(buffs);
+  ASSERT_EQ(shown.size(), 5u);
+  EXPECT_EQ(shown.back().Id, 6);
+}
+
+TEST_F(BattleScreensTest, TheTimerGoesFromWhiteToYellowToRedAndCountsDown) {
+  const std::pair<int32_t, float> greenBySecond[] = {{60, 1}, {59, 235 / 255.f}, {30, 235 / 255.f}, {29, 0}};
+  for (const auto& [second, green] : greenBySecond) {
+    Tick(second);
+    EXPECT_EQ(Label("BattleTime").GetColor().g, green) << second;
+  }
+  EXPECT_FALSE(IsShown("LastBattleTime"));
+  Tick(10);
+  EXPECT_TRUE(IsShown("LastBattleTime"));
+}
+
+TEST_F(BattleScreensTest, EachBannerKeepsItsOwnTimeAndNoneOutlastsTheScreen) {
+  Tick(60);
+  Raise(EGameEventEnum::SceneCenterTip, std::string("first"), 1.f);
+  run.StepSeconds(0.8);
+  Raise(EGameEventEnum::SceneComingWave, 1);
+  Raise(EGameEventEnum::SceneCenterTip, std::string("never shown"), 0.f);
+  Tick(0);
+  run.StepSeconds(3);
+  EXPECT_FALSE(IsShown("FinalStretch"));
+  EXPECT_TRUE(IsShown("WaveTip"));
+  run.StepSeconds(2.5);
+  EXPECT_FALSE(IsShown("WaveTip"));
+
+  Raise(EGameEventEnum::SceneComingWave, 2);
+  UIMgr::Instance().HidePanel(panel::kFightMain);
+  UIMgr::Instance().ShowPanel(panel::kFightMain);
+  EXPECT_FALSE(IsShown("WaveTip"));
+}
+
+TEST_F(BattleScreensTest, ThePriceTurnsWhiteWhenTheCoinsReachIt) {
+  SceneFightManager& battle = SceneFightManager::Instance();
+  battle.AddCoin(battle.GetOpenChestNeedCoin(1) - 1);
+  EXPECT_EQ(Label("Need_Coin").GetColor().g, 0);
+  battle.AddCoin(1);
+  EXPECT_EQ(Label("Need_Coin").GetColor().g, 1);
+}
+
+TEST_F(BattleScreensTest, ABoughtBuffIsListedAndAPickedUpOneIsUsedFromItsSlot) {
+  ShowSelectPanel(EHeroSelectType::SelectBuff);
+  finger.Tap("UIHeroSelectPanel/OtherItem_Res:1");
+  EXPECT_EQ(Team().TeamBuffAgent().TeamBuffList().size(), 1u);
+  Team().AddBuffToPackage(1010203);
+  finger.Tap("BuffSlot0");
+  EXPECT_EQ(Team().BuffPackage().BuffCount(), 0);
+  EXPECT_FALSE(IsShown("BuffSlot0/Icon"));
+
+  finger.Tap("BuffIconTpl/Border");
+  run.Step(2);
+  EXPECT_TRUE(IsShown("UIFightBuffPanel/Desc"));
+}
+
+TEST_F(BattleScreensTest, AChoiceWithoutCardsClosesButAHeroChoiceFallsBackOnHealing) {
+  EditRow<config::TbConstDefine>(config::constant::kBuffsOnSale, [](auto& row) { row.ValueList = {404}; });
+  SceneFightManager::Instance().FightHeroManager().BattleEnd();
+  for (const auto type : {EHeroSelectType::SelectBuff, EHeroSelectType::SelectHeroTower}) {
+    ShowSelectPanel(type);
+    run.Step(2);
+    EXPECT_FALSE(IsShown("UIHeroSelectPanel"));
+  }
+
+  // The handler may open the panel again, as a run of picks does.
+  Leader().SetHp(1);
+  ShowSelectPanel(EHeroSelectType::SelectHero, 0, {&run, [] { ShowSelectPanel(EHeroSelectType::SelectHero); }});
+  finger.Tap("UIHeroSelectPanel/OtherItem_Res");
+  EXPECT_EQ(Leader().GetHp(), Leader().GetHPMax());
+  finger.Tap("UIHeroSelectPanel/OtherItem_Res");
+  EXPECT_FALSE(IsShown("UIHeroSelectPanel"));
+}
+
+TEST_F(BattleScreensTest, ADefeatAfterAVictoryStillOffersAnotherTry) {
+  ShowResult(true);
+  EXPECT_FALSE(IsShown("AgainBattle"));
+  UIMgr::Instance().HidePanel(panel::kFightFinished);
+  ShowResult(false);
+  EXPECT_NO_THROW(finger.Aim("AgainBattle"));
+}
+
+}  // namespace
+}  // namespace emberwick::battle
