@@ -28,9 +28,10 @@ constexpr int kTeamSize = 9;
 constexpr int32_t kMonsterKinds[] = {2001, 2001, 2001, 2002, 2003, 2004};
 constexpr int64_t kEndlessHp = 100'000'000;
 
-constexpr int32_t kKillingBlowId = 999;
+// A hero casts only what has a row, so the blow takes the place of a skill level that the leader has not reached.
+constexpr int32_t kKillingBlowId = 100115;
 constexpr std::string_view kKillingBlow = R"(
-skill 999 distance=99 hurt=fx_hit
+skill 100115 distance=99 hurt=fx_hit
   damage 1000000000
   execution 0.2
     item SelectedPosition at=0.1 for=0.1 sphere=99
