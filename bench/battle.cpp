@@ -36,7 +36,7 @@ void MeasureMassKill() {
   battle.CastKillingBlow();
   double frame = 0;
   for (int i = 0; i < kPatienceFrames && battle.LiveMonsters() == kMonsters; ++i) frame = battle.RunFrame();
-  if (battle.LiveMonsters() > 0) throw drive::Failure("the blow left some standing");
+  if (battle.LiveMonsters() > 0) throw drive::Failure(fmt::format("the blow left {} standing", battle.LiveMonsters()));
   Report("mass_kill_ms", frame);
   Report("mass_kill_ratio", frame / before);
 }

@@ -47,6 +47,7 @@ void SpawnMonster(int32_t kind, Random& random) {
       battle::SceneMonsterData::FromRow(config::ConfigureManager::CfgTable().TbMonsterBase().Get(kind), 1, place);
   data.HP = kEndlessHp;
   data.Attack = 1;
+  data.HitMiss = 0;
   data.BehaviorTree = "monster_chase";
   SceneMonsterManager::Instance().CreateMonster(data);
 }
