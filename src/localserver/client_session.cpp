@@ -9,6 +9,7 @@
 #include "localserver/game_host.h"
 #include "localserver/live_messages.h"
 #include "localserver/rules/rules.h"
+#include "protocol/live/battle.h"
 #include "protocol/live/role.h"
 #include "protocol/live/session.h"
 
@@ -33,6 +34,11 @@ void Describe(simserver::SRolePlayer& player, live::LoginRoleInfo& info) {
   info.set_roleid(player.Id());
   info.set_rolelevel(player.GetRoleData().Level);
   info.set_rolename(player.Name());
+}
+
+// One blow can bring hundreds of kill reports, and looking for changes after each would stall the server.
+bool CanChangeRole(protocol::Opcode opcode) {
+  return opcode != kOpcodeOf<live::Ping> && opcode != kOpcodeOf<live::C2S_BattleKillMonster_Test>;
 }
 
 }  // namespace
@@ -82,7 +88,7 @@ void ClientSession::OnFrame(const protocol::Frame& frame) {
   const bool served = console::Guard(type.name, [&] {
     const int32_t result =
         type.kind == Kind::Request ? ServeLoginStep(type.opcode, *request, *reply) : Serve(type, *request, reply.get());
-    if (m_play && type.opcode != kOpcodeOf<live::Ping>) pushes = SaveAndTakePushes();
+    if (m_play && CanChangeRole(type.opcode)) pushes = SaveAndTakePushes();
     error = result;
   });
   if (!served && reply) reply->Clear();

@@ -79,7 +79,7 @@ int32_t EndBattle(Play& play, const live::C2S_BattleEnd_Test& report) {
   return ErrorCode::ERR_Success;
 }
 
-// TODO(quests): count C2S_BattleKillMonster_Test. Until then a kill report is taken and changes nothing.
+// TODO(quests): count C2S_BattleKillMonster_Test, saving once a second. Until then a kill report changes nothing.
 
 int32_t TakeChapterReward(Play& play, const live::C2S_GetChapterReward& request, live::S2C_GetChapterReward& reply) {
   reply.set_chapterid(request.chapterid());

@@ -29,6 +29,18 @@ engine::Node* UIMetaTable::Find(std::string_view key) const {
   const auto bound = std::ranges::find(m_binds, key, &BindPair::Name);
   if (bound != m_binds.end()) return bound->Widget.Get();
 
+  // Views ask at every refresh, so a search's result is kept for as long as it stays true.
+  const auto known = m_found.find(key);
+  if (known != m_found.end()) {
+    engine::Node* node = known->second.Get();
+    if (node && node->Name() == key && node->IsWithin(GetNode())) return node;
+  }
+  engine::Node* node = Search(key);
+  if (node) m_found.insert_or_assign(std::string(key), node);
+  return node;
+}
+
+engine::Node* UIMetaTable::Search(std::string_view key) const {
   std::vector<engine::Node*> open{GetNode()};
   for (size_t next = 0; next < open.size(); ++next) {
     for (engine::Node* child : open[next]->Children()) {

@@ -1,6 +1,7 @@
 // Gives a view its widgets by key.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,10 @@ class UIMetaTable : public engine::Component {
   void Describe(engine::Fields& fields) override;
 
  private:
+  engine::Node* Search(std::string_view key) const;
+
   std::vector<BindPair> m_binds;
+  mutable std::map<std::string, Handle<engine::Node>, std::less<>> m_found;
 };
 
 }  // namespace emberwick::framework
