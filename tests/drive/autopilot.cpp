@@ -177,8 +177,14 @@ void Autopilot::Steer(Vec3 place) {
   constexpr float kStickTravel = 120;
   const Vec3 from = MainTeam()->GetPos();
   const std::vector<Vec3> path = framework::SceneMap::FindMapPath(from, place);
-  const auto corner = std::ranges::find_if(path, [](Vec3 point) { return DistanceTo(point) > 0.4f; });
-  const Vec3 way = Normalized(Flat((corner == path.end() ? place : *corner) - from));
+  const auto corner = std::ranges::find_if(path, [](Vec3 point) { return DistanceTo(point) > 0.05f; });
+  Vec3 aim = corner == path.end() ? place : *corner;
+  if (path.end() - corner > 1) {
+    // The team keeps a margin from every edge, so it would catch on a corner that it aimed straight at.
+    constexpr float kBerth = 0.7f;
+    aim -= Normalized(Normalized(from - aim) + Normalized(corner[1] - aim)) * kBerth;
+  }
+  const Vec3 way = Normalized(Flat(aim - from));
   if (!m_finger.IsDown()) {
     m_stickCentre = engine::Screen::Size() * Vec2(0.5f, 0.25f);
     m_finger.Press(m_stickCentre);

@@ -4,6 +4,7 @@
 #include "battle/hud/heads/npc_heads.h"
 #include "battle/hud/heads/team_unit_head.h"
 #include "battle/hud/heads/tips_head.h"
+#include "battle/hud/heads/ui_scene_tip_panel.h"
 #include "engine/scene/component_registry.h"
 
 namespace emberwick::battle {
@@ -11,7 +12,7 @@ namespace emberwick::battle {
 void RegisterHeadComponents(engine::ComponentRegistry& registry) {
   registry.Add<HeroHead, HeroTowerHead, ShowHeroHead, TeamUnitHead, MonsterHead, MonsterHeadBoss>();
   registry.Add<NpcHead, NpcHeroUpgradeHead, NpcOfflineRewardHead>();
-  registry.Add<HeroChestHead, MonsterChestHead, ObstacleHead, TipsHead>();
+  registry.Add<HeroChestHead, MonsterChestHead, ObstacleHead, TipsHead, UISceneTipPanel>();
 }
 
 }  // namespace emberwick::battle

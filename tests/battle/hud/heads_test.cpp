@@ -1,0 +1,87 @@
+#include "battle/hud/heads/hero_heads.h"
+#include "battle/hud/heads/monster_head.h"
+#include "battle/support/battle_test.h"
+#include "battle/units/heroes/scene_fighter_hero_unit.h"
+#include "engine/render/camera.h"
+
+namespace emberwick::battle {
+namespace {
+
+TEST(TrailingBarTest, EachLowerBoundBelongsToTheBetterColour) {
+  const std::pair<float, uint32_t> cases[] = {{0.75f, 0x00D8FF}, {0.74f, 0xFFEB04}, {0.5f, 0xFFEB04},
+                                              {0.25f, 0xFF7300}, {0.24f, 0xFF0000}, {0.f, 0xFF0000}};
+  for (const auto& [fraction, rgb] : cases) EXPECT_EQ(TrailingBar::FriendColor(fraction), Color::Rgb(rgb)) << fraction;
+}
+
+class HeadsTest : public BattleTest {
+ protected:
+  template <class T>
+  static T& TheHead() {
+    return *engine::World::Current().FindAll<T>(true).at(0);
+  }
+  static float Fill(const Head& head, std::string_view name) {
+    return FindWidget<engine::Image>(*head.GetNode(), name)->FillAmount();
+  }
+  static size_t NumberCount() {
+    const auto nodes = engine::World::Current().FindAll<engine::RectTransform>(true);
+    return std::ranges::count(nodes, "DamageHp", [](const auto* rect) { return rect->GetNode()->Name(); });
+  }
+};
+
+TEST_F(HeadsTest, TheTrailingBarWaitsAfterEachLossAndJumpsOnHealing) {
+  StartFight();
+  const HeroHead& head = TheHead<HeroHead>();
+  const int64_t full = Leader().GetHp();
+  for (const int64_t hp : {full / 2, full / 4}) {
+    Leader().SetHp(hp);
+    run.StepSeconds(0.4);
+    EXPECT_EQ(Fill(head, "HpLerp"), 1);
+  }
+  EXPECT_NEAR(Fill(head, "Hp"), 0.25, 0.01);
+  run.StepSeconds(1.2);
+  EXPECT_EQ(Fill(head, "HpLerp"), Fill(head, "Hp"));
+
+  Leader().SetHp(full);
+  EXPECT_EQ(Fill(head, "HpLerp"), 1);
+
+  Leader().GetAttribute<LongAttribute>(EPropertyType::HpMax)->SetBase(0);
+  TheHead<HeroHead>().SetHp();
+  EXPECT_EQ(Fill(head, "Hp"), 0);
+}
+
+TEST_F(HeadsTest, AHeadStandsOverItsUnitOnEveryShapeOfScreen) {
+  StartFight();
+  SceneMonster& monster = Spawn(2001, {3, 0, 12});
+  run.Step(5);
+  const MonsterHead& head = TheHead<MonsterHead>();
+  EXPECT_FALSE(head.IsActiveAndEnabled());
+  monster.SetHp(10);
+  for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {768, 1024}}) {
+    run.SetScreenSize(width, height);
+    run.Step(2);
+    const Vec2 expected = engine::Camera::Main()->WorldToScreenPoint(monster.GetPos() + Vec3(0, 1.7f, 0));
+    EXPECT_LT(glm::length(head.GetNode()->GetComponent<engine::RectTransform>()->ScreenCenter() - expected), 0.5f);
+  }
+}
+
+TEST_F(HeadsTest, NumbersAreUsedAgainAndNoneOutlastsTheBattle) {
+  StartFight();
+  SceneMonster& monster = Spawn(2001, {0, 0, 15});
+  run.Step(5);
+  MonsterHead& head = TheHead<MonsterHead>();
+  for (int round = 0; round < 2; ++round) {
+    head.NormalDamage("1");
+    head.NormalDamage("2");
+    run.StepSeconds(1.4);
+    EXPECT_EQ(NumberCount(), 2u);
+  }
+
+  head.NormalDamage("3");
+  Monsters().Del(monster.Info()->UniqueId);
+  run.StepSeconds(0.2);
+  drive::LeaveLevel(run);
+  EXPECT_EQ(NumberCount(), 0u);
+}
+
+}  // namespace
+}  // namespace emberwick::battle

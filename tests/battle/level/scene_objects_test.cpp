@@ -1,0 +1,223 @@
+#include "battle/level/chests/scene_chest_box.h"
+#include "battle/level/chests/scene_chest_manager.h"
+#include "battle/level/drops/scene_drop_item.h"
+#include "battle/level/npcs/scene_npc_manager.h"
+#include "battle/level/obstacles/scene_obstacle_manager.h"
+#include "battle/level/props/scene_dynamic_show.h"
+#include "battle/level/traps/scene_trap_manager.h"
+#include "battle/support/battle_test.h"
+#include "battle/units/heroes/scene_fighter_hero_unit.h"
+#include "drive/finger.h"
+#include "drive/widgets.h"
+#include "engine/navigation/navigation.h"
+#include "features/items/main_levels/main_level_manager.h"
+
+namespace emberwick::battle {
+namespace {
+
+using framework::EGameEventEnum;
+using framework::GameEventController;
+
+constexpr int32_t kBeacon = 1, kGate = 2, kPedlar = 3, kVillager = 6, kTree = 11, kNest = 13, kShrine = 14;
+constexpr int32_t kBarricade = 1;
+constexpr int32_t kSpikes = 1, kBrazier = 2;
+constexpr int32_t kWood = 80040002;
+constexpr int32_t kGloomling = 2001;
+
+class SceneObjectsTest : public BattleTest {
+ protected:
+  static SceneNpcManager& Npcs() { return SceneNpcManager::Instance(); }
+  static SceneFightManager& Fight() { return SceneFightManager::Instance(); }
+  static bool IsWalkable(Vec3 point) {
+    return engine::World::Current().Service<engine::Navigation>().Mesh().Contains(point);
+  }
+  static void SetGoal(uint8_t levelType, std::vector<int32_t> values) {
+    EditRow<config::TbMainLevel>(kLevel, [&](config::CfgMainLevel& row) {
+      row.LevelType = levelType;
+      row.TypeValue = values;
+    });
+  }
+
+  Object listener;
+};
+
+TEST_F(SceneObjectsTest, NpcsAreListedByTypeAndFoundFromTheirRim) {
+  StartFight();
+  SceneNPC* beacon = Npcs().Create(kBeacon, {6, 0, 0}, kZero);
+  SceneNPC* far = Npcs().Create(kTree, {0, 0, 7}, kZero);
+  SceneNPC* near = Npcs().Create(kTree, {0, 0, 6}, kZero);
+  SceneNPC* villager = Npcs().Create(kVillager, {-6, 0, 0}, kZero);
+  EXPECT_THAT(Npcs().GetList(), testing::ElementsAre(villager, far, near, beacon));
+
+  EXPECT_EQ(Npcs().GetNearNpcDistance(ENPCType::Gather, kZero, 20), near);
+  EXPECT_EQ(Npcs().GetNearNpcDistance(ENPCType::Gather, kZero, 5.8f), near);
+  EXPECT_EQ(Npcs().GetNearNpcDistance(ENPCType::Gather, kZero, 5.7f), nullptr);
+
+  run.Step(5);
+  beacon->Dead();
+  EXPECT_EQ(Npcs().GetNearNpcDistance(ENPCType::None, kZero, 20), beacon);
+  EXPECT_EQ(Npcs().GetNearAttackNpcDistance(ENPCType::None, kZero, 20), nullptr);
+  run.StepSeconds(2.1);
+  EXPECT_EQ(Npcs().GetList().size(), 3u);
+}
+
+TEST_F(SceneObjectsTest, UnknownRowsAreLoggedAndSkipped) {
+  run.AllowError("777");
+  EnterScene(R"({"NPCs": [{"id": 777}, {"id": 6}], "Obstacles": [{"id": 777}], "Traps": [{"id": 777}],
+                 "Triggers": [{"id": 777, "type": 5}]})");
+  EXPECT_EQ(run.Errors().size(), 4u);
+  EXPECT_EQ(Npcs().GetList().size(), 1u);
+}
+
+TEST_F(SceneObjectsTest, GatheringReleasesWhatTheKindHoldsOnce) {
+  StartFight();
+  int gathered = 0;
+  GameEventController::Instance().AddEvent(EGameEventEnum::SceneGatherCollect,
+                                           {&listener, [&](SceneGatherNPC*) { ++gathered; }});
+  const struct {
+    int32_t npc;
+    size_t drops, monsters;
+  } cases[] = {{kShrine, 0, 0}, {kTree, 3, 0}, {kNest, 3, 4}};
+  for (const auto& [id, drops, monsters] : cases) {
+    const Handle npc = static_cast<SceneGatherNPC*>(Npcs().Create(id, {0, 0, 18}, kZero));
+    run.Step(5);
+    npc->RequestGather(1);
+    npc->RequestGather(2);
+    run.StepSeconds(0.5);
+    EXPECT_FALSE(npc) << id;
+    EXPECT_EQ(engine::World::Current().FindAll<SceneDropItem>().size(), drops) << id;
+    EXPECT_EQ(Monsters().GetMonsterList().size(), monsters) << id;
+  }
+  EXPECT_EQ(gathered, 3);
+}
+
+TEST_F(SceneObjectsTest, ThePedlarSellsAtThePriceAndNotBelow) {
+  StartFight();
+  SceneNPC* pedlar = Npcs().Create(kPedlar, {4, 0, 0}, kZero);
+  run.Step(5);
+  const int32_t price = Fight().GetBuyBuffNeedCoin(0);
+  Fight().AddCoin(price - 1);
+  pedlar->OnClick();
+  EXPECT_EQ(Fight().BuyBuffCount(), 0);
+
+  Fight().AddCoin(1);
+  pedlar->OnClick();
+  EXPECT_EQ(Fight().BuyBuffCount(), 1);
+  EXPECT_EQ(Fight().GetCoin(), 0);
+
+  std::vector<int32_t> bought;
+  GameEventController::Instance().AddEvent(EGameEventEnum::SceneBuyBuff,
+                                           {&listener, [&](int32_t buffId) { bought.push_back(buffId); }});
+  drive::Finger(run).Tap("UIHeroSelectPanel/RoleImg");
+  run.StepSeconds(1);
+  EXPECT_EQ(bought.size(), 1u);
+  EXPECT_EQ(drive::TextOf(*drive::FindWidget("NpcHeroUpgradeHead/Coin")),
+            std::to_string(Fight().GetBuyBuffNeedCoin(1)));
+}
+
+TEST_F(SceneObjectsTest, MonstersThatReachTheGateEscape) {
+  SetGoal(5, {2});
+  StartFight();
+  Npcs().Create(kGate, {0, 0, 15}, kZero);
+  for (const bool isFighting : {true, false}) {
+    Spawn(kGloomling, {0, 0, 18}, "monster_seek").NaviPos({0, 0, 15});
+    EXPECT_TRUE(run.StepUntil([] { return Monsters().GetMonsterList().empty(); }, 5));
+    EXPECT_EQ(Fight().IsFighting(), isFighting);
+  }
+  EXPECT_FALSE(Fight().BattleResult());
+}
+
+TEST_F(SceneObjectsTest, MonstersWearTheBeaconDownAndItsFallLoses) {
+  run.AllowError("AliveTowerTarget");
+  SetGoal(4, {kBeacon, 1});
+  StartFight();
+  Npcs().Create(kBeacon, {0, 0, 17}, kZero)->SetHp(40);
+  Spawn(kGloomling, {2, 0, 18}, "monster_guard");
+  EXPECT_TRUE(run.StepUntil([] { return !Fight().IsFighting(); }, 15));
+  EXPECT_FALSE(Fight().BattleResult());
+}
+
+TEST_F(SceneObjectsTest, AnObstacleWithoutAnEffectOpensOnceAfterALongCountdown) {
+  EditRow<config::TbObstacle>(kBarricade, [](config::CfgObstacle& row) {
+    row.NeedItem.Num = 3;
+    row.OpenColdTime = 7;
+    row.DeadEffect.clear();
+  });
+  StartFight();
+  const Vec3 place{0, 0, 2.5f};
+  SceneObstacle* obstacle = SceneObstacleManager::Instance().Add(kBarricade, place, kZero);
+  Fight().AddMuCai(kWood, 2);
+  run.StepSeconds(2);
+  EXPECT_EQ(Fight().GetItemNumber(kWood), 0);
+  EXPECT_FALSE(obstacle->IsMaxCostItem());
+
+  Fight().AddMuCai(kWood, 2);
+  run.StepSeconds(6.5);
+  EXPECT_EQ(Fight().GetItemNumber(kWood), 1);
+  EXPECT_FALSE(IsWalkable(place));
+  EXPECT_THAT(drive::TextOf(*drive::FindWidget("ObstacleHead/ColdTimeText")).value(), testing::StartsWith("0."));
+  run.StepSeconds(1);
+  EXPECT_TRUE(obstacle->IsDead());
+  EXPECT_TRUE(IsWalkable(place));
+}
+
+TEST_F(SceneObjectsTest, TheSceneFileGivesTheBlockerOnlyWhereTheRowHasNone) {
+  EditRow<config::TbObstacle>(kBarricade, [](config::CfgObstacle& row) { row.ObstacleSize = {1, 1}; });
+  StartFight(R"({"Obstacles": [{"id": 1, "y": 800, "CoX": 100, "CoY": 200, "CoZ": 600, "InitObstacle": true},
+                               {"id": 3, "y": -800, "CoX": 100, "CoY": 200, "CoZ": 600, "InitObstacle": true}]})");
+  EXPECT_FALSE(IsWalkable({0, 0, 10.5f}));
+  EXPECT_TRUE(IsWalkable({0, 0, -10.5f}));
+}
+
+TEST_F(SceneObjectsTest, SpikesStrikeOnceACooldownAndABrazierOnlyOnce) {
+  StartFight();
+  int casts = 0;
+  GameEventController::Instance().AddEvent(EGameEventEnum::SceneTrapSkill,
+                                           {&listener, [&](SceneFighterObject*) { ++casts; }});
+  for (const auto& [id, expectedCasts] : {std::pair{kBrazier, 1}, {kSpikes, 3}}) {
+    const Handle trap = SceneTrapManager::Instance().Add(id, {9, 0, 0}, kZero);
+    run.StepSeconds(1);
+    EXPECT_EQ(casts, 0);
+
+    const int64_t hp = Leader().GetHp();
+    trap->SetPosition(Leader().GetPos());
+    run.StepSeconds(3);
+    EXPECT_EQ(std::exchange(casts, 0), expectedCasts);
+    EXPECT_LT(Leader().GetHp(), hp);
+    EXPECT_EQ(bool(trap), id == kSpikes);
+  }
+}
+
+TEST_F(SceneObjectsTest, AFallenHeroLeavesAGraveUntilTheSceneEnds) {
+  StartFight();
+  Fight().GenerateSceneHeroUnit(1002);
+  run.Step(5);
+  Team().HeroList().at(1)->Dead();
+  run.Step(5);
+  EXPECT_EQ(SceneDynamicShowManager::Instance().GetList().size(), 1u);
+  drive::LeaveLevel(run);
+  EXPECT_THAT(engine::World::Current().FindAll<SceneDynamicShow>(true), testing::IsEmpty());
+}
+
+TEST_F(SceneObjectsTest, ThePointerShowsTheNearestFreeChestInItsBandAndDropsADeadOne) {
+  StartFight(R"({"Chests": [{"id": 101, "x": -1100}, {"id": 201, "y": -900}, {"id": 201, "x": 1400},
+                            {"id": 201, "x": -2000}]})");
+  const auto arrowSide = [] {
+    const engine::Node* arrow = engine::World::Current().Find("UISceneTipNode");
+    return arrow ? arrow->LocalPosition().x : 0;
+  };
+  const auto breakChest = [&](Vec3 place) {
+    SceneChestManager::Instance().GetNearChest(EChestType::MonsterChest, place)->Dead();
+    run.Step(3);
+  };
+  constexpr float kInsetEdge = 540 - 150;
+  EXPECT_NEAR(arrowSide(), kInsetEdge, 1);
+  breakChest({14, 0, 0});
+  EXPECT_NEAR(arrowSide(), -kInsetEdge, 1);
+  breakChest({0, 0, -9});
+  breakChest({-20, 0, 0});
+  EXPECT_EQ(arrowSide(), 0);
+}
+
+}  // namespace
+}  // namespace emberwick::battle
