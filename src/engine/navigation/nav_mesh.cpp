@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kAnywhere = std::numeric_limits<float>::max();
 constexpr int kSearchNodes = 8192;
+// Every search clears its pool of nodes first, so the look for a nearby edge has a small one of its own.
+constexpr int kNearbySearchNodes = 512;
 constexpr int kMaxCorners = 256;
 // Nearer to an edge than this, the direction away from it is lost in rounding.
 constexpr float kOnEdge = 1e-4f;
@@ -24,7 +26,9 @@ Vec3 GroundDirection(const Vec3& offset) {
 
 struct NavMesh::State {
   explicit State(NavGeometry geometry) : tiles(std::move(geometry)) {
-    if (dtStatusFailed(query.init(&tiles.Mesh(), kSearchNodes))) throw std::runtime_error("no navigation query");
+    if (dtStatusFailed(query.init(&tiles.Mesh(), kSearchNodes)) || dtStatusFailed(nearbyQuery.init(&tiles.Mesh(), kNearbySearchNodes))) {
+throw std::runtime_error("no navigation query");
+}
   }
 
   std::optional<NavHit> Raycast(const NavPlace& from, const Vec3& to) const {
@@ -54,6 +58,7 @@ struct NavMesh::State {
 
   NavTiles tiles;
   dtNavMeshQuery query;
+  dtNavMeshQuery nearbyQuery;
   dtQueryFilter filter;
   NavLocator locator{tiles, query};
   NavCorridors corridors{query};
@@ -91,7 +96,7 @@ std::optional<NavHit> NavMesh::ClosestEdge(const Vec3& point, float maxDistance)
   if (!place) return std::nullopt;
 
   NavHit edge;
-  const dtStatus status = m_state->query.findDistanceToWall(
+  const dtStatus status = m_state->nearbyQuery.findDistanceToWall(
       place->polygon, &place->point.x, maxDistance, &m_state->filter, &edge.distance, &edge.position.x, &edge.normal.x);
   if (dtStatusFailed(status) || edge.distance >= maxDistance) return std::nullopt;
   const Vec3 inside = edge.distance > kOnEdge ? place->point : m_state->locator.Inset(*place);

@@ -156,8 +156,9 @@ void SceneMonster::SetHp(int64_t hp) {
   GetAttribute<LongAttribute>(EPropertyType::Hp)->SetBase(hp);
   if (m_head && m_headIsActive) {
     m_head->SetActive(true);
-    m_head->SetActiveHp(true);
-    m_head->UpdateHp();
+    // Death hides the bar within this call, so a killing blow does not bring it up.
+    m_head->SetActiveHp(hp > 0);
+    if (hp > 0) m_head->UpdateHp();
   }
   if (hp == 0) Dead();
 }
