@@ -3,6 +3,7 @@
 #include "app/scenes/scene_loader.h"
 #include "app/scenes/ui_loading_panel.h"
 #include "engine/base/clock.h"
+#include "engine/device/heap.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/save/locally_save_data.h"
 #include "framework/presentation/scene/coroutine_manager.h"
@@ -14,6 +15,9 @@ namespace {
 using engine::Routine;
 using framework::CoroutineManager;
 using framework::UIMgr;
+
+// What a large battle adds to its scene.
+constexpr size_t kSpareHeapBytes = 24 << 20;
 
 // A step that hands over to `Next` once it has finished, and then moves the loading bar to `kPercent`, if any.
 template <class Next, int kPercent = 0>
@@ -41,6 +45,7 @@ class MapChangeOverSendMessage : public SceneState {
   Routine Run() {
     SceneLogic::Current()->OnRealEnter();
     SceneLogic::Current()->CreateUI();
+    engine::WarmHeap(kSpareHeapBytes);
     co_yield engine::wait::EndOfFrame();
     m_isOver = true;
   }
