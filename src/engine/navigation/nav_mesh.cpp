@@ -26,9 +26,10 @@ Vec3 GroundDirection(const Vec3& offset) {
 
 struct NavMesh::State {
   explicit State(NavGeometry geometry) : tiles(std::move(geometry)) {
-    if (dtStatusFailed(query.init(&tiles.Mesh(), kSearchNodes)) || dtStatusFailed(nearbyQuery.init(&tiles.Mesh(), kNearbySearchNodes))) {
-throw std::runtime_error("no navigation query");
-}
+    if (dtStatusFailed(query.init(&tiles.Mesh(), kSearchNodes)) ||
+        dtStatusFailed(nearbyQuery.init(&tiles.Mesh(), kNearbySearchNodes))) {
+      throw std::runtime_error("no navigation query");
+    }
   }
 
   std::optional<NavHit> Raycast(const NavPlace& from, const Vec3& to) const {

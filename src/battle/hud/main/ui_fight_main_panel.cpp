@@ -44,7 +44,10 @@ std::string UIFightMainPanel::GetSprite(int32_t time) {
 }
 
 void UIFightMainPanel::OnUpdate() {
-  if (IsShow()) View().Resources.Update();
+  if (!IsShow()) return;
+  View().Resources.Update();
+  // Once a frame, however many fell in it.
+  if (std::exchange(m_killsChanged, false)) ShowTargetProgress();
 }
 
 void UIFightMainPanel::OnShow() {
@@ -75,8 +78,8 @@ void UIFightMainPanel::RegisterHandler() {
   auto& events = GameEventController::Instance();
   events.AddEvent(EGameEventEnum::HeroSkillCastHint, {this, &UIFightMainPanel::OnSkillCast});
   // The kill is announced before the target has counted it, so its progress is read again when the death is.
-  events.AddEvent(EGameEventEnum::FightBattleKillUpdate, {this, [this](int32_t) { ShowTargetProgress(); }});
-  events.AddEvent(EGameEventEnum::SceneMonsterDead, {this, [this](int32_t, int32_t) { ShowTargetProgress(); }});
+  events.AddEvent(EGameEventEnum::FightBattleKillUpdate, {this, [this](int32_t) { m_killsChanged = true; }});
+  events.AddEvent(EGameEventEnum::SceneMonsterDead, {this, [this](int32_t, int32_t) { m_killsChanged = true; }});
   events.AddEvent(EGameEventEnum::SceneMonsterEscape, {this, &UIFightMainPanel::ShowTargetProgress});
   events.AddEvent(EGameEventEnum::SceneComingWave, {this, &UIFightMainPanel::OnComingWave});
   events.AddEvent(EGameEventEnum::SceneCenterTip, {this, &UIFightMainPanel::ShowCenterTips});

@@ -75,6 +75,7 @@ class UIFightMainPanel : public framework::UIPanelBase<UIFightMainPanelView> {
   framework::UIEffectSlot m_readyEffect;
   framework::UIEffectSlot m_goEffect;
   framework::UIEffectSlot m_rainRowEffect;
+  bool m_killsChanged = false;
 };
 
 }  // namespace emberwick::battle
