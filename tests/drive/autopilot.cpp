@@ -51,13 +51,16 @@ SceneObjectBase* NearestMonster(float range) {
   return Nearest(SceneMonsterManager::Instance().GetMonsterList(), range, IsInReach);
 }
 
-// A second hero first, then a tower, then whatever is nearest.
+// A second hero comes before a tower, and a tower's first upgrade before the heroes' levels.
 bool IsWorthBuying(const SceneChestBox& chest) {
   const auto* shop = dynamic_cast<const SceneHeroChestBox*>(&chest);
   if (!shop || Fight().GetCoin() < std::max(shop->Price(), SceneChestBox::HeroChestPrice())) return false;
   const int32_t heroes = MainTeam()->HeroUnitCount();
-  if (chest.ChestType() == EChestType::HeroChest) return true;
-  return chest.ChestType() == EChestType::HeroChestTower && heroes > 1 && Fight().FightHeroManager().CanBuildTower();
+  const FightHeroManager& cards = Fight().FightHeroManager();
+  const auto& towers = SceneHeroTowerManager::Instance().UnitList();
+  const bool isSaving = !towers.empty() && std::ranges::all_of(towers, [](auto& tower) { return tower->GetLevel() == 1; });
+  if (chest.ChestType() == EChestType::HeroChest) return heroes < cards.GetBattleHeroCount() || !isSaving;
+  return chest.ChestType() == EChestType::HeroChestTower && heroes > 1 && !isSaving && cards.CanBuildTower();
 }
 
 bool IsWorthUpgrading(const SceneFighterHeroTower& tower) {

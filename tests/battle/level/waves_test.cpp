@@ -79,6 +79,16 @@ TEST_F(WavesTest, AMissingOrMalformedFileIsLogged) {
                                                    testing::HasSubstr("解析波次数据 wave_778.json 出错")}));
 }
 
+TEST_F(LevelTest, AMonsterPointsFirstMonstersWaitForTheFight) {
+  EnterScene(R"({"Monsters": [{"id": 2001, "y": 600, "num": 1}]})");
+  run.StepSeconds(2);
+  const SceneMonster& monster = *Monsters().GetMonsterList().at(0);
+  EXPECT_NEAR(monster.GetPos().z, 6, 0.01);
+  Fight().ReadyToGo();
+  run.StepSeconds(3.5);
+  EXPECT_TRUE(monster.AttackTarget);
+}
+
 TEST_F(LevelTest, AMonsterPointReplacesItsDeadTogether) {
   StartFight(R"({"Monsters": [{"id": 2001, "x": 1800, "y": 1800, "radius": 1, "num": 3, "intervalTime": 2000},
                               {"id": 2103, "x": -1800, "y": -1800, "num": 1, "intervalTime": 1000}]})");

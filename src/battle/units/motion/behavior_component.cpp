@@ -108,16 +108,18 @@ void BehaviorComponent::OnTreeLoaded(const std::string& name,
   m_behaviorTree->Load(*asset, MonsterTasks());
   SetSeekPosition(m_seekPosition);
   SetCanAttack(m_isCanAttack);
-  EnableBehavior();
+  if (!m_isBehaviorDisabled) EnableBehavior();
 }
 
 void BehaviorComponent::EnableBehavior() {
+  m_isBehaviorDisabled = false;
   if (!m_behaviorTree || m_fighter->IsDead()) return;
   m_behaviorTree->SetEnabled(true);
   m_behaviorTree->Play();
 }
 
 void BehaviorComponent::DisableBehavior() {
+  m_isBehaviorDisabled = true;
   if (!m_behaviorTree) return;
   m_behaviorTree->Stop();
   m_behaviorTree->SetEnabled(false);

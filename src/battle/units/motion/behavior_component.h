@@ -33,7 +33,7 @@ class BehaviorComponent final : public SceneObjectComponent {
   bool IsNavigation() const;
   CustomNavComponent& Nav() const { return *m_nav; }
 
-  /// Monsters only. The tree starts when it has loaded, unless the unit has died. It gets the variables SelfObject
+  /// Monsters only. The tree starts when it has loaded, unless it was disabled or the unit has died. It gets the variables SelfObject
   /// (a Handle<SceneFighterObject>), IsCanAttack and IsCanNavigation.
   void SetBehaviorTree(const std::string& behaviorTreeName);
   /// Null before SetBehaviorTree.
@@ -58,6 +58,7 @@ class BehaviorComponent final : public SceneObjectComponent {
   CustomNavComponent* m_nav = nullptr;
   Handle<engine::BehaviourTree> m_behaviorTree;
   Vec3 m_seekPosition{0.f};
+  bool m_isBehaviorDisabled = false;
   bool m_isCanMove = true;
   bool m_isCanAttack = true;
 };
