@@ -141,7 +141,7 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() {
   };
 
   SceneObjectBase* object = Nearest(SceneHeroTowerManager::Instance().UnitList(), 15, IsWorthUpgrading);
-  if (!object) object = Nearest(chests, 15, [](const auto& chest) { return IsWorthBuying(chest) && IsInReach(chest); });
+  if (!object) object = Nearest(chests, kAnywhere, [](const auto& chest) { return IsWorthBuying(chest) && IsInReach(chest); });
   if (!object && NearestMonster(kMeleeRange)) return std::nullopt;
   if (!object) object = fetch(8);
   if (!object && NearestMonster(kFightingRange)) return std::nullopt;
