@@ -81,6 +81,7 @@ TEST_F(WavesTest, AMissingOrMalformedFileIsLogged) {
 
 TEST_F(LevelTest, AMonsterPointsFirstMonstersWaitForTheFight) {
   EnterScene(R"({"Monsters": [{"id": 2001, "y": 600, "num": 1}]})");
+  Team().StopAttack();
   run.StepSeconds(2);
   const SceneMonster& monster = *Monsters().GetMonsterList().at(0);
   EXPECT_NEAR(monster.GetPos().z, 6, 0.01);
