@@ -58,7 +58,8 @@ bool IsWorthBuying(const SceneChestBox& chest) {
   const int32_t heroes = MainTeam()->HeroUnitCount();
   const FightHeroManager& cards = Fight().FightHeroManager();
   const auto& towers = SceneHeroTowerManager::Instance().UnitList();
-  const bool isSaving = !towers.empty() && std::ranges::all_of(towers, [](auto& tower) { return tower->GetLevel() == 1; });
+  const bool isSaving =
+      !towers.empty() && std::ranges::all_of(towers, [](auto& tower) { return tower->GetLevel() == 1; });
   if (chest.ChestType() == EChestType::HeroChest) return heroes < cards.GetBattleHeroCount() || !isSaving;
   return chest.ChestType() == EChestType::HeroChestTower && heroes > 1 && !isSaving && cards.CanBuildTower();
 }
@@ -141,7 +142,8 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() {
   };
 
   SceneObjectBase* object = Nearest(SceneHeroTowerManager::Instance().UnitList(), 15, IsWorthUpgrading);
-  if (!object) object = Nearest(chests, kAnywhere, [](const auto& chest) { return IsWorthBuying(chest) && IsInReach(chest); });
+  if (!object)
+    object = Nearest(chests, kAnywhere, [](const auto& chest) { return IsWorthBuying(chest) && IsInReach(chest); });
   if (!object && NearestMonster(kMeleeRange)) return std::nullopt;
   if (!object) object = fetch(8);
   if (!object && NearestMonster(kFightingRange)) return std::nullopt;

@@ -33,8 +33,8 @@ class BehaviorComponent final : public SceneObjectComponent {
   bool IsNavigation() const;
   CustomNavComponent& Nav() const { return *m_nav; }
 
-  /// Monsters only. The tree starts when it has loaded, unless it was disabled or the unit has died. It gets the variables SelfObject
-  /// (a Handle<SceneFighterObject>), IsCanAttack and IsCanNavigation.
+  /// Monsters only. The tree starts when it has loaded, unless it was disabled or the unit has died. It gets the
+  /// variables SelfObject (a Handle<SceneFighterObject>), IsCanAttack and IsCanNavigation.
   void SetBehaviorTree(const std::string& behaviorTreeName);
   /// Null before SetBehaviorTree.
   engine::BehaviourTree* BehaviorTree() const { return m_behaviorTree.Get(); }
