@@ -20,6 +20,7 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_system.h"
 #include "features/heroes/hero_dispatcher.h"
+#include "features/heroes/ui/hero_panels.h"
 #include "features/items/main_levels/main_level_dispatcher.h"
 #include "features/items/main_levels/main_level_edit_object_agent.h"
 #include "features/items/package/package_dispatcher.h"
@@ -48,6 +49,7 @@ void RegisterGameClasses(engine::World& world) {
   items::RegisterItemPanels(components);
   components.Add<items::MainLevelEditObjectAgent>();
   battle::RegisterBattlePanels(components);
+  heroes::RegisterHeroPanels(components);
 
   GameModule logic{.components = &components};
   logic.classes["GameApp"]["Entrance"] = &GameApp::Entrance;

@@ -5,11 +5,13 @@
 #include "app/role/role_player_manager.h"
 #include "config/configure_manager.h"
 #include "features/heroes/hero_red_dots.h"
+#include "features/heroes/ui/growth/ui_hero_new_unlock_panel.h"
 #include "features/items/package/package_manager.h"
 #include "features/items/red_dots/red_dot_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/save/locally_save_data.h"
+#include "framework/presentation/ui/ui_mgr.h"
 #include "protocol/live/error_code.h"
 
 namespace emberwick::heroes {
@@ -154,7 +156,9 @@ bool HeroManager::IsCanUnlockHero(int32_t heroCfgId) const {
 void HeroManager::NewHero(int32_t heroCfgId) {
   CheckStarRedDot(heroCfgId);
   if (IsNewFlag(heroCfgId)) return;
-  // TODO(hero-screens): show UIHeroNewUnlockPanel with UIHeroNewUnlockPanelParams{HeroCfgId}
+  UIHeroNewUnlockPanelParams params;
+  params.HeroCfgId = heroCfgId;
+  framework::UIMgr::Instance().ShowPanel<UIHeroNewUnlockPanel>(params);
   m_newFlags.insert(heroCfgId);
   RedDotManager::Instance().ChangeValue(red_dot::NewFlag(heroCfgId), 1);
   SaveNewFlag();

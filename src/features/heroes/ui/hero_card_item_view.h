@@ -15,6 +15,7 @@ class HeroCardItemView : public framework::UIViewBase {
  public:
   using UIViewBase::Init;
   void Init(int32_t index, engine::Node* root, HeroCardHandler onSelect);
+  void SetSelectHandler(HeroCardHandler onSelect) { m_selectHandle = std::move(onSelect); }
   // Null changes nothing.
   void SetHeroData(const HeroPtr& hero);
   const HeroPtr& Hero() const { return m_heroData; }

@@ -32,6 +32,11 @@ class GridList : public Object {
   int RowCount() const { return static_cast<int>((m_count + CellsPerRow() - 1) / CellsPerRow()); }
   size_t CellsPerRow() const { return m_template.cells.size(); }
   engine::ScrollList& List() const { return *m_list; }
+  // Null while that entry is out of view.
+  TCell* CellAt(size_t index) const {
+    const auto* row = static_cast<Row*>(m_list->GetCellViewAtDataIndex(static_cast<int>(index / CellsPerRow())));
+    return row && index < m_count ? row->cells[index % CellsPerRow()].get() : nullptr;
+  }
 
  private:
   struct Row : ListCellView {

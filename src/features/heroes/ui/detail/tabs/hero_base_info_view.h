@@ -1,0 +1,35 @@
+// The level tab: the hero's attributes, what the next level costs, and the button that buys it.
+#pragma once
+
+#include "features/heroes/ui/detail/tabs/hero_tab_panel_view.h"
+#include "features/items/package/prop_data.h"
+#include "framework/presentation/ui/view_list.h"
+
+namespace emberwick::heroes {
+
+class HeroBaseInfoView : public HeroTabPanelView {
+ public:
+  // Gold, hero experience and three items.
+  static constexpr size_t INIT_PROP_COUNT = 5;
+
+  // The amount held over the amount needed. A tap shows the item.
+  class CostItemView : public framework::UIViewBase {
+   public:
+    void SetData(const items::PropData& entry, int64_t held);
+
+   private:
+    void OnInit() override;
+
+    items::PropData m_data;
+  };
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnFlush() override;
+  void OnHeroLevelUpdate();
+
+  framework::ViewList<CostItemView> m_costItemViews;
+};
+
+}  // namespace emberwick::heroes

@@ -1,0 +1,125 @@
+// The screen of one hero, owned or locked, where it is levelled, starred, unlocked and dressed.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "features/heroes/ui/detail/ability_views.h"
+#include "features/heroes/ui/detail/hero_stage.h"
+#include "features/heroes/ui/detail/skill_views.h"
+#include "features/heroes/ui/detail/tabs/hero_base_info_view.h"
+#include "features/heroes/ui/detail/tabs/hero_equip_panel_view.h"
+#include "features/heroes/ui/detail/tabs/hero_start_info_view.h"
+#include "features/heroes/ui/detail/ui_hero_equip_slot_view.h"
+#include "framework/presentation/effects/ui_effect_slot.h"
+#include "framework/presentation/ui/ui_panel_base.h"
+
+namespace emberwick::heroes {
+
+class UIHeroMainParams : public framework::UIParams {
+ public:
+  // The three fields in order. A number that is missing, or is none, is 0.
+  void SetParams(const std::vector<std::string>& args) override;
+
+  int32_t HeroCfgId = 0;
+  // The tab to open: 0 level, 1 stars. A locked hero opens on its stars.
+  int32_t PanelType = 0;
+  // Where leaving leads; empty for the hero list.
+  std::string EntryUIName;
+};
+
+class UIHeroMainPanelView : public framework::UIPanelView {
+ public:
+  static constexpr int32_t INIT_ABILITY_ICON_COUNT = 5;
+
+  UIHeroMainPanelView() { OnShowSFX.clear(); }
+
+  // Null is logged, and the screen keeps its hero.
+  void SetData(const HeroPtr& hero);
+  void SetEntry(int32_t panelType, std::string entryPanel);
+  // Closes the screen, and opens the one that it was entered from.
+  void OnExit();
+
+ private:
+  enum ETab : int32_t { kLevelTab, kStarTab, kEquipTab, kTabCount };
+
+  // A sub-panel is loaded when it is first asked for, once, and kept.
+  struct SubPanel {
+    HeroTabPanelView* view;
+    const char* address;
+    bool isRequested = false;
+  };
+
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnDispose() override;
+  void ReleaseHero();
+
+  void LevelUpUpdate();
+  void UpdateHeroData();
+  void UpdateSkillInfo(bool animate);
+  void UpdateAbilityIcon();
+
+  void OnClickTab(app::TabView* tab);
+  void SelectSubPanel(int32_t index);
+  void ShowSubPanel(int32_t index);
+  void OnSubPanelLoaded(int32_t index, engine::Node* root);
+  void OnClickSkill(const SkillSlot& slot);
+  void OnSkillPanelLoaded(engine::Node* root);
+  void OnSelectAbilityDes(int32_t id);
+  void OnGoBattle();
+  void SwitchHero(int32_t step);
+
+  void OnHeroLevelUpdate();
+  void OnHeroStarUpdate() { Celebrate(m_starLevelUpEffect, "hero_star_up"); }
+  void OnHeroOpen(int64_t heroId, int32_t cfgId);
+  void Celebrate(framework::UIEffectSlot& effect, const std::string& sound);
+
+  HeroPtr m_heroData;
+  int32_t m_panelType = -1;
+  std::string m_entryPanel;
+
+  HeroStage m_stage;
+  std::vector<Owned<UISkillItem>> m_skillItemList;
+  HeroSkillInfoPanelView m_skillInfoPanelView;
+  bool m_isSkillPanelRequested = false;
+  std::vector<Owned<AbilityIconView>> m_abilityIconViews;
+  AbilityInfoView m_abilityInfoView;
+  UIHeroEquipSlotView m_heroEquipSlotView;
+  framework::UIEffectSlot m_levelUpEffect;
+  framework::UIEffectSlot m_starLevelUpEffect;
+
+  TabRow m_tabViewList;
+  items::RedDotBinder m_redDots;
+  int32_t m_tabIndex = kLevelTab;
+  HeroBaseInfoView m_heroBaseInfoView;
+  HeroStartInfoView m_heroStartInfoView;
+  HeroEquipPanelView m_heroEquipPanelView;
+  std::array<SubPanel, kTabCount> m_subPanels{{{&m_heroBaseInfoView, "HeroBaseInfoPanel"},
+                                               {&m_heroStartInfoView, "HeroStartInfoPanel"},
+                                               {&m_heroEquipPanelView, "HeroEquipPanel"}}};
+  // Whether the star tab has come to rest since the screen was shown.
+  bool m_isAnimation = false;
+};
+
+class UIHeroMainPanel : public framework::UIPanelBase<UIHeroMainPanelView> {
+ public:
+  enum EHeroMainPanelMode : int32_t { Normal, GoBattle };
+
+  UIHeroMainPanel() : UIPanelBase("UIHeroMainPanel") {}
+
+  void SetParams(const framework::UIParams* params) override;
+  void SetHeroData(HeroPtr hero) { m_heroData = std::move(hero); }
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+
+  HeroPtr m_heroData;
+  int32_t m_panelType = Normal;
+  std::string m_entryPanel;
+};
+
+}  // namespace emberwick::heroes

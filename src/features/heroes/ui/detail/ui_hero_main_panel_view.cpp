@@ -1,0 +1,274 @@
+#include "app/main_screen/ui_main_panel.h"
+#include "app/tips/tips_system_manager.h"
+#include "app/widgets/ui_sprite_atlas.h"
+#include "config/configure_manager.h"
+#include "features/heroes/hero_manager.h"
+#include "features/heroes/hero_red_dots.h"
+#include "features/heroes/ui/detail/ui_hero_main_panel.h"
+#include "features/heroes/ui/growth/ui_hero_show_property_panel.h"
+#include "features/heroes/ui/list/ui_hero_group_panel.h"
+#include "framework/core/events/event_controller.h"
+#include "framework/core/log/klog.h"
+#include "framework/core/text/localization_manager.h"
+#include "framework/presentation/audio/audio_manager.h"
+#include "framework/presentation/ui/ui_mgr.h"
+
+namespace emberwick::heroes {
+namespace {
+
+using app::UISpriteAtlas;
+using framework::EGameEventEnum;
+using framework::GameEventController;
+using framework::Localize;
+using framework::UIMgr;
+
+constexpr char kHeroList[] = "UIHeroListPanel";
+// One more tab than there are sub-panels may be selected, and shows nothing.
+constexpr int32_t kLastTab = 3;
+
+const config::CfgHeroAbilityIdentify* BadgeRow(int32_t id) {
+  return config::ConfigureManager::CfgTable().TbHeroAbilityIdentify().GetOrDefault(id);
+}
+
+}  // namespace
+
+void UIHeroMainPanelView::OnInit() {
+  AddUIButtonOnClick(GetObject("PreBtn"), {this, [this] { SwitchHero(-1); }});
+  AddUIButtonOnClick(GetObject("NextBtn"), {this, [this] { SwitchHero(1); }});
+  AddUIButtonOnClick(GetObject("GoBattleBtn"), {this, &UIHeroMainPanelView::OnGoBattle});
+  AddUIButtonOnClick(GetObject("Exit_Btn"), {this, &UIHeroMainPanelView::OnExit});
+
+  m_stage.Init(GetObject("Stage"));
+  m_abilityInfoView.Init(GetObject("AbilityInfoContainter"));
+  m_abilityInfoView.Hide();
+  for (int32_t i = 0; i < INIT_ABILITY_ICON_COUNT; ++i) {
+    m_abilityIconViews.push_back(CreateView<AbilityIconView>(GetObject("Tab")->Clone(GetObject("HeroTabPos"))));
+  }
+  m_heroEquipSlotView.Init(GetObject("EquipMentRoot"));
+  m_skillItemList = CreateChildViews<UISkillItem>(GetObject("SkillRoot"));
+  for (const auto& item : m_skillItemList) item->OnClick = {this, &UIHeroMainPanelView::OnClickSkill};
+  m_skillInfoPanelView.TouchLayerHandler = {this, [this] { m_skillInfoPanelView.Hide(); }};
+  m_tabViewList.Init(GetObject("TabMenuRoot"), {this, &UIHeroMainPanelView::OnClickTab});
+  m_heroStartInfoView.PanelAnimationEndCallBack = {this, [this] { m_isAnimation = true; }};
+  // TODO(guide): register OnGuideGetWidget as "UIHeroMainPanelView": no answer unless IsShow(); "Exit_Btn" targets that
+  // button; "Tab1", once m_heroBaseInfoView.IsLoaded(), m_tabViewList.TabNode(kStarTab); "StarLevelUp"
+  // m_heroStartInfoView.GetObject("Upgrade") if m_isAnimation, else no answer; anything else an answer without a target
+}
+
+void UIHeroMainPanelView::OnShow() {
+  GameEventController& events = GameEventController::Instance();
+  events.AddEvent(EGameEventEnum::HeroLevelUpdate, {this, &UIHeroMainPanelView::OnHeroLevelUpdate});
+  events.AddEvent(EGameEventEnum::HeroStarUpdate, {this, &UIHeroMainPanelView::OnHeroStarUpdate});
+  events.AddEvent(EGameEventEnum::HeroUpdate, {this, &UIHeroMainPanelView::LevelUpUpdate});
+  events.AddEvent(EGameEventEnum::HeroOpen, {this, &UIHeroMainPanelView::OnHeroOpen});
+  UpdateHeroData();
+  if (!m_heroData->IsGetActive() || m_panelType == kStarTab) {
+    SelectSubPanel(kStarTab);
+  } else if (m_panelType <= kLevelTab) {
+    SelectSubPanel(kLevelTab);
+  }
+  UIMgr::Instance().ShowPanel<UIHeroShowPropertyPanel>();
+}
+
+void UIHeroMainPanelView::OnHide() {
+  SetEntry(-1, "");
+  m_isAnimation = false;
+  m_skillInfoPanelView.Hide();
+  m_heroEquipPanelView.Hide();
+  m_heroEquipSlotView.Hide();
+  ReleaseHero();
+}
+
+void UIHeroMainPanelView::OnDispose() {
+  ReleaseHero();
+  m_heroEquipSlotView.Dispose();
+  for (const SubPanel& panel : m_subPanels) panel.view->Dispose();
+}
+
+void UIHeroMainPanelView::ReleaseHero() {
+  GameEventController::Instance().RemoveEventsOf(this);
+  m_redDots.Clear();
+  m_heroData = nullptr;
+  m_stage.Clear();
+  m_levelUpEffect.Remove();
+  m_starLevelUpEffect.Remove();
+  UIMgr::Instance().HidePanel<UIHeroShowPropertyPanel>();
+}
+
+void UIHeroMainPanelView::SetEntry(int32_t panelType, std::string entryPanel) {
+  m_panelType = panelType;
+  m_entryPanel = std::move(entryPanel);
+}
+
+void UIHeroMainPanelView::SetData(const HeroPtr& hero) {
+  if (!hero) return framework::KLog::Error("SetData data is null");
+  m_heroData = hero;
+  RoleHeroes().RemoveNewFlag(hero->CfgId);
+  SetText(GetObject("HeroName"), Localize(hero->Name));
+  ShowQualityName(GetObject("QualityNameSpr"), UISpriteAtlas::GetHeroQualityNameBig(hero->QualityType()));
+  SetSprite(GetObject("Hero_Bg"), UISpriteAtlas::UIHeroMainAtlas,
+            UISpriteAtlas::GetHeroMainBgSprite(hero->QualityType()));
+  LevelUpUpdate();
+  m_stage.ShowHero(*hero->CfgHeroBase);
+}
+
+void UIHeroMainPanelView::LevelUpUpdate() {
+  const bool isOwned = m_heroData->IsGetActive();
+  SetActive(m_tabViewList.TabNode(kEquipTab), isOwned);
+  SetActive(GetObject("GoBattleBtn"), isOwned && !m_heroData->IsBattle);
+  SetActive(GetObject("HeroLevel"), isOwned);
+  SetText(GetObject("HeroLevel"), Localize("ui_hero_m_lv_des", m_heroData->Level));
+}
+
+void UIHeroMainPanelView::UpdateHeroData() {
+  m_redDots.Clear();
+  m_redDots.Bind(red_dot::StarTab(m_heroData->CfgId), m_tabViewList.RedDot(kStarTab));
+  m_redDots.Bind(red_dot::LevelTab(m_heroData->CfgId), m_tabViewList.RedDot(kLevelTab));
+  m_redDots.Bind(red_dot::EquipTab(m_heroData->CfgId), m_tabViewList.RedDot(kEquipTab));
+}
+
+void UIHeroMainPanelView::UpdateSkillInfo(bool animate) {
+  constexpr float kPopInStagger = 0.1f;
+  const std::vector<SkillSlot>& slots = m_heroData->SkillSlots;
+  for (size_t i = 0; i < m_skillItemList.size(); ++i) {
+    UISkillItem& item = *m_skillItemList[i];
+    if (i >= slots.size() || slots[i].SkillTypeId() <= 0) {
+      item.Hide();
+      continue;
+    }
+    item.Show();
+    item.SetData(slots[i]);
+    item.ShowSp(m_heroData->CfgHeroBase->SpecialSkill > 0);
+    if (animate) item.PlayAnimation(static_cast<float>(i) * kPopInStagger);
+  }
+}
+
+void UIHeroMainPanelView::UpdateAbilityIcon() {
+  const config::CfgHeroBase& hero = *m_heroData->CfgHeroBase;
+  const std::array<int32_t, 3> abilityIds{100 + hero.Category, 200 + hero.Career, 300 + hero.Position};
+  for (size_t i = 0; i < m_abilityIconViews.size(); ++i) {
+    AbilityIconView& badge = *m_abilityIconViews[i];
+    const auto* row = i < abilityIds.size() ? BadgeRow(abilityIds[i]) : nullptr;
+    if (row) badge.SetData(*row, {this, &UIHeroMainPanelView::OnSelectAbilityDes});
+    row ? badge.Show() : badge.Hide();
+  }
+}
+
+void UIHeroMainPanelView::OnClickTab(app::TabView* tab) {
+  m_tabViewList.Select(-1);
+  SelectSubPanel(tab->Index);
+}
+
+void UIHeroMainPanelView::SelectSubPanel(int32_t index) {
+  if (index < 0 || index > kLastTab) return ShowTip("tips_dev_progress");
+  m_tabViewList.Select(index);
+  m_tabIndex = index;
+  for (const SubPanel& panel : m_subPanels) panel.view->Hide();
+  if (index >= kTabCount) return;
+
+  const bool showsEquipment = index == kEquipTab;
+  SetActive(GetObject("SkillRoot"), !showsEquipment);
+  SetActive(GetObject("HeroTabPos"), !showsEquipment);
+  m_heroEquipSlotView.Hide();
+  if (showsEquipment) {
+    m_heroEquipSlotView.SetHeroInfo(m_heroData);
+    m_heroEquipSlotView.Show();
+  } else {
+    UpdateSkillInfo(true);
+    UpdateAbilityIcon();
+  }
+  ShowSubPanel(index);
+}
+
+void UIHeroMainPanelView::ShowSubPanel(int32_t index) {
+  SubPanel& panel = m_subPanels[static_cast<size_t>(index)];
+  if (panel.view->IsLoaded()) {
+    panel.view->SetData(m_heroData);
+    panel.view->Show();
+  } else if (!std::exchange(panel.isRequested, true)) {
+    LoadSubPanelASync(panel.address, {this, [this, index](engine::Node* root) { OnSubPanelLoaded(index, root); }});
+  }
+}
+
+void UIHeroMainPanelView::OnSubPanelLoaded(int32_t index, engine::Node* root) {
+  SubPanel& panel = m_subPanels[static_cast<size_t>(index)];
+  panel.isRequested = false;
+  if (!root) return;
+  SetParent(root, GetObject("TabPanelContainter"));
+  panel.view->Init(root);
+  // The player may have moved on meanwhile.
+  m_heroData&& index == m_tabIndex ? ShowSubPanel(index) : panel.view->Hide();
+}
+
+void UIHeroMainPanelView::OnClickSkill(const SkillSlot& slot) {
+  m_skillInfoPanelView.SetData(slot);
+  if (m_skillInfoPanelView.IsLoaded()) {
+    m_skillInfoPanelView.Show();
+  } else if (!std::exchange(m_isSkillPanelRequested, true)) {
+    LoadSubPanelASync("HeroSkillInfoPanel", {this, &UIHeroMainPanelView::OnSkillPanelLoaded});
+  }
+}
+
+void UIHeroMainPanelView::OnSkillPanelLoaded(engine::Node* root) {
+  m_isSkillPanelRequested = false;
+  if (!root) return;
+  SetParent(root, Root());
+  root->GetOrAddComponent<engine::RectTransform>()->Stretch();
+  m_skillInfoPanelView.Init(root);
+  m_heroData ? m_skillInfoPanelView.Show() : m_skillInfoPanelView.Hide();
+}
+
+void UIHeroMainPanelView::OnSelectAbilityDes(int32_t id) {
+  const auto* row = BadgeRow(id);
+  if (!row) return;
+  m_abilityInfoView.SetData(Localize(row->AbilityDes));
+  m_abilityInfoView.Show();
+}
+
+void UIHeroMainPanelView::OnGoBattle() {
+  // Hiding forgets the hero.
+  const HeroPtr hero = m_heroData;
+  if (hero->IsBattle) return;
+  UIMgr& panels = UIMgr::Instance();
+  panels.HidePanel<UIHeroMainPanel>();
+  panels.GetPanel<UIHeroGroupPanel>()->SetHeroId(hero->Id, hero->Category());
+  panels.ShowPanel<UIHeroGroupPanel>();
+}
+
+void UIHeroMainPanelView::OnExit() {
+  // Hiding forgets both.
+  const bool isBareList = m_entryPanel.empty() && m_panelType < 0;
+  const std::string next = m_entryPanel.empty() ? kHeroList : m_entryPanel;
+  UIMgr& panels = UIMgr::Instance();
+  panels.HidePanel<UIHeroMainPanel>();
+  if (const auto page = app::TipsSystemManager::GetMainPanelSubIndex(next); page && !isBareList) {
+    panels.ShowPanel<app::UIMainPanel>(app::UIMainPanelParams(*page));
+  } else {
+    panels.ShowPanel(next);
+  }
+}
+
+void UIHeroMainPanelView::SwitchHero(int32_t step) {
+  const HeroManager& heroes = RoleHeroes();
+  SetData(m_heroData->IsBattle ? heroes.GetBattleHeroByIndex(heroes.GetBattleHeroIndexById(m_heroData->Id) + step)
+                               : heroes.GetHeroByIndex(heroes.GetHeroIndexById(m_heroData->CfgId) + step));
+  UpdateHeroData();
+  SelectSubPanel(m_tabIndex);
+}
+
+void UIHeroMainPanelView::OnHeroLevelUpdate() {
+  LevelUpUpdate();
+  Celebrate(m_levelUpEffect, "hero_level_up");
+}
+
+// By now an unlocked hero has also been given a free place in the group, if there was one.
+void UIHeroMainPanelView::OnHeroOpen(int64_t, int32_t) { LevelUpUpdate(); }
+
+void UIHeroMainPanelView::Celebrate(framework::UIEffectSlot& effect, const std::string& sound) {
+  if (!IsShow()) return;
+  UpdateSkillInfo(false);
+  effect.Play("Effect_UI_LevelUp", Root(), {.scale = 300, .order = 50});
+  framework::AudioManager::Instance().PlaySFX(sound);
+}
+
+}  // namespace emberwick::heroes

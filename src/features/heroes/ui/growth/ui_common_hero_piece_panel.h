@@ -1,0 +1,42 @@
+// Asks whether common pieces shall make up for the shards that a star still lacks.
+#pragma once
+
+#include "features/items/ui/ui_item_view.h"
+#include "framework/presentation/ui/ui_panel_base.h"
+
+namespace emberwick::heroes {
+
+class UICommonHeroPieceParams : public framework::UIParams {
+ public:
+  // The hero's shard, and the common piece.
+  items::ItemPtr Item;
+  items::ItemPtr PieceItem;
+  int64_t HeroId = 0;
+  // Is told how many pieces it takes, and closes the panel.
+  Delegate<void(int32_t)> ConfirmAction;
+};
+
+class UICommonHeroPiecePanelView : public framework::UIPanelView {
+ public:
+  void SetData(const UICommonHeroPieceParams& offer) { m_offer = offer; }
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnConfirm();
+
+  UICommonHeroPieceParams m_offer;
+  items::UIItemView m_heroItemView;
+  items::UIItemView m_commonHeroItemView;
+  int32_t m_needFillCount = 0;
+};
+
+class UICommonHeroPiecePanel : public framework::UIPanelBase<UICommonHeroPiecePanelView> {
+ public:
+  UICommonHeroPiecePanel() : UIPanelBase("UICommonHeroPiecePanel") {}
+
+  void SetParams(const framework::UIParams* params) override;
+};
+
+}  // namespace emberwick::heroes

@@ -1,0 +1,59 @@
+// What several of the hero screens do alike.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/widgets/tab_view.h"
+#include "engine/tween/tween.h"
+#include "features/heroes/hero_data.h"
+
+namespace emberwick::heroes {
+
+// Of every grid on these screens.
+inline constexpr float kRowHeight = 187;
+
+void ShowTip(std::string_view key);
+// "1.2K" from a thousand on.
+std::string ShortNumber(int64_t value);
+
+// The package's equipment that the hero's career can wear, in the package's order.
+items::ItemList WearableEquipment(const HeroData& hero);
+// Tells the row id of whatever is added, changed or removed, until the owner's events are removed.
+void ListenToPackage(Object* owner, Delegate<void(int32_t)> onChange);
+
+// These open the item detail panel with its button for that hero.
+void OfferToWear(const items::ItemPtr& item, const HeroData& hero);
+void OfferToTakeOff(const EquipSlot& slot, const HeroData& hero);
+
+// One tab for each child of a node, of which at most one is selected.
+class TabRow {
+ public:
+  void Init(engine::Node* root, Delegate<void(app::TabView*)> onClick);
+  // An index that no tab has selects none.
+  void Select(int32_t index);
+  engine::Node* TabNode(int32_t index) const { return m_tabViews.at(static_cast<size_t>(index))->Root(); }
+  engine::Node* RedDot(int32_t index) const { return TabNode(index)->Find("Reddot"); }
+
+ private:
+  std::vector<Owned<app::TabView>> m_tabViews;
+};
+
+// Lets a widget rise to the place that its template gave it, fading in if it has a canvas group.
+class RisingWidget {
+ public:
+  RisingWidget() = default;
+  explicit RisingWidget(engine::Node* node);
+
+  // Gives the move.
+  engine::Tween Play(float distance, float seconds, float delay = 0) const;
+  void Stop() const;
+
+ private:
+  Handle<engine::RectTransform> m_rect;
+  Vec2 m_sourcePos{0};
+};
+
+}  // namespace emberwick::heroes

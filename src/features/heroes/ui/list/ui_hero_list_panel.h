@@ -1,0 +1,34 @@
+// The hero page of the main screen: the group in use, a tab for each group, and everyone who stands by.
+#pragma once
+
+#include "features/heroes/ui/hero_screen_parts.h"
+#include "features/heroes/ui/list/battle_slots.h"
+#include "framework/presentation/ui/grid_list.h"
+#include "framework/presentation/ui/ui_panel_base.h"
+
+namespace emberwick::heroes {
+
+class UIHeroListPanelView : public framework::UIPanelView {
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnFlush() override;
+  void OnHide() override;
+  void OnDispose() override;
+
+  void FillCard(HeroCardItemView& card, size_t index);
+  void OnSelectHero(int32_t viewIndex, const HeroPtr& hero);
+  void OnSelectTab(app::TabView* tab);
+
+  BattleSlots m_battleHeroCardViewList;
+  TabRow m_heroTabViewList;
+  framework::GridList<HeroCardItemView> m_grid;
+  HeroList m_data;
+};
+
+class UIHeroListPanel : public framework::UIPanelBase<UIHeroListPanelView> {
+ public:
+  UIHeroListPanel() : UIPanelBase("UIHeroListPanel") {}
+};
+
+}  // namespace emberwick::heroes
