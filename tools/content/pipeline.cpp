@@ -26,7 +26,8 @@ constexpr Step kCompileSteps[] = {
 
 // These run with the compiled assets open in the current world, and look at references between them.
 constexpr Step kCheckSteps[] = {
-    CheckRigs, CheckTemplates, CheckNamesInTables, CheckChapterMaps, CheckLevelFiles, CheckSkills, CheckSkillRows,
+    CheckRigs,        CheckTemplates,  CheckNamesInTables, CheckHeroArt,
+    CheckChapterMaps, CheckLevelFiles, CheckSkills,        CheckSkillRows,
 };
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(LoginTest, AnAccountWithoutRolesGetsANamelessOneAndWaitsForThePush) {
   EXPECT_TRUE(IsIn(GameStateEnum::Game_Play));
 }
 
-TEST_F(LoginTest, ARefusedStepEndsTheChainQuietly) {
+TEST_F(LoginTest, ARefusedStepEndsTheChainWithoutADialog) {
   const std::function<void()> refusals[] = {
       [&] { Refuse<live::C2A_Login>(); },      [&] { Refuse<live::C2R_Login>(); },
       [&] { Refuse<live::C2G_LoginGate>(); },  [&] { Refuse<live::C2G_LoginRoleInfo>(); },
@@ -128,6 +128,8 @@ TEST_F(LoginTest, ARefusedStepEndsTheChainQuietly) {
   }
   EXPECT_EQ(server.Received<live::C2G_CreateRole>().size(), 1u) << "a failed role list is not an empty one";
   EXPECT_EQ(Entries(), 0u);
+  // Only the three steps that check who the player is say why they refuse.
+  EXPECT_EQ(std::exchange(tips, {}), std::vector(3, Text("ui_login_refused")));
 
   AnswerEverything();
   for (const int error : {280001, 200001}) {

@@ -35,14 +35,13 @@ struct NotingLogic : BaseSceneLogic {
 
 TEST(ChangeMap, CallsTheLogicInOrderBehindTheLoadingPanelAndIgnoresASecondRequest) {
   drive::GameRun run;
-  run.AllowError("has no music row");
   run.Boot();
   run.Game().GetWorld().Assets().Add("Stage", engine::Template::FromText("Stage"));
   std::vector<std::string> notes;
   SceneLogic::Install(ESceneLogicType::CommonBattle, MakeOwned<NotingLogic>(&notes));
 
   for (int change = 0; change < 2; ++change) {
-    SceneLogic::ChangeMap(ESceneLogicType::CommonBattle, -1);
+    SceneLogic::ChangeMap(ESceneLogicType::CommonBattle, 101);
     run.Step(3);
     SceneLogic::EnterMainCity();
     ASSERT_TRUE(run.StepUntil([] { return !ChangeMap::Running(); }, 2));

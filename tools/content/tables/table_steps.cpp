@@ -34,22 +34,6 @@ std::string_view Missing(const ContentBuild& build, const std::set<std::string>&
   return "";
 }
 
-// The screens make further names from a hero's model and head.
-void CheckHeroArt(ContentBuild& build) {
-  config::Tables tables;
-  tables.LoadFolder(build.OutputFolder() / "tables");
-  for (const config::CfgHeroBase& hero : tables.TbHeroBase().DataList()) {
-    const auto require = [&](config::NameKind kind, const std::string& name) {
-      const std::string_view missing = Missing(build, {}, {.kind = kind, .name = name});
-      if (missing.empty()) return;
-      build.Error("tables/hero_base.rows", fmt::format("hero {}: there is no {} \"{}\"", hero.Id, missing, name));
-    };
-    require(config::NameKind::Template, hero.ModelName + "_show");
-    require(config::NameKind::Template, hero.ModelName + "_2D");
-    require(config::NameKind::Sprite, "UIHeroHeadsmallAtlas/" + hero.HeadIcon + "_small");
-  }
-}
-
 }  // namespace
 
 void CompileTableFiles(ContentBuild& build) {
@@ -74,7 +58,21 @@ void CheckNamesInTables(ContentBuild& build) {
     const Finding& place = thing.place;
     build.Error(place.path, place.line, fmt::format("{}there is no {} \"{}\"", place.text, missing, thing.name));
   }
-  CheckHeroArt(build);
+}
+
+void CheckHeroArt(ContentBuild& build) {
+  config::Tables tables;
+  tables.LoadFolder(build.OutputFolder() / "tables");
+  for (const config::CfgHeroBase& hero : tables.TbHeroBase().DataList()) {
+    const auto require = [&](config::NameKind kind, const std::string& name) {
+      const std::string_view missing = Missing(build, {}, {.kind = kind, .name = name});
+      if (missing.empty()) return;
+      build.Error("tables/hero_base.rows", fmt::format("hero {}: there is no {} \"{}\"", hero.Id, missing, name));
+    };
+    require(config::NameKind::Template, hero.ModelName + "_show");
+    require(config::NameKind::Template, hero.ModelName + "_2D");
+    require(config::NameKind::Sprite, "UIHeroHeadsmallAtlas/" + hero.HeadIcon + "_small");
+  }
 }
 
 }  // namespace emberwick::content

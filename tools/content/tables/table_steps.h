@@ -9,5 +9,7 @@ void CompileTableFiles(ContentBuild& build);
 void CompileTextFiles(ContentBuild& build);
 // Every text key, sprite, template and other asset that a row names must exist.
 void CheckNamesInTables(ContentBuild& build);
+// The screens make further names from a hero's model and head.
+void CheckHeroArt(ContentBuild& build);
 
 }  // namespace emberwick::content
