@@ -45,6 +45,14 @@ void GameRun::StartServer() {
   m_ports = m_server->Ports();
 }
 
+void GameRun::KillServer() {
+  const std::filesystem::path data = DataFolder() / "server", onDisk = DataFolder() / "server-when-killed";
+  std::filesystem::copy(data, onDisk, std::filesystem::copy_options::recursive);
+  StopServer();
+  std::filesystem::remove_all(data);
+  std::filesystem::rename(onDisk, data);
+}
+
 localserver::LocalServer& GameRun::Server() const {
   if (!m_server) throw Failure("the server is stopped");
   return *m_server;

@@ -48,6 +48,8 @@ class GameRun : public Object {
 
   // The server keeps its data and its ports.
   void StopServer() { m_server.reset(); }
+  // As if its process were killed: what it would write on its way out is not written.
+  void KillServer();
   void StartServer();
   localserver::LocalServer& Server() const;
   // A frozen server accepts connections and answers nothing.

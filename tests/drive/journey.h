@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "drive/facts.h"
 #include "drive/finger.h"
 #include "drive/game_run.h"
 #include "engine/base/outline.h"
@@ -54,6 +55,8 @@ class Journey {
   // A quoted text, a number, a held name, a @probe or a widget's text. Nothing when the widget is not shown.
   std::optional<std::string> Evaluate(const Outline::Token& token);
   void Hold(const std::string& name, std::string value) { m_held[name] = std::move(value); }
+  // What the "census" command compares with.
+  Facts& FirstCensus() { return m_firstCensus; }
 
   void Shoot(const std::string& name);
   // Of the last screenshot.
@@ -66,6 +69,7 @@ class Journey {
   Finger m_finger{m_run};
   std::filesystem::path m_shotFolder;
   std::map<std::string, std::string> m_held;
+  Facts m_firstCensus;
   // The files and lines being run, outermost first.
   std::vector<std::pair<std::string, int>> m_places;
   int m_drawCalls = 0;

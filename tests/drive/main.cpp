@@ -1,4 +1,6 @@
 // emberwick-drive: plays a journey without a window.
+#include <cstdio>
+
 #include "drive/journey.h"
 #include "engine/base/command_line.h"
 
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
   if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
   if (shots.empty()) shots = files::ProgramFolder().parent_path() / "shots" / script.stem();
 
+  // Whole lines, so that the log of a long journey can be read while it runs.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::optional<std::string> failure;
   if (!console::Guard("emberwick-drive", [&] { failure = drive::Journey(seed, shots).Play(script); })) return 1;
   fmt::print("{}\n", failure.value_or(script.filename().string() + " went through"));

@@ -44,14 +44,6 @@ std::vector<Node*> ChildrenOf(const std::vector<Node*>& nodes) {
   return children;
 }
 
-bool Reaches(Vec2 point, Node& widget) {
-  if (!Rect{Vec2(0), engine::Screen::Size()}.Contains(point)) return false;
-  Node* hit = engine::UISystem::Instance().HitTest(point);
-  if (!hit) return false;
-  // A button's label reaches the button.
-  return hit->IsWithin(&widget) || (widget.IsWithin(hit) && hit->GetComponent<engine::PointerHandler>());
-}
-
 void Describe(const Node& node, size_t indent, std::string& lines) {
   if (!node.IsActiveSelf()) return;
   const auto* text = node.GetComponent<engine::Text>();
@@ -87,6 +79,14 @@ std::optional<std::string> TextOf(const Node& node) {
 Vec2 ScreenCenterOf(const Node& node) {
   const auto* rect = node.GetComponentInParent<engine::RectTransform>();
   return rect ? rect->ScreenCenter() : Vec2(-1);
+}
+
+bool Reaches(Vec2 point, Node& widget) {
+  if (!Rect{Vec2(0), engine::Screen::Size()}.Contains(point)) return false;
+  Node* hit = engine::UISystem::Instance().HitTest(point);
+  if (!hit) return false;
+  // A button's label reaches the button.
+  return hit->IsWithin(&widget) || (widget.IsWithin(hit) && hit->GetComponent<engine::PointerHandler>());
 }
 
 std::optional<Vec2> ReachablePoint(Node& widget) {

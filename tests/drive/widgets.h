@@ -18,6 +18,7 @@ engine::Node* FindWidget(std::string_view path);
 std::optional<std::string> TextOf(const engine::Node& node);
 
 Vec2 ScreenCenterOf(const engine::Node& node);
+bool Reaches(Vec2 screenPoint, engine::Node& widget);
 // A screen point at which the pointer would reach the widget; nothing when it is covered or off the screen.
 std::optional<Vec2> ReachablePoint(engine::Node& widget);
 // For a failure's message: why the pointer cannot reach the path's widget.

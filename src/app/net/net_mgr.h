@@ -27,7 +27,7 @@ class NetMgr : public framework::Singleton<NetMgr> {
   }
   GameTask<MessagePtr> Call(MessagePtr request);
 
-  // One-way. A live message goes to the gate, and throws an RpcException when there is no connection; a legacy
+  // One-way. A live message goes to the gate, and throws an RpcException before the first login; a legacy
   // message is queued on the loopback bridge.
   void Send(const protocol::Message& message);
 

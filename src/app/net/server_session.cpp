@@ -49,7 +49,7 @@ GameTask<MessagePtr> ServerSession::Call(MessagePtr request, std::optional<doubl
 }
 
 void ServerSession::Send(const protocol::Message& message) {
-  if (IsClosed()) throw NoConnection(*m_endedWith, message);
+  if (IsClosed()) return;
   m_connection.Send(protocol::EncodeFrame(message));
   m_lastSendTime = Now();
 }

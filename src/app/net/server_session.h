@@ -48,7 +48,8 @@ class ServerSession : public Object, public std::enable_shared_from_this<ServerS
     return ExpectReply<protocol::ReplyOf<Request>>(Call(std::make_unique<Request>(std::move(request)), timeLimit));
   }
 
-  // Throws an RpcException once the session has ended.
+  // Once the session has ended the message is lost, like one that was on its way: the game runs on behind the dialog
+  // that says so, and a kill or a battle's end must not break off at its report.
   void Send(const protocol::Message& message);
 
   // Hears ClosedByPeer and IdleTimeout, just before the pending calls fail with the same code.

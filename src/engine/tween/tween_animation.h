@@ -20,6 +20,8 @@ class TweenAnimation : public Component {
   void Restart();
   void PlayForward();
   void PlayBackwards();
+  /// The tween is made when it is first played, and kept for as long as the component.
+  bool HasTween() const { return m_tween.IsActive(); }
   bool IsPlaying() const { return m_tween.IsPlaying(); }
 
   /// Each time that this one reaches its end forwards.

@@ -124,7 +124,7 @@ TEST_F(NetMgrTest, AReplyOfAnotherClassFailsTheCall) {
   EXPECT_THROW(call.Result(), std::runtime_error);
 }
 
-TEST_F(NetMgrTest, WithoutAConnectionCallsFailNextFrameAndSendsThrow) {
+TEST_F(NetMgrTest, WithoutAConnectionCallsFailNextFrameAndSendsThrowOnlyBeforeTheFirst) {
   CallAndListen(1);
   EXPECT_TRUE(heard.empty());
   EXPECT_THROW(NetMgr::Instance().Send(LevelUp()), RpcException);
@@ -133,7 +133,7 @@ TEST_F(NetMgrTest, WithoutAConnectionCallsFailNextFrameAndSendsThrow) {
   CallAndListen(3);
   scene.CloseGate();
   CallAndListen(4);
-  EXPECT_THROW(NetMgr::Instance().Send(LevelUp()), RpcException);
+  EXPECT_NO_THROW(NetMgr::Instance().Send(LevelUp()));
   Run();
   EXPECT_THAT(heard,
               ElementsAre("failure 100210 of 1", "failure 100210 of 2", "failure 100210 of 3", "failure 100210 of 4"));

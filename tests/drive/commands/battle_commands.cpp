@@ -73,10 +73,18 @@ bool IsOffMesh(const battle::SceneObjectBase& unit) {
   return !engine::World::Current().Service<engine::Navigation>().Mesh().Contains(unit.GetPos());
 }
 
+int32_t FirstOpenLevel() {
+  for (const items::LevelPtr& level : items::MainLevelManager::Instance().GetMainLevelDataList()) {
+    if (level->Status == items::ELevelStatus::Open) return level->LevelId;
+  }
+  return 0;
+}
+
 void AddProbes(Vocabulary& words) {
   const auto add = [&words](const std::string& name, auto read) {
     words.AddNumber(name, [read](Journey&, const std::string&) { return read(); });
   };
+  add("open-level", FirstOpenLevel);
   add("fighting", [] { return int{battle::SceneFightManager::Instance().IsFighting()}; });
   add("kills", [] { return battle::SceneFightManager::Instance().CurrentKillMonsterCount(); });
   add("monsters", [] { return CountMonsters([](const auto* monster) { return !monster->IsDead(); }); });
@@ -146,7 +154,7 @@ battle::SceneMonster& SpawnMonster(int32_t monsterId, Vec3 position, const std::
 void AddBattleCommands(Vocabulary& words) {
   auto& commands = words.commands;
   commands["enter-level"] = [](Journey& journey, const Outline& line) {
-    EnterLevel(journey.Run(), line.WordAs<int32_t>(1));
+    EnterLevel(journey.Run(), ParseValue<int32_t>(journey.Evaluate(line.tokens.at(1)).value_or("")));
   };
   commands["leave-level"] = [](Journey& journey, const Outline&) { LeaveLevel(journey.Run()); };
   commands["add-hero"] = [](Journey&, const Outline& line) { AddHero(line.WordAs<int32_t>(1)); };

@@ -10,10 +10,10 @@ namespace emberwick::drive {
 
 // Enters an open level of the current chapter through the server, and returns when its scene stands.
 void EnterLevel(GameRun& run, int32_t levelId);
-// Goes to the city without ending the battle.
 // The same, with this scene file in place of the level's own contents, waves and sections. The team starts at the
 // origin.
 void EnterBareLevel(GameRun& run, int32_t levelId, std::string sceneFile = "{}");
+// Goes to the city without ending the battle.
 void LeaveLevel(GameRun& run);
 // Adds one of the role's heroes to the team, as a card would.
 battle::SceneFighterHeroUnit& AddHero(int32_t heroId);

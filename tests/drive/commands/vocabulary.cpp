@@ -10,7 +10,7 @@ const Vocabulary& Vocabulary::Standard() {
     AddInputCommands(words);
     AddBattleCommands(words);
     AddRunCommands(words);
-    AddMonkeyCommands(words);
+    AddEnduranceCommands(words);
     AddRoleProbes(words);
     return words;
   }();

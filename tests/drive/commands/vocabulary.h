@@ -13,7 +13,7 @@ void AddAutopilotCommands(Vocabulary& words);
 void AddInputCommands(Vocabulary& words);
 void AddBattleCommands(Vocabulary& words);
 void AddRunCommands(Vocabulary& words);
-void AddMonkeyCommands(Vocabulary& words);
+void AddEnduranceCommands(Vocabulary& words);
 void AddRoleProbes(Vocabulary& words);
 
 }  // namespace emberwick::drive

@@ -1,0 +1,110 @@
+#include "drive/facts.h"
+
+#include <algorithm>
+#include <set>
+
+#include "app/role/role_player_manager.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_animation.h"
+#include "features/heroes/hero_manager.h"
+#include "features/items/main_levels/main_level_manager.h"
+#include "features/items/package/package_manager.h"
+#include "framework/core/entity/entity_registry.h"
+#include "framework/core/events/event_controller.h"
+#include "framework/core/time/time_task.h"
+#include "framework/presentation/ui/ui_mgr.h"
+
+namespace emberwick::drive {
+namespace {
+
+using engine::Node;
+
+void AddHeroes(Facts& facts) {
+  for (const heroes::HeroPtr& hero : heroes::RoleHeroes().GetHeroDatas()) {
+    if (!hero->IsGetActive()) continue;
+    facts[fmt::format("level of hero {}", hero->CfgId)] = hero->Level;
+    facts[fmt::format("stars of hero {}", hero->CfgId)] = hero->StarLevel;
+    for (const auto& [part, slot] : hero->EquipSlots) {
+      if (slot.Item) facts[fmt::format("part {} of hero {}", part, hero->CfgId)] = slot.Item->ItemId;
+    }
+  }
+  int slot = 0;
+  for (const heroes::HeroPtr& hero : heroes::RoleHeroes().GetBattleHeroList()) {
+    facts[fmt::format("member {} of the group", ++slot)] = hero->CfgId;
+  }
+}
+
+void AddChapters(Facts& facts) {
+  items::MainLevelManager& campaign = items::MainLevelManager::Instance();
+  for (int32_t id = 1; id <= campaign.CurMaxChapterId; ++id) {
+    const items::ChapterInfo& chapter = *campaign.GetChapterInfo(id);
+    if (chapter.IsGetReward) facts[fmt::format("reward of chapter {}", id)] = 1;
+    for (const items::LevelPtr& level : chapter.GetLevelData()) {
+      if (level->Status == items::ELevelStatus::Cleared) facts[fmt::format("level {} cleared", level->Id)] = 1;
+    }
+    for (const items::CountRewardPtr& reward : chapter.GetCountRewardInfos()) {
+      if (reward->Status == items::ECountRewardStatus::Claimed) facts[fmt::format("milestone {}", reward->CfgId)] = 1;
+    }
+  }
+}
+
+bool IsPool(const Node& node) { return node.Name().ends_with("PoolManager") || node.Name() == "CacheRoot"; }
+
+// Under the name of the panel, or else of the root, that they belong to, so that a leak says where it is.
+void AddNodes(const Node& node, const std::string& owner, Facts& facts) {
+  if (IsPool(node)) return;
+  const bool isOwner = owner.empty() || node.GetComponent<framework::IUIPanel>();
+  const std::string& name = isOwner ? node.Name() : owner;
+  ++facts["nodes of " + name];
+  std::set<std::string_view> seen;
+  for (const Node* child : node.Children()) {
+    // Lists keep the rows that they have grown, hidden, for the next time.
+    const bool isSpareRow = !seen.insert(child->Name()).second && !child->IsActiveInHierarchy();
+    if (!isSpareRow) AddNodes(*child, name, facts);
+  }
+}
+
+// Those of templates come and go with their nodes.
+size_t LooseTweenCount() {
+  const auto animations = engine::World::Current().FindAll<engine::TweenAnimation>(true);
+  return engine::ActiveTweenCount() - std::ranges::count_if(animations, &engine::TweenAnimation::HasTween);
+}
+
+}  // namespace
+
+Facts Belongings() {
+  const app::RoleData& role = app::RolePlayerManager::Instance().RoleData();
+  Facts facts{{"role", role.RoleId},      {"gold", role.GoldMoney},   {"gems", role.RealMoney},
+              {"hero exp", role.HeroExp}, {"role exp", role.RoleExp}, {"guide level", role.SceneGuide}};
+  if (!role.Name.empty()) facts["named " + role.Name] = 1;
+  for (const items::ItemPtr& stack : items::RolePackage().GetItemList()) {
+    facts[fmt::format("item {}", stack->ItemId)] += stack->Count;
+  }
+  AddHeroes(facts);
+  AddChapters(facts);
+  return facts;
+}
+
+Facts Census() {
+  const engine::World& world = engine::World::Current();
+  Facts facts{{"entities", framework::EntityRegistry::Instance().EntityCount()},
+              {"tasks", framework::TimeTaskManager::Instance().TaskCount()},
+              {"tweens", LooseTweenCount()},
+              {"routines", world.RoutineCount()},
+              {"subscriptions", framework::GameEventController::Instance().HandlerCount()},
+              {"interface subscriptions", framework::UIEventManager::Instance().HandlerCount()}};
+  for (const Node* root : world.Roots()) AddNodes(*root, "", facts);
+  return facts;
+}
+
+std::string Changes(const Facts& before, const Facts& after) {
+  std::string lines;
+  for (const auto& [name, was] : before) {
+    const auto found = after.find(name);
+    const int64_t is = found == after.end() ? 0 : found->second;
+    if (is != was) lines += fmt::format("\n  {}: {} before, {} now", name, was, is);
+  }
+  return lines;
+}
+
+}  // namespace emberwick::drive

@@ -1,0 +1,148 @@
+#include "drive/monkey.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/scenes/change_map.h"
+#include "app/states/game_state.h"
+#include "battle/level/scene_fight_manager.h"
+#include "drive/autopilot.h"
+#include "drive/mishap.h"
+#include "drive/widgets.h"
+#include "engine/base/clock.h"
+#include "engine/render/screen.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/widgets/input_field.h"
+
+namespace emberwick::drive {
+namespace {
+
+using engine::Node;
+
+// With the same panels open and nothing killed.
+constexpr double kStuckSeconds = 300;
+
+constexpr const char* kThingsToType[] = {"wick42", "Tallow", "灯芯", "<color=red>{0}", "../a;b", "😀", " ", "0"};
+
+double Now() { return Clock::Main().UnscaledTime(); }
+
+battle::SceneFightManager& Fight() { return battle::SceneFightManager::Instance(); }
+
+bool IsPlaying() { return app::GameStateMachine::Instance().IsIn(app::GameStateEnum::Game_Play); }
+
+}  // namespace
+
+void Monkey::Play(double seconds, double mishapsPerHour) {
+  const auto nextMishap = [&] { return Now() + m_random.Value() * 2 * 3600 / mishapsPerHour; };
+  double mishapAt = mishapsPerHour > 0 ? nextMishap() : INFINITY;
+  m_movedOnAt = Now();
+  for (const double end = Now() + seconds; Now() < end;) {
+    Act();
+    // A mishap waits for something to happen: that is when it hurts, and it must not free a monkey that is stuck.
+    if (LookAround() && Now() > mishapAt && IsPlaying()) {
+      SufferMishap();
+      mishapAt = nextMishap();
+    }
+    Pause();
+    if (Now() - m_movedOnAt > kStuckSeconds) throw Failure("there is no way on from " + m_scene);
+  }
+}
+
+void Monkey::Act() {
+  const float roll = m_random.Value();
+  if (MayFightOn() && m_random.Value() < 0.6f) {
+    Autopilot(m_run, m_finger).PlayUntil([this] { return !MayFightOn(); }, m_random.Range(1.0f, 8.0f));
+  } else if (roll < 0.75f) {
+    TapAWidget();
+  } else if (roll < 0.85f) {
+    m_finger.TapAt(AnyPoint());
+  } else if (roll < 0.9f) {
+    m_finger.Wheel(AnyPoint(), m_random.Range(-5.0f, 5.0f));
+  } else {
+    Drag();
+  }
+}
+
+bool Monkey::MayFightOn() const {
+  return m_isEarnest && Fight().IsFighting() && !app::ChangeMap::Running() && !FindWidget("UICommonHint/Content") &&
+         !FindWidget("UIHeroSelectPanel");
+}
+
+void Monkey::TapAWidget() {
+  // A weighted shuffle: the more often a widget was tapped, the later it tends to come.
+  std::vector<std::pair<float, Node*>> order;
+  for (const auto* handler : m_run.Game().GetWorld().FindAll<engine::PointerHandler>()) {
+    Node* widget = handler->GetNode();
+    if (m_isEarnest && Fight().IsFighting() && widget->Name() == "ExitBtn") continue;
+    order.emplace_back(-std::log(1 - m_random.Value()) * static_cast<float>(1 + m_taps[widget->Path()]), widget);
+  }
+  std::ranges::stable_sort(order, {}, [](const auto& entry) { return entry.first; });
+
+  for (const auto& [rank, widget] : order) {
+    const Rect area = widget->GetComponentInParent<engine::RectTransform>()->ScreenRect();
+    const Vec2 point = area.min + area.Size() * Vec2{m_random.Value(), m_random.Value()};
+    if (!Reaches(point, *widget)) continue;
+    ++m_taps[widget->Path()];
+    const bool takesText = widget->GetComponent<engine::InputField>() != nullptr;
+    // Sometimes twice, before the game has answered the first.
+    for (int taps = m_random.Value() < 0.15f ? 2 : 1; taps > 0; --taps) {
+      m_finger.Press(point);
+      m_finger.Release();
+    }
+    if (takesText) Type();
+    return;
+  }
+  m_run.Step();
+}
+
+void Monkey::Type() {
+  for (int erased = m_random.Range(0, 24); erased > 0; --erased) m_finger.PressKey(engine::Key::Backspace);
+  m_finger.Type(kThingsToType[m_random.Index(std::size(kThingsToType))]);
+}
+
+void Monkey::Drag() {
+  m_finger.Press(AnyPoint());
+  const Vec2 end = AnyPoint();
+  m_finger.MoveTo(end, m_random.Range(0.0f, 0.3f));
+  m_run.Step(m_random.Range(0, 90));
+  m_finger.Release();
+}
+
+// Mostly hasty, so that taps land on screens that are still opening or closing.
+void Monkey::Pause() { m_run.Step(m_random.Value() < 0.75f ? m_random.Range(0, 10) : m_random.Range(10, 90)); }
+
+Vec2 Monkey::AnyPoint() { return Vec2{m_random.Value(), m_random.Value()} * engine::Screen::Size(); }
+
+bool Monkey::LookAround() {
+  const std::string& scene = m_run.Game().GetWorld().SceneName();
+  const std::vector<std::string> panels = OpenPanels();
+  const int kills = Fight().CurrentKillMonsterCount();
+  if (std::exchange(m_wasFighting, Fight().IsFighting()) && !Fight().IsFighting() && !app::ChangeMap::Running()) {
+    ++m_tally[Fight().BattleResult() ? "won" : "lost"];
+  }
+  if (scene == m_scene && panels == m_panels && kills == m_kills) return false;
+
+  if (scene != m_scene) {
+    ++m_tally[scene];
+    m_isEarnest = m_random.Value() < 0.7f;
+  }
+  for (const std::string& panel : panels) m_tally[panel] += std::ranges::count(m_panels, panel) == 0;
+  m_scene = scene;
+  m_panels = panels;
+  m_kills = kills;
+  m_movedOnAt = Now();
+  return true;
+}
+
+void Monkey::SufferMishap() {
+  Mishap mishap{static_cast<Mishap::Kind>(m_random.Index(static_cast<size_t>(Mishap::Kind::Count)))};
+  // Now and then for long enough that a battle ends behind the dialog.
+  mishap.lingerSeconds = m_random.Range(0.0f, m_random.Value() < 0.8f ? 1.0f : 30.0f);
+  if (m_random.Value() < 0.5f) mishap.relapseFrames = m_random.Range(0, 30);
+  m_run.Step(m_random.Range(0, 4) * m_random.Range(0, 20));
+  LiveThrough(mishap, m_run, m_finger, [this] { Act(); });
+  ++m_tally["mishaps"];
+  m_wasFighting = false;
+}
+
+}  // namespace emberwick::drive
