@@ -21,6 +21,7 @@
 #include "engine/ui/ui_system.h"
 #include "features/heroes/hero_dispatcher.h"
 #include "features/heroes/ui/hero_panels.h"
+#include "features/items/guide/guide_dispatchers.h"
 #include "features/items/main_levels/main_level_dispatcher.h"
 #include "features/items/main_levels/main_level_edit_object_agent.h"
 #include "features/items/package/package_dispatcher.h"
@@ -62,6 +63,7 @@ PushHandlers GamePushHandlers() {
   heroes::RegisterHeroPushHandlers(handlers);
   items::RegisterPackagePushHandlers(handlers);
   items::RegisterUnlockPushHandlers(handlers);
+  items::RegisterGuidePushHandlers(handlers);
   items::RegisterMainLevelPushHandlers(handlers);
   return handlers;
 }

@@ -118,7 +118,9 @@ bool Autopilot::WalkTo(Vec3 place, double seconds) {
 }
 
 bool Autopilot::AnswerScreens() {
-  engine::Node* widget = BestCard();
+  // While the tutorial points at something, nothing else takes a tap.
+  engine::Node* widget = FindWidget("UIGuidePanel/MainBorder");
+  if (!widget) widget = BestCard();
   if (!widget) widget = Fight().IsFighting() ? BuffToUse() : FindWidget("UIFightTipPanel/Dimed");
   if (!widget) return false;
   Halt();

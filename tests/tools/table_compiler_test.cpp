@@ -39,8 +39,8 @@ TEST(TableCompiler, EncodesEveryKindOfValue) {
        "01 01 00 00  02 02 01 02 02 03 04  01 00 00 00 00 00 00 E0 3F"},
       {"dynamic", "1 CollisionRadius=1.5 CollisionSize=1,2,3", "scene_tbdynamic",
        "01 01 00 00 00 00 00 00 00 00 00 00  00 00 C0 3F  00 00 80 3F 00 00 00 40 00 00 40 40"},
-      {"guide_base", "1 IsStrong=true FingerOffset=1,-2 ArrowDir=TopLeft", "cfg_tbguidebase",
-       "01 01 00 00 00 00 00 00 00 00 00 00 00  01  00 00  00 00 00 00  00 00 00 00 00 00 00 00 "
+      {"guide_base", "1 StepType=8 ModuleName=A IsStrong=true FingerOffset=1,-2 ArrowDir=TopLeft", "cfg_tbguidebase",
+       "01 01 00 00 00 00 00 08 00 00 01 41 00 00  01  00 00  00 00 00 00  00 00 00 00 00 00 00 00 "
        "00 00 80 3F 00 00 00 C0  07 00"},
   };
   for (const auto& each : cases) {
@@ -141,6 +141,14 @@ TEST(TableCompiler, NamesTheFileRowAndFieldOfEachMistake) {
       {"const_define", constants + "1036 ValueInt=8", "3: row 1036, ValueInt: TbItemBase has no row 8"},
       {"main_level", "1 LevelType=4 TypeValue=1", "1: row 1, TypeValue: this LevelType takes two values"},
       {"scene_section", "1 Condition=2,1,5;2,3,1", "1: row 1, Condition: a kind may appear only once"},
+      {"guide_base", "1 StepType=5 ModuleName=A",
+       "1: row 1, StepType: this type does nothing, and would hold its group for ever"},
+      {"guide_base", "1 GuideId=3 StepType=1 ModuleName=A",
+       "1: row 1, StepType: this group must begin with a FindUi step"},
+      {"scene_guide_base", "1 StepType=7",
+       "1: row 1, StepType: this type does nothing, and would hold its group for ever"},
+      {"scene_guide_base", "1 StepType=9 EventType=6 EventParams=5",
+       "1: row 1, EventParams: too few for this EventType"},
       {"pull_card_base", "1 Type=3 Num=10", "1: row 1, Type: no row is of type 1"},
       {"daily_copy_map_boss_rank", "1 RankMin=1 RankMax=3\n2 RankMin=3 RankMax=9",
        "2: row 2, RankMin: overlaps tier 1"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/login/ui/create_player_panel.h"
 #include "app/main_screen/ui_role_panel.h"
 #include "app/role/role_player_manager.h"
 #include "engine/ui/ui_tweens.h"
@@ -16,8 +17,10 @@ namespace {
 using framework::EGameEventEnum;
 using framework::GameEventController;
 using framework::UIMgr;
+using items::GuideManager;
 using Unlock = items::UnlockDefine;
 
+constexpr char kGuideModule[] = "UIMainPanelView";
 constexpr int32_t kAlwaysOpen = 0;
 
 struct MenuPage {
@@ -98,7 +101,7 @@ void UIMainPanelView::OnInit() {
   m_redDots.Bind("MAIN_UI_FIRST_GIFT", m_firstGiftBtn.Dot());
   m_topContentPos = GetObject<engine::RectTransform>("TopContent")->AnchoredPosition();
   // TODO(gifts): bind SpecialModule to a UISpecialGiftModuleView; CheckFirstGift on FirstGiftUpdate
-  // TODO(guide): register OnGuideGetWidget as "UIMainPanelView" (SelectPage, OpenEntry, m_isAnimation serve it)
+  GuideManager::Instance().RegisterUIWidget(kGuideModule, {this, &UIMainPanelView::OnGuideGetWidget});
 }
 
 void UIMainPanelView::OnShow() {
@@ -126,6 +129,7 @@ void UIMainPanelView::OnHide() {
 }
 
 void UIMainPanelView::OnDispose() {
+  GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
   GameEventController::Instance().RemoveEventsOf(this);
   m_redDots.Clear();
   m_firstGiftBtn.Dispose();
@@ -137,7 +141,16 @@ void UIMainPanelView::SelectPage(int32_t index) {
   if (page == std::end(kPages) || IsLocked(page->unlockId)) return;
   OnUpdateButton(index);
   if (page->panel) UIMgr::Instance().ShowPanel(page->panel);
-  // TODO(guide): for kMenuCity, a role without a name in tutorial group 4 gets UICreatePlayerPanel
+  const bool isInFirstGuide = GuideManager::Instance().CurrentGroupId() == GuideManager::kFirstGroup;
+  if (index == kMenuCity && isInFirstGuide && RolePlayerManager::Instance().RoleData().Name.empty()) {
+    UIMgr::Instance().ShowPanel<UICreatePlayerPanel>();
+  }
+}
+
+items::GuideAnswer UIMainPanelView::OnGuideGetWidget(const std::string& uiName, const std::string&) const {
+  const bool isRising = m_isAnimation && (uiName == "HeroCard" || uiName == "MainCity");
+  if (!IsShow() || isRising) return std::nullopt;
+  return items::GuideHandlerInfo{GetObject(uiName)};
 }
 
 void UIMainPanelView::OpenEntry(std::string_view key, bool checksUnlock) {

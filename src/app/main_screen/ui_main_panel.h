@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/main_screen/ui_main_menu_button_view.h"
+#include "features/items/guide/guide_manager.h"
 #include "features/items/red_dots/red_dot_binder.h"
 #include "framework/presentation/ui/ui_panel_base.h"
 
@@ -40,6 +41,7 @@ class UIMainPanelView : public framework::UIPanelView {
   void OnHide() override;
   void OnDispose() override;
 
+  items::GuideAnswer OnGuideGetWidget(const std::string& uiName, const std::string& uiParams) const;
   void OnUpdateButton(int32_t page);
   void ShowSideEntries(bool isShow);
   void PlayEntrance();

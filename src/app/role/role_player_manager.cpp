@@ -2,6 +2,8 @@
 
 #include "app/role/role_player_dispatcher.h"
 #include "features/heroes/hero_manager.h"
+#include "features/items/guide/guide_manager.h"
+#include "features/items/guide/scene_guide_manager.h"
 #include "features/items/main_levels/main_level_manager.h"
 #include "features/items/offline/offline_reward_mgr.h"
 #include "features/items/package/package_manager.h"
@@ -30,8 +32,8 @@ void RolePlayerManager::OnInit() {
   m_dispatcher->RegisterHandler();
   // TODO(quests): QuestManager::Init
   // TODO(card-pulls): PullCardManager::Init
-  // TODO(guide): GuideManager::Init
-  // TODO(guide): SceneGuideManager::Init
+  items::GuideManager::Instance().Init();
+  items::SceneGuideManager::Instance().Init();
   // TODO(friends): FriendManager::Init
   // TODO(mail): MailBoxManager::Init
   // TODO(gifts): FirstGiftManager::Init
@@ -51,8 +53,8 @@ void RolePlayerManager::OnInit() {
 }
 
 void RolePlayerManager::Update() {
-  // TODO(guide): GuideManager::Update
-  // TODO(guide): SceneGuideManager::Update
+  items::GuideManager::Instance().Update();
+  items::SceneGuideManager::Instance().Update();
 }
 
 void RolePlayerManager::LoadDataFromNet(const IRoleData& data) {
@@ -85,8 +87,8 @@ void RolePlayerManager::Logout() {
   // TODO(shops): PayRechargeManager::ClearData
   m_offlineRewardMgr->ClearData();
   // TODO(card-pulls): PullCardManager::ClearData
-  // TODO(guide): GuideManager::Reset
-  // TODO(guide): SceneGuideManager::ResetGuideData
+  items::GuideManager::Instance().Reset();
+  items::SceneGuideManager::Instance().ResetGuideData();
   // TODO(friends): FriendManager::ClearData
   // TODO(mail): MailBoxManager::ClearData
   // TODO(gifts): FirstGiftManager::ClearData
@@ -117,8 +119,8 @@ void RolePlayerManager::OnDispose() {
   m_dispatcher->UnRegisterHandler();
   // TODO(quests): QuestManager::Dispose
   // TODO(card-pulls): PullCardManager::Dispose
-  // TODO(guide): GuideManager::Dispose
-  // TODO(guide): SceneGuideManager::Dispose
+  items::GuideManager::Instance().Dispose();
+  items::SceneGuideManager::Instance().Dispose();
   // TODO(friends): FriendManager::Dispose
   // TODO(mail): MailBoxManager::Dispose
   // TODO(gifts): FirstGiftManager::Dispose

@@ -2,6 +2,7 @@
 
 #include "app/scenes/change_map.h"
 #include "app/scenes/logics/battle_scene_logic.h"
+#include "app/scenes/logics/guide_battle_scene_logic.h"
 #include "app/scenes/logics/main_city_scene_logic.h"
 #include "app/scenes/scene_loader.h"
 #include "config/configure_manager.h"
@@ -38,7 +39,7 @@ void SceneLogic::ChangeMap(ESceneLogicType sceneLogicType, int32_t sceneId) {
 Owned<BaseSceneLogic> SceneLogic::Create(ESceneLogicType sceneType) {
   if (sceneType == ESceneLogicType::MainCity) return MakeOwned<MainCitySceneLogic>();
   if (sceneType == ESceneLogicType::CommonBattle) return MakeOwned<CommonBattleSceneLogic>();
-  // TODO(guide): GuideBattleSceneLogic, a BattleSceneLogic
+  if (sceneType == ESceneLogicType::GuideBattle) return MakeOwned<GuideBattleSceneLogic>();
   // TODO(activities): ActivityBattleSceneLogic, a BattleSceneLogic of the activity manager's battle item
   // TODO(dungeons): DailyCopyMapBattleSceneLogic, a BattleSceneLogic that overrides ShowsResList and OnMonsterCreate
   throw std::logic_error(Format("there is no scene logic of kind {0}", sceneType));

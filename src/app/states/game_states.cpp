@@ -1,9 +1,11 @@
 #include "app/states/game_states.h"
 
 #include "app/login/ui/login_panel.h"
+#include "app/role/role_player_manager.h"
 #include "app/scenes/scene_logic.h"
 #include "app/states/init_chain.h"
 #include "app/tips/tips_panel.h"
+#include "features/items/guide/scene_guide_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 
 namespace emberwick::app {
@@ -28,7 +30,8 @@ void GS_Login::Enter(GameStateData&) {
 void GS_Login::Release(GameStateData&) { UIMgr::Instance().DisposePanel<UILoginPanel>(); }
 
 void GS_Play::Enter(GameStateData&) {
-  // TODO(guide): a role whose SceneGuide is 0 enters its stored guide scene instead
+  const bool isNewRole = RolePlayerManager::Instance().RoleData().SceneGuide == 0;
+  if (isNewRole && items::GuideLevels().EnterGuideScene(items::SceneGuideLevelMgr::FIRST_GUIDE_ID)) return;
   SceneLogic::EnterMainCity();
 }
 

@@ -1,5 +1,6 @@
 #include "battle/hud/battle_host.h"
 
+#include "features/items/guide/scene_guide_manager.h"
 #include "features/items/main_levels/main_level_manager.h"
 
 namespace emberwick::battle {
@@ -14,9 +15,9 @@ ESceneLogicType CurrentSceneKind() {
 void LeaveBattle() {
   switch (CurrentSceneKind()) {
     case ESceneLogicType::CommonBattle: return items::MainLevelManager::Instance().ExitGame();
+    case ESceneLogicType::GuideBattle: return items::SceneGuideManager::Instance().ExitGame();
     // TODO(activities): ActivityBattle: ActivityManager::ExitGame
     // TODO(dungeons): DailyCopyMap: DailyCopyMapManager::ExitGame
-    // TODO(guide): GuideBattle: SceneGuideManager::ExitGame
     default: return;
   }
 }

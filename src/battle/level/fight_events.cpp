@@ -11,6 +11,7 @@
 #include "config/configure_manager.h"
 #include "config/generated/heroes.h"
 #include "engine/base/console.h"
+#include "features/items/guide/scene_guide_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/random_helper.h"
 #include "protocol/live/battle.h"
@@ -19,11 +20,16 @@ namespace emberwick::battle {
 
 using framework::EGameEventEnum;
 using framework::GameEventController;
+using items::ESceneGuideEvent;
 
 void SceneFightManager::ListenToLevel() {
   GameEventController& events = GameEventController::Instance();
   events.AddEvent(EGameEventEnum::SceneTriggerExecute, {this, &SceneFightManager::SceneTriggerEvent});
   events.AddEvent(EGameEventEnum::SceneGatherCollect, {this, &SceneFightManager::SceneGatherCollect});
+}
+
+void SceneFightManager::TellGuide(ESceneGuideEvent kind, int32_t id) const {
+  if (IsGuideBattle()) items::SceneGuideManager::Instance().OnSceneEvent(kind, id);
 }
 
 void SceneFightManager::Attack(SceneFighterObject* caster, SceneFighterObject* targetFighter, int64_t damage) {
@@ -53,7 +59,7 @@ void SceneFightManager::OnMonsterKilled(SceneMonster& monster) {
     m_fightTarget->ProgressUpdate(1);
   }
   m_sceneLevelSectionMgr.MonsterDead(configId, type);
-  // TODO(guide): in a guide battle, SceneGuideManager::SceneMonsterDead(configId)
+  TellGuide(ESceneGuideEvent::MonsterDead, configId);
   events.OnEvent(EGameEventEnum::SceneMonsterDead, configId, type);
   SendKillMonster(configId, type);
   m_sceneFightDrop.KillMonster(monster.GetPos(), m_killMonsterCount);
@@ -85,7 +91,7 @@ void SceneFightManager::OnNPCDead(SceneNPC* sceneNpc) {
     m_fightTarget->ProgressUpdate(configId);
     if (m_fightTarget->Number() >= m_fightTarget->Count()) EndFight();
   }
-  // TODO(guide): in a guide battle, SceneGuideManager::SceneNpcDead(configId)
+  TellGuide(ESceneGuideEvent::NpcDead, configId);
 }
 
 void SceneFightManager::OnMonsterEscape(SceneMonster* monster) {
@@ -100,7 +106,7 @@ void SceneFightManager::OnMonsterEscape(SceneMonster* monster) {
 int32_t SceneFightManager::OnOpenObstacle(int32_t type, SceneObstacle* sceneObstacle) {
   const config::CfgObstacle& row = sceneObstacle->Config();
   m_sceneLevelSectionMgr.OpenObstacle(row.Id, row.Type);
-  // TODO(guide): in a guide battle, SceneGuideManager::SceneObstacleTriggerHandler(row.CfgId)
+  TellGuide(ESceneGuideEvent::Obstacle, row.CfgId);
   sceneObstacle->Dead();
   return 0;
 }
@@ -112,14 +118,15 @@ void SceneFightManager::SceneGatherCollect(SceneGatherNPC* gatherNpc) {
 void SceneFightManager::SceneTriggerEvent(const TriggerExecuter& triggerExecuter) {
   if (triggerExecuter.ExecuteType() == TriggerExecuteType::SectionStep) {
     m_sceneLevelSectionMgr.SceneTriggerEventId(triggerExecuter.Config().GenerateId);
+  } else if (triggerExecuter.ExecuteType() == TriggerExecuteType::SceneGuideStep) {
+    TellGuide(ESceneGuideEvent::Trigger, triggerExecuter.Config().GenerateId);
   }
-  // TODO(guide): for SceneGuideStep in a guide battle, SceneGuideManager::SceneTriggerHandler(Config().GenerateId)
 }
 
 void SceneFightManager::SceneDropCollect(SceneDropItem* dropItem) {
   const SceneDropItemData& drop = dropItem->DropItemData();
   m_sceneLevelSectionMgr.SceneDropCollect(drop.ItemId, drop.Type);
-  // TODO(guide): in a guide battle, SceneGuideManager::SceneCollectedTriggerHandler(drop.ItemId)
+  TellGuide(ESceneGuideEvent::Collection, drop.ItemId);
 }
 
 void SceneFightManager::SetLevelAttribute(float levelAttribute) {

@@ -6,6 +6,7 @@
 #include "battle/units/motion/behavior_component.h"
 #include "battle/units/team/team_unit_manager.h"
 #include "engine/base/type_name.h"
+#include "features/items/guide/scene_guide_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/audio/audio_manager.h"
@@ -117,7 +118,7 @@ void SceneFightManager::EndFight() {
 
   for (const char* name : {panel::kFightTip, panel::kHeroSelect, panel::kJoyStick}) UIMgr::Instance().HidePanel(name);
   if (IsGuideBattle()) {
-    // TODO(guide): SceneGuideManager::EndGuide
+    items::SceneGuideManager::Instance().EndGuide();
     UIMgr::Instance().HidePanel(panel::kSceneGuide);
   }
   CameraMgr::Instance().SetDistance(kEndCameraDistance, kEndCameraSeconds);

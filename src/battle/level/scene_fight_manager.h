@@ -13,6 +13,7 @@
 #include "battle/level/waves/wave_manager.h"
 #include "engine/base/signal.h"
 #include "engine/scene/routine.h"
+#include "features/items/guide/scene_guide_condition.h"
 #include "framework/core/singleton.h"
 #include "framework/core/time/time_task.h"
 
@@ -106,6 +107,8 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
   void StopBattle();
 
   void ListenToLevel();
+  // Only in a guide battle.
+  void TellGuide(items::ESceneGuideEvent kind, int32_t id) const;
   void OnMonsterKilled(SceneMonster& monster);
   void SendKillMonster(int32_t monsterId, int32_t monsterType) const;
   void SceneGatherCollect(SceneGatherNPC* gatherNpc);

@@ -16,6 +16,7 @@ void CheckAllRules(const TableRules& rules) {
   CheckBattleRules(rules);
   CheckItemRules(rules);
   CheckProgressRules(rules);
+  CheckGuideRules(rules);
 }
 
 }  // namespace emberwick::content

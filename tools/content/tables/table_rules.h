@@ -57,6 +57,7 @@ void CheckHeroRules(const TableRules& rules);
 void CheckBattleRules(const TableRules& rules);
 void CheckItemRules(const TableRules& rules);
 void CheckProgressRules(const TableRules& rules);
+void CheckGuideRules(const TableRules& rules);
 
 void CheckAllRules(const TableRules& rules);
 

@@ -2,6 +2,7 @@
 
 #include "app/main_screen/ui_main_panel.h"
 #include "app/role/role_player_manager.h"
+#include "app/scenes/logics/main_city_scene_logic.h"
 #include "app/tips/tips_system_manager.h"
 #include "engine/ui/widgets/input_field.h"
 #include "framework/core/text/filter_helper.h"
@@ -38,8 +39,8 @@ void UICreatePanelView::onClickConfirm() {
 void UICreatePlayerPanel::OnShow() { framework::UIMgr::Instance().HidePanel<UIMainPanel>(); }
 
 void UICreatePlayerPanel::OnHide() {
-  framework::UIMgr::Instance().ShowPanel<UIMainPanel>();
-  // TODO(guide): show UISceneGuideLevelPanel instead while SceneGuideLevelMgr::IsFinishedAllGuideScene is false
+  // A logout hides every panel, and has left the city by then.
+  if (SceneLogic::Current()) MainCitySceneLogic::OpenMenu();
 }
 
 }  // namespace emberwick::app

@@ -9,6 +9,9 @@
 #include "battle/units/team/main_team_unit.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "features/items/guide/guide_manager.h"
+#include "features/items/guide/scene_guide_manager.h"
+#include "features/items/guide/ui/ui_scene_guide_level_panel.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/ui/ui_mgr.h"
 
@@ -22,14 +25,23 @@ void MainCitySceneLogic::OnEnter() {
 }
 
 void MainCitySceneLogic::OpenFirstScreen() {
-  // TODO(guide): while GuideManager::FirstGuideCheck, show UIMainPanel, call FirstGuideBefore and return
-  if (RolePlayerManager::Instance().RoleData().Name.empty()) {
+  if (items::GuideManager::Instance().FirstGuideCheck()) {
+    UIMgr::Instance().ShowPanel<UIMainPanel>();
+    items::GuideManager::Instance().FirstGuideBefore();
+  } else if (RolePlayerManager::Instance().RoleData().Name.empty()) {
     UIMgr::Instance().ShowPanel<UICreatePlayerPanel>();
   } else if (TipsSystemManager::Instance().HaveCheckOpenUI()) {
     TipsSystemManager::Instance().CheckOpenUI();
   } else {
+    OpenMenu();
+  }
+}
+
+void MainCitySceneLogic::OpenMenu() {
+  if (items::GuideLevels().IsFinishedAllGuideScene()) {
     UIMgr::Instance().ShowPanel<UIMainPanel>();
-    // TODO(guide): UISceneGuideLevelPanel in its place, until IsFinishedAllGuideScene
+  } else {
+    UIMgr::Instance().ShowPanel<items::UISceneGuideLevelPanel>();
   }
 }
 

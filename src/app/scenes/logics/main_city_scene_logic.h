@@ -7,6 +7,9 @@ namespace emberwick::app {
 
 class MainCitySceneLogic final : public TeamSceneLogic {
  public:
+  // The main screen or, while guide levels remain, the way into the next.
+  static void OpenMenu();
+
   void OnEnter() override;
   void CreateMainTeamUnit() override;
   void CreateUI() override;

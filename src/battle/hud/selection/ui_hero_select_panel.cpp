@@ -10,6 +10,7 @@
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
 #include "features/heroes/hero_manager.h"
+#include "features/items/guide/guide_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/random_helper.h"
 #include "framework/core/text/localization_manager.h"
@@ -23,7 +24,9 @@ namespace {
 using config::ConfigureManager;
 using framework::PopIn;
 using framework::UIMgr;
+using items::GuideManager;
 
+constexpr char kGuideModule[] = "UIHeroSelectPanelView";
 constexpr size_t kCardCount = 3;
 constexpr int32_t kHealBuffId = 1010202;
 constexpr float kPopSeconds = 0.2f;
@@ -60,7 +63,8 @@ engine::Node* UIHeroSelectPanelView::GuideCard() const {
 void UIHeroSelectPanelView::OnInit() {
   m_cardViewList.Init(GetObject("HeroItem_Res"), GetObject("HeroCardRoot"));
   m_otherCardViewList.Init(GetObject("OtherItem_Res"), GetObject("OtherCardRoot"));
-  // TODO(guide): RegisterUIWidget("UIHeroSelectPanelView") answering GuideCard(); remove it in OnDispose
+  const auto provide = [this](const std::string&, const std::string&) { return items::AnswerWith(GuideCard()); };
+  GuideManager::Instance().RegisterUIWidget(kGuideModule, {this, provide});
 }
 
 void UIHeroSelectPanelView::OnShow() {
@@ -78,7 +82,9 @@ void UIHeroSelectPanelView::OnShow() {
     UIMgr::Instance().HidePanel<UIHeroSelectPanel>();
     return;
   }
-  // TODO(guide): GuideManager::TriggerGuide(SceneFightManager::Instance().IsGuideBattle() ? 9998 : 3)
+  const bool isGuideBattle = SceneFightManager::Instance().IsGuideBattle();
+  GuideManager::Instance().TriggerGuide(isGuideBattle ? GuideManager::kGuideBattleCardGroup
+                                                      : GuideManager::kHeroCardGroup);
 }
 
 void UIHeroSelectPanelView::OnHide() {
@@ -89,6 +95,7 @@ void UIHeroSelectPanelView::OnHide() {
 }
 
 void UIHeroSelectPanelView::OnDispose() {
+  GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
   m_cardViewList.Dispose();
   m_otherCardViewList.Dispose();
 }

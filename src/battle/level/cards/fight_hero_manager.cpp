@@ -1,5 +1,6 @@
 #include "battle/level/cards/fight_hero_manager.h"
 
+#include "battle/level/scene_fight_manager.h"
 #include "battle/units/heroes/scene_fighter_hero_unit_manager.h"
 #include "battle/units/heroes/scene_hero_tower_manager.h"
 #include "config/configure_manager.h"
@@ -7,6 +8,7 @@
 #include "config/generated/constants.h"
 #include "engine/base/random.h"
 #include "features/heroes/hero_manager.h"
+#include "features/items/guide/scene_guide_manager.h"
 
 namespace emberwick::battle {
 namespace {
@@ -46,7 +48,7 @@ heroes::HeroList FightHeroManager::EligibleHeroes() const {
 }
 
 heroes::HeroList FightHeroManager::GenerateHero() const {
-  // TODO(guide): in a guide battle, return SceneGuideManager::GetBattleHero() as it is
+  if (SceneFightManager::Instance().IsGuideBattle()) return items::SceneGuideManager::Instance().GetBattleHero();
   return Draw(EligibleHeroes());
 }
 

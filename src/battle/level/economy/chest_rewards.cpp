@@ -12,6 +12,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "features/heroes/hero_manager.h"
+#include "features/items/guide/scene_guide_manager.h"
 
 namespace emberwick::battle {
 namespace {
@@ -59,7 +60,7 @@ void SceneFightManager::OpenHeroChest(SceneChestBox& chest) {
   ShowSelectPanel(EHeroSelectType::SelectHero, chest.Info()->UniqueId);
   PayAndClose(chest, price);
   ReportOpened(chest);
-  // TODO(guide): in a guide battle, SceneGuideManager::SceneChestOpen(chest.Info()->ConfigId)
+  TellGuide(items::ESceneGuideEvent::OpenChest, chest.Info()->ConfigId);
 }
 
 void SceneFightManager::OpenMonsterChest(SceneChestBox& chest) {
@@ -67,7 +68,7 @@ void SceneFightManager::OpenMonsterChest(SceneChestBox& chest) {
   SceneMonsterManager::Instance().CreateRandomMonster(chest.GetMonsterItems(), chest.GetPos());
   ReportOpened(chest);
   chest.Dead();
-  // TODO(guide): in a guide battle, SceneGuideManager::SceneChestOpen(chest.Info()->ConfigId)
+  TellGuide(items::ESceneGuideEvent::OpenChest, chest.Info()->ConfigId);
 }
 
 void SceneFightManager::OpenTowerChest(SceneChestBox& chest) {
@@ -105,8 +106,8 @@ void SceneFightManager::ReportOpened(const SceneChestBox& chest) {
 }
 
 void SceneFightManager::GenerateSceneHeroUnit(int32_t heroId) {
-  // TODO(guide): in a guide battle the hero is SceneGuideManager::GetBattleHero(heroId)
-  const heroes::HeroPtr hero = heroes::RoleHeroes().GetBattleHeroByCfg(heroId);
+  const heroes::HeroPtr hero = IsGuideBattle() ? items::SceneGuideManager::GetBattleHero(heroId)
+                                               : heroes::RoleHeroes().GetBattleHeroByCfg(heroId);
   if (!hero) return ShowTip(kNoSuchHeroTip, heroId);
 
   SceneFighterHeroUnitManager& units = SceneFighterHeroUnitManager::Instance();

@@ -86,19 +86,6 @@ void CheckPointRewards(const TableRules& rules) {
   }
 }
 
-void CheckGuides(const TableRules& rules) {
-  for (const auto& row : rules.Tables().TbGuideBase().DataList()) {
-    const bool isNumber = !row.UiParams.empty() && row.UiParams.find_first_not_of("0123456789") == std::string::npos;
-    rules.Require(row.ModuleName != "UIMainLevelPanel" || row.UiWeightName.empty() || isNumber, row, "UiParams",
-                  "must be a level id");
-  }
-  for (const auto& row : rules.Tables().TbSceneGuideLevel().DataList()) {
-    for (const std::vector<int>& offer : row.HeroList) {
-      for (const int hero : offer) rules.RequireRef<config::TbHeroBase>(hero, row, "HeroList");
-    }
-  }
-}
-
 }  // namespace
 
 void CheckProgressRules(const TableRules& rules) {
@@ -109,7 +96,6 @@ void CheckProgressRules(const TableRules& rules) {
   CheckQuestConditions<config::TbDailyGoalBase>(rules);
   CheckQuestConditions<config::TbSevenDayBase>(rules);
   CheckPointRewards(rules);
-  CheckGuides(rules);
 }
 
 }  // namespace emberwick::content

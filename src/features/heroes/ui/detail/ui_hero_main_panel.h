@@ -12,6 +12,7 @@
 #include "features/heroes/ui/detail/tabs/hero_equip_panel_view.h"
 #include "features/heroes/ui/detail/tabs/hero_start_info_view.h"
 #include "features/heroes/ui/detail/ui_hero_equip_slot_view.h"
+#include "features/items/guide/guide_manager.h"
 #include "framework/presentation/effects/ui_effect_slot.h"
 #include "framework/presentation/ui/ui_panel_base.h"
 
@@ -55,6 +56,7 @@ class UIHeroMainPanelView : public framework::UIPanelView {
   void OnShow() override;
   void OnHide() override;
   void OnDispose() override;
+  items::GuideAnswer OnGuideGetWidget(const std::string& uiName, const std::string& uiParams);
   void ReleaseHero();
 
   void LevelUpUpdate();

@@ -16,6 +16,8 @@
 namespace emberwick::heroes {
 namespace {
 
+constexpr char kGuideModule[] = "UIHeroMainPanelView";
+
 using app::UISpriteAtlas;
 using framework::EGameEventEnum;
 using framework::GameEventController;
@@ -50,9 +52,7 @@ void UIHeroMainPanelView::OnInit() {
   m_skillInfoPanelView.TouchLayerHandler = {this, [this] { m_skillInfoPanelView.Hide(); }};
   m_tabViewList.Init(GetObject("TabMenuRoot"), {this, &UIHeroMainPanelView::OnClickTab});
   m_heroStartInfoView.PanelAnimationEndCallBack = {this, [this] { m_isAnimation = true; }};
-  // TODO(guide): register OnGuideGetWidget as "UIHeroMainPanelView": no answer unless IsShow(); "Exit_Btn" targets that
-  // button; "Tab1", once m_heroBaseInfoView.IsLoaded(), m_tabViewList.TabNode(kStarTab); "StarLevelUp"
-  // m_heroStartInfoView.GetObject("Upgrade") if m_isAnimation, else no answer; anything else an answer without a target
+  items::GuideManager::Instance().RegisterUIWidget(kGuideModule, {this, &UIHeroMainPanelView::OnGuideGetWidget});
 }
 
 void UIHeroMainPanelView::OnShow() {
@@ -79,7 +79,17 @@ void UIHeroMainPanelView::OnHide() {
   ReleaseHero();
 }
 
+items::GuideAnswer UIHeroMainPanelView::OnGuideGetWidget(const std::string& uiName, const std::string&) {
+  if (!IsShow()) return std::nullopt;
+  if (uiName == "StarLevelUp")
+    return items::AnswerWith(m_isAnimation ? m_heroStartInfoView.GetObject("Upgrade") : nullptr);
+  if (uiName == "Exit_Btn") return items::GuideHandlerInfo{GetObject(uiName)};
+  const bool offersTab = uiName == "Tab1" && m_heroBaseInfoView.IsLoaded();
+  return items::GuideHandlerInfo{offersTab ? m_tabViewList.TabNode(kStarTab) : nullptr};
+}
+
 void UIHeroMainPanelView::OnDispose() {
+  items::GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
   ReleaseHero();
   m_heroEquipSlotView.Dispose();
   for (const SubPanel& panel : m_subPanels) panel.view->Dispose();

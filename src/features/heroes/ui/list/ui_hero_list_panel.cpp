@@ -9,9 +9,10 @@ namespace emberwick::heroes {
 
 using framework::GameEventController;
 
+constexpr char kGuideModule[] = "UIHeroListPanelView";
+
 void UIHeroListPanelView::OnInit() {
-  // TODO(guide): register OnGuideGetWidget as "UIHeroListPanelView": "CardItemResRow" targets
-  // m_battleHeroCardViewList[1]->HeroCardItem().Root(), "Tab1" m_heroTabViewList.TabNode(0); else no answer
+  items::GuideManager::Instance().RegisterUIWidget(kGuideModule, {this, &UIHeroListPanelView::OnGuideGetWidget});
   m_grid.Init(GetObject("ItemScrollView"), GetObject("CardItemResRow"), kRowHeight,
               {this, &UIHeroListPanelView::FillCard});
   m_battleHeroCardViewList = CreateBattleSlots(*this, {this, &UIHeroListPanelView::OnSelectHero});
@@ -42,7 +43,15 @@ void UIHeroListPanelView::OnFlush() {
 
 void UIHeroListPanelView::OnHide() { GameEventController::Instance().RemoveEventsOf(this); }
 
+items::GuideAnswer UIHeroListPanelView::OnGuideGetWidget(const std::string& uiName, const std::string&) {
+  if (uiName == "Tab1") return items::GuideHandlerInfo{m_heroTabViewList.TabNode(0)};
+  if (uiName != "CardItemResRow") return std::nullopt;
+  const bool hasSecondSlot = m_battleHeroCardViewList.size() > 1;
+  return items::GuideHandlerInfo{hasSecondSlot ? m_battleHeroCardViewList[1]->HeroCardItem().Root() : nullptr};
+}
+
 void UIHeroListPanelView::OnDispose() {
+  items::GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
   OnHide();
   DisposeBattleSlots(m_battleHeroCardViewList);
 }

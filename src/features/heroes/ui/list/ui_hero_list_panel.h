@@ -3,6 +3,7 @@
 
 #include "features/heroes/ui/hero_screen_parts.h"
 #include "features/heroes/ui/list/battle_slots.h"
+#include "features/items/guide/guide_manager.h"
 #include "framework/presentation/ui/grid_list.h"
 #include "framework/presentation/ui/ui_panel_base.h"
 
@@ -15,6 +16,7 @@ class UIHeroListPanelView : public framework::UIPanelView {
   void OnFlush() override;
   void OnHide() override;
   void OnDispose() override;
+  items::GuideAnswer OnGuideGetWidget(const std::string& uiName, const std::string& uiParams);
 
   void FillCard(HeroCardItemView& card, size_t index);
   void OnSelectHero(int32_t viewIndex, const HeroPtr& hero);

@@ -1,7 +1,9 @@
 #include "features/items/ui/main_levels/ui_main_level_panel.h"
 
 #include "app/tips/tips_system_manager.h"
+#include "engine/base/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "features/items/guide/guide_manager.h"
 #include "features/items/main_levels/main_level_manager.h"
 #include "features/items/ui/main_levels/ui_chapter_count_reward_panel.h"
 #include "framework/core/events/event_controller.h"
@@ -12,6 +14,7 @@
 namespace emberwick::items {
 namespace {
 
+constexpr char kGuideModule[] = "UIMainLevelPanelView";
 using engine::RectTransform;
 using framework::GameEventController;
 
@@ -31,7 +34,10 @@ void UIMainLevelPanelView::OnInit() {
   AddUIButtonOnClick(GetObject("PrevBtn"), {this, &UIMainLevelPanelView::OnPrev});
   AddUIButtonOnClick(GetObject("CountRewardEntryBtn"),
                      {this, [] { framework::UIMgr::Instance().ShowPanel<UIChapterCountRewardPanel>(); }});
-  // TODO(guide): register "UIMainLevelPanelView", whose provider answers FindTower of the level id in its parameter
+  const auto provide = [this](const std::string&, const std::string& levelId) {
+    return AnswerWith(FindTower(ParseNumber<int32_t>(levelId).value_or(0)));
+  };
+  GuideManager::Instance().RegisterUIWidget(kGuideModule, {this, provide});
 }
 
 void UIMainLevelPanelView::OnShow() {
@@ -69,6 +75,7 @@ void UIMainLevelPanelView::OnHide() {
 }
 
 void UIMainLevelPanelView::OnDispose() {
+  GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
   GameEventController::Instance().RemoveEventsOf(this);
   m_entryDot.Clear();
   m_towers.Dispose();
