@@ -2,10 +2,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# install_packages play|test
+# install_packages play|test|tidy
 install_packages() {
   local last='$' package missing=() sudo=()
-  [ "$1" = test ] || last='/^\[test\]/'
+  case $1 in
+    play) last='/^\[test\]/' ;;
+    test) last='/^\[tidy\]/' ;;
+  esac
   for package in $(sed -n "1,${last}p" "$root/scripts/packages.txt" | grep '^[a-z]'); do
     dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
   done

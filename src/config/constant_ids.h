@@ -1,6 +1,15 @@
 // The rows of TbConstDefine. Each comment names the slot that holds the value.
 #pragma once
 
+#include "config/generated/constants.h"
+
+namespace emberwick::config {
+
+// That row of the client's tables, or null.
+const CfgConstDefine* FindConstant(int id);
+
+}  // namespace emberwick::config
+
 namespace emberwick::config::constant {
 
 inline constexpr int kMaxBattleLevel = 1001;          // ValueInt: of a hero unit or tower.

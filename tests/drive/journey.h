@@ -1,6 +1,8 @@
 // Plays a script of docs/journeys.md.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>

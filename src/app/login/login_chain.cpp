@@ -142,10 +142,10 @@ GameTask<> LoginMgr::EnterMap2() {
   const auto reply = co_await AskGate(request);
   MyId = reply.myid();
   if (reply.error() == live::ErrorCode::ERR_ServerMaintenance) {
-    TipsSystemManager::Instance().AddMessageWithLocalize("ui_login_server_maintenance");
+    ShowTip("ui_login_server_maintenance");
   } else if (reply.error() != 0) {
     const std::string text = Format("UnKnow Code:{0}", reply.error());
-    TipsSystemManager::Instance().AddMessage(text);
+    ShowTipText(text);
     KLog::Error(text);
   }
 }

@@ -23,7 +23,6 @@ using legacy::SErrorCode;
 using platform::KSDKManager;
 
 // These texts are their own localisation keys.
-void Tip(std::string_view text) { TipsSystemManager::Instance().AddMessageWithLocalize(text); }
 
 constexpr HintType kNotice = HintType::Text | HintType::Center;
 constexpr HintType kDismissibleNotice = kNotice | HintType::TouchExit;
@@ -53,7 +52,7 @@ void LoginMgr::OnInit() {
 }
 
 void LoginMgr::Login(const std::string& account, const std::string& password) {
-  if (account.empty() || password.empty()) return Tip("账号或密码为空");
+  if (account.empty() || password.empty()) return ShowTip("账号或密码为空");
   SendLogin(account, password);
 }
 
@@ -109,8 +108,8 @@ void LoginMgr::ServerMaintenace() {
 }
 
 void LoginMgr::OnR2CLogin(const legacy::R2C_Login& reply) {
-  if (reply.error() == SErrorCode::PasswordInValid) return Tip("密码错误");
-  if (reply.error() == SErrorCode::AccountNameInValid) return Tip("账号不合法");
+  if (reply.error() == SErrorCode::PasswordInValid) return ShowTip("密码错误");
+  if (reply.error() == SErrorCode::AccountNameInValid) return ShowTip("账号不合法");
   const legacy::AccountInfo& account = reply.accountinfo();
   AccountId = account.accountid();
   legacy::C2S_EnterGame request;
@@ -119,14 +118,14 @@ void LoginMgr::OnR2CLogin(const legacy::R2C_Login& reply) {
 }
 
 void LoginMgr::OnEnterGame(const legacy::S2C_EnterGame& reply) {
-  if (reply.error() != SErrorCode::Success || !reply.has_roledata()) return Tip("进入游戏失败");
+  if (reply.error() != SErrorCode::Success || !reply.has_roledata()) return ShowTip("进入游戏失败");
   LoginRoleData role;
   role.LoadData(reply.roledata());
   EnterGameAs(role);
 }
 
 void LoginMgr::OnRegister(const legacy::R2C_Registe& reply) {
-  Tip(reply.error() == SErrorCode::Success ? "注册成功" : "注册失败");
+  ShowTip(reply.error() == SErrorCode::Success ? "注册成功" : "注册失败");
 }
 
 }  // namespace emberwick::app

@@ -23,8 +23,7 @@ void ShowGemTip(std::int64_t before, std::int64_t after) {
   const bool gained = after > before;
   const std::uint64_t difference = static_cast<std::uint64_t>(std::max(before, after)) - std::min(before, after);
   const char* key = gained ? "tips_m_change_get_gem" : "tips_m_change_cost_gem";
-  TipsSystemManager::Instance().AddMessage(
-      Format(framework::LocalizationManager::Instance().GetValue(key), difference));
+  ShowTipText(framework::Localize(key, difference));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/tips/tips_system_manager.h"
 #include "config/configure_manager.h"
 #include "config/generated/general.h"
+#include "config/shared_rules.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
@@ -20,16 +21,8 @@ namespace {
 
 using legacy::SErrorCode;
 
-constexpr int kMinNameLength = 4;
-constexpr int kMaxNameLength = 16;
-
-bool IsNameCharacter(char32_t c) {
-  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
-         (c >= 0x4E00 && c <= 0x9FA5);
-}
-
 std::int32_t Refuse(std::int32_t reason, std::string_view tipKey) {
-  TipsSystemManager::Instance().AddMessageWithLocalize(tipKey);
+  ShowTip(tipKey);
   return reason;
 }
 
@@ -55,11 +48,11 @@ std::string RolePlayerManager::RandomName() const {
 
 std::int32_t RolePlayerManager::CreateRole(const std::string& name) {
   if (name.empty()) return Refuse(SErrorCode::CreatePlayerEmptyInValid, "tips_create_role_empty");
-  if (!std::ranges::all_of(DecodeUtf8(name), IsNameCharacter)) {
+  if (!std::ranges::all_of(DecodeUtf8(name), config::IsNameCharacter)) {
     return Refuse(SErrorCode::CreatePlayerNameInValid, "tips_create_role_need");
   }
   const int length = framework::StringHelper::GetStringLength(name);
-  if (length < kMinNameLength || length > kMaxNameLength) {
+  if (length < config::kShortestName || length > config::kLongestName) {
     return Refuse(SErrorCode::CreatePlayerNameInValid, "tips_create_role_length");
   }
   std::string filtered;

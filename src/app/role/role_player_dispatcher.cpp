@@ -18,8 +18,6 @@ namespace {
 using framework::EGameEventEnum;
 using framework::GameEventController;
 
-void Tip(std::string_view key) { TipsSystemManager::Instance().AddMessageWithLocalize(key); }
-
 void CloseCreatePlayerPanel() { framework::UIMgr::Instance().HidePanel<UICreatePlayerPanel>(); }
 
 // The outcomes of naming the role that both message sets have.
@@ -31,15 +29,15 @@ void OnNamingResult(const Result& result) {
     hub.SetRoleCreateTime(result.createtime());
     GameEventController::Instance().OnEvent(EGameEventEnum::Create_Role);
     CloseCreatePlayerPanel();
-    Tip("ui_create_role_suss");
+    ShowTip("ui_create_role_suss");
   } else if (result.error() == legacy::SErrorCode::CreatePlayerAlreadyHave) {
-    Tip("ui_create_role_already_have");
+    ShowTip("ui_create_role_already_have");
     CloseCreatePlayerPanel();
   }
 }
 
 void S2C_EnterGameHandler(const live::S2C_EnterGame& push) {
-  if (push.error() != live::ErrorCode::ERR_Success || !push.has_roledata()) return Tip("ui_login_enter_game_fail");
+  if (push.error() != live::ErrorCode::ERR_Success || !push.has_roledata()) return ShowTip("ui_login_enter_game_fail");
   LoginRoleData role;
   role.LoadData(push.roledata());
   EnterGameAs(role);
@@ -49,9 +47,9 @@ void S2C_ServerMaintenaceHandler(const live::S2C_ServerMaintenance&) { LoginMgr:
 
 void S2C_ChangePlayerNameHandler(const live::S2C_ChangePlayerName& push) {
   switch (push.error()) {
-    case live::ErrorCode::ERR_RoleNameExist: return Tip("tips_create_role_exist");
-    case live::ErrorCode::ERR_RoleNameInValid: return Tip("tips_create_role_need");
-    case live::ErrorCode::ERR_RoleNameLength: return Tip("tips_create_role_length");
+    case live::ErrorCode::ERR_RoleNameExist: return ShowTip("tips_create_role_exist");
+    case live::ErrorCode::ERR_RoleNameInValid: return ShowTip("tips_create_role_need");
+    case live::ErrorCode::ERR_RoleNameLength: return ShowTip("tips_create_role_length");
     default: return OnNamingResult(push);
   }
 }

@@ -57,10 +57,14 @@ std::optional<int> TipsSystemManager::GetMainPanelSubIndex(std::string_view name
   return std::nullopt;
 }
 
+void ShowTip(std::string_view languageKey) { TipsSystemManager::Instance().AddMessageWithLocalize(languageKey); }
+
+void ShowTipText(std::string text) { TipsSystemManager::Instance().AddMessage(std::move(text)); }
+
 bool ShowErrorTip(int32_t error, std::span<const ErrorTip> tips) {
   if (error == 0) return false;
   const auto tip = std::ranges::find(tips, error, &ErrorTip::code);
-  if (tip != tips.end()) TipsSystemManager::Instance().AddMessageWithLocalize(tip->languageKey);
+  if (tip != tips.end()) ShowTip(tip->languageKey);
   return true;
 }
 

@@ -42,6 +42,10 @@ class TipsSystemManager : public framework::Singleton<TipsSystemManager> {
   std::deque<std::string> m_tipOpenUIs;
 };
 
+// A toast at the usual speed: of a text's key, or of the text itself.
+void ShowTip(std::string_view languageKey);
+void ShowTipText(std::string text);
+
 // Which text tells the player about a server's error code.
 struct ErrorTip {
   int32_t code;

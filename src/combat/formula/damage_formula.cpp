@@ -1,5 +1,6 @@
 #include "combat/formula/damage_formula.h"
 
+#include "config/basis_points.h"
 #include "engine/base/maths.h"
 
 namespace emberwick::combat {
@@ -25,7 +26,7 @@ int32_t NormalDamage(const DamageInputs& inputs) {
 
 int32_t CriticalDamage(const DamageInputs& inputs) {
   const int32_t defended = ApplyDefence(inputs.base, inputs.defence);
-  const float multiplier = static_cast<float>(inputs.criticalDamage) / 10000.0f;
+  const float multiplier = static_cast<float>(inputs.criticalDamage) / config::kBasisPoints;
   return FloorToInt(multiplier * static_cast<float>(defended) + static_cast<float>(inputs.directDamage));
 }
 

@@ -4,12 +4,13 @@
 
 #include "combat/formula/expression.h"
 #include "combat/records/ability_records.h"
+#include "config/shared_rules.h"
 
 namespace emberwick::combat {
 namespace {
 
 // The last digit of a hero skill's id is its level, so a range covers the levels of one skill at most.
-constexpr int32_t kLevelsPerSkill = 10;
+using config::kLevelsPerSkill;
 
 void Substitute(Outline& line, const StatusParams& placeholders) {
   for (Outline::Token& token : line.tokens) token.value = ProcessReplaceKV(std::move(token.value), placeholders);

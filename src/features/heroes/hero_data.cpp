@@ -1,5 +1,6 @@
 #include "features/heroes/hero_data.h"
 
+#include "config/basis_points.h"
 #include "config/configure_manager.h"
 #include "engine/base/maths.h"
 #include "framework/core/log/klog.h"
@@ -10,7 +11,6 @@ namespace {
 using config::ConfigureManager;
 using enum items::EAttributeType;
 
-constexpr float kBasisPoint = 0.0001f;
 constexpr int32_t kStarRowsPerQuality = 100;
 
 // The attributes that grow with level and star, each with the percentage that raises it.
@@ -97,8 +97,8 @@ void HeroData::UpdateBaseAttribute() {
   CfgHeroBase = &row;
   CfgLevelAttribute = &tables.TbHeroLevelAttribute().Get(Level);
   CfgStarAttribute = &tables.TbHeroStarAttribute().Get(StarRowId(row, StarLevel));
-  LevelAttributeMultiplier = static_cast<float>(CfgLevelAttribute->AttributeMultiplierLevel) * kBasisPoint;
-  StartAttrubuteMultiplier = static_cast<float>(CfgStarAttribute->AttributeMultiplierStar) * kBasisPoint;
+  LevelAttributeMultiplier = config::FromBasisPoints(CfgLevelAttribute->AttributeMultiplierLevel);
+  StartAttrubuteMultiplier = config::FromBasisPoints(CfgStarAttribute->AttributeMultiplierStar);
   BaseAttribute = {{Hp, row.BaseHp}, {Attack, row.BaseAttack}, {Defense, row.BaseDefense},
                    {HpAdd, 0},       {AttackAdd, 0},           {DefenseAdd, 0},
                    {Crit, row.Crit}, {CritMiss, row.CritMiss}, {CritDamage, row.CritDamage},
@@ -118,7 +118,7 @@ void HeroData::CalculationAttribute() {
   for (const auto& [type, percentage] : kGrowing) {
     const float grown = StartAttrubuteMultiplier * static_cast<float>(BaseAttribute[type]) * LevelAttributeMultiplier;
     const float equipped = grown + static_cast<float>(worn[type]);
-    const float factor = static_cast<float>(AllAttribute[percentage]) * kBasisPoint + 1.f;
+    const float factor = config::FromBasisPoints(AllAttribute[percentage]) + 1.f;
     AllAttribute[type] = FloorToInt(factor * equipped);
   }
 }

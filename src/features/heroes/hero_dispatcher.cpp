@@ -48,8 +48,6 @@ constexpr std::pair<int32_t, const char*> kEquipmentTips[] = {
     {ErrorCode::ERR_ItemComposeMaterialItemNotMatch, "装备合成材料装备不匹配"},
     {ErrorCode::ERR_ItemComposeMaterialItemNotEquip, "装备合成材料装备未装备"}};
 
-void Tip(std::string_view key) { app::TipsSystemManager::Instance().AddMessageWithLocalize(key); }
-
 template <class Request>
 Request SlotRequest(int64_t heroId, int32_t partId, ItemUid itemId) {
   Request request;
@@ -90,7 +88,7 @@ void RegisterHeroPushHandlers(app::PushHandlers& handlers) {
 
 bool HeroDispatcher::Tips(int32_t errCode) {
   for (const auto& [code, text] : kEquipmentTips) {
-    if (code == errCode) app::TipsSystemManager::Instance().AddMessage(text);
+    if (code == errCode) app::ShowTipText(text);
   }
   return errCode != 0;
 }
@@ -139,7 +137,7 @@ GameTask<> HeroDispatcher::SendGoBattle(int64_t heroId, int32_t groupIndex) {
 
 void HeroDispatcher::OnS2CHeroBattle(const live::S2C_HeroBattle& reply) {
   if (ShowErrorTip(reply.error(), kGoBattleTips)) return;
-  Tip(LocalizeKey::TIPS_HERO_GO_BATTLE_SUCCESS);
+  app::ShowTip(LocalizeKey::TIPS_HERO_GO_BATTLE_SUCCESS);
   GameEventController::Instance().OnEvent(EGameEventEnum::HeroGoBattle);
 }
 
@@ -167,21 +165,21 @@ GameTask<> HeroDispatcher::SendHeroOneKeyEquipOn(int64_t heroId) {
 
 void HeroDispatcher::OnWorn(int64_t heroId, std::string_view tipKey) {
   framework::AudioManager::Instance().PlaySFX("equip_wear");
-  Tip(tipKey);
+  app::ShowTip(tipKey);
   m_manager.HeroPropertyCache().CalculationPropertyDiff(heroId);
   GameEventController::Instance().OnEvent(EGameEventEnum::HeroCacheUpdate);
 }
 
 GameTask<> HeroDispatcher::SendHeroEquipOff(int64_t heroId, int32_t partId, ItemUid itemId) {
   const auto reply = co_await NetMgr::Instance().Call(SlotRequest<live::C2S_HeroEquipOff>(heroId, partId, itemId));
-  if (!Tips(reply.error())) Tip("ui_hero_equip_putoff_success");
+  if (!Tips(reply.error())) app::ShowTip("ui_hero_equip_putoff_success");
 }
 
 GameTask<> HeroDispatcher::SendHeroOneKeyEquipOff(int64_t heroId) {
   live::C2S_HeroOneKeyEquipOff request;
   request.set_heroid(heroId);
   const auto reply = co_await NetMgr::Instance().Call(request);
-  if (!Tips(reply.error())) Tip("ui_hero_equip_one_putoff_success");
+  if (!Tips(reply.error())) app::ShowTip("ui_hero_equip_one_putoff_success");
 }
 
 GameTask<> HeroDispatcher::SendHeroEquipCompose(ItemUid baseItemUid, std::vector<ItemUid> materialIds, int64_t heroId) {

@@ -5,6 +5,7 @@
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
+#include "config/shared_rules.h"
 #include "engine/base/format.h"
 #include "features/heroes/hero_manager.h"
 #include "features/items/package/package_manager.h"
@@ -95,7 +96,7 @@ void HeroManager::CheckEquipCompose(HeroData& hero) {
   for (const int32_t part : HeroDefine::kEquipParts) {
     const auto canMerge = [&](const items::ItemPtr& item) {
       const int64_t pieces = package.GetItemNumber(item->ItemId) + hero.WornCount(part, item->ItemId);
-      return item->Info->ComposeId > 0 && pieces >= ItemDefine::kPiecesPerMerge;
+      return item->Info->ComposeId > 0 && pieces >= config::kPiecesPerMerge;
     };
     Light(red_dot::MergePart(hero.CfgId, part),
           std::ranges::any_of(package.GetEquipItems(part, hero.Career(), part), canMerge));

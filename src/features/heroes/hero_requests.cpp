@@ -5,6 +5,7 @@
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
+#include "config/shared_rules.h"
 #include "features/heroes/hero_manager.h"
 #include "features/items/package/package_manager.h"
 #include "framework/core/log/klog.h"
@@ -21,13 +22,11 @@ using items::RolePackage;
 
 constexpr int32_t kEquipmentRecipe = 1;
 
-void Tip(std::string_view key) { app::TipsSystemManager::Instance().AddMessageWithLocalize(key); }
-
 // Worn pieces do not count.
 bool CanMergeInPackage(const items::ItemPtr& item) {
   const auto* recipe = ConfigureManager::CfgTable().TbItemCompose().GetOrDefault(item->Info->ComposeId);
   return recipe && recipe->Type == kEquipmentRecipe &&
-         RolePackage().GetItemNumber(item->ItemId) >= ItemDefine::kPiecesPerMerge;
+         RolePackage().GetItemNumber(item->ItemId) >= config::kPiecesPerMerge;
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ void HeroManager::CacheProperty(int64_t heroId) {
 void HeroManager::LevelUp(int64_t heroId) {
   const HeroPtr hero = GetHero(heroId);
   if (!hero) return;
-  if (hero->IsMaxLevel()) return Tip(LocalizeKey::TIPS_HERO_LEVEL_UPGRADE_FAIL_LEVEL_MAX);
+  if (hero->IsMaxLevel()) return app::ShowTip(LocalizeKey::TIPS_HERO_LEVEL_UPGRADE_FAIL_LEVEL_MAX);
   CacheProperty(heroId);
   HeroDispatcher.SendUpgradeHeroLevel(heroId);
 }
@@ -47,19 +46,19 @@ void HeroManager::LevelUp(int64_t heroId) {
 void HeroManager::StarLevelUp(int64_t heroId, int32_t fillCommonCount) {
   const HeroPtr hero = GetHero(heroId);
   if (!hero) return;
-  if (hero->IsMaxStar()) return Tip(LocalizeKey::TIPS_HERO_LEVEL_STAR_UPGRADE_FAIL_LEVEL_MAX);
+  if (hero->IsMaxStar()) return app::ShowTip(LocalizeKey::TIPS_HERO_LEVEL_STAR_UPGRADE_FAIL_LEVEL_MAX);
 
   int64_t pieces = RolePackage().GetItemNumber(hero->CfgHeroBase->NeedItem.Id);
   if (fillCommonCount > 0) {
-    const auto* common = ConfigureManager::CfgTable().TbConstDefine().GetOrDefault(config::constant::kUniversalShards);
-    if (!common) return app::TipsSystemManager::Instance().AddMessage("CountFind ConstDefine 1027");
+    const auto* common = config::FindConstant(config::constant::kUniversalShards);
+    if (!common) return app::ShowTipText("CountFind ConstDefine 1027");
     if (RolePackage().GetItemNumber(common->ValueListDic.ValueOr(hero->QualityType())) < fillCommonCount) {
-      return Tip("ui_hero_m_level_star_commonpiece");
+      return app::ShowTip("ui_hero_m_level_star_commonpiece");
     }
     pieces += fillCommonCount;
   }
   if (pieces < hero->CfgStarAttribute->CostItemNum) {
-    return Tip(LocalizeKey::TIPS_HERO_LEVEL_STAR_UPGRADE_FAIL_ITEM_NOT_ENOUGH);
+    return app::ShowTip(LocalizeKey::TIPS_HERO_LEVEL_STAR_UPGRADE_FAIL_ITEM_NOT_ENOUGH);
   }
   CacheProperty(heroId);
   HeroDispatcher.SendUpgradeHeroStarLevel(heroId, fillCommonCount);
@@ -90,7 +89,7 @@ void HeroManager::RequestHeroEquipCompose(ItemUid baseItemId, std::vector<ItemUi
 
 void HeroManager::RequestHeroEquipOneKeyCompose() {
   if (std::ranges::none_of(RolePackage().GetItemsByType(ItemDefine::ITEM_TYPE_EQUIPMENT), CanMergeInPackage)) {
-    return Tip("ui_hero_equip_compsoe_not_have_compose");
+    return app::ShowTip("ui_hero_equip_compsoe_not_have_compose");
   }
   HeroDispatcher.SendHeroEquipOneKeyCompose();
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "config/shared_rules.h"
 #include "localserver/rules/loot.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/heroes.h"
@@ -10,13 +11,13 @@
 namespace emberwick::localserver {
 namespace {
 
+using config::kPiecesPerMerge;
 using simserver::DBItem;
 using simserver::DBWornItem;
 using simserver::SHeroData;
 using simserver::SItem;
 
 constexpr int32_t kPartCount = 4;
-constexpr int32_t kPiecesPerMerge = 3;
 constexpr uint8_t kEquipmentMerge = 1;
 
 // 0 for an item that is no equipment.

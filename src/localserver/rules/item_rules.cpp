@@ -1,16 +1,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "config/shared_rules.h"
 #include "localserver/rules/loot.h"
 #include "localserver/rules/rules.h"
 #include "simserver/items/drop_rand_group.h"
 
 namespace emberwick::localserver {
 namespace {
-
-constexpr int32_t kChestCard = 4;
-constexpr int32_t kChoiceBox = 5;
-constexpr int32_t kOfflineRewardItem = 12;
 
 int32_t FirstTypeValue(const config::CfgItemBase& item) { return item.TypeValue.empty() ? 0 : item.TypeValue[0]; }
 
@@ -40,12 +37,13 @@ int32_t UseItem(Play& play, const live::C2S_UseItem& request, live::S2C_UseItem&
   if (!stack || !stack->Info || stack->ItemId != request.itemid()) return ErrorCode::ERR_UseItem_ItemNotFind;
   const config::CfgItemBase& item = *stack->Info;
   const int32_t count = request.usenum();
-  const bool isUsable = item.ItemType == kChestCard || item.ItemType == kOfflineRewardItem;
+  const bool isUsable =
+      item.ItemType == config::item_type::kChestCard || item.ItemType == config::item_type::kOfflineTime;
   if (!isUsable || request.usetype() != item.ItemType) return ErrorCode::ERR_UseItem_UseTypeError;
   if (count <= 0) return ErrorCode::ERR_UseItem_UseCountNotMatchItemCount;
   if (count > player.GetItemNumber(item.Id)) return ErrorCode::ERR_UseItem_EnoughItemCount;
 
-  const auto open = item.ItemType == kChestCard ? OpenChestCards : CashOfflineTime;
+  const auto open = item.ItemType == config::item_type::kChestCard ? OpenChestCards : CashOfflineTime;
   const std::optional<Loot> loot = open(player, FirstTypeValue(item), count);
   if (!loot) return ErrorCode::ERR_UseItem_ItemTypeValueError;
   player.RemoveItem(item.Id, count);
@@ -60,7 +58,7 @@ int32_t ChooseFromBox(Play& play, const live::C2S_ItemChooseBoxSelect& request, 
   const simserver::SItem* stack = player.PackageMgr().GetItemById(request.id());
   if (!stack || !stack->Info) return ErrorCode::ERR_UseItem_ItemNotFind;
   const config::CfgItemBase& item = *stack->Info;
-  if (item.ItemType != kChoiceBox) return ErrorCode::ERR_UseItem_UseTypeError;
+  if (item.ItemType != config::item_type::kChoiceBox) return ErrorCode::ERR_UseItem_UseTypeError;
   const auto* box = player.Tables().TbItemChooseBoxBase().GetOrDefault(FirstTypeValue(item));
   if (!box) return ErrorCode::ERR_UseItem_ItemTypeValueError;
 

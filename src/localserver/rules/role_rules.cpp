@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "config/shared_rules.h"
 #include "engine/base/text.h"
 #include "framework/core/text/string_helper.h"
 #include "localserver/game_host.h"
@@ -15,19 +16,15 @@ namespace emberwick::localserver {
 namespace {
 
 // An ideograph counts as two.
-constexpr int kShortestName = 4;
-constexpr int kLongestName = 16;
-
-bool IsNameCharacter(char32_t c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c >= 0x4E00 && c <= 0x9FA5);
-}
 
 int32_t ChangeName(Play& play, const live::C2S_ChangePlayerName& request, live::S2C_ChangePlayerName& reply) {
   const std::string& name = request.rolename();
   if (!play.player.Name().empty()) return SErrorCode::CreatePlayerAlreadyHave;
-  if (name.empty() || !std::ranges::all_of(DecodeUtf8(name), IsNameCharacter)) return ErrorCode::ERR_RoleNameInValid;
+  if (name.empty() || !std::ranges::all_of(DecodeUtf8(name), config::IsNameCharacter)) {
+    return ErrorCode::ERR_RoleNameInValid;
+  }
   const int length = framework::StringHelper::GetStringLength(name);
-  if (length < kShortestName || length > kLongestName) return ErrorCode::ERR_RoleNameLength;
+  if (length < config::kShortestName || length > config::kLongestName) return ErrorCode::ERR_RoleNameLength;
   if (std::string masked; play.host.blockedWords.Filter(name, masked)) return ErrorCode::ERR_RoleNameInValid;
   if (play.host.players.IsNameTaken(name)) return ErrorCode::ERR_RoleNameExist;
 

@@ -158,9 +158,9 @@ void KSDKManager::EvSwitchAccount(const KPlatformLoginInfo&) {
 
 void KSDKManager::EvSwitchAccountFail(const std::string& str) {
   DevelopmentLog("EvSwitchAccountFail:" + str);
-  framework::UIMgr::Instance().ShowPanel<app::UICommonHint>()->SetHint(
-      app::HintType::Text | app::HintType::Center, str,
-      framework::LocalizationManager::Instance().GetValue("common_confirm"), app::UICommonHint::CloseAction());
+  framework::UIMgr::Instance().ShowPanel<app::UICommonHint>()->SetHint(app::HintType::Text | app::HintType::Center, str,
+                                                                       framework::Localize("common_confirm"),
+                                                                       app::UICommonHint::CloseAction());
   SetStatus(Status::LoggedOut);
 }
 

@@ -2,15 +2,11 @@
 
 #include <cmath>
 
+#include "config/basis_points.h"
 #include "engine/base/maths.h"
 #include "protocol/legacy/heroes.h"
 
 namespace emberwick::simserver {
-namespace {
-
-float FromBasisPoints(int32_t points) { return static_cast<float>(points) * 0.0001f; }
-
-}  // namespace
 
 SHeroData::SHeroData(const config::Tables& tables, int64_t id, int32_t cfgId, int32_t level, int32_t starLevel,
                      bool isBattle)
@@ -47,8 +43,9 @@ void SHeroData::UpdateAttribute() {
   CfgHeroBase = m_tables->TbHeroBase().GetOrDefault(CfgId);
   CfgLevelAttribute = m_tables->TbHeroLevelAttribute().GetOrDefault(Level);
   CfgStarAttribute = StarRow(StarLevel);
-  LevelAttributeMultiplier = CfgLevelAttribute ? FromBasisPoints(CfgLevelAttribute->AttributeMultiplierLevel) : 0;
-  StartAttrubuteMultiplier = CfgStarAttribute ? FromBasisPoints(CfgStarAttribute->AttributeMultiplierStar) : 0;
+  LevelAttributeMultiplier =
+      CfgLevelAttribute ? config::FromBasisPoints(CfgLevelAttribute->AttributeMultiplierLevel) : 0;
+  StartAttrubuteMultiplier = CfgStarAttribute ? config::FromBasisPoints(CfgStarAttribute->AttributeMultiplierStar) : 0;
 }
 
 const config::CfgHeroStarAttribute* SHeroData::StarRow(int32_t star) const {

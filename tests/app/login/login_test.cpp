@@ -19,6 +19,7 @@
 #include "protocol/live/login.h"
 #include "protocol/live/role.h"
 #include "protocol/live/session.h"
+#include "support/panels.h"
 #include "support/scripted_server.h"
 
 namespace emberwick::app {
@@ -29,8 +30,6 @@ using framework::UIMgr;
 using testing::ElementsAre;
 
 constexpr int kGameError = 290010;
-
-std::string Text(std::string_view key) { return framework::LocalizationManager::Instance().GetValue(key); }
 
 class LoginTest : public testing::Test, public Object {
  protected:
@@ -79,11 +78,6 @@ class LoginTest : public testing::Test, public Object {
   }
 
   static bool IsIn(GameStateEnum state) { return GameStateMachine::Instance().IsIn(state); }
-  template <class Panel>
-  static bool IsShown() {
-    const Panel* panel = UIMgr::Instance().FindPanel<Panel>();
-    return panel && panel->IsShow();
-  }
   static Hint& Dialog() { return UIMgr::Instance().FindPanel<UICommonHint>()->View().Current(); }
   std::size_t Entries() const { return server.Received<live::C2G_EnterGame>().size(); }
 
@@ -98,14 +92,14 @@ TEST_F(LoginTest, AnAccountWithoutRolesGetsANamelessOneAndWaitsForThePush) {
   EXPECT_EQ(server.Received<live::C2R_Login>().at(0).logintoken(), 11);
   EXPECT_EQ(server.Received<live::C2G_CreateRole>().at(0).rolename(), "");
   EXPECT_EQ(server.Received<live::C2G_EnterGame>().at(0).roleid(), 7);
-  EXPECT_FALSE(IsShown<UINetMessagePanel>());
+  EXPECT_FALSE(IsPanelShown<UINetMessagePanel>());
 
   live::S2C_EnterGame entry;
   PushAndRun(entry);  // no role
   entry.mutable_roledata()->set_roleid(7);
   entry.set_error(kGameError);
   PushAndRun(entry);
-  EXPECT_EQ(tips, std::vector(2, Text("ui_login_enter_game_fail")));
+  EXPECT_EQ(tips, std::vector(2, framework::Localize("ui_login_enter_game_fail")));
   EXPECT_EQ(RolePlayerManager::Instance().RoleData().RoleId, 0);
   EXPECT_TRUE(IsIn(GameStateEnum::Login));
 
@@ -124,7 +118,7 @@ TEST_F(LoginTest, ARefusedStepEndsTheChainWithoutADialog) {
     AnswerEverything();
     refuse();
     LogIn();
-    EXPECT_FALSE(IsShown<UINetMessagePanel>() || IsShown<UICommonHint>());
+    EXPECT_FALSE(IsPanelShown<UINetMessagePanel>() || IsPanelShown<UICommonHint>());
   }
   EXPECT_EQ(server.Received<live::C2G_CreateRole>().size(), 1u) << "a failed role list is not an empty one";
   EXPECT_EQ(Entries(), 0u);
@@ -136,7 +130,7 @@ TEST_F(LoginTest, ARefusedStepEndsTheChainWithoutADialog) {
     Refuse<live::C2G_EnterGame>(error);
     LogIn();
   }
-  EXPECT_THAT(tips, ElementsAre(Text("ui_login_server_maintenance"), "UnKnow Code:200001"));
+  EXPECT_THAT(tips, ElementsAre(framework::Localize("ui_login_server_maintenance"), "UnKnow Code:200001"));
 }
 
 TEST_F(LoginTest, ASilentStepOffersARetryAfterTenSeconds) {
@@ -150,10 +144,10 @@ TEST_F(LoginTest, ASilentStepOffersARetryAfterTenSeconds) {
     fallSilent();
     LogIn();
     Run(9);
-    EXPECT_TRUE(IsShown<UINetMessagePanel>());
+    EXPECT_TRUE(IsPanelShown<UINetMessagePanel>());
     Run(1.5);
-    EXPECT_FALSE(IsShown<UINetMessagePanel>());
-    ASSERT_TRUE(IsShown<UICommonHint>());
+    EXPECT_FALSE(IsPanelShown<UINetMessagePanel>());
+    ASSERT_TRUE(IsPanelShown<UICommonHint>());
 
     const std::size_t entries = Entries();
     AnswerEverything();
@@ -161,16 +155,16 @@ TEST_F(LoginTest, ASilentStepOffersARetryAfterTenSeconds) {
     Run();
     EXPECT_EQ(server.Received<live::C2A_Login>().back().password(), "hunter");
     EXPECT_EQ(Entries(), entries + 1);
-    EXPECT_FALSE(IsShown<UICommonHint>());
+    EXPECT_FALSE(IsPanelShown<UICommonHint>());
   }
 }
 
 TEST_F(LoginTest, AServerThatIsDownGivesTheDialogAtOnce) {
   server.Stop();
   LogIn();
-  ASSERT_TRUE(IsShown<UICommonHint>());
-  EXPECT_EQ(Dialog().Content, Text("ui_netmessage_timeout"));
-  EXPECT_FALSE(IsShown<UINetMessagePanel>());
+  ASSERT_TRUE(IsPanelShown<UICommonHint>());
+  EXPECT_EQ(Dialog().Content, framework::Localize("ui_netmessage_timeout"));
+  EXPECT_FALSE(IsPanelShown<UINetMessagePanel>());
 }
 
 TEST_F(LoginTest, ANewerLoginOutlivesTheOneItReplaces) {
@@ -192,8 +186,8 @@ TEST_F(LoginTest, CurrenciesAnnounceOnlyRealChangesAndEnergyEndsWithTheLogin) {
     PushAndRun(change);
   }
   EXPECT_EQ(events, 2);
-  EXPECT_THAT(tips,
-              ElementsAre(Format(Text("tips_m_change_get_gem"), 100), Format(Text("tips_m_change_cost_gem"), 30)));
+  EXPECT_THAT(tips, ElementsAre(Format(framework::Localize("tips_m_change_get_gem"), 100),
+                                Format(framework::Localize("tips_m_change_cost_gem"), 30)));
   EXPECT_EQ(role.GoldMoney, 9);
   EXPECT_EQ(RolePlayerManager::Instance().GetPackageItemNumber(99990003), 4);
   LoginMgr::Instance().Logout();
@@ -230,13 +224,14 @@ TEST_F(LoginTest, TheNameScreenSuggestsANameAndStaysUntilOneIsAccepted) {
   live::S2C_ChangePlayerName answer;
   answer.set_error(live::ErrorCode::ERR_RoleNameExist);
   PushAndRun(answer);
-  EXPECT_TRUE(IsShown<UICreatePlayerPanel>());
+  EXPECT_TRUE(IsPanelShown<UICreatePlayerPanel>());
   answer.clear_error();
   answer.set_rolename(suggestion);
   PushAndRun(answer);
-  EXPECT_FALSE(IsShown<UICreatePlayerPanel>());
+  EXPECT_FALSE(IsPanelShown<UICreatePlayerPanel>());
   EXPECT_EQ(RolePlayerManager::Instance().RoleData().Name, suggestion);
-  EXPECT_THAT(tips, ElementsAre(Text("tips_create_role_exist"), Text("ui_create_role_suss")));
+  EXPECT_THAT(tips,
+              ElementsAre(framework::Localize("tips_create_role_exist"), framework::Localize("ui_create_role_suss")));
 }
 
 TEST(CredentialsTest, AGuestIsDerivedFromTheDeviceId) {

@@ -96,7 +96,7 @@ TEST_F(EconomyTest, AHeroChestNeedsItsPriceAndComesBackAfterWholeSeconds) {
   Chest(0).OpenChestBox();
   EXPECT_EQ(Fight().GetCoin(), 0);
   run.StepSeconds(2.9);
-  EXPECT_TRUE(IsShown(panel::kHeroSelect));
+  EXPECT_TRUE(IsPanelShown(panel::kHeroSelect));
   EXPECT_TRUE(Chest(0).IsDead());
   run.StepSeconds(0.2);
   EXPECT_FALSE(Chest(0).IsDead());

@@ -95,15 +95,15 @@ TEST_F(FightTest, AnEndDuringTheReadySequenceStartsNothingAfterwards) {
   run.StepSeconds(0.5);
   const int32_t seconds = Fight().BattleTime();
   Kill(Leader());
-  EXPECT_FALSE(IsShown(panel::kFightTip));
+  EXPECT_FALSE(IsPanelShown(panel::kFightTip));
   Fight().ReadyToGo();
   run.StepSeconds(4.5);
   EXPECT_FALSE(Fight().IsFighting());
-  EXPECT_FALSE(IsShown(panel::kJoyStick));
+  EXPECT_FALSE(IsPanelShown(panel::kJoyStick));
   EXPECT_EQ(Fight().BattleTime(), seconds);
-  EXPECT_FALSE(IsShown(panel::kFightFinished));
+  EXPECT_FALSE(IsPanelShown(panel::kFightFinished));
   run.StepSeconds(1);
-  EXPECT_TRUE(IsShown(panel::kFightFinished));
+  EXPECT_TRUE(IsPanelShown(panel::kFightFinished));
 }
 
 TEST_F(FightTest, AGuideBattleReportsNothingAndLeavingDropsItsResult) {
@@ -118,7 +118,7 @@ TEST_F(FightTest, AGuideBattleReportsNothingAndLeavingDropsItsResult) {
   EXPECT_EQ(run.Server().ReceivedCount("C2S_BattleKillMonster_Test"), 0);
   Fight().OnChangeMap();
   run.StepSeconds(6);
-  EXPECT_FALSE(IsShown(panel::kFightFinished));
+  EXPECT_FALSE(IsPanelShown(panel::kFightFinished));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "battle/units/heroes/scene_fighter_hero_unit.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
-#include "framework/presentation/ui/ui_panel_base.h"
+#include "support/panels.h"
 
 namespace emberwick::battle {
 
@@ -32,8 +32,6 @@ class LevelTest : public BattleTest, public Object {
   static constexpr int32_t kBoss = 3001;
   static inline const Vec3 kFarAway{18, 0, 18};
 
-  static SceneFightManager& Fight() { return SceneFightManager::Instance(); }
-
   // Starts the battle afresh in the scene that stands, and waits out the ready sequence.
   void Restart(const TestFightData& data = {}, int32_t seconds = 0) {
     Fight().OnChangeMap();
@@ -43,11 +41,6 @@ class LevelTest : public BattleTest, public Object {
   }
 
   static void Kill(SceneFighterObject& unit) { Fight().Attack(nullptr, &unit, 1'000'000); }
-
-  static bool IsShown(const std::string& name) {
-    const framework::IUIPanel* panel = framework::UIMgr::Instance().FindPanel(name);
-    return panel && panel->IsShow();
-  }
 
   int Reports() {
     run.StepSeconds(0.2);

@@ -27,7 +27,6 @@ constexpr int32_t kGloomling = 2001;
 class SceneObjectsTest : public BattleTest {
  protected:
   static SceneNpcManager& Npcs() { return SceneNpcManager::Instance(); }
-  static SceneFightManager& Fight() { return SceneFightManager::Instance(); }
   static bool IsWalkable(Vec3 point) {
     return engine::World::Current().Service<engine::Navigation>().Mesh().Contains(point);
   }

@@ -36,10 +36,11 @@ class BattleTest : public testing::Test {
   // The same, and starts the fight without its opening show.
   void StartFight(std::string sceneFile = "{}") {
     EnterScene(std::move(sceneFile));
-    SceneFightManager::Instance().ReadyToGoSilent();
+    Fight().ReadyToGoSilent();
     run.StepSeconds(1.5);
   }
 
+  static SceneFightManager& Fight() { return SceneFightManager::Instance(); }
   static MainTeamUnit& Team() { return *MainTeam(); }
   static SceneFighterHeroUnit& Leader() { return *Team().HeroList().at(0); }
   static SceneMonsterManager& Monsters() { return SceneMonsterManager::Instance(); }

@@ -10,6 +10,7 @@
 #include "features/items/rewards/get_item_detail_manager.h"
 #include "features/items/ui/rewards/ui_get_item_detail_animation_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "support/panels.h"
 
 namespace emberwick::items {
 namespace {
@@ -23,11 +24,6 @@ class CityScreensTest : public testing::Test {
     run.Boot();
     run.LogIn("veteran");
     run.Step(10);
-  }
-
-  static bool IsShown(const std::string& panelName) {
-    const framework::IUIPanel* panel = UIMgr::Instance().FindPanel(panelName);
-    return panel && panel->IsShow();
   }
 
   static PropList Gold(int32_t amount) { return {PropData(ItemDefine::COMMON_ID_GOLD, amount, false)}; }
@@ -53,7 +49,7 @@ TEST_F(CityScreensTest, WithNothingToFlyTheFlightEndsAtOnce) {
   GetItemDetailManager::HidePanel();
   run.Step(3);
   EXPECT_TRUE(UIMgr::Instance().FindPanel<UIGetItemDetailAnimationPanel>()->View().IsLoaded());
-  EXPECT_FALSE(IsShown("UIGetItemDetailAnimationPanel"));
+  EXPECT_FALSE(IsPanelShown("UIGetItemDetailAnimationPanel"));
 }
 
 TEST_F(CityScreensTest, AQueuedPageOpensThroughTheMainScreenOnce) {
@@ -61,11 +57,11 @@ TEST_F(CityScreensTest, AQueuedPageOpensThroughTheMainScreenOnce) {
   app::TipsSystemManager::Instance().AddOpenUI("UIPackagePanel");
   app::TipsSystemManager::Instance().CheckOpenUI();
   run.Step(3);
-  EXPECT_TRUE(IsShown("UIMainPanel") && IsShown("UIPackagePanel"));
+  EXPECT_TRUE(IsPanelShown("UIMainPanel") && IsPanelShown("UIPackagePanel"));
 
   UIMgr::Instance().HidePanel<app::UIMainPanel>();
   UIMgr::Instance().ShowPanel<app::UIMainPanel>();
-  EXPECT_FALSE(IsShown("UIPackagePanel"));
+  EXPECT_FALSE(IsPanelShown("UIPackagePanel"));
 }
 
 TEST_F(CityScreensTest, OfflineRequestsAreThrottledOnlyWhileRewardsAreKnown) {

@@ -31,7 +31,7 @@ void UICreatePanelView::onRandomName() { m_userName->SetText(RolePlayerManager::
 void UICreatePanelView::onClickConfirm() {
   std::string filtered;
   if (framework::FilterHelper::Instance().Filter(m_userName->GetText(), filtered, kFilterGap)) {
-    return TipsSystemManager::Instance().AddMessageWithLocalize("ui_create_role_name_invalid");
+    return ShowTip("ui_create_role_name_invalid");
   }
   RolePlayerManager::Instance().CreateRole(m_userName->GetText());
 }

@@ -49,7 +49,7 @@ void UILoginPanelView::OnShow() {
 
 void UILoginPanelView::OnLoginBtnClick() {
   const Credentials typed{m_account->GetText(), m_password->GetText()};
-  if (const auto objection = typed.Objection()) return TipsSystemManager::Instance().AddMessageWithLocalize(*objection);
+  if (const auto objection = typed.Objection()) return ShowTip(*objection);
   LocallySaveData::Instance().SetLoginData(typed.account, typed.password);
   LoginMgr::Instance().Login2(LoginMgr::AccountServerAddress(), typed.account, typed.password);
 }

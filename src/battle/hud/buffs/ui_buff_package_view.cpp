@@ -94,7 +94,7 @@ void UIBuffPackageView::OnAddBuffTToSlot(int32_t slot, int32_t buffId) {
 }
 
 void UIBuffPackageView::OnClickBuff(int32_t slotIndex, int32_t buffId) {
-  if (buffId == 0) return app::TipsSystemManager::Instance().AddMessageWithLocalize("ui_fight_use_buff_empty");
+  if (buffId == 0) return app::ShowTip("ui_fight_use_buff_empty");
   MainTeamUnit* team = MainTeam();
   if (!team || !team->UseBuff(slotIndex, buffId)) return;
   m_buffItemList[slotIndex]->ReleaseSuccess();

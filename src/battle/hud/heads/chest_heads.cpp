@@ -3,6 +3,7 @@
 #include "battle/units/fighter/scene_fighter_object.h"
 #include "engine/tween/node_tweens.h"
 #include "framework/core/text/localization_manager.h"
+#include "framework/presentation/ui/ui_motion.h"
 #include "framework/presentation/ui/ui_view_base.h"
 
 namespace emberwick::battle {
@@ -13,16 +14,14 @@ using framework::UIViewBase;
 constexpr float kTipSeconds = 0.3f;
 constexpr float kColdTimeSeconds = 0.1f;
 
-void PopIn(engine::Node& widget, float seconds) {
+void Appear(engine::Node& widget, float seconds) {
   widget.SetActive(true);
-  widget.SetLocalScale(kZero);
-  engine::TweenScale(widget, 1.f, seconds).SetEase(engine::Ease::OutBack);
+  framework::PopIn(&widget, seconds);
 }
 
 void SettleAndHide(engine::Node& widget, float seconds) {
-  engine::TweenScale(widget, 1.f, seconds).SetEase(engine::Ease::OutBack).OnComplete({&widget, [&widget] {
-                                                                                        widget.SetActive(false);
-                                                                                      }});
+  const auto hide = [&widget] { widget.SetActive(false); };
+  engine::TweenScale(widget, 1.f, seconds).SetEase(engine::Ease::OutBack).OnComplete({&widget, hide});
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ void CountdownHead::SetResourceIcon(const std::string& spriteName) {
 
 void CountdownHead::NeedTips(const std::string& text) {
   if (m_needTipRoot->IsActiveSelf()) return;
-  PopIn(*m_needTipRoot, kTipSeconds);
+  Appear(*m_needTipRoot, kTipSeconds);
   m_needTipText->SetText(text);
 }
 

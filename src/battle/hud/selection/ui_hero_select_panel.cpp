@@ -33,7 +33,7 @@ constexpr float kPopSeconds = 0.2f;
 constexpr float kCardInterval = 0.1f;
 
 std::vector<int32_t> DrawBuffsOnSale() {
-  const auto* sale = ConfigureManager::CfgTable().TbConstDefine().GetOrDefault(config::constant::kBuffsOnSale);
+  const auto* sale = config::FindConstant(config::constant::kBuffsOnSale);
   std::vector<int32_t> ids = sale ? sale->ValueList : std::vector<int32_t>{};
   for (auto n = static_cast<int32_t>(ids.size()); n > 1; --n) {
     std::swap(ids[n - 1], ids[framework::RandomHelper::RandomNumber(0, n)]);

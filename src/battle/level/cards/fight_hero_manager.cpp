@@ -13,18 +13,18 @@
 namespace emberwick::battle {
 namespace {
 
-int32_t Constant(int32_t id) { return config::ConfigureManager::CfgTable().TbConstDefine().Get(id).ValueInt; }
+int32_t RequiredConstant(int32_t id) { return config::ConfigureManager::CfgTable().TbConstDefine().Get(id).ValueInt; }
 
 heroes::HeroList Draw(heroes::HeroList candidates) {
   Random::Main().Shuffle(candidates);
-  const int32_t maxCards = std::max(Constant(config::constant::kHeroCardsPerDraw), 0);
+  const int32_t maxCards = std::max(RequiredConstant(config::constant::kHeroCardsPerDraw), 0);
   if (std::ssize(candidates) > maxCards) candidates.resize(maxCards);
   return candidates;
 }
 
 }  // namespace
 
-int32_t FightHeroManager::MaxBattleLevel() { return Constant(config::constant::kMaxBattleLevel); }
+int32_t FightHeroManager::MaxBattleLevel() { return RequiredConstant(config::constant::kMaxBattleLevel); }
 
 heroes::HeroPtr FightHeroManager::GroupLeader() {
   heroes::HeroManager& heroes = heroes::RoleHeroes();

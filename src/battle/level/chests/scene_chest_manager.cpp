@@ -4,6 +4,7 @@
 #include "battle/level/chests/scene_hero_chest_box.h"
 #include "battle/level/scene_fight_manager.h"
 #include "battle/units/monsters/scene_monster_data.h"
+#include "config/basis_points.h"
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
@@ -36,9 +37,8 @@ bool IsWithin(const SceneChestBox& chest, const Vec3& point, float range) {
 
 SceneChestManager::SceneChestManager() : m_chestRoot(engine::Node::Create("ChestRoot")) {
   m_chestRoot->MakePersistent();
-  if (const auto* row =
-          ConfigureManager::CfgTable().TbConstDefine().GetOrDefault(config::constant::kChestCheckRadius)) {
-    m_checkRadius = static_cast<float>(row->ValueInt) * 0.0001f;
+  if (const auto* row = config::FindConstant(config::constant::kChestCheckRadius)) {
+    m_checkRadius = config::FromBasisPoints(row->ValueInt);
   }
   framework::GameEventController::Instance().AddEvent(framework::EGameEventEnum::SceneHeroTowerCreate,
                                                       {this, &SceneChestManager::OnSceneHeroTowerCreate});

@@ -16,23 +16,15 @@ namespace {
 
 using config::ConfigureManager;
 using framework::EGameEventEnum;
+using framework::GameEventController;
 
 constexpr int32_t kBattleCoinItemType = 1001;
-
-template <class... Args>
-void Raise(EGameEventEnum event, const Args&... args) {
-  framework::GameEventController::Instance().OnEvent(event, args...);
-}
-
-const config::CfgConstDefine* Constant(int32_t id) {
-  return ConfigureManager::CfgTable().TbConstDefine().GetOrDefault(id);
-}
 
 const config::CfgItemBase* ItemRow(int32_t id) { return ConfigureManager::CfgTable().TbItemBase().GetOrDefault(id); }
 
 // A missing row leaves the list as it is.
 void ReadPrices(int32_t constantId, std::vector<int32_t>& prices) {
-  if (const auto* row = Constant(constantId)) prices = row->ValueList;
+  if (const auto* row = config::FindConstant(constantId)) prices = row->ValueList;
 }
 
 int32_t PriceAt(const std::vector<int32_t>& prices, int64_t index) {
@@ -44,7 +36,7 @@ items::ItemManager* Package() { return MainTeam() ? &MainTeam()->PackageManager(
 void AddChestTokens(EDropType kind, int32_t& count, int32_t value) {
   if (value <= 0) return;
   count += value;
-  Raise(EGameEventEnum::FightChestUpdate, static_cast<int32_t>(kind), count);
+  GameEventController::Instance().OnEvent(EGameEventEnum::FightChestUpdate, static_cast<int32_t>(kind), count);
 }
 
 // Full stacks, then the rest.
@@ -59,7 +51,7 @@ std::vector<int32_t> SplitIntoStacks(int32_t amount, const config::CfgItemBase& 
 
 void BattleEconomy::ResetEconomy() {
   m_addPackageItemType.clear();
-  if (const auto* kept = Constant(config::constant::kBattlePackageItemTypes)) {
+  if (const auto* kept = config::FindConstant(config::constant::kBattlePackageItemTypes)) {
     m_addPackageItemType.insert(kept->ValueList.begin(), kept->ValueList.end());
   }
   ReadPrices(config::constant::kHeroChestPrices, m_openHeroChestNeedCoin);
@@ -73,23 +65,23 @@ void BattleEconomy::ResetEconomy() {
 void BattleEconomy::AddCoin(int32_t addValue) {
   if (addValue <= 0) return;
   m_rewardCoin += addValue;
-  Raise(EGameEventEnum::FightBattleCoinUpdate, GetCoin());
+  GameEventController::Instance().OnEvent(EGameEventEnum::FightBattleCoinUpdate, GetCoin());
 }
 
 void BattleEconomy::MinusCoin(int32_t minusValue) {
   if (minusValue <= 0) return;
   m_rewardCoin = std::max(m_rewardCoin - minusValue, 0);
-  Raise(EGameEventEnum::FightBattleCoinUpdate, GetCoin());
+  GameEventController::Instance().OnEvent(EGameEventEnum::FightBattleCoinUpdate, GetCoin());
 }
 
 void BattleEconomy::AddPoint(int32_t addValue) {
   if (addValue <= 0) return;
   m_pointCount += addValue;
-  Raise(EGameEventEnum::FightPointUpdate, m_pointCount);
+  GameEventController::Instance().OnEvent(EGameEventEnum::FightPointUpdate, m_pointCount);
 }
 
 void BattleEconomy::CashPoints(items::PropList& rewards) {
-  const auto* constant = Constant(config::constant::kBattlePointItem);
+  const auto* constant = config::FindConstant(config::constant::kBattlePointItem);
   const auto* item = constant ? ItemRow(constant->ValueInt) : nullptr;
   if (!item) return;
   for (const int32_t count : SplitIntoStacks(m_pointCount, *item)) rewards.emplace_back(item->Id, count, false);
@@ -132,7 +124,7 @@ void BattleEconomy::AddItem(int32_t itemCfgId, int32_t itemNum, bool isBind) {
   for (const int32_t count : SplitIntoStacks(itemNum, *row)) {
     package->AddItem(items::ItemUid{Clock::Main().NewUniqueId()}, itemCfgId, count, isBind);
   }
-  Raise(EGameEventEnum::FightItemUpdate, itemCfgId);
+  GameEventController::Instance().OnEvent(EGameEventEnum::FightItemUpdate, itemCfgId);
 }
 
 void BattleEconomy::AddItem(items::ItemUid itemUid, int32_t itemCfgId, int32_t itemNum, bool isBind) {
@@ -157,7 +149,7 @@ void BattleEconomy::RemoveItem(int32_t itemCfgId, int32_t num) {
     num -= count;
     if (num <= 0) break;
   }
-  Raise(EGameEventEnum::FightItemUpdate, itemCfgId);
+  GameEventController::Instance().OnEvent(EGameEventEnum::FightItemUpdate, itemCfgId);
 }
 
 void BattleEconomy::RemoveItem(items::ItemUid itemUid) {

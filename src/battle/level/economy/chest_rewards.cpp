@@ -23,15 +23,13 @@ using framework::GameEventController;
 constexpr char kNoSuchHeroTip[] = "生成英雄出错，无法找到英雄 {0}";
 constexpr char kHeroNotInBattleTip[] = "生成英雄出错，英雄未出战 {0}";
 
-void ShowTip(std::string_view tip, int32_t heroId) {
-  app::TipsSystemManager::Instance().AddMessage(Format(tip, heroId));
-}
+void ShowHeroTip(std::string_view tip, int32_t heroId) { app::ShowTipText(Format(tip, heroId)); }
 
 // Null, after a tip, unless the hero is in the battle group.
 heroes::HeroPtr TowerHero(int32_t heroId) {
   heroes::HeroPtr hero = heroes::RoleHeroes().GetBattleHeroByCfg(heroId);
   if (hero && hero->IsBattle) return hero;
-  ShowTip(hero ? kHeroNotInBattleTip : kNoSuchHeroTip, heroId);
+  ShowHeroTip(hero ? kHeroNotInBattleTip : kNoSuchHeroTip, heroId);
   return nullptr;
 }
 
@@ -108,7 +106,7 @@ void SceneFightManager::ReportOpened(const SceneChestBox& chest) {
 void SceneFightManager::GenerateSceneHeroUnit(int32_t heroId) {
   const heroes::HeroPtr hero = IsGuideBattle() ? items::SceneGuideManager::GetBattleHero(heroId)
                                                : heroes::RoleHeroes().GetBattleHeroByCfg(heroId);
-  if (!hero) return ShowTip(kNoSuchHeroTip, heroId);
+  if (!hero) return ShowHeroTip(kNoSuchHeroTip, heroId);
 
   SceneFighterHeroUnitManager& units = SceneFighterHeroUnitManager::Instance();
   if (SceneFighterHeroUnit* standing = units.GetUnitByCfgId(hero->CfgId)) {

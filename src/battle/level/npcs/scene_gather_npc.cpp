@@ -34,7 +34,7 @@ void SceneGatherNPC::OnPlayerModelLoaded() {
 
 void SceneGatherNPC::RequestGather(int64_t gatherCasterId) {
   if (m_gatherCasterId > 0) {
-    app::TipsSystemManager::Instance().AddMessageWithLocalize("tips_gather_already");
+    app::ShowTip("tips_gather_already");
   } else if (gatherCasterId > 0) {
     GatherManager::Instance().Gather(Info()->UniqueId, gatherCasterId);
   }

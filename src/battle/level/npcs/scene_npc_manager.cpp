@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "config/basis_points.h"
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
@@ -42,8 +43,8 @@ SceneNPC* Nearest(const std::vector<SceneNPC*>& npcs, const Vec3& pos, float ran
 }  // namespace
 
 SceneNpcManager::SceneNpcManager() : Singleton("NpcRoot") {
-  if (const auto* row = ConfigureManager::CfgTable().TbConstDefine().GetOrDefault(config::constant::kNpcCheckRadius)) {
-    m_checkRadius = static_cast<float>(row->ValueInt) / 10000;
+  if (const auto* row = config::FindConstant(config::constant::kNpcCheckRadius)) {
+    m_checkRadius = static_cast<float>(row->ValueInt) / config::kBasisPoints;
   }
 }
 

@@ -4,10 +4,12 @@
 #include <limits>
 #include <type_traits>
 
+#include "config/basis_points.h"
+
 namespace emberwick::battle {
 namespace {
 
-constexpr int kBasisPoints = 10000;
+using config::kBasisPoints;
 
 // Wide enough for a whole number times basis points.
 template <class Number>

@@ -6,6 +6,7 @@
 #include "battle/units/motion/behavior_component.h"
 #include "battle/units/motion/custom_nav_component.h"
 #include "combat/abilities/skill_ability.h"
+#include "config/basis_points.h"
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
@@ -31,8 +32,8 @@ constexpr float kDeadEffectLift = 0.2f;
 
 std::vector<float> ReadCoefficients(int32_t constantId) {
   std::vector<float> coefficients;
-  if (const auto* row = ConfigureManager::CfgTable().TbConstDefine().GetOrDefault(constantId)) {
-    for (const auto basisPoints : row->ValueList) coefficients.push_back(static_cast<float>(basisPoints) * 0.0001f);
+  if (const auto* row = config::FindConstant(constantId)) {
+    for (const auto basisPoints : row->ValueList) coefficients.push_back(config::FromBasisPoints(basisPoints));
   }
   return coefficients;
 }
@@ -53,9 +54,9 @@ void HeroFighter::OnAwake() {
   AddSceneComponent<CustomNavComponent>();
   m_behavior = AddSceneComponent<BehaviorComponent>();
   m_createTime = framework::TimeInfo::Instance().ClientNow();
-  const auto& constants = ConfigureManager::CfgTable().TbConstDefine();
-  if (const auto* ratio = constants.GetOrDefault(config::constant::kAttackMoveSpeedRatio))
+  if (const auto* ratio = config::FindConstant(config::constant::kAttackMoveSpeedRatio)) {
     m_attackMoveSpeedRatio = static_cast<float>(ratio->ValueInt) * 0.001f;
+  }
 }
 
 void HeroFighter::OnStart() {

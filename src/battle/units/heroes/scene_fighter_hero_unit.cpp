@@ -9,6 +9,7 @@
 #include "battle/units/states/fsm_component.h"
 #include "battle/units/team/main_team_unit.h"
 #include "combat/abilities/skill_ability.h"
+#include "config/basis_points.h"
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
@@ -122,8 +123,8 @@ float SceneFighterHeroUnit::GetMoveSpeed() const {
 float SceneFighterHeroUnit::GetMoveSpeedP() const { return m_ownerParent ? m_ownerParent->GetMoveSpeed() : 0; }
 
 float SceneFighterHeroUnit::BaseMoveSpeed() const {
-  const auto* speed = ConfigureManager::CfgTable().TbConstDefine().GetOrDefault(config::constant::kHeroMoveSpeed);
-  return speed ? static_cast<float>(speed->ValueInt) * 0.0001f : kDefaultMoveSpeed;
+  const auto* speed = config::FindConstant(config::constant::kHeroMoveSpeed);
+  return speed ? config::FromBasisPoints(speed->ValueInt) : kDefaultMoveSpeed;
 }
 
 SceneFighterObject& SceneFighterHeroUnit::Anchor() {

@@ -2,7 +2,6 @@
 
 #include "battle/units/heroes/show_hero_units.h"
 #include "battle/units/team/team_unit_manager.h"
-#include "config/configure_manager.h"
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
 #include "framework/presentation/scene/game_unit_creater.h"
@@ -12,8 +11,7 @@ namespace emberwick::battle {
 using framework::GameUnitCreater;
 
 void SceneFighterHeroUnitManager::OnInit() {
-  const auto& constants = config::ConfigureManager::CfgTable().TbConstDefine();
-  if (const auto* cap = constants.GetOrDefault(config::constant::kMaxBattleLevel)) m_heroMaxLevel = cap->ValueInt;
+  if (const auto* cap = config::FindConstant(config::constant::kMaxBattleLevel)) m_heroMaxLevel = cap->ValueInt;
 }
 
 SceneFighterHeroUnit* SceneFighterHeroUnitManager::CreateUnit(int64_t id, bool isMainUnit) const {

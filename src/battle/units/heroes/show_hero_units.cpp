@@ -87,7 +87,7 @@ std::string SceneShowHeroUnit::RandomTalkText() const {
   if (m_sceneTalkList.empty()) return {};
   const int32_t talkId = m_sceneTalkList[Random::Main().Index(m_sceneTalkList.size())];
   const auto* talk = config::ConfigureManager::CfgTable().TbHeroSceneTalk().GetOrDefault(talkId);
-  return talk ? framework::LocalizationManager::Instance().GetValue(talk->LocalizationId) : std::string();
+  return talk ? framework::Localize(talk->LocalizationId) : std::string();
 }
 
 void SceneShowHeroUnit::SetTalk(const std::string& text) {

@@ -20,12 +20,11 @@ namespace emberwick::battle {
 namespace {
 
 using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::KLog;
 
 /// How far from its rim the team can use a chest or a tower.
 constexpr float kReach = 2;
-
-framework::GameEventController& Events() { return framework::GameEventController::Instance(); }
 
 bool IsCentred(Vec2 stick) { return glm::dot(stick, stick) < 1e-10f; }
 
@@ -33,7 +32,7 @@ bool IsCentred(Vec2 stick) { return glm::dot(stick, stick) < 1e-10f; }
 
 void MainTeamUnit::OnAwake() {
   m_staticPoint = engine::Node::Create("StaticPoint", GetNode());
-  Events().AddEvent(EGameEventEnum::JoyStickMove, {this, &MainTeamUnit::Move});
+  GameEventController::Instance().AddEvent(EGameEventEnum::JoyStickMove, {this, &MainTeamUnit::Move});
   TeamUnit::OnAwake();
   m_sceneTipManager.Init(this);
   m_fetterManager.Init(*this);
@@ -61,7 +60,7 @@ void MainTeamUnit::AddHero(SceneFighterHeroUnit& hero) {
   hero.SetOwnerParent(this);
   hero.ScanRadius = ScanRadius();
   OnMembersChanged();
-  Events().OnEvent(EGameEventEnum::SceneFightHeroUnitCountUpdate, HeroUnitCount());
+  GameEventController::Instance().OnEvent(EGameEventEnum::SceneFightHeroUnitCountUpdate, HeroUnitCount());
   m_fetterManager.OnAddHero(hero);
   hero.Event().AddEvent(ESceneObjectEvent::Dead, {this, &MainTeamUnit::OnMyHeroDead});
   hero.Event().AddEvent(ESceneObjectEvent::LevelUpdate, {this, &MainTeamUnit::OnHeroLevelUpdate});
@@ -72,7 +71,7 @@ void MainTeamUnit::RemoveHero(SceneFighterHeroUnit& hero) {
   hero.SetOwnerParent(nullptr);
   OnMembersChanged();
   m_fetterManager.OnRemoveHero(hero);
-  Events().OnEvent(EGameEventEnum::SceneFightHeroUnitCountUpdate, HeroUnitCount());
+  GameEventController::Instance().OnEvent(EGameEventEnum::SceneFightHeroUnitCountUpdate, HeroUnitCount());
 }
 
 void MainTeamUnit::OnMyHeroDead(SceneFighterObject* fighter) {
@@ -194,7 +193,7 @@ void MainTeamUnit::AddTeamHeroBuff(int32_t buffId) {
   if (!m_teamBuffAgent.AddBuff(buffId)) return;
   const TeamBuffData buff = *m_teamBuffAgent.GetBuff(buffId);
   m_teamBuffEffect.AddBuffEffect(buff.EffectAsset);
-  Events().OnEvent(EGameEventEnum::MainTeamBuffUpdate, &buff);
+  GameEventController::Instance().OnEvent(EGameEventEnum::MainTeamBuffUpdate, &buff);
 }
 
 void MainTeamUnit::RemoveTeamHeroBuff(int32_t buffId) {
@@ -203,14 +202,15 @@ void MainTeamUnit::RemoveTeamHeroBuff(int32_t buffId) {
   if (!buff) return;
   m_teamBuffEffect.RemoveEffect(buff->EffectAsset);
   m_teamBuffAgent.RemoveBuff(buffId);
-  Events().OnEvent(EGameEventEnum::MainTeamBuffUpdate, static_cast<const TeamBuffData*>(nullptr));
+  GameEventController::Instance().OnEvent(EGameEventEnum::MainTeamBuffUpdate,
+                                          static_cast<const TeamBuffData*>(nullptr));
 }
 
 bool MainTeamUnit::AddBuffToPackage(int32_t buffId) {
   const int32_t slot = m_buffPackage.AddBuff(buffId);
   if (slot < 0) return false;
   KLog::Debug("SceneBuffAddPackage:{0}SlotIndex:{1}", buffId, slot);
-  Events().OnEvent(EGameEventEnum::SceneBuffAddPackage, slot, buffId);
+  GameEventController::Instance().OnEvent(EGameEventEnum::SceneBuffAddPackage, slot, buffId);
   return true;
 }
 
@@ -232,7 +232,7 @@ void MainTeamUnit::OnDead() {
 }
 
 void MainTeamUnit::OnDispose() {
-  Events().RemoveEventsOf(this);
+  GameEventController::Instance().RemoveEventsOf(this);
   m_teamBuffAgent.Dispose();
   m_sceneTipManager.Dispose();
   m_fetterManager.Dispose();

@@ -5,7 +5,7 @@
 
 #include "battle/units/base/scene_helper.h"
 #include "battle/units/heroes/scene_fighter_hero_unit.h"
-#include "config/configure_manager.h"
+#include "config/basis_points.h"
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
 #include "engine/base/type_name.h"
@@ -24,9 +24,8 @@ void TeamUnit::OnAwake() {
 
 void TeamUnit::AddAttributes() {
   using enum EPropertyType;
-  const auto* speed =
-      config::ConfigureManager::CfgTable().TbConstDefine().GetOrDefault(config::constant::kHeroMoveSpeed);
-  AddAttribute<FloatAttribute>(MoveSpeed, speed ? static_cast<float>(speed->ValueInt) * 0.0001f : 5.f);
+  const auto* speed = config::FindConstant(config::constant::kHeroMoveSpeed);
+  AddAttribute<FloatAttribute>(MoveSpeed, speed ? config::FromBasisPoints(speed->ValueInt) : 5.f);
   AddAttribute<FloatAttribute>(MoveSpeedAdd, 1.f);
   AddAttribute<FloatAttribute>(WarningRadius, 5.f);
   AddAttribute<FloatAttribute>(PatrolRadius, 6.f);

@@ -1,5 +1,6 @@
 #include "features/items/main_levels/main_level_data.h"
 
+#include "config/basis_points.h"
 #include "config/configure_manager.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
@@ -33,7 +34,7 @@ std::string MainLevelData::Name() const { return framework::Localize(m_row.Name)
 std::string MainLevelData::Desc() const { return framework::Localize(m_row.Des); }
 
 float MainLevelData::LevelDifficulty() const {
-  return m_difficulty ? static_cast<float>(m_difficulty->AttributeMultiplier) * 0.0001f : 0.f;
+  return m_difficulty ? config::FromBasisPoints(m_difficulty->AttributeMultiplier) : 0.f;
 }
 
 }  // namespace emberwick::items

@@ -81,7 +81,7 @@ GameTask<> MainLevelDispatcher::RequestGetChapterReward(int32_t chapterId) {
   request.set_chapterid(chapterId);
   const auto reply = co_await app::NetMgr::Instance().Call(request);
   if (reply.error() != 0) co_return;
-  app::TipsSystemManager::Instance().AddMessageWithLocalize("ui_main_level_already_get_chapter_reward");
+  app::ShowTip("ui_main_level_already_get_chapter_reward");
 }
 
 GameTask<> MainLevelDispatcher::RequestGetChapterCountReward(int32_t chapterId, int32_t cfgId) {

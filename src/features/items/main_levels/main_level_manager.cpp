@@ -15,8 +15,6 @@ namespace {
 
 using framework::KLog;
 
-void Tip(std::string text) { app::TipsSystemManager::Instance().AddMessage(std::move(text)); }
-
 }  // namespace
 
 void MainLevelManager::OnInit() {
@@ -87,7 +85,7 @@ GameTask<> MainLevelManager::LoadChapterJson(int32_t chapterId) {
 }
 
 void MainLevelManager::RequestData(int32_t chapterId) {
-  if (chapterId < 0 || chapterId > MaxChapterId) return Tip("关卡数据请求失败，章节Id错误");
+  if (chapterId < 0 || chapterId > MaxChapterId) return app::ShowTipText("关卡数据请求失败，章节Id错误");
   m_dispatcher.SendMainLevel(chapterId);
 }
 
@@ -100,7 +98,7 @@ void MainLevelManager::GoPrevChapter() {
 }
 
 void MainLevelManager::GetChapterReward(int32_t chapterId) {
-  if (chapterId < 0 || chapterId > MaxChapterId) return Tip("领取章节奖励失败，章节Id错误");
+  if (chapterId < 0 || chapterId > MaxChapterId) return app::ShowTipText("领取章节奖励失败，章节Id错误");
   const ChapterInfo* chapter = GetChapterInfo(chapterId);
   if (chapter && chapter->isClean && !chapter->IsGetReward) RequestGetChapterReward(chapterId);
 }
@@ -111,16 +109,17 @@ void MainLevelManager::RequestGetChapterCountReward(int32_t cfgId) {
   const CountRewardPtr reward = chapter->GetCountRewardInfo(cfgId);
   if (!reward) return KLog::Error("RequestGetChapterCountReward() Error: rewardInfo is null");
   if (chapter->GetCleanLevelCount() < reward->NeedClearCount()) {
-    return Tip(framework::Localize("ui_main_level_rc_not_enough", reward->NeedClearCount()));
+    return app::ShowTipText(framework::Localize("ui_main_level_rc_not_enough", reward->NeedClearCount()));
   }
-  if (reward->Status == ECountRewardStatus::Claimed) return Tip(framework::Localize("ui_main_level_rc_reward_got"));
+  if (reward->Status == ECountRewardStatus::Claimed)
+    return app::ShowTipText(framework::Localize("ui_main_level_rc_reward_got"));
   m_dispatcher.RequestGetChapterCountReward(chapter->Id, cfgId);
 }
 
 GameTask<> MainLevelManager::EnterGame(LevelPtr level) {
   m_battleLevelData = level;
   const int32_t error = co_await m_dispatcher.SendEnterLevel(level->ChapterId, level->LevelId);
-  if (error != 0) co_return Tip(Format("进入关卡失败，错误码:{0}", error));
+  if (error != 0) co_return app::ShowTipText(Format("进入关卡失败，错误码:{0}", error));
   app::SceneLogic::ChangeMap(app::ESceneLogicType::CommonBattle, level->SceneId);
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "config/shared_rules.h"
+
 namespace emberwick::items {
 
 // The id of one stack, as against the id of its item row. Written `ItemUid{message.id()}`; `ItemUid{}` is none.
@@ -39,15 +41,12 @@ struct ItemDefine {
   static constexpr int32_t COMMON_ID_GEM = 99990002;
   static constexpr int32_t COMMON_ID_EN = 99990003;
 
-  static constexpr int32_t ITEM_TYPE_HERO_SHARD = 1;
-  static constexpr int32_t ITEM_TYPE_EQUIPMENT = 2;
-  static constexpr int32_t ITEM_TYPE_HERO_CHEST_CARD = 4;
-  static constexpr int32_t ITEM_TYPE_HERO_CHOOSE_CARD = 5;
-  static constexpr int32_t ITEM_TYPE_CURRENCY = 11;
-  static constexpr int32_t ITEM_TYPE_OFFLINE_REWARD = 12;
-
-  // How many pieces of one kind of equipment merge into one of the next.
-  static constexpr int32_t kPiecesPerMerge = 3;
+  static constexpr int32_t ITEM_TYPE_HERO_SHARD = config::item_type::kHeroShard;
+  static constexpr int32_t ITEM_TYPE_EQUIPMENT = config::item_type::kEquipment;
+  static constexpr int32_t ITEM_TYPE_HERO_CHEST_CARD = config::item_type::kChestCard;
+  static constexpr int32_t ITEM_TYPE_HERO_CHOOSE_CARD = config::item_type::kChoiceBox;
+  static constexpr int32_t ITEM_TYPE_CURRENCY = config::item_type::kCurrency;
+  static constexpr int32_t ITEM_TYPE_OFFLINE_REWARD = config::item_type::kOfflineTime;
 
   // The text key of a type's name; empty for a type that players never see.
   static std::string ItemTypeNameKey(int32_t type);

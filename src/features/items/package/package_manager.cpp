@@ -7,6 +7,7 @@
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
+#include "config/shared_rules.h"
 #include "features/heroes/hero_manager.h"
 #include "features/items/red_dots/red_dot_manager.h"
 #include "framework/core/log/klog.h"
@@ -38,7 +39,7 @@ void ChooseItemData::ReSet() {
 void PackageManager::Init() {
   m_isRolePackage = true;
   CanUseType.clear();
-  if (const auto* row = ConfigureManager::CfgTable().TbConstDefine().GetOrDefault(config::constant::kUsableItemTypes)) {
+  if (const auto* row = config::FindConstant(config::constant::kUsableItemTypes)) {
     CanUseType.insert(row->ValueList.begin(), row->ValueList.end());
   }
 }
@@ -59,7 +60,7 @@ bool PackageManager::HaveCanCompose(int32_t heroId, int32_t itemId) const {
   const auto* equipment = tables.TbItemEquipment().GetOrDefault(itemId);
   const auto* row = tables.TbItemBase().GetOrDefault(itemId);
   if (!hero || !equipment || !row || !tables.TbItemCompose().GetOrDefault(row->ComposeId)) return false;
-  return GetItemNumber(itemId) + hero->WornCount(equipment->Position, itemId) >= ItemDefine::kPiecesPerMerge;
+  return GetItemNumber(itemId) + hero->WornCount(equipment->Position, itemId) >= config::kPiecesPerMerge;
 }
 
 void PackageManager::UseItem(ItemUid id, int32_t itemCfgId, int32_t useType, int32_t useNum) {
@@ -105,20 +106,19 @@ int64_t PackageManager::GetChooseBoxItemCount() const {
 bool PackageManager::IsMaxChooseNum() const { return GetChooseBoxItemCount() >= (ChooseItem ? ChooseItem->Count : 0); }
 
 int32_t PackageManager::UseChooseBoxItem(ItemUid costItemUID, const ChooseItemList& chooseItems) {
-  auto& tips = app::TipsSystemManager::Instance();
   const ItemPtr box = GetItem(costItemUID);
   const int64_t held = box ? GetItemNumber(box->ItemId) : 0;
   const int64_t chosen = GetChooseBoxItemCount();
   if (held <= 0) {
-    tips.AddMessage("没有该物品");
+    app::ShowTipText("没有该物品");
     return kRefused;
   }
   if (chosen <= 0) {
-    tips.AddMessageWithLocalize("ui_package_choose_item");
+    app::ShowTip("ui_package_choose_item");
     return kRefused;
   }
   if (held < chosen) {
-    tips.AddMessage("选择的物品超过限制");
+    app::ShowTipText("选择的物品超过限制");
     return kRefused;
   }
   std::vector<PackageDispatcher::Pick> picks;

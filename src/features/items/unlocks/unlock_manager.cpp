@@ -53,7 +53,7 @@ bool UnlockManager::IsLock(int32_t unlockId, bool showTip) {
   const UnlockInfo* info = GetUnlockInfo(unlockId);
   if (!info) return true;
   if (info->CheckUnlock()) return false;
-  if (showTip) app::TipsSystemManager::Instance().AddMessageWithLocalize(info->GetShowTipKey());
+  if (showTip) app::ShowTip(info->GetShowTipKey());
   return true;
 }
 

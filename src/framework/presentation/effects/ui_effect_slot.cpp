@@ -24,6 +24,4 @@ void UIEffectSlot::Remove() {
   m_effect.Reset();
 }
 
-bool UIEffectSlot::IsHeld() const { return bool(m_effect); }
-
 }  // namespace emberwick::framework

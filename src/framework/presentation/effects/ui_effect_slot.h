@@ -23,7 +23,6 @@ class UIEffectSlot {
   void Play(const std::string& name, engine::Node* anchor, Placement placement);
   void Play(const std::string& name, engine::Node* anchor) { Play(name, anchor, {}); }
   void Remove();
-  bool IsHeld() const;
 
  private:
   Handle<UIParticleEffect> m_effect;

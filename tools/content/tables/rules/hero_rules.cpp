@@ -7,13 +7,15 @@
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
 #include "config/generated/heroes.h"
+#include "config/shared_rules.h"
 #include "content/tables/table_rules.h"
 
 namespace emberwick::content {
 namespace {
 
 constexpr int kStarsPerQuality = 100;
-constexpr int kLevelsPerSkill = 10;
+using config::kLevelsPerSkill;
+
 constexpr int kConfiguredFormation = 1;
 
 void CheckLevels(const TableRules& rules) {

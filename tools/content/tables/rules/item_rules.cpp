@@ -6,29 +6,28 @@
 #include "config/generated/items.h"
 #include "config/generated/pull_cards.h"
 #include "config/generated/treasure_boxes.h"
+#include "config/shared_rules.h"
 #include "content/tables/table_rules.h"
 
 namespace emberwick::content {
 namespace {
 
 void CheckItems(const TableRules& rules) {
-  constexpr int kEquipment = 2;
-  constexpr int kChestCard = 4;
-  constexpr int kChooseBox = 5;
-  constexpr int kOfflineTime = 12;
   for (const auto& item : rules.Tables().TbItemBase().DataList()) {
-    if (item.ItemType == kEquipment) rules.RequireRef<config::TbItemEquipment>(item.Id, item, "ItemType");
+    if (item.ItemType == config::item_type::kEquipment) {
+      rules.RequireRef<config::TbItemEquipment>(item.Id, item, "ItemType");
+    }
     if (const auto* piece = rules.Tables().TbItemEquipment().GetOrDefault(item.Id)) {
       rules.Require(piece->Position == item.SubType, *piece, "Position", "must equal the item's SubType");
     }
     const int value = item.TypeValue.empty() ? 0 : item.TypeValue[0];
-    if (item.ItemType == kChestCard) {
+    if (item.ItemType == config::item_type::kChestCard) {
       rules.Require(value > 0, item, "TypeValue", "a chest card must name its contents");
       rules.RequireRef<config::TbItemBoxDropBase>(value, item, "TypeValue");
-    } else if (item.ItemType == kChooseBox) {
+    } else if (item.ItemType == config::item_type::kChoiceBox) {
       rules.Require(value > 0, item, "TypeValue", "a choose box must name its choices");
       rules.RequireRef<config::TbItemChooseBoxBase>(value, item, "TypeValue");
-    } else if (item.ItemType == kOfflineTime) {
+    } else if (item.ItemType == config::item_type::kOfflineTime) {
       rules.Require(value > 0, item, "TypeValue", "an offline reward item must give its seconds");
     }
   }

@@ -20,8 +20,6 @@ using framework::GameEventController;
 
 constexpr size_t kPooledTowers = 60;
 
-void Tip(std::string_view key) { app::TipsSystemManager::Instance().AddMessageWithLocalize(key); }
-
 MainLevelManager& Levels() { return MainLevelManager::Instance(); }
 
 }  // namespace
@@ -117,20 +115,20 @@ void UIMainLevelPanelView::FitMap(const ChapterInfo& chapter) {
 void UIMainLevelPanelView::SelectLevel(int32_t levelId) {
   const LevelPtr level = Levels().GetLevel(levelId);
   if (!level) return;
-  if (level->Status == ELevelStatus::Cleared) return Tip("tips_mlevel_a_clear");
-  if (level->Status == ELevelStatus::Locked) return Tip("tips_mlevel_unclear");
+  if (level->Status == ELevelStatus::Cleared) return app::ShowTip("tips_mlevel_a_clear");
+  if (level->Status == ELevelStatus::Locked) return app::ShowTip("tips_mlevel_unclear");
   m_detailInfoPanel.SetData(level);
   ShowSubPanel(m_detailInfoPanel, "UILevelInfoPanel");
 }
 
 void UIMainLevelPanelView::OnNext() {
-  if (!Levels().GetCurChapterInfo()->isClean) return Tip("tips_mlevel_c_unclear");
-  if (Levels().IsLastChapter()) return Tip("tips_mlevel_c_last");
+  if (!Levels().GetCurChapterInfo()->isClean) return app::ShowTip("tips_mlevel_c_unclear");
+  if (Levels().IsLastChapter()) return app::ShowTip("tips_mlevel_c_last");
   SwitchChapter({this, [] { Levels().GoNextChapter(); }});
 }
 
 void UIMainLevelPanelView::OnPrev() {
-  if (Levels().IsFirstChapter()) return Tip("tips_mlevel_c_first");
+  if (Levels().IsFirstChapter()) return app::ShowTip("tips_mlevel_c_first");
   SwitchChapter({this, [] { Levels().GoPrevChapter(); }});
 }
 

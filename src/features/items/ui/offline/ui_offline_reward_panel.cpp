@@ -115,7 +115,7 @@ void UIOfflineRewardPanelView::SelectChapter(int32_t chapterId) {
 }
 
 void UIOfflineRewardPanelView::OnCollected() {
-  app::TipsSystemManager::Instance().AddMessageWithLocalize("ui_offline_get_success");
+  app::ShowTip("ui_offline_get_success");
   Close();
 }
 

@@ -43,7 +43,7 @@ void UIItemDetailUseItemView::OnShow() {
 
 void UIItemDetailUseItemView::OnAdd() {
   if (m_useCount < m_maxCount) return SetUseCount(m_useCount + 1);
-  app::TipsSystemManager::Instance().AddMessageWithLocalize("使用物品数量已达到最大上限");
+  app::ShowTip("使用物品数量已达到最大上限");
 }
 
 void UIItemDetailUseItemView::SetUseCount(int64_t count) {

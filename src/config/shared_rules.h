@@ -1,0 +1,32 @@
+// What no table says, but the client, the server and the content checks must agree on.
+#pragma once
+
+#include <cstdint>
+
+namespace emberwick::config {
+
+// The values of CfgItemBase::ItemType.
+namespace item_type {
+inline constexpr int32_t kHeroShard = 1;
+inline constexpr int32_t kEquipment = 2;
+inline constexpr int32_t kChestCard = 4;
+inline constexpr int32_t kChoiceBox = 5;
+inline constexpr int32_t kCurrency = 11;
+inline constexpr int32_t kOfflineTime = 12;
+}  // namespace item_type
+
+// How many pieces of one kind of equipment merge into one of the next.
+inline constexpr int32_t kPiecesPerMerge = 3;
+
+// A skill's id is its type times this, plus its level.
+inline constexpr int32_t kLevelsPerSkill = 10;
+
+// A role's name, as StringHelper::GetStringLength measures it.
+inline constexpr int kShortestName = 4;
+inline constexpr int kLongestName = 16;
+
+constexpr bool IsNameCharacter(char32_t c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c >= 0x4E00 && c <= 0x9FA5);
+}
+
+}  // namespace emberwick::config
