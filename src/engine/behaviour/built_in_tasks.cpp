@@ -61,7 +61,7 @@ class Decorator final : public BehaviourTask {
   }
 };
 
-class Wait final : public BehaviourAction {
+class WaitAction final : public BehaviourAction {
   void Describe(TaskFields& fields) override { fields("seconds", m_seconds); }
   void OnStart() override { m_until = Clock::Main().GameTime() + m_seconds.Value(); }
   TaskStatus OnUpdate() override {
@@ -95,7 +95,7 @@ TaskRegistry::TaskRegistry() {
   Add<Decorator<Failure, Success>>("invert");
   Add<Decorator<Success, Success>>("succeed");
   Add<Decorator<Failure, Failure>>("fail");
-  Add<Wait>("wait");
+  Add<WaitAction>("wait");
   Add<IsTrue>("is-true");
   Add<IsPointSet>("is-point-set");
 }

@@ -29,7 +29,7 @@ std::string CultureOfEnvironment() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const std::string locale = Environment(variable);
     if (locale.empty()) continue;
-    const std::string name = ReplaceAll(locale.substr(0, locale.find_first_of(".@")), "_", "-");
+    std::string name = ReplaceAll(locale.substr(0, locale.find_first_of(".@")), "_", "-");
     if (name != "C" && name != "POSIX") return name;
     break;
   }

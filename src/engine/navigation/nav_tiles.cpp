@@ -34,7 +34,7 @@ void Require(bool succeeded) {
   if (!succeeded) throw std::runtime_error("a navigation tile could not be baked");
 }
 
-struct Bounds {
+struct FlatBounds {
   Vec3 min{std::numeric_limits<float>::max()};
   Vec3 max{std::numeric_limits<float>::lowest()};
 
@@ -46,14 +46,14 @@ struct Bounds {
   }
 
   bool Touches(const NavOutline& outline) const {
-    Bounds other;
+    FlatBounds other;
     other.Include(outline);
     return other.min.x <= max.x && other.max.x >= min.x && other.min.z <= max.z && other.max.z >= min.z;
   }
 };
 
 // A tile with its rim. The floor lies one cell under the lowest ground: see Rasterise.
-Bounds TileBounds(const Vec3& min, const Vec3& max, int column, int row) {
+FlatBounds TileBounds(const Vec3& min, const Vec3& max, int column, int row) {
   const float x = min.x + static_cast<float>(column) * kTileSize;
   const float z = min.z + static_cast<float>(row) * kTileSize;
   return {{x - kRim, min.y - kCellHeight, z - kRim}, {x + kTileSize + kRim, max.y + 1.f, z + kTileSize + kRim}};
@@ -68,13 +68,13 @@ void Rasterise(rcContext& context, const NavOutline& outline, rcHeightfield& fie
   }
 }
 
-void Cut(rcContext& context, const Bounds& tile, const NavOutline& outline, rcCompactHeightfield& cells) {
+void Cut(rcContext& context, const FlatBounds& tile, const NavOutline& outline, rcCompactHeightfield& cells) {
   if (!tile.Touches(outline)) return;
   rcMarkConvexPolyArea(&context, &outline[0].x, static_cast<int>(outline.size()), tile.min.y, tile.max.y, RC_NULL_AREA,
                        cells);
 }
 
-RecastPtr<rcCompactHeightfield> WalkableCells(rcContext& context, const Bounds& tile, const NavGeometry& geometry,
+RecastPtr<rcCompactHeightfield> WalkableCells(rcContext& context, const FlatBounds& tile, const NavGeometry& geometry,
                                               const std::vector<NavOutline>& carvings) {
   constexpr int kSide = kTileCells + 2 * kRimCells;
   const RecastPtr<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
@@ -133,7 +133,7 @@ void AddTile(dtNavMesh& mesh, const rcPolyMesh& polygons, int column, int row) {
 }  // namespace
 
 NavTiles::NavTiles(NavGeometry geometry) : m_geometry(std::move(geometry)), m_mesh(std::make_unique<dtNavMesh>()) {
-  Bounds bounds;
+  FlatBounds bounds;
   for (const NavOutline& outline : m_geometry.ground) bounds.Include(outline);
   m_min = bounds.min;
   m_max = bounds.max;
@@ -165,7 +165,7 @@ bool NavTiles::SetCarvings(std::vector<NavOutline> carvings) {
 
   for (int row = 0; row < m_rows; ++row) {
     for (int column = 0; column < m_columns; ++column) {
-      const Bounds tile = TileBounds(m_min, m_max, column, row);
+      const FlatBounds tile = TileBounds(m_min, m_max, column, row);
       if (std::ranges::any_of(changed, [&](const NavOutline& it) { return tile.Touches(it); })) BakeTile(column, row);
     }
   }

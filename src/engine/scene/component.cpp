@@ -23,7 +23,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     console::Error("cannot start a routine on the inactive node " + m_node->Path());
     return nullptr;
   }
-  const RoutineHandle running = World::Current().m_routines.Start(std::move(routine));
+  RoutineHandle running = World::Current().m_routines.Start(std::move(routine));
   // The first step may have put the host away.
   if (!canHost()) StopRoutine(running);
   std::erase(m_routines, nullptr);

@@ -22,7 +22,8 @@ int32_t Pay(SRolePlayer& player, std::vector<Cost> costs) {
   std::erase_if(costs, [](const Cost& cost) { return cost.count <= 0; });
   std::map<int32_t, int64_t> due;
   for (const Cost& cost : costs) {
-    if ((due[cost.itemId] += cost.count) > player.GetItemNumber(cost.itemId)) return cost.errorWhenShort;
+    due[cost.itemId] += cost.count;
+    if (due[cost.itemId] > player.GetItemNumber(cost.itemId)) return cost.errorWhenShort;
   }
   for (const Cost& cost : costs) player.RemoveItem(cost.itemId, cost.count);
   return SErrorCode::Success;

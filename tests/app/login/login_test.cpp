@@ -123,7 +123,7 @@ TEST_F(LoginTest, ARefusedStepEndsTheChainWithoutADialog) {
   EXPECT_EQ(server.Received<live::C2G_CreateRole>().size(), 1u) << "a failed role list is not an empty one";
   EXPECT_EQ(Entries(), 0u);
   // Only the three steps that check who the player is say why they refuse.
-  EXPECT_EQ(std::exchange(tips, {}), std::vector(3, Text("ui_login_refused")));
+  EXPECT_EQ(std::exchange(tips, {}), std::vector(3, framework::Localize("ui_login_refused")));
 
   AnswerEverything();
   for (const int error : {280001, 200001}) {

@@ -72,7 +72,7 @@ void CountdownHead::DisableTips() {
 }
 
 void CountdownHead::SetActiveColdTimeRoot(bool active) {
-  (active ? PopIn : SettleAndHide)(*m_coldTimeRoot, kColdTimeSeconds);
+  (active ? Appear : SettleAndHide)(*m_coldTimeRoot, kColdTimeSeconds);
 }
 
 void CountdownHead::SetColdTime(float seconds) {

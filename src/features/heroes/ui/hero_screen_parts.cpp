@@ -1,6 +1,5 @@
 #include "features/heroes/ui/hero_screen_parts.h"
 
-#include "app/tips/tips_system_manager.h"
 #include "engine/ui/ui_tweens.h"
 #include "features/items/package/package_manager.h"
 #include "features/items/ui/package/ui_item_detail_panel.h"
@@ -17,8 +16,6 @@ using items::UIItemDetailParams;
 constexpr int32_t kAnyCareer = 0;
 
 }  // namespace
-
-void ShowTip(std::string_view key) { app::TipsSystemManager::Instance().AddMessageWithLocalize(key); }
 
 std::string ShortNumber(int64_t value) { return framework::UINumberHelper::FormatCurrency(value, 1); }
 

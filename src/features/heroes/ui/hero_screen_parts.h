@@ -15,7 +15,6 @@ namespace emberwick::heroes {
 // Of every grid on these screens.
 inline constexpr float kRowHeight = 187;
 
-void ShowTip(std::string_view key);
 // "1.2K" from a thousand on.
 std::string ShortNumber(int64_t value);
 

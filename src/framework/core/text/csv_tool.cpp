@@ -18,7 +18,7 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 // Takes one field off the front of `line`, leaving the comma after it.
 std::string TakeStrictField(std::string_view& line) {
   if (!line.starts_with('"')) {
-    const std::string field(line.substr(0, line.find(',')));
+    std::string field(line.substr(0, line.find(',')));
     line.remove_prefix(field.size());
     return field;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/tips/tips_system_manager.h"
 #include "config/configure_manager.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/hero_red_dots.h"
@@ -123,8 +124,8 @@ void UIHeroEquipComposePanelView::OnClickPackageItem(int32_t index, ItemUid uid)
   }
   if (IsPicked(item->Id)) return;
   const auto* recipe = config::ConfigureManager::CfgTable().TbItemCompose().GetOrDefault(item->Info->ComposeId);
-  if (!recipe) return ShowTip("ui_hero_equip_compose_max_level_tips");
-  if (recipe->Type != kEquipmentRecipe) return ShowTip("ui_hero_equip_compose_type_error");
+  if (!recipe) return app::ShowTip("ui_hero_equip_compose_max_level_tips");
+  if (recipe->Type != kEquipmentRecipe) return app::ShowTip("ui_hero_equip_compose_type_error");
   m_baseItem.IsEmpty() ? PickBase(item, *recipe) : PickMaterial(item);
 }
 
@@ -135,17 +136,17 @@ void UIHeroEquipComposePanelView::PickBase(const ItemPtr& item, const config::Cf
 
   const auto& results = recipe.RewardItem;
   const ItemPtr preview = results.empty() ? nullptr : items::Item::Create(results[0].Id, results[0].Num);
-  if (!preview || !preview->Info) return ShowTip("ui_hero_equip_compose_item_error");
+  if (!preview || !preview->Info) return app::ShowTip("ui_hero_equip_compose_item_error");
   AnnounceSelection();
   m_targetItem.Put(preview);
   m_propertyView.SetData(item, preview);
 }
 
 void UIHeroEquipComposePanelView::PickMaterial(const ItemPtr& item) {
-  if (item->ItemId != RolePackage().MaterialTargetId) return ShowTip("ui_hero_equip_compose_material_c");
-  if (item == m_packageView.WornItem()) return ShowTip("ui_hero_equip_compose_material_wearing");
+  if (item->ItemId != RolePackage().MaterialTargetId) return app::ShowTip("ui_hero_equip_compose_material_c");
+  if (item == m_packageView.WornItem()) return app::ShowTip("ui_hero_equip_compose_material_wearing");
   const auto slot = std::ranges::find_if(m_materialItems, &Slot::IsEmpty);
-  if (slot == m_materialItems.end()) return ShowTip("ui_hero_equip_compose_need_oper");
+  if (slot == m_materialItems.end()) return app::ShowTip("ui_hero_equip_compose_need_oper");
   slot->Put(item);
   RolePackage().EquipComposeMaterialUniqueId.push_back(item->Id);
   AnnounceSelection();
@@ -168,8 +169,8 @@ void UIHeroEquipComposePanelView::Clear() {
 }
 
 void UIHeroEquipComposePanelView::OnClickCompose() {
-  if (m_baseItem.IsEmpty()) return ShowTip("ui_hero_equip_input_base_tips");
-  if (std::ranges::any_of(m_materialItems, &Slot::IsEmpty)) return ShowTip("ui_hero_equip_input_material_tips");
+  if (m_baseItem.IsEmpty()) return app::ShowTip("ui_hero_equip_input_base_tips");
+  if (std::ranges::any_of(m_materialItems, &Slot::IsEmpty)) return app::ShowTip("ui_hero_equip_input_material_tips");
   const items::PackageManager& package = RolePackage();
   RoleHeroes().RequestHeroEquipCompose(package.EquipComposeBaseItemUniqueId, package.EquipComposeMaterialUniqueId,
                                        m_heroUid);

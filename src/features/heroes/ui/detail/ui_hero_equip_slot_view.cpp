@@ -1,5 +1,6 @@
 #include "features/heroes/ui/detail/ui_hero_equip_slot_view.h"
 
+#include "app/tips/tips_system_manager.h"
 #include "app/widgets/ui_sprite_atlas.h"
 #include "features/heroes/hero_red_dots.h"
 #include "features/heroes/ui/hero_screen_parts.h"
@@ -56,7 +57,7 @@ void UIHeroEquipSlotView::OnEquipSlotUpdate(int32_t partId) {
 }
 
 void UIHeroEquipSlotView::OnEquipSlotClick(int32_t partId) {
-  if (m_heroData->IsEquipEmpty(partId)) return ShowTip("ui_hero_equip_wear_empty");
+  if (m_heroData->IsEquipEmpty(partId)) return app::ShowTip("ui_hero_equip_wear_empty");
   OfferToTakeOff(m_heroData->GetEquipSlot(partId), *m_heroData);
 }
 

@@ -170,7 +170,7 @@ void UIHeroMainPanelView::OnClickTab(app::TabView* tab) {
 }
 
 void UIHeroMainPanelView::SelectSubPanel(int32_t index) {
-  if (index < 0 || index > kLastTab) return ShowTip("tips_dev_progress");
+  if (index < 0 || index > kLastTab) return app::ShowTip("tips_dev_progress");
   m_tabViewList.Select(index);
   m_tabIndex = index;
   for (const SubPanel& panel : m_subPanels) panel.view->Hide();

@@ -27,7 +27,7 @@ void UICommonHeroPiecePanelView::OnInit() {
 void UICommonHeroPiecePanelView::OnShow() {
   const HeroPtr hero = RoleHeroes().GetHero(m_offer.HeroId);
   if (!hero) {
-    app::TipsSystemManager::Instance().AddMessage("多功能界面打开时，英雄数据存在问题");
+    app::ShowTipText("多功能界面打开时，英雄数据存在问题");
     return Close();
   }
   m_heroItemView.SetData(m_offer.Item);

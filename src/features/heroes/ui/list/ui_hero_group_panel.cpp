@@ -1,5 +1,6 @@
 #include "features/heroes/ui/list/ui_hero_group_panel.h"
 
+#include "app/tips/tips_system_manager.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/ui/detail/ui_hero_main_panel.h"
 #include "features/heroes/ui/hero_screen_parts.h"
@@ -57,14 +58,14 @@ void UIHeroGroupPanelView::UpdateHeroCard() {
 
 void UIHeroGroupPanelView::OnClickEmpty(int32_t index, int64_t) {
   const HeroPtr hero = RoleHeroes().GetHero(m_heroId);
-  if (hero && hero->IsBattle) return ShowTip("tips_hero_group");
+  if (hero && hero->IsBattle) return app::ShowTip("tips_hero_group");
   RoleHeroes().GoBattle(m_heroId, index);
 }
 
 void UIHeroGroupPanelView::OnSelectHero(int32_t index, const HeroPtr& placed) {
   const bool isCivilization = m_heroCategory == kCivilization;
   if (isCivilization != (placed->Category() == kCivilization)) {
-    return ShowTip(isCivilization ? "目标英雄不是文明英雄" : "需上阵英雄为普通英雄，无法替换文明英雄");
+    return app::ShowTip(isCivilization ? "目标英雄不是文明英雄" : "需上阵英雄为普通英雄，无法替换文明英雄");
   }
   RoleHeroes().GoBattle(m_heroId, index);
 }

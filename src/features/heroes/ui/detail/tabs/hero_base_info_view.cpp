@@ -1,6 +1,7 @@
 #include "features/heroes/ui/detail/tabs/hero_base_info_view.h"
 
 #include "app/role/role_player_manager.h"
+#include "app/tips/tips_system_manager.h"
 #include "app/widgets/ui_sprite_atlas.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/hero_red_dots.h"
@@ -66,7 +67,7 @@ void HeroBaseInfoView::OnFlush() {
 }
 
 void HeroBaseInfoView::OnHeroLevelUpdate() {
-  ShowTip("ui_hero_m_level_upgrade_success");
+  app::ShowTip("ui_hero_m_level_upgrade_success");
   GameEventController::Instance().OnEvent(EGameEventEnum::HeroCacheUpdate);
   Flush();
 }

@@ -24,7 +24,7 @@ void HeroEquipPanelView::OnShow() {
   m_redDots.Bind(red_dot::Merge(m_heroData->CfgId), GetObject("ComposeBtnReddot"));
   // The reply to a level-up can arrive after the player has come here.
   framework::GameEventController::Instance().AddEvent(framework::EGameEventEnum::HeroLevelUpdate,
-                                                      {this, [] { ShowTip("ui_hero_m_level_upgrade_success"); }});
+                                                      {this, [] { app::ShowTip("ui_hero_m_level_upgrade_success"); }});
   ListenToPackage(this, {this, [this](int32_t) { LoadData(); }});
   LoadData();
 }
@@ -60,7 +60,7 @@ void HeroEquipPanelView::OnOneKeyOff() {
 }
 
 void HeroEquipPanelView::OnCompose() {
-  if (!m_heroData->IsGetActive()) return app::TipsSystemManager::Instance().AddMessage("该英雄未解锁");
+  if (!m_heroData->IsGetActive()) return app::ShowTipText("该英雄未解锁");
   UIHeroEquipComposePanelParams params;
   params.HeroData = m_heroData->Id;
   framework::UIMgr::Instance().ShowPanel<UIHeroEquipComposePanel>(params);

@@ -1,5 +1,6 @@
 #include "features/heroes/ui/detail/tabs/hero_start_info_view.h"
 
+#include "app/tips/tips_system_manager.h"
 #include "app/widgets/ui_sprite_atlas.h"
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
@@ -29,7 +30,7 @@ constexpr char kNotEnoughShards[] = "ui_hero_m_level_star_not_enough_item";
 
 // 0 for a quality that has none.
 int32_t CommonPieceId(const HeroData& hero) {
-  const auto* row = ConfigureManager::CfgTable().TbConstDefine().GetOrDefault(config::constant::kUniversalShards);
+  const auto* row = config::FindConstant(config::constant::kUniversalShards);
   return row ? row->ValueListDic.ValueOr(hero.QualityType()) : 0;
 }
 
@@ -97,8 +98,8 @@ void HeroStartInfoView::UpdateCommonPieces() {
 }
 
 void HeroStartInfoView::OnUpgradeClick() {
-  if (m_haveNum + m_haveCommonNum < m_costItemNum) return ShowTip(kNotEnoughShards);
-  if (m_heroData->IsMaxStar()) return ShowTip("ui_hero_m_level_star_max");
+  if (m_haveNum + m_haveCommonNum < m_costItemNum) return app::ShowTip(kNotEnoughShards);
+  if (m_heroData->IsMaxStar()) return app::ShowTip("ui_hero_m_level_star_max");
   if (m_haveNum >= m_costItemNum) return RoleHeroes().StarLevelUp(m_heroData->Id, 0);
 
   UICommonHeroPieceParams params;
@@ -112,17 +113,17 @@ void HeroStartInfoView::OnUpgradeClick() {
 void HeroStartInfoView::OnCommonUpgradeStar(int32_t fillCommonCount) {
   UIMgr::Instance().HidePanel<UICommonHeroPiecePanel>();
   if (!m_heroData) return;
-  if (m_haveNum + fillCommonCount < m_costItemNum) return ShowTip(kNotEnoughShards);
+  if (m_haveNum + fillCommonCount < m_costItemNum) return app::ShowTip(kNotEnoughShards);
   RoleHeroes().StarLevelUp(m_heroData->Id, fillCommonCount);
 }
 
 void HeroStartInfoView::OnUnlockRequest() {
-  if (m_haveNum < m_costItemNum) return ShowTip("ui_hero_m_unlock_not_enough_item");
+  if (m_haveNum < m_costItemNum) return app::ShowTip("ui_hero_m_unlock_not_enough_item");
   RoleHeroes().OpenHero(m_heroData->CfgId);
 }
 
 void HeroStartInfoView::OnStarLevelUp() {
-  ShowTip("ui_hero_m_levelStar");
+  app::ShowTip("ui_hero_m_levelStar");
   if (!items::UnlockManager::Instance().IsLock(items::UnlockDefine::HERO_UPGRADESTAR_SHOW_UNLOCK_ID, false)) {
     UIMgr::Instance().ShowPanel<UIHeroStarUpgradePanel>();
   }
@@ -130,7 +131,7 @@ void HeroStartInfoView::OnStarLevelUp() {
 }
 
 void HeroStartInfoView::OnHeroOpen(int64_t, int32_t) {
-  ShowTip("ui_hero_m_unlock");
+  app::ShowTip("ui_hero_m_unlock");
   Flush();
 }
 
