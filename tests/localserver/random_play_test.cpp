@@ -109,7 +109,7 @@ class RandomPlayTest : public ServerTest {
   template <class Request>
   auto Try(const Request& request) {
     const auto before = files::Read(RoleFile());
-    const auto reply = ash->Call(request);
+    auto reply = ash->Call(request);
     if (reply.error() == 0) {
       succeeded.insert(protocol::kOpcodeOf<Request>);
     } else {
