@@ -15,7 +15,7 @@ namespace {
 constexpr unsigned short kSide = 44;
 constexpr float kRadius = 0.4f;
 constexpr float kSpeed = 3;
-constexpr float kFrameSeconds = 1.0f / 60;
+constexpr float kFrameSeconds = 1.f / 60;
 
 // One square polygon around the origin.
 void BuildFlatMesh(dtNavMesh& mesh) {
@@ -31,8 +31,8 @@ void BuildFlatMesh(dtNavMesh& mesh) {
                                .polyAreas = &area,
                                .polyCount = 1,
                                .nvp = 4,
-                               .bmin = {-kSide / 2.0f, 0, -kSide / 2.0f},
-                               .bmax = {kSide / 2.0f, 1, kSide / 2.0f},
+                               .bmin = {-kSide / 2.f, 0, -kSide / 2.f},
+                               .bmax = {kSide / 2.f, 1, kSide / 2.f},
                                .cs = 1,
                                .ch = 1};
   unsigned char* data = nullptr;
@@ -58,12 +58,12 @@ double BareCrowdMilliseconds(int agents, int warmUpFrames, int frames) {
                                   .updateFlags = DT_CROWD_SEPARATION};
   Random random(1);
   for (int i = 0; i < agents; ++i) {
-    const Vec2 place = random.InsideUnitCircle() * 20.0f;
+    const Vec2 place = random.InsideUnitCircle() * 20.f;
     crowd.addAgent(glm::value_ptr(Vec3(place.x, 0, place.y)), &params);
   }
 
   const auto step = [&](int frame) {
-    const Vec3 target = FromYaw(static_cast<float>(frame) * kFrameSeconds * 30) * kForward * 5.0f;
+    const Vec3 target = FromYaw(static_cast<float>(frame) * kFrameSeconds * 30) * kForward * 5.f;
     for (int i = 0; i < agents; ++i) {
       const Vec3 velocity = Normalized(target - glm::make_vec3(crowd.getAgent(i)->npos)) * kSpeed;
       crowd.requestMoveVelocity(i, glm::value_ptr(velocity));

@@ -3,7 +3,7 @@
 #include "bench/bare_crowd.h"
 #include "bench/benchmarks.h"
 #include "bench/horde_battle.h"
-#include "engine/render/window.h"
+#include "engine/render/display/window.h"
 
 namespace emberwick::bench {
 namespace {

@@ -40,7 +40,7 @@ skill 100115 distance=99 hurt=fx_hit
 void SpawnMonster(int32_t kind, Random& random) {
   const engine::NavMesh& mesh = engine::World::Current().Service<engine::Navigation>().Mesh();
   Vec3 place;
-  do place = FromYaw(random.Range(0.0f, 360.0f)) * kForward * random.Range(4.0f, 20.0f);
+  do place = FromYaw(random.Range(0.f, 360.f)) * kForward * random.Range(4.f, 20.f);
   while (!mesh.Contains(place));
 
   auto data =
@@ -101,7 +101,7 @@ void HordeBattle::Steer() const {
   constexpr int kStandingFrames = 120;
   const int cycle = m_frame / kCycleFrames, phase = m_frame % kCycleFrames;
   if (phase != 0 && phase != kStandingFrames) return;
-  const Vec3 heading = FromYaw(static_cast<float>(cycle) * 90) * kForward * 100.0f;
+  const Vec3 heading = FromYaw(static_cast<float>(cycle) * 90) * kForward * 100.f;
   framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::JoyStickMove,
                                                      phase == 0 ? Vec2(0) : Vec2(heading.x, heading.z));
 }

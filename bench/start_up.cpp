@@ -2,7 +2,7 @@
 #include "bench/benchmarks.h"
 #include "drive/widgets.h"
 #include "engine/base/files.h"
-#include "engine/render/window.h"
+#include "engine/render/display/window.h"
 #include "platform/desktop/server_process.h"
 
 namespace emberwick::bench {

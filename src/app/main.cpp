@@ -9,7 +9,7 @@
 #include "engine/base/command_line.h"
 #include "engine/base/text.h"
 #include "engine/device/device.h"
-#include "engine/render/window.h"
+#include "engine/render/display/window.h"
 #include "platform/desktop/server_process.h"
 
 using namespace emberwick;

@@ -12,10 +12,10 @@
 namespace emberwick::config {
 
 inline void ReadField(TableDataReader& reader, bool& field) { field = reader.ReadBool(); }
-inline void ReadField(TableDataReader& reader, std::uint8_t& field) { field = reader.ReadByte(); }
-inline void ReadField(TableDataReader& reader, std::int16_t& field) { field = reader.ReadShort(); }
+inline void ReadField(TableDataReader& reader, uint8_t& field) { field = reader.ReadByte(); }
+inline void ReadField(TableDataReader& reader, int16_t& field) { field = reader.ReadShort(); }
 inline void ReadField(TableDataReader& reader, int& field) { field = reader.ReadInt(); }
-inline void ReadField(TableDataReader& reader, std::int64_t& field) { field = reader.ReadLong(); }
+inline void ReadField(TableDataReader& reader, int64_t& field) { field = reader.ReadLong(); }
 inline void ReadField(TableDataReader& reader, float& field) { field = reader.ReadFloat(); }
 inline void ReadField(TableDataReader& reader, double& field) { field = reader.ReadDouble(); }
 inline void ReadField(TableDataReader& reader, std::string& field) { field = reader.ReadString(); }
@@ -41,7 +41,7 @@ void ReadField(TableDataReader& reader, std::vector<Element>& field) {
 
 template <class Value>
 void ReadField(TableDataReader& reader, OrderedMap<int, Value>& field) {
-  for (std::size_t count = reader.ReadCount(); count > 0; --count) {
+  for (size_t count = reader.ReadCount(); count > 0; --count) {
     const int key = reader.ReadInt();
     Value value{};
     ReadField(reader, value);

@@ -39,8 +39,8 @@ struct FieldSchema {
   std::optional<int> min = {};
   std::optional<int> max = {};
   bool positive = false;
-  std::size_t count = 0;  // The fewest elements of a list.
-  std::size_t width = 0;  // The fewest elements of each inner list.
+  size_t count = 0;  // The fewest elements of a list.
+  size_t width = 0;  // The fewest elements of each inner list.
 };
 
 struct TableSchema {

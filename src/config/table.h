@@ -42,7 +42,7 @@ class KeyNotFoundError : public std::out_of_range {
 template <class Record, class Key>
 class Table : public TableBase {
  public:
-  static constexpr std::size_t kIndex = Record::kTableIndex;
+  static constexpr size_t kIndex = Record::kTableIndex;
 
   explicit Table(TableDataReader& reader) {
     // The count is not trusted with an allocation: the list grows as records prove to be there.

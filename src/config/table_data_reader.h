@@ -25,10 +25,10 @@ class TableDataReader {
   explicit TableDataReader(std::string_view bytes) : m_unread(bytes) {}
 
   bool ReadBool() { return ReadByte() != 0; }
-  std::uint8_t ReadByte();
-  std::int16_t ReadShort();
+  uint8_t ReadByte();
+  int16_t ReadShort();
   int ReadInt();
-  std::int64_t ReadLong();
+  int64_t ReadLong();
   float ReadFloat();
   double ReadDouble();
   int ReadSize() { return ReadInt(); }
@@ -38,15 +38,15 @@ class TableDataReader {
   Vec3 ReadVector3();
 
   // The size of a list or map, cut to the bytes that are left so that a damaged file cannot ask for much memory.
-  std::size_t ReadCount();
+  size_t ReadCount();
 
-  std::size_t Remaining() const { return m_unread.size(); }
+  size_t Remaining() const { return m_unread.size(); }
 
  private:
-  std::uint8_t Peek() const;
-  std::string_view Take(std::size_t count);
-  std::uint64_t TakeCompact(int payloadBytes, unsigned headMask);
-  std::uint64_t TakeLittleEndian(std::size_t count);
+  uint8_t Peek() const;
+  std::string_view Take(size_t count);
+  uint64_t TakeCompact(int payloadBytes, unsigned headMask);
+  uint64_t TakeLittleEndian(size_t count);
 
   std::string_view m_unread;
 };

@@ -9,7 +9,7 @@ namespace emberwick::config {
 TableSet::TableSet() : m_tables(TablesInLoadOrder().size()) {}
 
 GameTask<> TableSet::LoadAsync(TableLoader loader) {
-  for (std::size_t index = 0; index < m_tables.size(); ++index) {
+  for (size_t index = 0; index < m_tables.size(); ++index) {
     const TableInfo& info = TablesInLoadOrder()[index];
     TableDataReader reader = co_await loader(std::string(info.address));
     m_tables[index] = info.read(reader);
@@ -18,7 +18,7 @@ GameTask<> TableSet::LoadAsync(TableLoader loader) {
 }
 
 void TableSet::Load(const std::function<std::string(std::string_view address)>& readFile) {
-  for (std::size_t index = 0; index < m_tables.size(); ++index) {
+  for (size_t index = 0; index < m_tables.size(); ++index) {
     const TableInfo& info = TablesInLoadOrder()[index];
     const std::string bytes = readFile(info.address);
     TableDataReader reader(bytes);
@@ -37,17 +37,17 @@ void TableSet::LoadFolder(const std::filesystem::path& folder) {
 }
 
 void TableSet::TranslateText(const Translator& translator) {
-  for (std::size_t index = 0; index < m_tables.size(); ++index) At(index).TranslateText(translator);
+  for (size_t index = 0; index < m_tables.size(); ++index) At(index).TranslateText(translator);
 }
 
-TableBase& TableSet::At(std::size_t index) const {
+TableBase& TableSet::At(size_t index) const {
   if (m_tables[index]) return *m_tables[index];
   throw std::logic_error(std::string(TablesInLoadOrder()[index].registrationName) + " is not loaded");
 }
 
 void TableSet::ResolveAll() {
   TableRegistry registry;
-  for (std::size_t index = 0; index < m_tables.size(); ++index) {
+  for (size_t index = 0; index < m_tables.size(); ++index) {
     registry.emplace(TablesInLoadOrder()[index].registrationName, m_tables[index].get());
   }
   for (const auto& table : m_tables) table->Resolve(registry);

@@ -73,7 +73,7 @@ class TableSet {
   }
 
  private:
-  TableBase& At(std::size_t index) const;
+  TableBase& At(size_t index) const;
   void ResolveAll();
 
   std::vector<std::unique_ptr<TableBase>> m_tables;

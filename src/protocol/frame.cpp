@@ -9,12 +9,12 @@
 namespace emberwick::protocol {
 namespace {
 
-using Length = std::uint32_t;
+using Length = uint32_t;
 
 }  // namespace
 
 std::string EncodeFrame(Opcode opcode, std::string_view body) {
-  const std::size_t length = sizeof(Opcode) + body.size();
+  const size_t length = sizeof(Opcode) + body.size();
   if (length > kMaxFrameLength) throw std::length_error("message " + std::to_string(opcode) + " is too long to send");
   std::string frame;
   frame.reserve(sizeof(Length) + length);
@@ -39,7 +39,7 @@ std::optional<Frame> FrameReader::Next() {
   std::string_view unread = std::string_view(m_buffer).substr(m_consumed);
   if (m_broken || unread.size() < sizeof(Length)) return std::nullopt;
 
-  const std::size_t length = ReadLittleEndian<Length>(unread);
+  const size_t length = ReadLittleEndian<Length>(unread);
   m_broken = length < sizeof(Opcode) || length > kMaxFrameLength;
   unread.remove_prefix(sizeof(Length));
   if (m_broken || unread.size() < length) return std::nullopt;

@@ -11,7 +11,7 @@
 namespace emberwick::protocol {
 
 // The largest value of the length field.
-inline constexpr std::size_t kMaxFrameLength = 1 << 20;
+inline constexpr size_t kMaxFrameLength = 1 << 20;
 
 struct Frame {
   Opcode opcode = 0;
@@ -35,7 +35,7 @@ class FrameReader {
 
  private:
   std::string m_buffer;
-  std::size_t m_consumed = 0;
+  size_t m_consumed = 0;
   bool m_broken = false;
 };
 

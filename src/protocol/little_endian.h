@@ -10,14 +10,14 @@ namespace emberwick::protocol {
 
 template <std::unsigned_integral T>
 void AppendLittleEndian(std::string& bytes, T value) {
-  for (std::size_t i = 0; i < sizeof(T); ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
+  for (size_t i = 0; i < sizeof(T); ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
 }
 
 // The caller has made sure that the bytes are there.
 template <std::unsigned_integral T>
-T ReadLittleEndian(std::string_view bytes, std::size_t offset = 0) {
+T ReadLittleEndian(std::string_view bytes, size_t offset = 0) {
   T value = 0;
-  for (std::size_t i = 0; i < sizeof(T); ++i) {
+  for (size_t i = 0; i < sizeof(T); ++i) {
     value |= static_cast<T>(T{static_cast<unsigned char>(bytes[offset + i])} << (8 * i));
   }
   return value;

@@ -34,15 +34,15 @@ const Index& TheIndex() {
 
 // The lite runtime has no reflection, so a message is rendered from its encoding and the generated field list.
 std::string DescribeBody(const MessageType& type, const std::string& body) {
-  constexpr std::uint32_t kVarint = 0;
-  constexpr std::uint32_t kLengthDelimited = 2;
-  google::protobuf::io::CodedInputStream input(reinterpret_cast<const std::uint8_t*>(body.data()),
+  constexpr uint32_t kVarint = 0;
+  constexpr uint32_t kLengthDelimited = 2;
+  google::protobuf::io::CodedInputStream input(reinterpret_cast<const uint8_t*>(body.data()),
                                                static_cast<int>(body.size()));
   std::string text;
-  while (const std::uint32_t tag = input.ReadTag()) {
+  while (const uint32_t tag = input.ReadTag()) {
     const auto field = std::ranges::find(type.fields, tag >> 3, &Field::number);
-    const std::uint32_t wireType = tag & 7;
-    std::uint64_t number = 0;
+    const uint32_t wireType = tag & 7;
+    uint64_t number = 0;
     std::string bytes;
     // Fields outside the schema are written last, so nothing known is lost by stopping at one.
     if (field == type.fields.end() || (wireType != kVarint && wireType != kLengthDelimited)) break;
@@ -52,7 +52,7 @@ std::string DescribeBody(const MessageType& type, const std::string& body) {
     if (!text.empty()) text += ", ";
     text.append(field->name).append(": ");
     switch (field->type) {
-      case Field::Type::Integer: text += std::to_string(static_cast<std::int64_t>(number)); break;
+      case Field::Type::Integer: text += std::to_string(static_cast<int64_t>(number)); break;
       case Field::Type::Text: text += '"' + bytes + '"'; break;
       case Field::Type::Record: text += DescribeBody(*FindType(type.set, field->record), bytes); break;
       case Field::Type::Secret: text += "***"; break;

@@ -19,7 +19,7 @@ class MessageLite;
 namespace emberwick::protocol {
 
 using Message = google::protobuf::MessageLite;
-using Opcode = std::uint16_t;
+using Opcode = uint16_t;
 
 // The two sets share many class names and nothing else: a message never travels on the other set's transport.
 enum class Set { Live, Legacy };
@@ -62,7 +62,7 @@ using ReplyOf = typename Traits<T>::Reply;
 struct Field {
   enum class Type { Integer, Text, Record, Secret };
 
-  std::uint32_t number;
+  uint32_t number;
   std::string_view name;
   Type type;
   Opcode record;  // the class of an embedded record
@@ -80,10 +80,10 @@ struct MessageType {
 
   std::unique_ptr<Message> (*create)();
   // The envelope of a message of this class. A field that the class lacks reads 0 and ignores what is written.
-  std::int32_t (*rpcId)(const Message&);
-  void (*setRpcId)(Message&, std::int32_t);
-  std::int32_t (*error)(const Message&);
-  void (*setError)(Message&, std::int32_t);
+  int32_t (*rpcId)(const Message&);
+  void (*setRpcId)(Message&, int32_t);
+  int32_t (*error)(const Message&);
+  void (*setError)(Message&, int32_t);
 };
 
 std::span<const MessageType> LiveTypes();

@@ -26,17 +26,17 @@ constexpr MessageType MakeMessageType(std::string_view name, std::span<const Fie
       .fields = fields,
       .create = [] { return std::unique_ptr<Message>(new T); },
       .rpcId = [](const Message&) { return 0; },
-      .setRpcId = [](Message&, std::int32_t) {},
+      .setRpcId = [](Message&, int32_t) {},
       .error = [](const Message&) { return 0; },
-      .setError = [](Message&, std::int32_t) {},
+      .setError = [](Message&, int32_t) {},
   };
   if constexpr (requires(T message) { message.rpcid(); }) {
     type.rpcId = [](const Message& message) { return static_cast<const T&>(message).rpcid(); };
-    type.setRpcId = [](Message& message, std::int32_t id) { static_cast<T&>(message).set_rpcid(id); };
+    type.setRpcId = [](Message& message, int32_t id) { static_cast<T&>(message).set_rpcid(id); };
   }
   if constexpr (requires(T message) { message.error(); }) {
     type.error = [](const Message& message) { return static_cast<const T&>(message).error(); };
-    type.setError = [](Message& message, std::int32_t error) { static_cast<T&>(message).set_error(error); };
+    type.setError = [](Message& message, int32_t error) { static_cast<T&>(message).set_error(error); };
   }
   return type;
 }

@@ -73,7 +73,7 @@ TEST(GameTimer, FinishesOnceAndRepeatsByWholePeriods) {
   int calls = 0;
   GameTimer once(2);
   std::vector<int> seen;
-  for (const float delta : {0.5f, 0.5f, 1.0f, 0.5f}) {
+  for (const float delta : {0.5f, 0.5f, 1.f, 0.5f}) {
     once.UpdateAsFinish(delta, [&] { ++calls; });
     seen.push_back(calls);
   }

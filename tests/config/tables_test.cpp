@@ -20,7 +20,7 @@ TEST(Table, KeepsFileOrderFindsRowsAndIgnoresTrailingBytes) {
   auto music = FromHex<TbMusic>("02  FF 4E 20 01 62  07 01 61  DE AD");
   ASSERT_EQ(music.DataList().size(), 2u);
   EXPECT_EQ(music.DataList()[0].Id, 20000);
-  EXPECT_EQ(music.DataMap().Keys(), (std::vector<std::int16_t>{20000, 7}));
+  EXPECT_EQ(music.DataMap().Keys(), (std::vector<int16_t>{20000, 7}));
   EXPECT_EQ(music[7].ResourceName, "a");
   EXPECT_EQ(music.GetOrDefault(8), nullptr);
   EXPECT_THROW(music.Get(8), KeyNotFoundError);
@@ -60,7 +60,7 @@ TEST(Tables, LoadOneAfterAnotherAndStopAtTheFirstFailure) {
   });
 
   const std::string noRows = HexBytes("00");
-  for (std::size_t loaded = 0; loaded < 74; ++loaded) {
+  for (size_t loaded = 0; loaded < 74; ++loaded) {
     ASSERT_EQ(asked.size(), loaded + 1);
     file.SetResult(TableDataReader(noRows));
   }

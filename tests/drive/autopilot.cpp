@@ -14,7 +14,7 @@
 #include "battle/units/monsters/scene_monster_manager.h"
 #include "battle/units/team/team_unit_manager.h"
 #include "drive/widgets.h"
-#include "engine/render/screen.h"
+#include "engine/render/display/screen.h"
 #include "engine/scene/world.h"
 #include "framework/presentation/navigation/scene_map.h"
 
@@ -144,8 +144,9 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() {
   };
 
   SceneObjectBase* object = Nearest(SceneHeroTowerManager::Instance().UnitList(), 15, IsWorthUpgrading);
-  if (!object)
+  if (!object) {
     object = Nearest(chests, kAnywhere, [](const auto& chest) { return IsWorthBuying(chest) && IsInReach(chest); });
+  }
   if (!object && NearestMonster(kMeleeRange)) return std::nullopt;
   if (!object) object = fetch(8);
   if (!object && NearestMonster(kFightingRange)) return std::nullopt;

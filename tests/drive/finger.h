@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "drive/game_run.h"
-#include "engine/render/input.h"
+#include "engine/render/display/input.h"
 
 namespace emberwick::drive {
 

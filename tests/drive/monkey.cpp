@@ -10,7 +10,7 @@
 #include "drive/mishap.h"
 #include "drive/widgets.h"
 #include "engine/base/clock.h"
-#include "engine/render/screen.h"
+#include "engine/render/display/screen.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/widgets/input_field.h"
 
@@ -51,13 +51,13 @@ void Monkey::Play(double seconds, double mishapsPerHour) {
 void Monkey::Act() {
   const float roll = m_random.Value();
   if (MayFightOn() && m_random.Value() < 0.6f) {
-    Autopilot(m_run, m_finger).PlayUntil([this] { return !MayFightOn(); }, m_random.Range(1.0f, 8.0f));
+    Autopilot(m_run, m_finger).PlayUntil([this] { return !MayFightOn(); }, m_random.Range(1.f, 8.f));
   } else if (roll < 0.75f) {
     TapAWidget();
   } else if (roll < 0.85f) {
     m_finger.TapAt(AnyPoint());
   } else if (roll < 0.9f) {
-    m_finger.Wheel(AnyPoint(), m_random.Range(-5.0f, 5.0f));
+    m_finger.Wheel(AnyPoint(), m_random.Range(-5.f, 5.f));
   } else {
     Drag();
   }
@@ -103,7 +103,7 @@ void Monkey::Type() {
 void Monkey::Drag() {
   m_finger.Press(AnyPoint());
   const Vec2 end = AnyPoint();
-  m_finger.MoveTo(end, m_random.Range(0.0f, 0.3f));
+  m_finger.MoveTo(end, m_random.Range(0.f, 0.3f));
   m_run.Step(m_random.Range(0, 90));
   m_finger.Release();
 }
@@ -137,7 +137,7 @@ bool Monkey::LookAround() {
 void Monkey::SufferMishap() {
   Mishap mishap{static_cast<Mishap::Kind>(m_random.Index(static_cast<size_t>(Mishap::Kind::Count)))};
   // Now and then for long enough that a battle ends behind the dialog.
-  mishap.lingerSeconds = m_random.Range(0.0f, m_random.Value() < 0.8f ? 1.0f : 30.0f);
+  mishap.lingerSeconds = m_random.Range(0.f, m_random.Value() < 0.8f ? 1.f : 30.f);
   if (m_random.Value() < 0.5f) mishap.relapseFrames = m_random.Range(0, 30);
   m_run.Step(m_random.Range(0, 4) * m_random.Range(0, 20));
   LiveThrough(mishap, m_run, m_finger, [this] { Act(); });

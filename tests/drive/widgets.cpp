@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/text.h"
-#include "engine/render/screen.h"
+#include "engine/render/display/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/input_field.h"

@@ -22,7 +22,7 @@ BuilderTable EveryBuilder() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static MessageCreater parser(EveryBuilder());
   const google::protobuf::LogSilencer quiet;
   const emberwick::console::Capture log;
@@ -30,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   parser.Init();
 
   while (input.remaining_bytes() > 0) {
-    const Opcode opcode = LegacyTypes()[input.ConsumeIntegralInRange<std::size_t>(0, LegacyTypes().size() - 1)].opcode;
+    const Opcode opcode = LegacyTypes()[input.ConsumeIntegralInRange<size_t>(0, LegacyTypes().size() - 1)].opcode;
     const std::string body = input.ConsumeRandomLengthString(64);
     std::string piece;
     if (input.ConsumeBool()) {
-      AppendLittleEndian(piece, static_cast<std::uint16_t>(kLegacyHeaderSize + body.size()));
+      AppendLittleEndian(piece, static_cast<uint16_t>(kLegacyHeaderSize + body.size()));
       AppendLittleEndian(piece, opcode);
     }
     piece += body;
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parser.Work();
     // Only the start of a frame that can still be completed may stay behind.
     const std::string_view rest = parser.GetData();
-    if (rest.size() >= MessageCreater::TYPESIZE && rest.size() >= ReadLittleEndian<std::uint16_t>(rest)) std::abort();
+    if (rest.size() >= MessageCreater::TYPESIZE && rest.size() >= ReadLittleEndian<uint16_t>(rest)) std::abort();
 
     if (const auto frame = ReadLegacyFrame(piece)) parser.ParseMessage(frame->opcode, frame->body);
     MessageProcesser::Instance().Update();

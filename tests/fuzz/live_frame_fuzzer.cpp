@@ -9,7 +9,7 @@
 
 using namespace emberwick::protocol;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const google::protobuf::LogSilencer quiet;
   FuzzedDataProvider input(data, size);
   FrameReader reader;
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   while (input.remaining_bytes() > 0) {
     // Raw bytes alone would seldom get past the length field.
-    const Opcode opcode = LiveTypes()[input.ConsumeIntegralInRange<std::size_t>(0, LiveTypes().size() - 1)].opcode;
+    const Opcode opcode = LiveTypes()[input.ConsumeIntegralInRange<size_t>(0, LiveTypes().size() - 1)].opcode;
     std::string piece = input.ConsumeRandomLengthString(64);
     if (input.ConsumeBool()) piece = EncodeFrame(opcode, piece);
     sent += piece;

@@ -5,7 +5,7 @@
 #include "config/table.h"
 
 // The first byte picks the table; the rest is its file.
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace config = emberwick::config;
   if (size == 0) return 0;
   const auto tables = config::TablesInLoadOrder();

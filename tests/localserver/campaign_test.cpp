@@ -22,8 +22,9 @@ class CampaignTest : public ServerTest {
   std::vector<int32_t> ChaptersPushed() {
     std::vector<int32_t> ids;
     for (const auto& push : ash->pushes) {
-      if (const auto* chapter = dynamic_cast<const live::S2C_MainLevel*>(push.get()))
+      if (const auto* chapter = dynamic_cast<const live::S2C_MainLevel*>(push.get())) {
         ids.push_back(chapter->chapterid());
+      }
     }
     return ids;
   }

@@ -196,8 +196,9 @@ TEST_F(LoginTest, WebPages) {
   EXPECT_THAT(get(ports.router, "/routers"),
               testing::EndsWith(fmt::format(R"({{"Realms":["127.0.0.1:{}"]}})", ports.game)));
   EXPECT_THAT(get(ports.http, "/emberwick/version.json?638"), HasSubstr("\"VersionCode\":0"));
-  for (const auto path : {"/game/user.html", "/game/privacy.html"})
+  for (const auto path : {"/game/user.html", "/game/privacy.html"}) {
     EXPECT_THAT(get(ports.http, path), HasSubstr("200 OK"));
+  }
   EXPECT_THAT(get(ports.http, "/../Account/ash.json"), HasSubstr("404"));
 }
 

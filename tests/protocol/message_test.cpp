@@ -70,10 +70,10 @@ TEST(MessageTest, DescribesNestedRecordsAndMasksSecrets) {
 
 TEST(FrameReaderTest, FindsFramesHoweverTheStreamIsSplit) {
   const std::string stream = EncodeFrame(50002, "abc") + EncodeFrame(1, "") + EncodeFrame(2, "z");
-  for (std::size_t step = 1; step <= stream.size(); ++step) {
+  for (size_t step = 1; step <= stream.size(); ++step) {
     FrameReader reader;
     std::string seen;
-    for (std::size_t at = 0; at < stream.size(); at += step) {
+    for (size_t at = 0; at < stream.size(); at += step) {
       reader.Append(stream.substr(at, step));
       while (const auto frame = reader.Next()) seen += std::to_string(frame->opcode) + '=' + frame->body + ' ';
     }

@@ -30,7 +30,7 @@ class ScriptedServer {
   }
   ~ScriptedServer() { Stop(); }
 
-  std::uint16_t Port() const { return m_port; }
+  uint16_t Port() const { return m_port; }
   std::string Address() const { return "127.0.0.1:" + std::to_string(m_port); }
 
   // Requests of a class without an answer are only recorded.
@@ -112,7 +112,7 @@ class ScriptedServer {
   }
 
   int m_listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-  std::uint16_t m_port = 0;
+  uint16_t m_port = 0;
   std::list<Peer> m_peers;
   std::map<protocol::Opcode, std::function<std::string(const protocol::Message&)>> m_answers;
   std::vector<std::unique_ptr<protocol::Message>> m_received;

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/files.h"
-#include "engine/render/sprite_atlas.h"
+#include "engine/render/sprites/sprite_atlas.h"
 
 namespace emberwick::content {
 namespace {

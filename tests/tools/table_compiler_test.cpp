@@ -54,7 +54,7 @@ TEST(TableCompiler, EncodesEveryKindOfValue) {
 // Ties the generated readers to the compiler for all tables, whether or not the game gives them rows.
 TEST(TableCompiler, EveryTableReadsBackWithNoByteLeftOver) {
   ASSERT_EQ(config::TableSchemas().size(), 75u);
-  for (std::size_t index = 0; index < config::TableSchemas().size(); ++index) {
+  for (size_t index = 0; index < config::TableSchemas().size(); ++index) {
     const config::TableSchema& schema = config::TableSchemas()[index];
     SCOPED_TRACE(schema.name);
     const std::string bytes =

@@ -24,7 +24,6 @@ class ContentBuild {
  public:
   ContentBuild(std::filesystem::path sourceFolder, std::filesystem::path outputFolder);
 
-  const std::filesystem::path& SourceFolder() const { return m_sourceFolder; }
   const std::filesystem::path& OutputFolder() const { return m_outputFolder; }
 
   // Every file with that ending (".node") beneath `folder`, sorted by path.

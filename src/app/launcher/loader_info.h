@@ -27,11 +27,11 @@ struct LoaderInfo {
   bool isCheckVersion = false;
   EServerIp ServerIP = EServerIp::ReleaseAndPublish;
   std::string m_loginIp;  // the host of the account server and of the router service
-  std::uint16_t m_loginPort = 50001;
-  std::uint16_t m_routerPort = 30300;  // overridden when the game runs its own server on free ports
+  uint16_t m_loginPort = 50001;
+  uint16_t m_routerPort = 30300;  // overridden when the game runs its own server on free ports
   std::string m_publicVersionHost = "127.0.0.1";
   std::string m_lanVersionHost = "127.0.0.1";
-  std::uint16_t m_versionPort = 8089;
+  uint16_t m_versionPort = 8089;
   EResServerType ResServerType = EResServerType::REL;
   std::string CrashReportAppId;
   int MainChannelID = 0;

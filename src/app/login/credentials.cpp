@@ -8,8 +8,8 @@
 namespace emberwick::app {
 namespace {
 
-constexpr std::size_t kMinLength = 4;
-constexpr std::size_t kMaxLength = 12;
+constexpr size_t kMinLength = 4;
+constexpr size_t kMaxLength = 12;
 
 bool IsWellFormed(std::string_view text) {
   const auto isLetterOrDigit = [](char c) {
@@ -22,7 +22,7 @@ bool IsWellFormed(std::string_view text) {
 std::string GuidText(std::string_view text) {
   const std::string digest = platform::KSDK::GetMD5(text);
   std::string guid;
-  for (const std::size_t byte : {3, 2, 1, 0, 5, 4, 7, 6}) guid += digest.substr(2 * byte, 2);
+  for (const size_t byte : {3, 2, 1, 0, 5, 4, 7, 6}) guid += digest.substr(2 * byte, 2);
   return guid + digest.substr(guid.size());
 }
 

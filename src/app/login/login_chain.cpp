@@ -38,7 +38,7 @@ constexpr ErrorTip kRefusalTips[] = {
     {live::ErrorCode::ERR_AccountPasswordError, "ui_login_refused"},
 };
 
-bool IsRefused(std::int32_t error) {
+bool IsRefused(int32_t error) {
   if (error != 0) KLog::Error("登陆失败 >> {0}", error);
   return ShowErrorTip(error, kRefusalTips);
 }
@@ -75,7 +75,7 @@ GameTask<> LoginMgr::Login2(std::string address, std::string account, std::strin
   if (--m_runningChains == 0) UIMgr::Instance().DisposePanel<UINetMessagePanel>();
 }
 
-GameTask<> LoginMgr::Login3(std::int64_t loginKey, CancellationToken token) {
+GameTask<> LoginMgr::Login3(int64_t loginKey, CancellationToken token) {
   const LoaderInfo& settings = LoaderInfo::Current();
   const auto routers = co_await RouterAddressService::Fetch({settings.m_loginIp, settings.m_routerPort});
 
@@ -94,7 +94,7 @@ GameTask<> LoginMgr::Login3(std::int64_t loginKey, CancellationToken token) {
   co_await EnterMap2();
 }
 
-GameTask<bool> LoginMgr::LoginGate(std::string address, std::int64_t key, std::int64_t gateId) {
+GameTask<bool> LoginMgr::LoginGate(std::string address, int64_t key, int64_t gateId) {
   Scene().SetGate(Scene().Connect(address));
   Scene().Gate()->SetErrorCallback({this, &LoginMgr::OnNetError});
 

@@ -88,7 +88,7 @@ void LoginMgr::OnLogout() {
   GameStateMachine::Instance().NextState<GS_Login>();
 }
 
-void LoginMgr::OnNetError(std::int32_t error) {
+void LoginMgr::OnNetError(int32_t error) {
   KLog::Debug("OnNetError: {0}", error);
   constexpr std::string_view kTitle = "ui_netmessage_server_connect";
   if (error == NetError::ConnectTimeout) {

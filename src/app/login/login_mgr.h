@@ -26,10 +26,10 @@ namespace emberwick::app {
 class LoginMgr : public framework::Singleton<LoginMgr> {
  public:
   struct RoleData {
-    std::int64_t RoleId;
-    std::int32_t RoleLevel;
+    int64_t RoleId;
+    int32_t RoleLevel;
     std::string RoleName;
-    std::int32_t RoleType;
+    int32_t RoleType;
   };
 
   // Seconds that a server gets to answer one step.
@@ -50,7 +50,7 @@ class LoginMgr : public framework::Singleton<LoginMgr> {
   // Drops the connection and the role, and returns to the login screen.
   void OnLogout();
 
-  void OnNetError(std::int32_t error);
+  void OnNetError(int32_t error);
   void ServerMaintenace();
 
   // The same steps for the in-process server. Whoever starts that server registers them with NetMgr.
@@ -58,8 +58,8 @@ class LoginMgr : public framework::Singleton<LoginMgr> {
   void OnEnterGame(const legacy::S2C_EnterGame& reply);
   void OnRegister(const legacy::R2C_Registe& reply);
 
-  std::int64_t AccountId = 0;
-  std::int64_t MyId = 0;
+  int64_t AccountId = 0;
+  int64_t MyId = 0;
   std::vector<RoleData> RoleList;
 
  private:
@@ -67,9 +67,9 @@ class LoginMgr : public framework::Singleton<LoginMgr> {
   void OnVerifyLogin(const platform::SDKLoginInfo& loginInfo, int platform, int channel);
   void CancelLogin();
 
-  GameTask<> Login3(std::int64_t loginKey, CancellationToken token);
+  GameTask<> Login3(int64_t loginKey, CancellationToken token);
   // These two give whether the chain may go on.
-  GameTask<bool> LoginGate(std::string address, std::int64_t key, std::int64_t gateId);
+  GameTask<bool> LoginGate(std::string address, int64_t key, int64_t gateId);
   GameTask<bool> RequestRole();
   GameTask<> CreateFirstRole();
   GameTask<> EnterMap2();

@@ -4,7 +4,7 @@
 #include "app/login/login_mgr.h"
 #include "app/main_screen/ui_main_panel.h"
 #include "app/role/role_player_manager.h"
-#include "engine/render/window.h"
+#include "engine/render/display/window.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/audio/audio_manager.h"

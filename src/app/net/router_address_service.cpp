@@ -33,7 +33,7 @@ GameTask<RouterAddressService> RouterAddressService::Fetch(engine::Endpoint serv
 }
 
 const engine::Endpoint& RouterAddressService::GetRealmAddress(std::string_view key) const {
-  return m_realms[std::accumulate(key.begin(), key.end(), std::size_t{0}) % m_realms.size()];
+  return m_realms[std::accumulate(key.begin(), key.end(), size_t{0}) % m_realms.size()];
 }
 
 }  // namespace emberwick::app

@@ -17,7 +17,7 @@ double Now() { return Clock::Main().RealTime(); }
 
 }  // namespace
 
-RpcException NoConnection(std::int32_t error, const protocol::Message& message) {
+RpcException NoConnection(int32_t error, const protocol::Message& message) {
   return {error, fmt::format("No connection for {}, error {}", protocol::TypeOf(message).name, error)};
 }
 
@@ -25,7 +25,7 @@ void ThrowUnexpectedReply(const protocol::Message& reply) {
   throw std::runtime_error("Unexpected reply: " + protocol::Describe(reply));
 }
 
-GameTask<MessagePtr> FailCall(std::int32_t error, MessagePtr request) {
+GameTask<MessagePtr> FailCall(int32_t error, MessagePtr request) {
   co_await engine::Network::Instance().NextPoll();
   throw NoConnection(error, *request);
 }
@@ -92,7 +92,7 @@ void ServerSession::CompleteCall(const protocol::MessageType& type, MessagePtr r
   if (!entry) return;
 
   const PendingCall& call = entry.mapped();
-  const std::int32_t error = type.error(*reply);
+  const int32_t error = type.error(*reply);
   if (!NetError::FailsCall(error)) return call.reply.SetResult(std::move(reply));
   call.reply.SetFailure(std::make_exception_ptr(
       RpcException(error, fmt::format("Rpc error, request: {0} response: {1}", protocol::Describe(*call.request),
@@ -116,7 +116,7 @@ void ServerSession::CheckHealth() {
   }
 }
 
-void ServerSession::End(std::int32_t error) {
+void ServerSession::End(int32_t error) {
   if (IsClosed()) return;
   const auto keepAlive = shared_from_this();
   m_endedWith = error;

@@ -53,7 +53,7 @@ class ServerSession : public Object, public std::enable_shared_from_this<ServerS
   void Send(const protocol::Message& message);
 
   // Hears ClosedByPeer and IdleTimeout, just before the pending calls fail with the same code.
-  void SetErrorCallback(Delegate<void(std::int32_t)> callback) { m_onError = std::move(callback); }
+  void SetErrorCallback(Delegate<void(int32_t)> callback) { m_onError = std::move(callback); }
 
   // Fails every pending call with NotConnected.
   void Close();
@@ -70,23 +70,23 @@ class ServerSession : public Object, public std::enable_shared_from_this<ServerS
   void Receive(const protocol::Frame& frame);
   void CompleteCall(const protocol::MessageType& type, MessagePtr reply);
   void CheckHealth();
-  void End(std::int32_t error);
+  void End(int32_t error);
 
   engine::TcpConnection m_connection;
   protocol::FrameReader m_reader;
   const PushHandlers& m_pushes;
-  Delegate<void(std::int32_t)> m_onError;
-  std::map<std::int32_t, PendingCall> m_pending;  // by RpcId, and so in the order of sending
-  std::int32_t m_lastRpcId = 0;
+  Delegate<void(int32_t)> m_onError;
+  std::map<int32_t, PendingCall> m_pending;  // by RpcId, and so in the order of sending
+  int32_t m_lastRpcId = 0;
   double m_lastSendTime;
   double m_lastReceiveTime;
   double m_lastPingTime;
-  std::optional<std::int32_t> m_endedWith;
+  std::optional<int32_t> m_endedWith;
 };
 
-RpcException NoConnection(std::int32_t error, const protocol::Message& message);
+RpcException NoConnection(int32_t error, const protocol::Message& message);
 
 // A call that cannot be made. Like any other, it does not complete before the next network phase.
-GameTask<MessagePtr> FailCall(std::int32_t error, MessagePtr request);
+GameTask<MessagePtr> FailCall(int32_t error, MessagePtr request);
 
 }  // namespace emberwick::app

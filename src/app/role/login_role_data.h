@@ -15,21 +15,21 @@ namespace emberwick::app {
 
 // What any source of a role provides.
 struct IRoleData {
-  std::int64_t RoleId = 0;
-  std::int64_t AccountId = 0;
-  std::int32_t Sex = 0;
-  std::int32_t Level = 0;
-  std::int32_t BattleValue = 0;
+  int64_t RoleId = 0;
+  int64_t AccountId = 0;
+  int32_t Sex = 0;
+  int32_t Level = 0;
+  int32_t BattleValue = 0;
   std::string SelfContent;
   std::string Name;
-  std::int64_t RealMoney = 0;
-  std::int64_t GoldMoney = 0;
-  std::int64_t RoleExp = 0;
-  std::int64_t HeroExp = 0;
-  std::int32_t SceneGuide = 0;
-  std::int32_t RechargeCount = 0;
-  std::int32_t APoint = 0;
-  std::int64_t CreateTime = 0;
+  int64_t RealMoney = 0;
+  int64_t GoldMoney = 0;
+  int64_t RoleExp = 0;
+  int64_t HeroExp = 0;
+  int32_t SceneGuide = 0;
+  int32_t RechargeCount = 0;
+  int32_t APoint = 0;
+  int64_t CreateTime = 0;
 };
 
 struct LoginRoleData : IRoleData {

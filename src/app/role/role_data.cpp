@@ -10,25 +10,25 @@ namespace {
 
 using framework::EGameEventEnum;
 
-constexpr std::int32_t kRechargeCountProperty = 1001;
+constexpr int32_t kRechargeCountProperty = 1001;
 
 template <class Amount>
-void Store(Amount& field, std::int64_t value, EGameEventEnum changed) {
+void Store(Amount& field, int64_t value, EGameEventEnum changed) {
   if (field == value) return;
   field = static_cast<Amount>(value);
   framework::GameEventController::Instance().OnEvent(changed);
 }
 
-void ShowGemTip(std::int64_t before, std::int64_t after) {
+void ShowGemTip(int64_t before, int64_t after) {
   const bool gained = after > before;
-  const std::uint64_t difference = static_cast<std::uint64_t>(std::max(before, after)) - std::min(before, after);
+  const uint64_t difference = static_cast<uint64_t>(std::max(before, after)) - std::min(before, after);
   const char* key = gained ? "tips_m_change_get_gem" : "tips_m_change_cost_gem";
   ShowTipText(framework::Localize(key, difference));
 }
 
 }  // namespace
 
-void RoleData::MoneyChange(std::int32_t type, std::int64_t value, std::int32_t) {
+void RoleData::MoneyChange(int32_t type, int64_t value, int32_t) {
   switch (static_cast<ECurrency_Type>(type)) {
     // Bound and unbound gold are one balance on the client.
     case ECurrency_Type::Gold_Type:
@@ -42,8 +42,8 @@ void RoleData::MoneyChange(std::int32_t type, std::int64_t value, std::int32_t) 
   }
 }
 
-void RoleData::PropertyChange(std::int32_t type, std::int64_t value) {
-  if (type == kRechargeCountProperty) RechargeCount = static_cast<std::int32_t>(value);
+void RoleData::PropertyChange(int32_t type, int64_t value) {
+  if (type == kRechargeCountProperty) RechargeCount = static_cast<int32_t>(value);
 }
 
 }  // namespace emberwick::app

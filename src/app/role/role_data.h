@@ -8,7 +8,7 @@
 
 namespace emberwick::app {
 
-enum class ECurrency_Type : std::int32_t {
+enum class ECurrency_Type : int32_t {
   Gold_Type,
   BindGold_Type,
   RealMoney_Type,
@@ -18,13 +18,13 @@ enum class ECurrency_Type : std::int32_t {
 };
 
 struct RoleHead {
-  std::int32_t signId = 0;
-  std::int32_t iconId = 0;
-  std::int32_t borderId = 0;
+  int32_t signId = 0;
+  int32_t iconId = 0;
+  int32_t borderId = 0;
 };
 
 struct GuildInfo {
-  std::int64_t guildId = 0;
+  int64_t guildId = 0;
   std::string GuildeName;
 };
 
@@ -34,15 +34,15 @@ struct RoleData : IRoleData {
   void LoadData(const IRoleData& data) { static_cast<IRoleData&>(*this) = data; }
 
   // `value` is the new total. A change raises the currency's event; an unknown type is ignored.
-  void MoneyChange(std::int32_t type, std::int64_t value, std::int32_t reason = 0);
-  void PropertyChange(std::int32_t type, std::int64_t value);
+  void MoneyChange(int32_t type, int64_t value, int32_t reason = 0);
+  void PropertyChange(int32_t type, int64_t value);
 
-  std::int64_t LastLoginTime = 0;
-  std::int64_t LastLogoutTime = 0;
-  std::int32_t Energy = 0;
+  int64_t LastLoginTime = 0;
+  int64_t LastLogoutTime = 0;
+  int32_t Energy = 0;
   app::RoleHead RoleHead;
   // From the platform's real-name check; they limit what a minor may pay.
-  std::int32_t Age = 18;
+  int32_t Age = 18;
   bool ResumeGame = true;
 };
 

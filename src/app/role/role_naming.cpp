@@ -21,7 +21,7 @@ namespace {
 
 using legacy::SErrorCode;
 
-std::int32_t Refuse(std::int32_t reason, std::string_view tipKey) {
+int32_t Refuse(int32_t reason, std::string_view tipKey) {
   ShowTip(tipKey);
   return reason;
 }
@@ -46,7 +46,7 @@ std::string RolePlayerManager::RandomName() const {
   return name;
 }
 
-std::int32_t RolePlayerManager::CreateRole(const std::string& name) {
+int32_t RolePlayerManager::CreateRole(const std::string& name) {
   if (name.empty()) return Refuse(SErrorCode::CreatePlayerEmptyInValid, "tips_create_role_empty");
   if (!std::ranges::all_of(DecodeUtf8(name), config::IsNameCharacter)) {
     return Refuse(SErrorCode::CreatePlayerNameInValid, "tips_create_role_need");

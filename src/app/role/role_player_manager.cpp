@@ -137,7 +137,7 @@ void RolePlayerManager::OnDispose() {
   // TODO(gifts): CherishGiftManager::Dispose
 }
 
-std::int64_t RolePlayerManager::GetPackageItemNumber(std::int32_t itemId) {
+int64_t RolePlayerManager::GetPackageItemNumber(int32_t itemId) {
   switch (itemId) {
     // TODO(dungeons): the tickets 91030001 to 91030003 are the Count of the daily dungeons 1001 to 1003
     // TODO(passport): 91040001 is the Point of passport 1001

@@ -43,14 +43,14 @@ class RolePlayerManager : public framework::Singleton<RolePlayerManager> {
   void Logout();
 
   // How much of an item the player holds, be it in the package or a currency, a ticket or points.
-  std::int64_t GetPackageItemNumber(std::int32_t itemId);
+  int64_t GetPackageItemNumber(int32_t itemId);
 
   // Naming the role. CreateRole tips why it refuses a name and returns that reason's SErrorCode, or sends the name.
   std::string RandomName() const;
-  std::int32_t CreateRole(const std::string& name);
+  int32_t CreateRole(const std::string& name);
   void SendCreateRoleName(const std::string& name);
   void SetRoleName(std::string name);
-  void SetRoleCreateTime(std::int64_t time) { m_roleData.CreateTime = time; }
+  void SetRoleCreateTime(int64_t time) { m_roleData.CreateTime = time; }
 
   // Set by the scene guide for steps in which the joystick must not move the team.
   bool IsForbidMove = false;

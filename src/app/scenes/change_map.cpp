@@ -27,7 +27,7 @@ class SceneStep : public SceneState {
     if (m_isOver) data.Machine->NextState<Next>();
   }
   void Release(SceneStateData& data) override {
-    if (kPercent > 0) data.SetPer(kPercent / 100.0f);
+    if (kPercent > 0) data.SetPer(kPercent / 100.f);
   }
   void Finish() { m_isOver = true; }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/render/screen.h"
+#include "engine/render/display/screen.h"
 #include "framework/presentation/effects/ui_particle_effect.h"
 
 namespace emberwick::app {
@@ -20,7 +20,7 @@ void ScreenManager::OnInit() {
 }
 
 void ScreenManager::SetResolutionQuality(EResolutionQuality qualityType) const {
-  constexpr std::array kShares{0.6f, 0.75f, 0.9f, 1.0f};
+  constexpr std::array kShares{0.6f, 0.75f, 0.9f, 1.f};
   const auto index = static_cast<size_t>(qualityType);
   const Vec2 size = index < kShares.size() ? Vec2(m_width, m_height) * kShares[index] : Screen::Size();
   SetResolution(ToInt(size.x), ToInt(size.y), true);

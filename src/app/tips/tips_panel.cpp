@@ -59,8 +59,9 @@ void TipsSystemView::AddMessage(const std::string& message, float speed) {
 }
 
 Owned<TipsSystemItemView> TipsSystemView::CreateTips() {
-  if (m_pool.empty())
+  if (m_pool.empty()) {
     return CreateView<TipsSystemItemView>(framework::UICommonMethod::CreateNewObj(GetObject("SystemTips")));
+  }
   Owned<TipsSystemItemView> row = std::move(m_pool.front());
   m_pool.pop_front();
   return row;

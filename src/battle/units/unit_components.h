@@ -7,7 +7,7 @@ class ComponentRegistry;
 
 namespace emberwick::battle {
 
-/// Also names the layer "Player".
+// Also names the layer "Player".
 void RegisterUnitComponents(engine::ComponentRegistry& registry);
 
 }  // namespace emberwick::battle

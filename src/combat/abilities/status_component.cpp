@@ -50,8 +50,9 @@ ActionControlType StatusComponent::HeldBans() const {
     if (!status) continue;
     for (const Handle<AbilityEffect>& effect : status->Effects().AbilityEffects()) {
       if (!effect || !effect->Enable()) continue;
-      if (const auto* control = effect->EffectConfig().As<ActionControlEffect>())
+      if (const auto* control = effect->EffectConfig().As<ActionControlEffect>()) {
         held = held | control->ActionControlType;
+      }
     }
   }
   return held;

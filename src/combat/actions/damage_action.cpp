@@ -105,7 +105,7 @@ bool DamageAction::RollMiss() const {
 }
 
 bool DamageAction::RollPercentCritical() const {
-  const float roll = static_cast<float>(RandomHelper::RandomRate()) / 100.0f;
+  const float roll = static_cast<float>(RandomHelper::RandomRate()) / 100.f;
   return roll < static_cast<float>(Creator->Attribute(EPropertyType::Critical));
 }
 

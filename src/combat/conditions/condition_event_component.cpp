@@ -31,8 +31,9 @@ ConditionWatcher* AddWatcher(framework::Entity& entity, ConditionEventType type,
 }  // namespace
 
 void ConditionEventComponent::AddListener(ConditionEventType type, ConditionHandler handler, const std::string& param) {
-  if (Find(handler) != m_conditionEvents.end())
+  if (Find(handler) != m_conditionEvents.end()) {
     throw std::invalid_argument("The handler listens to a condition already");
+  }
   ConditionWatcher* watcher = AddWatcher(*GetEntity(), type, param);
   if (!watcher) return;
   watcher->StartListen(handler);

@@ -26,7 +26,7 @@ void ActionPointWatcher::Awake() { Watched().ListenActionPoint(m_point, {this, &
 void ActionPointWatcher::OnDestroy() { Watched().UnListenActionPoint(m_point, {this, &ActionPointWatcher::OnAction}); }
 
 bool ConditionWhenHPPctLower::IsMet(int64_t hp, int64_t hpMax) const {
-  return hpMax > 0 && m_pctCheck > static_cast<float>(hp) / static_cast<float>(hpMax) * 100.0f;
+  return hpMax > 0 && m_pctCheck > static_cast<float>(hp) / static_cast<float>(hpMax) * 100.f;
 }
 
 void ConditionWhenInTimeNoDamage::Awake() {

@@ -84,7 +84,7 @@ AbilityEffect::Application AbilityEffect::TryBeginApplication() {
   if (m_isApplying || framework::RandomHelper::RandomNumber(0, kBasisPoints) > m_config->TriggerProbability) return {};
   if (m_config->CDTime > 0) {
     const int64_t now = framework::TimeInfo::Instance().FrameTime();
-    if (static_cast<float>(now - m_lastTriggerTime) / 1000.0f < m_config->CDTime) return {};
+    if (static_cast<float>(now - m_lastTriggerTime) / 1000.f < m_config->CDTime) return {};
     m_lastTriggerTime = now;
   }
   m_isApplying = true;

@@ -85,7 +85,7 @@ void EffectAddSkillAbilityComponent::OnTriggerApplyEffect(EffectAssignAction&) {
 }
 
 float EffectDamageReduceWithTargetCountComponent::GetDamagePercent(int32_t targetCounter) const {
-  return std::max(m_minPercent, 1.0f - m_reducePercent * static_cast<float>(targetCounter));
+  return std::max(m_minPercent, 1.f - m_reducePercent * static_cast<float>(targetCounter));
 }
 
 }  // namespace emberwick::combat

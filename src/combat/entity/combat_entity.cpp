@@ -108,8 +108,9 @@ void CombatEntity::TriggerActionPoint(ActionPointType type, CombatEntityBase& ac
 }
 
 void CombatEntity::ListenerCondition(ConditionEventType type, ConditionHandler handler, const std::string& param) {
-  if (auto* conditions = GetComponent<ConditionEventComponent>())
+  if (auto* conditions = GetComponent<ConditionEventComponent>()) {
     conditions->AddListener(type, std::move(handler), param);
+  }
 }
 
 void CombatEntity::UnListenCondition(const ConditionHandler& handler) {

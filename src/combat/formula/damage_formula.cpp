@@ -15,7 +15,7 @@ int32_t ApplyDefence(int32_t value, int32_t defence) {
   const auto v = static_cast<float>(value);
   const auto c = static_cast<float>(defence * kDefenceWeight);
   if (defence == 0 || v + c <= 0) return FloorToInt(v);
-  return FloorToInt((1.0f - 1.0f / (v / c + 1.0f)) * v);
+  return FloorToInt((1.f - 1.f / (v / c + 1.f)) * v);
 }
 
 int32_t NormalDamage(const DamageInputs& inputs) {
@@ -34,8 +34,6 @@ int32_t ScaleDamage(int64_t damage, float share) { return FloorToInt(share * sta
 
 int32_t RoundUpAmount(double value) { return CeilToInt(static_cast<float>(value)); }
 
-float AttackSpeedFactor(int32_t attackSpeed) {
-  return 1.0f + static_cast<float>(attackSpeed) / kAttackSpeedThatDoubles;
-}
+float AttackSpeedFactor(int32_t attackSpeed) { return 1.f + static_cast<float>(attackSpeed) / kAttackSpeedThatDoubles; }
 
 }  // namespace emberwick::combat

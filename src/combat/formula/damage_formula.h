@@ -3,14 +3,16 @@
 
 #include <cstdint>
 
+#include "config/basis_points.h"
+
 namespace emberwick::combat {
 
 struct DamageInputs {
-  int32_t base = 0;       // The effect's formula, rounded up.
-  int32_t ratio = 10000;  // Basis points.
+  int32_t base = 0;                      // The effect's formula, rounded up.
+  int32_t ratio = config::kBasisPoints;  // Basis points.
   float skillCoefficient = 1;
-  int32_t criticalDamage = 10000;  // The whole multiplier, in basis points.
-  int32_t directDamage = 0;        // Added after the defence curve.
+  int32_t criticalDamage = config::kBasisPoints;  // The whole multiplier, in basis points.
+  int32_t directDamage = 0;                       // Added after the defence curve.
   int32_t defence = 0;
 };
 

@@ -35,7 +35,7 @@ void AbilityItemBezierMoveComponent::DoMove() {
 
 void AbilityItemBezierMoveComponent::DoMoveNext() {
   if (m_progress >= 1) return;
-  m_progress = std::min(m_progress + kLeg, 1.0f);
+  m_progress = std::min(m_progress + kLeg, 1.f);
   auto& item = dynamic_cast<IPosition&>(*GetEntity());
   const Vec3 target = m_path.Evaluate(m_progress);
   const Vec3 heading = Normalized(Flat(target - item.Position()));

@@ -11,6 +11,7 @@
 
 #include "combat/owner/attribute_types.h"
 #include "combat/records/trigger_types.h"
+#include "config/basis_points.h"
 
 namespace emberwick::combat {
 
@@ -31,7 +32,7 @@ enum class AddSkillEffetTargetType { SkillTarget = 0, Self = 1, Other = 2 };
 enum class DamageType { Physic = 0, Magic = 1, Real = 2 };
 enum class ModifyType { Add = 0, PercentAdd = 1, AddBase = 2 };
 
-inline constexpr int32_t kBasisPoints = 10000;
+using config::kBasisPoints;
 
 // Modifies the result of the effect that carries it.
 struct EffectDecorator {

@@ -38,8 +38,9 @@ void ReadItem(LineReader& line, const Outline& source, CollisionExecuteData& ite
   item.MoveType = line.Argument<CollisionMoveType>("a move type");
   ReadShape(line, item);
   line.Read("show", item.ObjAsset);
-  if (item.ShowSpeed() && (!line.Read("speed", item.Speed) || item.Speed <= 0))
+  if (item.ShowSpeed() && (!line.Read("speed", item.Speed) || item.Speed <= 0)) {
     line.Fail("a flying item needs speed= above 0");
+  }
   if (item.ShowDistance()) line.Read("distance", item.FlyDistance);
   if (item.ShowRangeDistance()) line.Read("distance", item.RangeDistance);
   if (line.Read("follow-up", item.ActionData.NewExecution)) {
@@ -85,8 +86,9 @@ ExecuteClipData ReadClip(const Outline& source, float totalTime) {
   line.Read("at", clip.StartTime);
   line.Read("for", length);
   line.Finish(clip.CollisionExecuteData.ShowPoints());
-  if (clip.StartTime >= totalTime)
+  if (clip.StartTime >= totalTime) {
     line.Fail("the clip starts at or after the end of its execution, and would never play");
+  }
   if (length <= 0) line.Fail("for= must be above 0");
   clip.EndTime = clip.StartTime + length;
   return clip;

@@ -23,8 +23,9 @@ void LineReader::Finish(bool readsChildren) const {
   for (size_t i = m_arguments + 1; i < words.size(); ++i) {
     if (!m_flags.contains(words[i])) Fail("unexpected word \"" + words[i] + "\"");
   }
-  if (!readsChildren && !m_line.children.empty())
+  if (!readsChildren && !m_line.children.empty()) {
     m_line.children.front().Fail("nothing belongs beneath " + words.at(0));
+  }
 }
 
 }  // namespace emberwick::combat

@@ -75,7 +75,7 @@ void Animator::Pose(const Mesh& mesh, std::span<PartPose> poses) const {
   const float share = m_fadeLeft / kFadeSeconds;
   for (size_t i = 0; i < poses.size(); ++i) {
     // The short way round, or a figure that has spun would spin back.
-    const Vec3 turn = glm::mod(before[i].angles - poses[i].angles + 180.0f, 360.0f) - 180.0f;
+    const Vec3 turn = glm::mod(before[i].angles - poses[i].angles + 180.f, 360.f) - 180.f;
     poses[i] = {Lerp(poses[i].offset, before[i].offset, share), poses[i].angles + turn * share,
                 Lerp(poses[i].scale, before[i].scale, share)};
   }

@@ -7,7 +7,7 @@
 
 #include "engine/animation/rig.h"
 #include "engine/base/signal.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 
 namespace emberwick::engine {
 

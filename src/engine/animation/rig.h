@@ -10,7 +10,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/base/outline.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace emberwick::engine {
 

@@ -8,7 +8,7 @@ void AudioMixer::AddGroups(const Outline& parent, const std::string& prefix, flo
   for (const Outline& line : parent.children) {
     if (line.Word(0) != "group" || line.Word(1).empty()) line.Fail("expected \"group NAME\"");
     line.AllowOnly({"volume"});
-    const AudioMixerGroup group{prefix + std::string(line.Word(1)), volume * line.Get("volume", 1.0f)};
+    const AudioMixerGroup group{prefix + std::string(line.Word(1)), volume * line.Get("volume", 1.f)};
     m_groups.push_back(group);
     AddGroups(line, group.path + "/", group.volume);
   }

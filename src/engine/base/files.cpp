@@ -57,8 +57,9 @@ std::optional<std::string> Read(const fs::path& path) {
   const auto size = fs::file_size(path, error);
   if (error) return std::nullopt;
   std::string bytes(size, '\0');
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
     return std::nullopt;
+  }
   return bytes;
 }
 

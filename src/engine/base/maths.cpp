@@ -16,7 +16,7 @@ Vector UnitOrZero(Vector vector) {
 float ToFullTurn(float radians) {
   const float degrees = radians * kRadToDeg;
   constexpr float kNoise = 1e-4f;
-  return degrees < -kNoise ? degrees + 360 : std::max(degrees, 0.0f);
+  return degrees < -kNoise ? degrees + 360 : std::max(degrees, 0.f);
 }
 
 }  // namespace
@@ -39,11 +39,11 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
 float AngleBetween(Vec3 a, Vec3 b) {
   const float lengths = glm::length(a) * glm::length(b);
   if (lengths < kTinyLength * kTinyLength) return 0;
-  return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * kRadToDeg;
+  return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.f, 1.f)) * kRadToDeg;
 }
 
 float AngleBetween(const Quat& a, const Quat& b) {
-  return 2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f)) * kRadToDeg;
+  return 2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.f)) * kRadToDeg;
 }
 
 Quat FromEuler(Vec3 degrees) {
@@ -53,7 +53,7 @@ Quat FromEuler(Vec3 degrees) {
 
 Vec3 ToEuler(const Quat& rotation) {
   const glm::mat3 m = glm::mat3_cast(rotation);
-  const float sinPitch = std::clamp(-m[2][1], -1.0f, 1.0f);
+  const float sinPitch = std::clamp(-m[2][1], -1.f, 1.f);
   const float pitch = ToFullTurn(std::asin(sinPitch));
   // Looking straight up or down, yaw and roll turn about the same axis: call all of it yaw.
   if (std::abs(sinPitch) > 0.99999f) return {pitch, ToFullTurn(std::atan2(-m[0][2], m[0][0])), 0};

@@ -35,13 +35,13 @@ float Random::Value() {
 
 Vec2 Random::InsideUnitCircle() {
   const float radius = std::sqrt(Value());
-  const float angle = Range(0.0f, 2 * kPi);
+  const float angle = Range(0.f, 2 * kPi);
   return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
 Vec3 Random::InsideUnitSphere() {
   while (true) {
-    const Vec3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+    const Vec3 point{Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f)};
     if (SqrLength(point) <= 1) return point;
   }
 }

@@ -22,7 +22,7 @@ std::optional<Color> ParseColor(std::string_view text) {
   uint32_t bits = 0;
   const char* end = text.data() + text.size();
   if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
-  return text.size() == 7 ? Color::Rgb(bits) : Color::Rgb(bits >> 8, (bits & 0xFF) / 255.0f);
+  return text.size() == 7 ? Color::Rgb(bits) : Color::Rgb(bits >> 8, (bits & 0xFF) / 255.f);
 }
 
 }  // namespace

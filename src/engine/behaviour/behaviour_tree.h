@@ -9,7 +9,7 @@
 
 namespace emberwick::engine {
 
-/// The text of a .tree file; docs/motion.md has the language.
+// The text of a .tree file; docs/motion.md has the language.
 struct BehaviourTreeAsset {
   static constexpr std::string_view kKind = "tree";
   static AssetPtr<BehaviourTreeAsset> Decode(AssetFile& file);
@@ -17,21 +17,21 @@ struct BehaviourTreeAsset {
   Outline source;
 };
 
-/// Ticks its tree once a frame while it is enabled and playing. It never starts by itself.
+// Ticks its tree once a frame while it is enabled and playing. It never starts by itself.
 class BehaviourTree final : public Component {
  public:
-  /// Builds the tasks for this node and wakes them. A component takes one tree, once. Throws ContentError.
+  // Builds the tasks for this node and wakes them. A component takes one tree, once. Throws ContentError.
   void Load(const BehaviourTreeAsset& asset, const TaskRegistry& tasks);
   bool IsLoaded() const { return m_root != nullptr; }
 
-  /// Variables may be set before the tree is loaded, and then outweigh its first values.
+  // Variables may be set before the tree is loaded, and then outweigh its first values.
   BehaviourVariables& Variables() { return m_context.variables; }
 
-  /// Whether a tree that has finished runs again in the next frame, or stops.
+  // Whether a tree that has finished runs again in the next frame, or stops.
   void SetRestartWhenComplete(bool restart) { m_restartWhenComplete = restart; }
-  /// Before the tree is loaded, this takes effect when it is.
+  // Before the tree is loaded, this takes effect when it is.
   void Play() { m_playing = true; }
-  /// Ends the running tasks, so that Play starts from the root. A task may cause this; no other task runs after it.
+  // Ends the running tasks, so that Play starts from the root. A task may cause this; no other task runs after it.
   void Stop();
   bool IsPlaying() const { return m_playing; }
 

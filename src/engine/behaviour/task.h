@@ -18,7 +18,7 @@ enum class TaskStatus { Failure, Success, Running };
 
 inline TaskStatus SuccessIf(bool holds) { return holds ? TaskStatus::Success : TaskStatus::Failure; }
 
-/// Fills a task's fields from its line in the tree: `Range=3` gives a value, `TargetPos=$Goal` binds a Shared field.
+// Fills a task's fields from its line in the tree: `Range=3` gives a value, `TargetPos=$Goal` binds a Shared field.
 class TaskFields {
  public:
   TaskFields(const Outline& line, BehaviourVariables& variables) : m_line(line), m_variables(variables) {}
@@ -53,48 +53,48 @@ class TaskFields {
   std::vector<std::string_view> m_keys;
 };
 
-/// What the tasks of one tree have in common.
+// What the tasks of one tree have in common.
 struct TaskContext {
   Node* node = nullptr;
   BehaviourVariables variables;
-  /// Set when a task causes its own tree to be stopped, so that no other task runs in that tick.
+  // Set when a task causes its own tree to be stopped, so that no other task runs in that tick.
   bool halted = false;
 };
 
-/// The game's leaves derive from BehaviourAction or BehaviourConditional.
+// The game's leaves derive from BehaviourAction or BehaviourConditional.
 class BehaviourTask {
  public:
   virtual ~BehaviourTask() = default;
 
-  /// Takes the task's settings and children from its line. Throws ContentError.
+  // Takes the task's settings and children from its line. Throws ContentError.
   void Build(const Outline& line, TaskContext& context, std::vector<std::unique_ptr<BehaviourTask>> children);
-  /// Runs OnAwake here and beneath.
+  // Runs OnAwake here and beneath.
   void Awake();
   TaskStatus Tick();
-  /// Ends this task and those beneath it, if they are running.
+  // Ends this task and those beneath it, if they are running.
   void Interrupt(bool byCondition);
 
-  /// Whether a condition that was tested in this task's last run would now answer otherwise.
+  // Whether a condition that was tested in this task's last run would now answer otherwise.
   virtual bool ConditionChanged() { return false; }
 
  protected:
   enum class Children { None, One, Some };
 
-  /// Sets the defaults, before the tree's settings are read.
+  // Sets the defaults, before the tree's settings are read.
   virtual void OnReset() {}
-  /// Lists what a tree may set: `fields("HoldTime", HoldTime);`
+  // Lists what a tree may set: `fields("HoldTime", HoldTime);`
   virtual void Describe(TaskFields& fields) {}
-  /// Once, when the tree has been built for its owner.
+  // Once, when the tree has been built for its owner.
   virtual void OnAwake() {}
-  /// Each time that the parent enters the task.
+  // Each time that the parent enters the task.
   virtual void OnStart() {}
   virtual TaskStatus OnUpdate() = 0;
-  /// A watched condition has changed while the task was running. OnEnd follows.
+  // A watched condition has changed while the task was running. OnEnd follows.
   virtual void OnConditionalAbort() {}
   virtual void OnEnd() {}
   virtual Children Takes() const { return Children::None; }
 
-  /// The node that carries the tree. From OnAwake on.
+  // The node that carries the tree. From OnAwake on.
   Node& GetNode() const { return *m_context->node; }
   TaskStatus LastStatus() const { return m_status; }
   const std::vector<std::unique_ptr<BehaviourTask>>& ChildTasks() const { return m_children; }
@@ -107,13 +107,13 @@ class BehaviourTask {
 
 class BehaviourAction : public BehaviourTask {};
 
-/// A leaf that only tests. Its OnUpdate must change nothing, as a watching composite calls it at any time.
+// A leaf that only tests. Its OnUpdate must change nothing, as a watching composite calls it at any time.
 class BehaviourConditional : public BehaviourTask {
  public:
   bool ConditionChanged() final { return OnUpdate() != LastStatus(); }
 };
 
-/// The tasks that trees may name. It starts with the built-in ones, which docs/motion.md lists.
+// The tasks that trees may name. It starts with the built-in ones, which docs/motion.md lists.
 class TaskRegistry {
  public:
   TaskRegistry();
@@ -124,7 +124,7 @@ class TaskRegistry {
     return *this;
   }
 
-  /// Builds the tree that `source` describes, defining its variables in `context`. Throws ContentError.
+  // Builds the tree that `source` describes, defining its variables in `context`. Throws ContentError.
   std::unique_ptr<BehaviourTask> BuildTree(const Outline& source, TaskContext& context) const;
 
  private:

@@ -11,7 +11,7 @@
 
 namespace emberwick::engine {
 
-/// A task's field that a tree may bind to one of its variables. Unbound, it holds a value of its own.
+// A task's field that a tree may bind to one of its variables. Unbound, it holds a value of its own.
 template <class T>
 class Shared {
  public:
@@ -24,7 +24,7 @@ class Shared {
   std::shared_ptr<T> m_value;
 };
 
-/// Reads content into any type that has a spelling there.
+// Reads content into any type that has a spelling there.
 template <class T>
 void ReadSpelling(std::string_view text, T& value) {
   if constexpr (requires { ReadValue(text, value); }) {
@@ -34,16 +34,16 @@ void ReadSpelling(std::string_view text, T& value) {
   }
 }
 
-/// A variable takes the type of its first use. Using it as another type throws ValueError.
+// A variable takes the type of its first use. Using it as another type throws ValueError.
 class BehaviourVariables {
  public:
-  /// `initial` is the spelling of the first value; empty for the type's default.
+  // `initial` is the spelling of the first value; empty for the type's default.
   void Define(std::string name, std::string initial = {}) {
     m_slots.try_emplace(std::move(name), Slot{std::move(initial)});
   }
   bool Defines(std::string_view name) const { return m_slots.contains(name); }
 
-  /// Defines the variable where the tree does not.
+  // Defines the variable where the tree does not.
   template <class T>
   void Set(std::string_view name, T value) {
     Define(std::string(name));
@@ -55,7 +55,7 @@ class BehaviourVariables {
     if (Defines(name)) Get<T>(name).SetValue(std::move(value));
   }
 
-  /// Throws ValueError for a variable that is not defined.
+  // Throws ValueError for a variable that is not defined.
   template <class T>
   Shared<T> Get(std::string_view name) {
     const auto found = m_slots.find(name);

@@ -14,7 +14,7 @@ class AvoidanceSimulator {
     float timeStep = 0.f;
     float neighbourDistance = 0.f;
     int maxNeighbours = 0;
-    /// How many seconds ahead an agent looks, for other agents and for obstacles alike.
+    // How many seconds ahead an agent looks, for other agents and for obstacles alike.
     float timeHorizon = 0.f;
     float radius = 0.f;
     float maxSpeed = 0.f;
@@ -28,12 +28,12 @@ class AvoidanceSimulator {
 
   void Configure(const Settings& settings) { m_settings = settings; }
 
-  /// Returns the agent's number, from 1; -1 before Configure.
+  // Returns the agent's number, from 1; -1 before Configure.
   int AddAgent(Vec2 position);
   bool RemoveAgent(int number) { return m_agents.erase(number) > 0; }
   Agent* FindAgent(int number);
 
-  /// Returns the obstacle's number, from 0; -1 for fewer than two corners.
+  // Returns the obstacle's number, from 0; -1 for fewer than two corners.
   int AddObstacle(std::vector<Vec2> corners);
 
   void Step();

@@ -8,33 +8,33 @@
 
 namespace emberwick::engine {
 
-/// Whoever moves the node, after each frame's updates an enabled agent gives way softly to the other agents and is put
-/// back on the mesh. One that stands well off the mesh is left alone. Disable it on whatever must keep its place, such
-/// as a corpse or a model shown in a panel.
-///
-/// Given a destination, it also walks there by itself.
+// Whoever moves the node, after each frame's updates an enabled agent gives way softly to the other agents and is put
+// back on the mesh. One that stands well off the mesh is left alone. Disable it on whatever must keep its place, such
+// as a corpse or a model shown in a panel.
+//
+// Given a destination, it also walks there by itself.
 class NavAgent final : public Component {
  public:
   float Radius() const { return m_radius; }
   void SetRadius(float radius) { m_radius = radius; }
-  /// Of two agents in each other's way, the lighter gives way more.
+  // Of two agents in each other's way, the lighter gives way more.
   float Mass() const { return m_mass; }
   void SetMass(float mass) { m_mass = std::max(mass, kLeastMass); }
   float Height() const { return kHeight; }
   void SetSpeed(float speed) { m_speed = speed; }
   void SetStoppingDistance(float distance) { m_stoppingDistance = distance; }
-  /// Whether the agent turns its node the way it walks.
+  // Whether the agent turns its node the way it walks.
   void SetUpdateRotation(bool update) { m_updateRotation = update; }
 
-  /// Finds the path at once. False, and no path, when there is none.
+  // Finds the path at once. False, and no path, when there is none.
   bool SetDestination(const Vec3& destination);
-  /// A stopped agent keeps its path.
+  // A stopped agent keeps its path.
   void SetStopped(bool stopped) { m_stopped = stopped; }
   bool HasPath() const { return !m_corners.empty(); }
   const std::vector<Vec3>& Corners() const { return m_corners; }
-  /// Along the path; 0 without one.
+  // Along the path; 0 without one.
   float RemainingDistance() const;
-  /// Of its own walk in the last frame.
+  // Of its own walk in the last frame.
   const Vec3& Velocity() const { return m_velocity; }
 
  private:

@@ -10,24 +10,24 @@
 
 namespace emberwick::engine {
 
-/// A point together with the polygon that holds it.
+// A point together with the polygon that holds it.
 struct NavPlace {
   dtPolyRef polygon = 0;
   Vec3 point{0.f};
 };
 
-/// Remembers for each square of the ground the polygon last found there, which nearly always holds the next point too.
+// Remembers for each square of the ground the polygon last found there, which nearly always holds the next point too.
 class NavLocator {
  public:
   NavLocator(const NavTiles& tiles, const dtNavMeshQuery& query);
 
-  /// The place straight above or below the point.
+  // The place straight above or below the point.
   std::optional<NavPlace> Under(const Vec3& point);
 
-  /// The place under the point, or else the nearest one within about `reach`, a hair inside its polygon.
+  // The place under the point, or else the nearest one within about `reach`, a hair inside its polygon.
   std::optional<NavPlace> Nearest(const Vec3& point, float reach);
 
-  /// The place's point, moved a hair towards the middle of its polygon.
+  // The place's point, moved a hair towards the middle of its polygon.
   Vec3 Inset(const NavPlace& place) const;
 
  private:

@@ -9,16 +9,16 @@
 
 namespace emberwick::engine {
 
-/// A point on an edge of the mesh.
+// A point on an edge of the mesh.
 struct NavHit {
   Vec3 position{0.f};
-  /// Horizontal, of length one, and pointing from the edge into the mesh.
+  // Horizontal, of length one, and pointing from the edge into the mesh.
   Vec3 normal{0.f};
   float distance = 0.f;
 };
 
-/// Every query is cheap enough for each monster to make in each frame. A point that lies off the mesh stands for the
-/// nearest point on it, and a mesh without ground answers every query with nothing.
+// Every query is cheap enough for each monster to make in each frame. A point that lies off the mesh stands for the
+// nearest point on it, and a mesh without ground answers every query with nothing.
 class NavMesh {
  public:
   NavMesh();
@@ -29,22 +29,22 @@ class NavMesh {
 
   bool IsEmpty() const { return !m_state; }
 
-  /// Whether the mesh passes straight above or below the point.
+  // Whether the mesh passes straight above or below the point.
   bool Contains(const Vec3& point) const;
 
-  /// The point of the mesh straight above or below `point`, or else the nearest; nothing beyond `maxDistance`.
+  // The point of the mesh straight above or below `point`, or else the nearest; nothing beyond `maxDistance`.
   std::optional<Vec3> NearestPoint(const Vec3& point, float maxDistance) const;
 
-  /// The edge at which a straight walk from `from` towards `to` is stopped; nothing when the way is free.
+  // The edge at which a straight walk from `from` towards `to` is stopped; nothing when the way is free.
   std::optional<NavHit> Raycast(const Vec3& from, const Vec3& to) const;
 
-  /// The edge nearest to the point; nothing beyond `maxDistance`. The smaller that is, the cheaper the query.
+  // The edge nearest to the point; nothing beyond `maxDistance`. The smaller that is, the cheaper the query.
   std::optional<NavHit> ClosestEdge(const Vec3& point, float maxDistance) const;
 
-  /// Fills `corners` with a walk from `from` to `to`, both ends included. False, and no corners, when there is none.
+  // Fills `corners` with a walk from `from` to `to`, both ends included. False, and no corners, when there is none.
   bool FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const;
 
-  /// Replaces the outlines that are cut out of the mesh for the time being.
+  // Replaces the outlines that are cut out of the mesh for the time being.
   void SetCarvings(std::vector<NavOutline> carvings);
 
  private:

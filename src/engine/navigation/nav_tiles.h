@@ -11,12 +11,12 @@ namespace emberwick::engine {
 
 class NavTiles {
  public:
-  /// `geometry` must hold some ground. Throws when the ground is too large to bake.
+  // `geometry` must hold some ground. Throws when the ground is too large to bake.
   explicit NavTiles(NavGeometry geometry);
   ~NavTiles();
 
-  /// Replaces the outlines that are cut out on top of the blockers, baking only the tiles that a change touches.
-  /// Returns whether anything changed; polygon references taken before a change are void.
+  // Replaces the outlines that are cut out on top of the blockers, baking only the tiles that a change touches.
+  // Returns whether anything changed; polygon references taken before a change are void.
   bool SetCarvings(std::vector<NavOutline> carvings);
 
   const dtNavMesh& Mesh() const { return *m_mesh; }

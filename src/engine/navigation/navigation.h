@@ -13,7 +13,7 @@ namespace emberwick::engine {
 
 class Navigation final : public Object {
  public:
-  /// Up to date with the world's ground, blockers and obstacles; baked by the first call after they changed.
+  // Up to date with the world's ground, blockers and obstacles; baked by the first call after they changed.
   static const NavMesh& Mesh();
 
   static Navigation& Instance();
@@ -42,7 +42,7 @@ class Navigation final : public Object {
   std::vector<NavAgent*> m_agents;
 
   Separation m_separation;
-  /// The nodes of the agents that are on the mesh in this frame, each with its place there, and a body for each.
+  // The nodes of the agents that are on the mesh in this frame, each with its place there, and a body for each.
   std::vector<std::pair<Node*, Vec3>> m_crowd;
   std::vector<CrowdBody> m_bodies;
 };

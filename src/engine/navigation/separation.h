@@ -13,11 +13,11 @@ struct CrowdBody {
   Vec2 position{0.f};
   float radius = 0.f;
   float mass = 1.f;
-  /// The result: about how far the body would have to move to be clear of its neighbours.
+  // The result: about how far the body would have to move to be clear of its neighbours.
   Vec2 push{0.f};
 };
 
-/// Takes time in proportion to the number of bodies, however densely they stand. Keeps its buffers between calls.
+// Takes time in proportion to the number of bodies, however densely they stand. Keeps its buffers between calls.
 class Separation {
  public:
   void Solve(std::span<CrowdBody> bodies);
@@ -28,7 +28,7 @@ class Separation {
   static size_t BucketOf(glm::ivec2 cell);
 
   float m_cellSize = 1.f;
-  /// Bucket b holds the bodies m_order[m_starts[b]] up to m_order[m_starts[b + 1]].
+  // Bucket b holds the bodies m_order[m_starts[b]] up to m_order[m_starts[b + 1]].
   std::vector<uint32_t> m_starts;
   std::vector<uint32_t> m_order;
 };

@@ -10,7 +10,7 @@ namespace emberwick::engine {
 
 struct Endpoint {
   std::string host;
-  std::uint16_t port = 0;
+  uint16_t port = 0;
 
   // Nothing for a missing host or a port outside 1..65535.
   static std::optional<Endpoint> Parse(std::string_view text);

@@ -7,12 +7,12 @@
 namespace emberwick::engine {
 namespace {
 
-constexpr std::size_t kMaxBodyBytes = 16 << 20;
+constexpr size_t kMaxBodyBytes = 16 << 20;
 constexpr int kFirstErrorStatus = 400;
 constexpr int kWaitSliceMilliseconds = 50;
 
 // Taking fewer bytes than offered aborts the transfer.
-std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
+size_t AppendToBody(char* bytes, size_t, size_t count, void* target) {
   std::string& body = *static_cast<std::string*>(target);
   if (body.size() + count > kMaxBodyBytes) return 0;
   body.append(bytes, count);

@@ -26,7 +26,7 @@ void Network::Poll() {
 void Network::PollFetches() {
   // A completion may start another request, which waits for the next frame.
   auto fetch = m_fetches.begin();
-  for (std::size_t left = m_fetches.size(); left > 0; --left) {
+  for (size_t left = m_fetches.size(); left > 0; --left) {
     std::optional<HttpResponse> response = fetch->transfer.Poll();
     const bool overdue = fetch->deadline && Clock::Main().RealTime() >= *fetch->deadline;
     if (!response && !overdue) {

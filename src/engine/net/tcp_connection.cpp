@@ -12,7 +12,7 @@ namespace {
 using asio::ip::tcp;
 
 // A peer that floods the connection must not hold up the frame.
-constexpr std::size_t kMaxBytesPerPoll = 2 << 20;
+constexpr size_t kMaxBytesPerPoll = 2 << 20;
 
 }  // namespace
 

@@ -46,7 +46,7 @@ bool Emitter::Evaluate(int number, uint32_t seed, float time, Particle& particle
   if (age < 0 || age >= span) return false;
 
   // Successive particles leave a golden angle apart, so that even a few go out on all sides.
-  const float around = number * 2.4f + random.Range(0.0f, 1.0f) + orbit * kDegToRad * age;
+  const float around = number * 2.4f + random.Range(0.f, 1.f) + orbit * kDegToRad * age;
   const Vec3 axis = Normalized(direction);
   const Vec3 outwards = Quat(kUp, axis) * Vec3(std::sin(around), 0, std::cos(around));
   const float lean = pick(spread) * kDegToRad;

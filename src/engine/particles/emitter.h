@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/values.h"
-#include "engine/render/stamps.h"
+#include "engine/render/sprites/stamps.h"
 
 namespace emberwick::engine {
 

@@ -11,23 +11,23 @@
 
 namespace emberwick::engine {
 
-/// Takes part while it is enabled on an active node, and follows the node's position, rotation and scale.
-///
-/// Contacts are found in each fixed step, and only for a collider that has a listener: two without one are never
-/// tested. Whatever already stands inside a new or newly enabled collider enters it in the next step. Listeners, and
-/// the contacts of each, come in the order in which the colliders were enabled. A collider that is disabled or
-/// destroyed hears nothing more, even within the step; the others hear a disabled one leave, but not a destroyed one.
+// Takes part while it is enabled on an active node, and follows the node's position, rotation and scale.
+//
+// Contacts are found in each fixed step, and only for a collider that has a listener: two without one are never
+// tested. Whatever already stands inside a new or newly enabled collider enters it in the next step. Listeners, and
+// the contacts of each, come in the order in which the colliders were enabled. A collider that is disabled or
+// destroyed hears nothing more, even within the step; the others hear a disabled one leave, but not a destroyed one.
 class Collider : public Component {
  public:
-  /// Receives the other collider; its node carries the unit.
+  // Receives the other collider; its node carries the unit.
   using Listener = Delegate<void(Collider& other)>;
 
   void SetOnEnter(Listener listener) { m_onEnter = std::move(listener); }
-  /// In every later step for as long as the contact lasts.
+  // In every later step for as long as the contact lasts.
   void SetOnStay(Listener listener) { m_onStay = std::move(listener); }
   void SetOnExit(Listener listener) { m_onExit = std::move(listener); }
 
-  /// The layers that this collider hears of; all unless set.
+  // The layers that this collider hears of; all unless set.
   void SetContactLayers(LayerMask mask) { m_contactLayers = mask; }
 
   const Vec3& Center() const { return m_center; }
@@ -41,7 +41,7 @@ class Collider : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
 
-  /// Sets the extents and the radius for a node of the given world scale.
+  // Sets the extents and the radius for a node of the given world scale.
   virtual void Shape(const Vec3& scale, Volume& volume) const = 0;
 
  private:
@@ -59,9 +59,9 @@ class Collider : public Component {
   Listener m_onEnter;
   Listener m_onStay;
   Listener m_onExit;
-  /// New with each enabling; 0 while the collider takes no part.
+  // New with each enabling; 0 while the collider takes no part.
   uint64_t m_serial = 0;
-  /// Ordered by serial.
+  // Ordered by serial.
   std::vector<Contact> m_contacts;
 };
 
@@ -91,7 +91,7 @@ class BoxCollider final : public Collider {
   Vec3 m_size{1.f};
 };
 
-/// Stands along the node's y axis. The height includes both caps.
+// Stands along the node's y axis. The height includes both caps.
 class CapsuleCollider final : public Collider {
  public:
   float Radius() const { return m_radius; }

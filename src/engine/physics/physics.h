@@ -9,7 +9,7 @@
 
 namespace emberwick::engine {
 
-/// For whatever flies on an arc; the engine itself lets nothing fall.
+// For whatever flies on an arc; the engine itself lets nothing fall.
 inline const Vec3 kGravity{0.f, -9.81f, 0.f};
 
 struct RayHit {
@@ -23,7 +23,7 @@ class Physics final : public Object {
   static Physics& Instance();
   Physics();
 
-  /// The first collider on the given layers that the ray enters.
+  // The first collider on the given layers that the ray enters.
   std::optional<RayHit> Raycast(const Vec3& origin, const Vec3& direction,
                                 float maxDistance = std::numeric_limits<float>::max(),
                                 LayerMask layers = kAllLayers) const;
@@ -31,7 +31,7 @@ class Physics final : public Object {
  private:
   friend class Collider;
 
-  /// A listening collider and what it touches in this step.
+  // A listening collider and what it touches in this step.
   struct Watch {
     Collider* collider;
     uint64_t serial;
@@ -45,7 +45,7 @@ class Physics final : public Object {
   void FindContacts(std::vector<Watch>& watches) const;
   static void Report(const Watch& watch);
 
-  /// Ordered by serial.
+  // Ordered by serial.
   std::vector<Collider*> m_colliders;
   uint64_t m_lastSerial = 0;
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/maths.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 
 namespace emberwick::engine {
 

@@ -2,8 +2,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/render/display/screen.h"
 #include "engine/render/render_system.h"
-#include "engine/render/screen.h"
 #include "engine/scene/fields.h"
 
 namespace emberwick::engine {
@@ -54,7 +54,7 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return WorldToViewportPoint(world) * Vec3(PixelSize(), 1); }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-  const Vec3 local((Vec2(screen) / PixelSize() * 2.0f - 1.0f) * HalfExtentAt(screen.z), screen.z);
+  const Vec3 local((Vec2(screen) / PixelSize() * 2.f - 1.f) * HalfExtentAt(screen.z), screen.z);
   return GetNode()->Position() + GetNode()->Rotation() * local;
 }
 

@@ -8,7 +8,7 @@
 
 namespace emberwick::engine {
 
-inline uint8_t ToByte(float unit) { return unit > 0 ? static_cast<uint8_t>(std::min(unit, 1.0f) * 255 + 0.5f) : 0; }
+inline uint8_t ToByte(float unit) { return unit > 0 ? static_cast<uint8_t>(std::min(unit, 1.f) * 255 + 0.5f) : 0; }
 inline float FromByte(uint8_t byte) { return static_cast<float>(byte) / 255; }
 inline Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 

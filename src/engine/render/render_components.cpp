@@ -2,9 +2,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/scene_light.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "engine/scene/component_registry.h"
 
 namespace emberwick::engine {

@@ -7,7 +7,7 @@
 
 namespace emberwick::engine {
 
-/// After Linear, each family comes as In, Out, InOut.
+// After Linear, each family comes as In, Out, InOut.
 enum class Ease {
   Linear,
   // clang-format off
@@ -21,10 +21,10 @@ enum class Ease {
   // clang-format on
 };
 
-/// The curve at `t`: exactly 0 up to 0 and exactly 1 from 1 on. Back and elastic curves overshoot in between.
+// The curve at `t`: exactly 0 up to 0 and exactly 1 from 1 on. Back and elastic curves overshoot in between.
 float Eased(Ease ease, float t);
 
-/// Content spells them linear, in-sine, out-back, in-out-bounce and so on.
+// Content spells them linear, in-sine, out-back, in-out-bounce and so on.
 void ReadValue(std::string_view text, Ease& ease);
 using emberwick::ReadValue;  // The overload above would otherwise hide the common ones in this namespace.
 

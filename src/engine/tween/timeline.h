@@ -9,7 +9,7 @@
 
 namespace emberwick::engine {
 
-/// A playhead over a delay and some rounds. What a round shows is an applied value, or nested timelines, or nothing.
+// A playhead over a delay and some rounds. What a round shows is an applied value, or nested timelines, or nothing.
 class Timeline {
  public:
   enum class Direction { Backwards = -1, Paused = 0, Forwards = 1 };
@@ -21,19 +21,19 @@ class Timeline {
   Object& Target() const { return *m_target; }
   bool BelongsTo(const Object& object) const { return m_target.Get() == &object || m_node == &object; }
   float RoundSeconds() const { return m_roundSeconds; }
-  /// With delay and loops; infinite for an endless loop.
+  // With delay and loops; infinite for an endless loop.
   float TotalSeconds() const;
 
   void Kill() { m_killed = true; }
-  /// Kills this or the nested timelines that belong to the object.
+  // Kills this or the nested timelines that belong to the object.
   void KillFor(const Object& object);
   void Nest(float start, std::shared_ptr<Timeline> child);
   void Extend(float seconds) { m_roundSeconds += seconds; }
 
   void Advance(float seconds);
-  /// Puts the playhead at `time` and shows that moment.
+  // Puts the playhead at `time` and shows that moment.
   void Seek(float time);
-  /// Puts the playhead before the start, and shows the start value if anything else was showing.
+  // Puts the playhead before the start, and shows the start value if anything else was showing.
   void Rewind();
 
   Ease ease = Ease::OutQuad;
@@ -56,7 +56,7 @@ class Timeline {
   void RewindChildren();
 
   Handle<Object> m_target;
-  /// The node of a component target. Only ever compared.
+  // The node of a component target. Only ever compared.
   const Object* m_node = nullptr;
   float m_roundSeconds;
   std::function<TweenApply()> m_begin;

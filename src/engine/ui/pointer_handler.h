@@ -1,7 +1,7 @@
 // The base of components that answer the pointer, the wheel or the keys.
 #pragma once
 
-#include "engine/render/input.h"
+#include "engine/render/display/input.h"
 #include "engine/ui/canvas_element.h"
 
 namespace emberwick::engine {

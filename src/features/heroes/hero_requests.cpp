@@ -98,8 +98,9 @@ void HeroManager::CheckAutoUnlockHero(std::span<const int32_t> itemIds) {
   if (itemIds.empty()) return framework::KLog::Warning("CheckAutoUnlockHero Params Is null Or itemIds Count Equals 0");
   for (const int32_t itemId : itemIds) {
     const items::ItemPtr held = RolePackage().GetItem(itemId);
-    if (held && held->ItemType() == ItemDefine::ITEM_TYPE_HERO_SHARD)
+    if (held && held->ItemType() == ItemDefine::ITEM_TYPE_HERO_SHARD) {
       m_checkAutoUnlockHeroItemIdsQueue.push_back(itemId);
+    }
   }
   DoExecuteAutoUnlockHero();
 }

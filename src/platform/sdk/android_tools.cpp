@@ -33,8 +33,8 @@ std::string AndroidTools::GetVersionName() {
   return version;
 }
 
-std::int64_t AndroidTools::GetInnerSpace() {
-  const std::int64_t bytes = ParseNumber<std::int64_t>(Call("GetInnerSpace")).value_or(0);
+int64_t AndroidTools::GetInnerSpace() {
+  const int64_t bytes = ParseNumber<int64_t>(Call("GetInnerSpace")).value_or(0);
   KLog::Info("GetInnerSpace : {0}", bytes);
   return bytes;
 }

@@ -30,7 +30,7 @@ class AndroidTools : public framework::Singleton<AndroidTools> {
   void UnRegisterBatteryReceiver() { Call("UnRegisterBatteryChanaged"); }
   int GetBatteryPerent();
   std::string GetVersionName();
-  std::int64_t GetInnerSpace();
+  int64_t GetInnerSpace();
   std::string GetPackageName();
   void InstallApk(std::string_view path) { Call("InstallApk", path); }
 

@@ -24,8 +24,8 @@ std::string ToUtf8(std::string text, const std::string& encoding) {
   std::string converted(text.size() * 4, '\0');
   char* in = text.data();
   char* out = converted.data();
-  std::size_t inLeft = text.size();
-  std::size_t outLeft = converted.size();
+  size_t inLeft = text.size();
+  size_t outLeft = converted.size();
   iconv(converter, &in, &inLeft, &out, &outLeft);
   iconv_close(converter);
   if (inLeft > 0) throw std::runtime_error("the reply is not valid " + encoding);
@@ -63,9 +63,9 @@ void KSDK::UnInit() {
   m_isInit = false;
 }
 
-std::int32_t KSDK::Tick2TimeStamp() {
-  constexpr std::int64_t kOrigin = Clock::kUnixEpochTicks + 8 * 3600 * Clock::kTicksPerSecond;
-  return static_cast<std::int32_t>((Clock::Main().LocalTicks() - kOrigin) / Clock::kTicksPerSecond);
+int32_t KSDK::Tick2TimeStamp() {
+  constexpr int64_t kOrigin = Clock::kUnixEpochTicks + 8 * 3600 * Clock::kTicksPerSecond;
+  return static_cast<int32_t>((Clock::Main().LocalTicks() - kOrigin) / Clock::kTicksPerSecond);
 }
 
 std::string KSDK::MakePostData(const Form& args) {

@@ -27,7 +27,7 @@ class KSDK : public Object {
   bool IsInit() const { return m_isInit; }
 
   // Seconds since 1970-01-01 08:00 on the local clock: Unix time, on a device in UTC+8.
-  static std::int32_t Tick2TimeStamp();
+  static int32_t Tick2TimeStamp();
   // "a=1&b=2". Nothing is escaped.
   static std::string MakePostData(const Form& args);
   // 32 lower-case hexadecimal digits.

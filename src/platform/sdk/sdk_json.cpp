@@ -9,9 +9,9 @@ namespace emberwick::platform {
 namespace {
 
 // Where the value that starts at `start` ends: at its closing quote, or else at the next separator.
-std::size_t EndOfValue(std::string_view text, std::size_t start, std::string_view quote) {
+size_t EndOfValue(std::string_view text, size_t start, std::string_view quote) {
   if (quote.empty()) return std::min(text.find_first_of(",}& \n", start), text.size());
-  std::size_t end = start;
+  size_t end = start;
   while (end < text.size() && !text.substr(end).starts_with(quote)) end += text[end] == '\\' ? 2 : 1;
   return std::min(end, text.size());
 }
@@ -40,12 +40,11 @@ std::string MaskTokens(std::string_view text) {
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
 
   std::string masked;
-  std::size_t copied = 0;
-  for (std::size_t key = lower.find(kKey); key != std::string::npos;
-       key = lower.find(kKey, std::max(key + 1, copied))) {
-    const std::size_t separator = text.find_first_not_of("\\\" ", key + kKey.size());
+  size_t copied = 0;
+  for (size_t key = lower.find(kKey); key != std::string::npos; key = lower.find(kKey, std::max(key + 1, copied))) {
+    const size_t separator = text.find_first_not_of("\\\" ", key + kKey.size());
     if (separator == std::string_view::npos || (text[separator] != ':' && text[separator] != '=')) continue;
-    const std::size_t value = std::min(text.find_first_not_of(' ', separator + 1), text.size());
+    const size_t value = std::min(text.find_first_not_of(' ', separator + 1), text.size());
     // JSON carried inside a JSON string has its quotes escaped.
     const std::string_view rest = text.substr(value);
     const std::string_view quote = rest.substr(0, rest.starts_with("\\\"") ? 2 : rest.starts_with('"') ? 1 : 0);

@@ -63,8 +63,8 @@ class KSDKManager : public framework::Singleton<KSDKManager> {
   static bool UseThirdPartyPay() { return false; }
   static std::string GetAnalyticsAppId() { return {}; }
   static std::string GetAnalyticsChId() { return {}; }
-  static std::int64_t GetSDAvailableSpace() { return 0; }
-  static std::int64_t GetInternalAvailableSpace() { return 0; }
+  static int64_t GetSDAvailableSpace() { return 0; }
+  static int64_t GetInternalAvailableSpace() { return 0; }
 
  private:
   enum class Status { Unknown, LoggedIn, LoggedOut };

@@ -89,8 +89,8 @@ struct KGameInfos {
   std::string RoleName;
   int RoleLevel = 0;
   std::string RoleID, RoleTotalExp, RoleType, RoleGender, RoleCreateTime, RoleVip;
-  std::int64_t RoleRealMoney = 0;
-  std::int64_t RoleGameMoney = 0;
+  int64_t RoleRealMoney = 0;
+  int64_t RoleGameMoney = 0;
   std::string AccountID, GuildName, GuildID;
   int GuildLevel = 0;
   std::string GuildCaptainName, GuildCaptainID, ServerChannelId, ServerName, ServerID;
@@ -128,7 +128,7 @@ struct IOSPayLog {
   std::string accountId, roleId, roleName;
   int roleLevel = 0, vipLevel = 0, userMoney = 0, zoneId = 0;
   std::string zoneName;
-  std::int64_t roleCTime = 0, roleLevelMTime = 0;
+  int64_t roleCTime = 0, roleLevelMTime = 0;
   int guildId = 0;
   std::string guildName;
   int guildLevel = 0;
@@ -136,7 +136,7 @@ struct IOSPayLog {
   int payType = 0;
   std::string productName;
   int productCount = 0, orderPrice = 0;
-  std::int64_t orderCtime = 0, orderStime = 0;
+  int64_t orderCtime = 0, orderStime = 0;
 };
 
 }  // namespace emberwick::platform

@@ -7,7 +7,7 @@ namespace emberwick::legacy {
 
 // Unscoped inside a struct, so that a code compares directly with the Error field of a message.
 struct SErrorCode {
-  enum : std::int32_t {
+  enum : int32_t {
     Success = 0,
     AccountNameInValid = 10001,
     PasswordInValid = 10002,

@@ -7,7 +7,7 @@ namespace emberwick::live {
 
 // Unscoped inside a struct, so that a code compares directly with the Error field of a message.
 struct ErrorCode {
-  enum : std::int32_t {
+  enum : int32_t {
     ERR_Success = 0,
     ERR_NetWorkError = 200001,
     ERR_ServerMaintenance = 280001,

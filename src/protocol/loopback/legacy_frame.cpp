@@ -10,18 +10,19 @@ namespace emberwick::protocol {
 
 std::string EncodeLegacyFrame(Opcode opcode, const Message& message) {
   const std::string body = message.SerializeAsString();
-  const std::size_t length = kLegacyHeaderSize + body.size();
-  if (length > kMaxSentLegacyFrame)
+  const size_t length = kLegacyHeaderSize + body.size();
+  if (length > kMaxSentLegacyFrame) {
     throw std::length_error("message " + std::to_string(opcode) + " is too long to send");
+  }
   std::string frame;
-  AppendLittleEndian(frame, static_cast<std::uint16_t>(length));
+  AppendLittleEndian(frame, static_cast<uint16_t>(length));
   AppendLittleEndian(frame, opcode);
   return frame + body;
 }
 
 std::optional<Frame> ReadLegacyFrame(std::string_view bytes) {
   if (bytes.size() < kLegacyHeaderSize) return std::nullopt;
-  return Frame{ReadLittleEndian<Opcode>(bytes, sizeof(std::uint16_t)), std::string(bytes.substr(kLegacyHeaderSize))};
+  return Frame{ReadLittleEndian<Opcode>(bytes, sizeof(uint16_t)), std::string(bytes.substr(kLegacyHeaderSize))};
 }
 
 }  // namespace emberwick::protocol

@@ -9,8 +9,8 @@
 
 namespace emberwick::protocol {
 
-inline constexpr std::size_t kLegacyHeaderSize = 4;
-inline constexpr std::size_t kMaxSentLegacyFrame = 4096;
+inline constexpr size_t kLegacyHeaderSize = 4;
+inline constexpr size_t kMaxSentLegacyFrame = 4096;
 
 // Throws std::length_error when the frame would be longer than kMaxSentLegacyFrame.
 std::string EncodeLegacyFrame(Opcode opcode, const Message& message);

@@ -24,10 +24,10 @@ void MessageCreater::AddMessage(std::string_view bytes) {
   m_messageArr += bytes;
 }
 
-std::size_t MessageCreater::Process() {
-  std::size_t offset = 0;
+size_t MessageCreater::Process() {
+  size_t offset = 0;
   while (offset + TYPESIZE <= m_messageArr.size()) {
-    const std::size_t length = ReadLittleEndian<std::uint16_t>(m_messageArr, offset);
+    const size_t length = ReadLittleEndian<uint16_t>(m_messageArr, offset);
     if (length < kLegacyHeaderSize || length > kMaxFrameLength) {
       console::Error(fmt::format("A legacy frame cannot be {} bytes long; the receive buffer was dropped", length));
       return m_messageArr.size();
@@ -43,15 +43,16 @@ std::size_t MessageCreater::Process() {
 
 void MessageCreater::ParseMessage(Opcode msgType, std::string_view body) {
   const auto builder = m_builders.find(msgType);
-  if (builder == m_builders.end())
+  if (builder == m_builders.end()) {
     return console::Error(fmt::format("获得了客户端未定义的数据 ， MsgType 是 {0}", msgType));
+  }
 
   ProcesserBase processer = builder->second->Create();
   if (!processer.Create(body)) return m_messageArr.clear();
   m_processer.AddMessage(std::move(processer));
 }
 
-void MessageCreater::ResetArrLength(std::size_t length) {
+void MessageCreater::ResetArrLength(size_t length) {
   if (length <= m_capacity) return;
   m_capacity = length;
   m_messageArr.clear();

@@ -13,9 +13,9 @@ class MessageProcesser;
 
 class MessageCreater : public framework::IThreadWorkerBase {
  public:
-  static constexpr std::size_t TYPESIZE = 2;
-  static constexpr std::size_t kMaxFrameLength = 40'962;
-  static constexpr std::size_t kDefaultCapacity = 409'600;
+  static constexpr size_t TYPESIZE = 2;
+  static constexpr size_t kMaxFrameLength = 40'962;
+  static constexpr size_t kDefaultCapacity = 409'600;
 
   // Frames of any other class are reported as undefined. The game itself reads none: no server sends it legacy frames.
   explicit MessageCreater(BuilderTable builders = {});
@@ -28,21 +28,21 @@ class MessageCreater : public framework::IThreadWorkerBase {
   // Overflowing the buffer is logged and drops all of it.
   void AddMessage(std::string_view bytes);
   // Returns the number of bytes consumed.
-  std::size_t Process();
-  void AfterProcess(std::size_t processLength) { m_messageArr.erase(0, processLength); }
+  size_t Process();
+  void AfterProcess(size_t processLength) { m_messageArr.erase(0, processLength); }
 
   // A body that does not decode drops everything that is buffered.
   void ParseMessage(Opcode msgType, std::string_view body);
 
   std::string_view GetData() const { return m_messageArr; }
   // Only ever grows the buffer, and empties it when it does.
-  void ResetArrLength(std::size_t length);
+  void ResetArrLength(size_t length);
 
  private:
   BuilderTable m_builders;
   MessageProcesser& m_processer;
   std::string m_messageArr;
-  std::size_t m_capacity = kDefaultCapacity;
+  size_t m_capacity = kDefaultCapacity;
 };
 
 }  // namespace emberwick::protocol

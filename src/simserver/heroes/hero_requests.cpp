@@ -55,8 +55,9 @@ int32_t RequestHeroLevelUp(SRolePlayer& player, int64_t heroId) {
   std::vector<Cost> costs = {
       {SItemManager::ITEM_CURRENCY_TYPE_GOLD_ID, row.CostGold, SErrorCode::HeroLevelUpgradeGoldNotEnough},
       {SItemManager::ITEM_CURRENCY_TYPE_HERO_EXP_ID, row.CostExp, SErrorCode::HeroLevelUpgradeExpNotEnough}};
-  for (const auto& item : row.CostItems)
+  for (const auto& item : row.CostItems) {
     costs.push_back({item.Id, item.Num, SErrorCode::HeroLevelUpgradeItemNotEnough});
+  }
   const int32_t error = Pay(player, costs);
   if (error == SErrorCode::Success) player.HeroMgr().LevelUp(heroId);
   return error;

@@ -61,7 +61,7 @@ TEST(Launcher, TheSplashBarMovesThroughItsFixedValues) {
       ->OnValueChanged()
       .Add({&run, [&](float value) { values.push_back(value); }});
   ASSERT_TRUE(run.StepUntil(IsAtLogin, 5));
-  EXPECT_THAT(values, testing::ElementsAre(0.01f, 0.03f, 0.02f, 0.1f, 0.5f, 0.9f, 0.95f, 1.0f));
+  EXPECT_THAT(values, testing::ElementsAre(0.01f, 0.03f, 0.02f, 0.1f, 0.5f, 0.9f, 0.95f, 1.f));
 }
 
 TEST(Launcher, ContentThatStartUpNeedsEndsTheRunByName) {

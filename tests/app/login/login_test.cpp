@@ -79,7 +79,7 @@ class LoginTest : public testing::Test, public Object {
 
   static bool IsIn(GameStateEnum state) { return GameStateMachine::Instance().IsIn(state); }
   static Hint& Dialog() { return UIMgr::Instance().FindPanel<UICommonHint>()->View().Current(); }
-  std::size_t Entries() const { return server.Received<live::C2G_EnterGame>().size(); }
+  size_t Entries() const { return server.Received<live::C2G_EnterGame>().size(); }
 
   console::Capture log;
   ScriptedServer server;
@@ -149,7 +149,7 @@ TEST_F(LoginTest, ASilentStepOffersARetryAfterTenSeconds) {
     EXPECT_FALSE(IsPanelShown<UINetMessagePanel>());
     ASSERT_TRUE(IsPanelShown<UICommonHint>());
 
-    const std::size_t entries = Entries();
+    const size_t entries = Entries();
     AnswerEverything();
     Dialog().CenterAction();
     Run();

@@ -26,7 +26,7 @@ void OnCurrency(const live::S2C_CurrencyChange& push) {
   heard.push_back("push " + std::to_string(push.currency_value()));
 }
 
-GameTask<> CallAndListen(std::int64_t id) {
+GameTask<> CallAndListen(int64_t id) {
   LevelUp request;
   request.set_id(id);
   try {
@@ -50,8 +50,8 @@ class NetMgrTest : public WorldTest {
 
   void Connect() {
     scene.SetGate(scene.Connect(server.Address()));
-    scene.Gate()->SetErrorCallback(Delegate<void(std::int32_t)>::Unowned(
-        [](std::int32_t error) { heard.push_back("lost " + std::to_string(error)); }));
+    scene.Gate()->SetErrorCallback(
+        Delegate<void(int32_t)>::Unowned([](int32_t error) { heard.push_back("lost " + std::to_string(error)); }));
     Run();
   }
 
@@ -69,7 +69,7 @@ class NetMgrTest : public WorldTest {
     server.Push(reply);
   }
 
-  void PushGold(std::int64_t value) {
+  void PushGold(int64_t value) {
     live::S2C_CurrencyChange push;
     push.set_currency_value(value);
     server.Push(push);

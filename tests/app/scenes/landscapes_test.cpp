@@ -3,9 +3,9 @@
 #include "app/registries.h"
 #include "engine/navigation/nav_shapes.h"
 #include "engine/render/camera.h"
+#include "engine/render/display/screen.h"
 #include "engine/render/follow_camera.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/screen.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "support/world_test.h"
 

@@ -119,8 +119,9 @@ TEST_F(TeamTest, AnInactiveFetterStripsNoBuffThatCameFromElsewhere) {
 
 TEST_F(TeamTest, ThePackageHoldsFourBuffsAndSpendsOnlyTheOneNamed) {
   StartFight();
-  for (const int32_t buffId : {kOtherBuff, kOtherBuff, kSpeedBuff, kOtherBuff})
+  for (const int32_t buffId : {kOtherBuff, kOtherBuff, kSpeedBuff, kOtherBuff}) {
     EXPECT_TRUE(Team().AddBuffToPackage(buffId));
+  }
   EXPECT_FALSE(Team().AddBuffToPackage(kListedBuff));
   EXPECT_FALSE(Team().UseBuff(2, kOtherBuff));
   EXPECT_FALSE(Team().UseBuff(4, kOtherBuff));

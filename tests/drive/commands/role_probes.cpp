@@ -21,7 +21,7 @@ void AddRoleProbes(Vocabulary& words) {
     return app::GameStateMachine::Instance().IsIn(app::GameStateEnum::Game_Play) ? 1 : 0;
   });
   words.AddNumber("owned", [](Journey&, Text item) {
-    return RolePlayerManager::Instance().GetPackageItemNumber(ParseValue<std::int32_t>(item));
+    return RolePlayerManager::Instance().GetPackageItemNumber(ParseValue<int32_t>(item));
   });
   words.AddNumber("stored",
                   [](Journey& journey, Text text) { return CountFilesHolding(journey.Run().DataFolder(), text); });

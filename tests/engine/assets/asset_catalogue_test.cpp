@@ -16,8 +16,9 @@ class AssetCatalogueTest : public testing::Test {
  protected:
   AssetCatalogueTest() {
     AssetIndex index;
-    for (const std::string name : {"good", "damaged", "lost"})
+    for (const std::string name : {"good", "damaged", "lost"}) {
       index.Add("text", name, {name, files::Checksum("hello")});
+    }
     index.Add("template", "other", {"good", files::Checksum("hello")});
     files::Write(folder.Path() / "good", "hello");
     files::Write(folder.Path() / "damaged", "hellp");

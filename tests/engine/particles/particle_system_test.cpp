@@ -59,7 +59,7 @@ TEST_F(ParticleSystemTest, ATrailStaysWhereItWasLaid) {
 }
 
 TEST_F(ParticleSystemTest, AParentsScaleCountsOnlyWhenAskedFor) {
-  for (const auto& [fields, reach] : {std::pair("size=2", 3.0f), std::pair("size=2 inheritScale", 9.0f)}) {
+  for (const auto& [fields, reach] : {std::pair("size=2", 3.f), std::pair("size=2 inheritScale", 9.f)}) {
     ParticleSystem& system = Make(fields);
     system.GetNode()->SetParent(Node::Create());
     system.GetNode()->SetLocalScale(Vec3(3));

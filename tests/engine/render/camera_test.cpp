@@ -1,9 +1,9 @@
 #include "engine/render/camera.h"
 
+#include "engine/render/display/input.h"
+#include "engine/render/display/screen.h"
 #include "engine/render/follow_camera.h"
-#include "engine/render/input.h"
 #include "engine/render/render_components.h"
-#include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "support/world_test.h"
 
@@ -31,7 +31,7 @@ TEST_F(CameraTest, ConversionsAgreeWithEachOtherAndWithWhatIsDrawn) {
     const ViewRay ray = camera.ScreenPointToRay(screen);
     EXPECT_LT(glm::length(glm::cross(point - ray.origin, ray.direction)), 1e-3);
     const Vec4 clip = camera.WorldToClip() * Vec4(point, 1);
-    EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.0f) * Vec2(200, 400), Vec2(screen)), 0.01f);
+    EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.f) * Vec2(200, 400), Vec2(screen)), 0.01f);
   }
 }
 

@@ -1,9 +1,9 @@
 #include "engine/render/batch2d.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/display/screen.h"
+#include "engine/render/display/window.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/render_components.h"
-#include "engine/render/screen.h"
-#include "engine/render/window.h"
 #include "engine/scene/template.h"
 #include "support/world_test.h"
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/render/portrait.h"
+#include "engine/render/meshes/portrait.h"
 
 namespace emberwick::engine {
 namespace {
@@ -32,7 +32,7 @@ TEST(MeshBuilder, EveryPrimitiveIsClosedAndFacesOutwardsEvenMirrored) {
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
       const auto corner = [&](size_t k) { return mesh.vertices[mesh.indices[i + k]].position; };
       const Vec3 across = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
-      volume += glm::dot(corner(0) + 1.0f, across) / 6;
+      volume += glm::dot(corner(0) + 1.f, across) / 6;
       ASSERT_GT(glm::dot(across, mesh.vertices[mesh.indices[i]].normal), 0) << text;
     }
     EXPECT_NEAR(volume, expected, 0.015f) << text;

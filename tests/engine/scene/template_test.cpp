@@ -68,7 +68,7 @@ Street : post reach=5 active=false
   EXPECT_EQ(street->Find("Sign"), nullptr);
   EXPECT_EQ(street->Find("Arm")->LocalPosition().y, 5);
   const Lamp* lamp = street->Find<Lamp>("Arm/Light");
-  EXPECT_EQ(std::tuple(lamp->radius, lamp->lit, lamp->moths), std::tuple(5.0f, true, 2u));
+  EXPECT_EQ(std::tuple(lamp->radius, lamp->lit, lamp->moths), std::tuple(5.f, true, 2u));
   EXPECT_EQ(lamp->GetNode()->Layer(), kUILayer);
   EXPECT_EQ(street->Find<Lamp>("Extra2")->radius, 3);
   EXPECT_EQ(street->Find<Lamp>("Extra1/Arm/Light")->radius, 2);

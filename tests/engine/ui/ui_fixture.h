@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
+#include "engine/render/display/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"

@@ -55,8 +55,9 @@ TEST_F(HeroScreensTest, SkillTextColoursEachLevelAndTellsHowTheNextIsReached) {
     slot.SetSkillLevel(level);
     const std::string text = HeroSkillInfoPanelView::Describe(slot);
     std::vector<std::string> colours;
-    for (size_t at = text.find('#'); at != text.npos; at = text.find('#', at + 1))
+    for (size_t at = text.find('#'); at != text.npos; at = text.find('#', at + 1)) {
       colours.push_back(text.substr(at, 7));
+    }
     EXPECT_EQ(colours, expected) << "level " << level;
   }
 }

@@ -73,8 +73,8 @@ TEST_F(EventTest, TheWayOfPassingDoesNotMatter) {
   std::string texts;
   events.AddEvent(EGameEventEnum::SceneCenterTip, {&listener, [&](std::string text, float) { texts += text; }});
   events.AddEvent(EGameEventEnum::SceneCenterTip, {&listener, [&](std::string_view text, float) { texts += text; }});
-  events.OnEvent(EGameEventEnum::SceneCenterTip, "a", 1.0f);
-  events.OnEvent(EGameEventEnum::SceneCenterTip, std::string_view("b"), 1.0f);
+  events.OnEvent(EGameEventEnum::SceneCenterTip, "a", 1.f);
+  events.OnEvent(EGameEventEnum::SceneCenterTip, std::string_view("b"), 1.f);
   EXPECT_EQ(texts, "aabb");
 }
 

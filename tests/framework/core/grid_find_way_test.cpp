@@ -13,8 +13,9 @@ GridFindWay GridOf(const std::vector<std::string>& rows) {
   grid.InitGrid(rows[0].size(), rows.size());
   const std::map<char, GridCellType> types{
       {'.', GridCellType::Way}, {'=', GridCellType::Road}, {'B', GridCellType::Border}, {'#', GridCellType::Obstacle}};
-  for (int id = 0; id < grid.CellSize(); ++id)
+  for (int id = 0; id < grid.CellSize(); ++id) {
     grid.SetCellType(id, types.at(rows[id / grid.Width()][id % grid.Width()]));
+  }
   return grid;
 }
 

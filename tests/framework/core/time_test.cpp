@@ -39,7 +39,7 @@ TEST_F(TimeTest, ATaskMakesExactlyItsCalls) {
   } cases[] = {
       {"a long frame is made up", 10, 1, 3.5f, 1, 3, false},
       {"a one-shot in a frame of several periods", 2, 2, 7, 1, 1, true},
-      {"two minutes of short frames", 120, 1, 1 / 60.0f, 7300, 120, true},
+      {"two minutes of short frames", 120, 1, 1 / 60.f, 7300, 120, true},
       {"an interval that floats cannot hold", 1, 0.1f, 0.25f, 5, 10, true},
       {"every frame for ever", 0, 0, 0.5f, 9, 9, false},
       {"every second for ever", 0, 1, 0.5f, 9, 4, false},

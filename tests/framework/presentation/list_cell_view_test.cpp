@@ -30,7 +30,7 @@ TEST_F(ListCellViewTest, ARecycledCellKeepsItsViewAndIsBoundOnce) {
     rows.insert(row);
     return row;
   };
-  list->SetSource({{&pattern, [] { return 100; }}, {&pattern, [](int) { return 100.0f; }}, {&pattern, fill}});
+  list->SetSource({{&pattern, [] { return 100; }}, {&pattern, [](int) { return 100.f; }}, {&pattern, fill}});
   list->ReloadData(0);
   list->ReloadData(1);
 

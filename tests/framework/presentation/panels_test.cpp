@@ -33,8 +33,9 @@ struct BagView : UIPanelView {
 struct BagPanel : UIPanelBase<BagView> {
   BagPanel() : UIPanelBase("Bag") {}
   void SetParams(const UIParams* params) override {
-    if (const auto* tabs = dynamic_cast<const UIPanelParams*>(params))
+    if (const auto* tabs = dynamic_cast<const UIPanelParams*>(params)) {
       trace.push_back(Format("tab {0}", tabs->TabIndex));
+    }
   }
   void OnShow() override { trace.push_back("show"); }
   void OnHide() override { trace.push_back("hide"); }

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/sprite_atlas.h"
+#include "engine/render/sprites/sprite_atlas.h"
 #include "engine/scene/world.h"
 
 namespace emberwick::content {

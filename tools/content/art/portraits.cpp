@@ -1,7 +1,7 @@
 #include "content/art/portraits.h"
 
 #include "engine/animation/animator.h"
-#include "engine/render/portrait.h"
+#include "engine/render/meshes/portrait.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 
@@ -48,7 +48,7 @@ Sitting ReadSitting(const Outline& line) {
     const auto* animator = renderer->GetNode()->GetComponent<engine::Animator>();
     const int clip = animator && animator->GetRig() ? animator->GetRig()->FindClip(*name) : -1;
     if (clip < 0) line.Fail(model->Name() + " has no clip \"" + *name + "\"");
-    animator->GetRig()->clips[clip].Pose(*sitting.mesh, line.Get("at", 0.0f), sitting.poses);
+    animator->GetRig()->clips[clip].Pose(*sitting.mesh, line.Get("at", 0.f), sitting.poses);
   }
   return sitting;
 }

@@ -8,7 +8,7 @@
 #include "content/pictures/atlas_packer.h"
 #include "content/pictures/svg_picture.h"
 #include "engine/base/files.h"
-#include "engine/render/sprite_atlas.h"
+#include "engine/render/sprites/sprite_atlas.h"
 #include "engine/scene/world.h"
 
 namespace emberwick::content {

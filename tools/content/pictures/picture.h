@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/bitmap.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 
 namespace emberwick::content {
 

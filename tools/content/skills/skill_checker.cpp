@@ -84,8 +84,9 @@ void SkillChecker::Check(std::string_view kind, const std::string& address) cons
 
 void SkillChecker::CheckSkill(const SkillConfigObject& skill) const {
   CheckEffects(skill.Effects, {});
-  for (const ChildStatus& child : skill.ChildrenStatuses)
+  for (const ChildStatus& child : skill.ChildrenStatuses) {
     Require(StatusConfigObject::kKind, child.StatusConfigObject.Address);
+  }
   Require(kTemplate, skill.SkillHurtEffect);
   Require(kTemplate, skill.SkillCastEffect);
   Require(ExecutionObject::kKind, ExecutionAddress(skill.Id));
@@ -99,8 +100,9 @@ void SkillChecker::CheckStatus(const std::string& address, const StatusConfigObj
   for (const StatusParams& params : uses == m_statusUses.end() ? std::vector<StatusParams>(1) : uses->second) {
     CheckEffects(status.Effects, params);
   }
-  for (const ChildStatus& child : status.ChildrenStatuses)
+  for (const ChildStatus& child : status.ChildrenStatuses) {
     Require(StatusConfigObject::kKind, child.StatusConfigObject.Address);
+  }
   Require(kTemplate, status.ParticleEffect);
   std::set<std::string> seen;
   if (LeadsAtOnceTo(address, address, seen)) Refuse("it puts itself on its carrier without end");
@@ -138,8 +140,9 @@ void SkillChecker::CheckEffectPositions(const std::string& execution, size_t eff
   for (const ExecuteClipData& clip : Get<ExecutionObject>(execution).ExecuteClips) {
     const ActionEventData* event = EventOf(clip);
     if (!event) continue;
-    if (static_cast<size_t>(event->EffectApply) > effectCount)
+    if (static_cast<size_t>(event->EffectApply) > effectCount) {
       Refuse(execution + " applies an effect that the skill lacks");
+    }
     CheckEffectPositions(event->NewExecution, effectCount, seen);
   }
 }
@@ -163,8 +166,9 @@ bool SkillChecker::LeadsAtOnceTo(const std::string& from, const std::string& goa
 }
 
 void SkillChecker::Require(std::string_view kind, const std::string& address) const {
-  if (!address.empty() && !m_index.Find(kind, address))
+  if (!address.empty() && !m_index.Find(kind, address)) {
     Refuse("there is no " + std::string(kind) + " \"" + address + "\"");
+  }
 }
 
 }  // namespace emberwick::content

@@ -69,9 +69,8 @@ void AddInstrument(const Outline& line, Band& band) {
   for (const Outline& partial : line.children) {
     if (partial.Word(0) != "partial") partial.Fail("expected \"partial\"");
     partial.AllowOnly({"ratio", "gain", "damping"});
-    instrument.partials.push_back({InRange(partial, "ratio", 1.0f, 0.1f, 32.0f),
-                                   InRange(partial, "gain", 1.0f, 0.0f, 10.0f),
-                                   InRange(partial, "damping", 1.0f, 1.0f, 100.0f)});
+    instrument.partials.push_back({InRange(partial, "ratio", 1.f, 0.1f, 32.f), InRange(partial, "gain", 1.f, 0.f, 10.f),
+                                   InRange(partial, "damping", 1.f, 1.f, 100.f)});
   }
   if (!band.try_emplace(std::string(line.Word(1)), std::move(instrument)).second) {
     line.Fail(fmt::format("there is already an instrument {}", line.Word(1)));
@@ -118,9 +117,9 @@ void AddPlay(const Outline& line, const Band& band, float beat, Score& score) {
   const auto found = band.find(line.Word(1));
   if (found == band.end()) line.Fail(fmt::format("there is no instrument {}", line.Word(1)));
   const Instrument instrument = Adjusted(found->second, line, {"at", "step", "times", "legato"});
-  const float start = beat * InRange(line, "at", 0.0f, 0.0f, 1000.0f);
-  const float step = beat * InRange(line, "step", 1.0f, kShortestTime, 1000.0f);
-  const float legato = InRange(line, "legato", 1.0f, 0.01f, 16.0f);
+  const float start = beat * InRange(line, "at", 0.f, 0.f, 1000.f);
+  const float step = beat * InRange(line, "step", 1.f, kShortestTime, 1000.f);
+  const float legato = InRange(line, "legato", 1.f, 0.01f, 16.f);
   const int times = InRange(line, "times", 1, 1, kMostRepeats);
 
   Phrase phrase;
@@ -152,10 +151,10 @@ Score ReadRecipe(std::string_view text, Band band) {
   if (outline.children.empty() || outline.children[0].Word(0) != "sound") outline.Fail("a recipe opens with \"sound\"");
   const Outline& head = outline.children[0];
   head.AllowOnly({"tempo", "loop", "peak", "room"});
-  const float beat = 60 / InRange(head, "tempo", 60.0f, 20.0f, 400.0f);
-  Score score{.loopLength = beat * InRange(head, "loop", 0.0f, 0.0f, kLongestSound / beat),
-              .peak = InRange(head, "peak", 0.5f, 0.0f, 1.0f),
-              .room = InRange(head, "room", 0.0f, 0.0f, 1.0f)};
+  const float beat = 60 / InRange(head, "tempo", 60.f, 20.f, 400.f);
+  Score score{.loopLength = beat * InRange(head, "loop", 0.f, 0.f, kLongestSound / beat),
+              .peak = InRange(head, "peak", 0.5f, 0.f, 1.f),
+              .room = InRange(head, "room", 0.f, 0.f, 1.f)};
   for (const Outline& line : outline.children) {
     if (&line == &head) continue;
     line.Word(0) == "play" ? AddPlay(line, band, beat, score) : AddInstrument(line, band);

@@ -25,7 +25,7 @@ class Oscillator {
       case Wave::Sine: return std::sin(kTurn * m_phase);
       case Wave::Triangle: return 4 * std::abs(m_phase - 0.5f) - 1;
       case Wave::Square:
-        return (m_phase < 0.5f ? 1.0f : -1.0f) + Round(m_phase, step) - Round(Wrap(m_phase + 0.5f), step);
+        return (m_phase < 0.5f ? 1.f : -1.f) + Round(m_phase, step) - Round(Wrap(m_phase + 0.5f), step);
       case Wave::Saw: return 2 * m_phase - 1 - Round(m_phase, step);
       case Wave::Noise: return static_cast<float>(m_noise() % 65536) / 32768 - 1;
     }
@@ -51,7 +51,7 @@ class LowPass {
  public:
   void Tune(float turnsPerSample, float resonance) {
     m_g = std::tan(kTurn / 2 * std::min(turnsPerSample, 0.45f));
-    m_scale = 1 / (1 + m_g * (m_g + 1.5f * (1 - std::clamp(resonance, 0.0f, 0.9f))));
+    m_scale = 1 / (1 + m_g * (m_g + 1.5f * (1 - std::clamp(resonance, 0.f, 0.9f))));
   }
 
   float Next(float input) {
@@ -70,23 +70,23 @@ class LowPass {
 };
 
 float Envelope(const Instrument& voice, float time, float length) {
-  const float rise = std::min(time / voice.attack, 1.0f);
-  const float fall = std::exp(kFadeExponent * std::max(time - voice.attack, 0.0f) / voice.decay);
-  const float open = std::clamp(1 - (time - length) / voice.release, 0.0f, 1.0f);
+  const float rise = std::min(time / voice.attack, 1.f);
+  const float fall = std::exp(kFadeExponent * std::max(time - voice.attack, 0.f) / voice.decay);
+  const float open = std::clamp(1 - (time - length) / voice.release, 0.f, 1.f);
   return rise * (voice.sustain + (1 - voice.sustain) * fall) * open * open;
 }
 
 float Frequency(const Note& note, float time) {
   const Instrument& voice = note.instrument;
-  const float left = 1 - std::min(time / voice.slideTime, 1.0f);
-  const float wobble = voice.vibrato * std::min(time * 3, 1.0f) * std::sin(kTurn * kVibratoRate * time);
+  const float left = 1 - std::min(time / voice.slideTime, 1.f);
+  const float wobble = voice.vibrato * std::min(time * 3, 1.f) * std::sin(kTurn * kVibratoRate * time);
   return note.frequency * Ratio(voice.slide * (1 - left * left) + wobble);
 }
 
 void AddNote(const Note& note, float rate, std::vector<float>& mix) {
   const Instrument& voice = note.instrument;
-  const auto first = static_cast<std::size_t>(note.start * rate);
-  const auto count = static_cast<std::size_t>((note.length + voice.release) * rate);
+  const auto first = static_cast<size_t>(note.start * rate);
+  const auto count = static_cast<size_t>((note.length + voice.release) * rate);
   mix.resize(std::max(mix.size(), first + count));
 
   Oscillator main;
@@ -97,15 +97,15 @@ void AddNote(const Note& note, float rate, std::vector<float>& mix) {
   rumble.Tune(voice.highPass / rate, 0);
   const float twinRatio = Ratio(voice.detune);
   float step = 0;
-  for (std::size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < count; ++i) {
     const float time = static_cast<float>(i) / rate;
     if (i % kControlPeriod == 0) {
       step = Frequency(note, time) / rate;
-      lowPass.Tune(voice.lowPass * std::exp2(voice.sweep * std::min(time / voice.decay, 1.0f)) / rate, voice.resonance);
+      lowPass.Tune(voice.lowPass * std::exp2(voice.sweep * std::min(time / voice.decay, 1.f)) / rate, voice.resonance);
     }
     float sample = main.Next(voice.wave, step);
     if (voice.detune != 0) sample = (sample + twin.Next(voice.wave, step * twinRatio)) / 2;
-    for (std::size_t k = 0; k < overtones.size(); ++k) {
+    for (size_t k = 0; k < overtones.size(); ++k) {
       const Partial& partial = voice.partials[k];
       if (step * partial.ratio >= 0.5f) continue;
       const float fade = std::exp(kFadeExponent * (partial.damping - 1) * time / voice.decay);
@@ -119,13 +119,13 @@ void AddNote(const Note& note, float rate, std::vector<float>& mix) {
 
 // Parallel damped echoes of unrelated lengths, smeared by two all-pass stages.
 void AddRoom(float share, float rate, std::vector<float>& mix) {
-  mix.resize(mix.size() + static_cast<std::size_t>(kRoomTail * rate));
+  mix.resize(mix.size() + static_cast<size_t>(kRoomTail * rate));
   std::vector<float> wet(mix.size());
   for (const float seconds : {0.0313f, 0.0379f, 0.0431f, 0.0487f}) {
-    std::vector<float> line(static_cast<std::size_t>(seconds * rate));
+    std::vector<float> line(static_cast<size_t>(seconds * rate));
     const float feedback = std::exp(kFadeExponent * seconds / kRoomTail);
     float damped = 0;
-    for (std::size_t i = 0; i < mix.size(); ++i) {
+    for (size_t i = 0; i < mix.size(); ++i) {
       float& echo = line[i % line.size()];
       wet[i] += echo / 4;
       damped += 0.45f * (echo - damped);
@@ -133,30 +133,30 @@ void AddRoom(float share, float rate, std::vector<float>& mix) {
     }
   }
   for (const float seconds : {0.0071f, 0.0023f}) {
-    std::vector<float> line(static_cast<std::size_t>(seconds * rate));
-    for (std::size_t i = 0; i < wet.size(); ++i) {
+    std::vector<float> line(static_cast<size_t>(seconds * rate));
+    for (size_t i = 0; i < wet.size(); ++i) {
       float& echo = line[i % line.size()];
       const float stored = wet[i] + 0.6f * echo;
       wet[i] = echo - 0.6f * stored;
       echo = stored;
     }
   }
-  for (std::size_t i = 0; i < mix.size(); ++i) mix[i] += share * wet[i];
+  for (size_t i = 0; i < mix.size(); ++i) mix[i] += share * wet[i];
 }
 
-void WrapRound(std::size_t length, std::vector<float>& mix) {
-  for (std::size_t i = length; i < mix.size(); ++i) mix[i % length] += mix[i];
+void WrapRound(size_t length, std::vector<float>& mix) {
+  for (size_t i = length; i < mix.size(); ++i) mix[i % length] += mix[i];
   mix.resize(length);
 }
 
 }  // namespace
 
-std::vector<std::int16_t> Synthesise(const Score& score, int sampleRate) {
+std::vector<int16_t> Synthesise(const Score& score, int sampleRate) {
   const auto rate = static_cast<float>(sampleRate);
   std::vector<float> mix;
   for (const Note& note : score.notes) AddNote(note, rate, mix);
   if (score.room > 0) AddRoom(score.room, rate, mix);
-  const auto loopSamples = static_cast<std::size_t>(score.loopLength * rate);
+  const auto loopSamples = static_cast<size_t>(score.loopLength * rate);
   if (loopSamples > 0) WrapRound(loopSamples, mix);
 
   float loudest = 1e-6f;
@@ -164,10 +164,10 @@ std::vector<std::int16_t> Synthesise(const Score& score, int sampleRate) {
   // A sound holds a channel until its last sample, so cut what cannot be heard.
   while (loopSamples == 0 && !mix.empty() && std::abs(mix.back()) < loudest / 500) mix.pop_back();
 
-  std::vector<std::int16_t> samples;
+  std::vector<int16_t> samples;
   samples.reserve(mix.size());
-  const float scale = std::clamp(score.peak, 0.0f, 1.0f) * 32767 / loudest;
-  for (const float sample : mix) samples.push_back(static_cast<std::int16_t>(std::lround(sample * scale)));
+  const float scale = std::clamp(score.peak, 0.f, 1.f) * 32767 / loudest;
+  for (const float sample : mix) samples.push_back(static_cast<int16_t>(std::lround(sample * scale)));
   return samples;
 }
 

@@ -49,6 +49,6 @@ struct Score {
 };
 
 // Mono samples. The same score always gives the same samples.
-std::vector<std::int16_t> Synthesise(const Score& score, int sampleRate);
+std::vector<int16_t> Synthesise(const Score& score, int sampleRate);
 
 }  // namespace emberwick::content

@@ -17,7 +17,7 @@ using config::ValueKind;
 struct RowChecker {
   void CheckRow() {
     const auto fields = table.schema->fields;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    for (size_t i = 0; i < fields.size(); ++i) {
       fieldName = fields[i].name;
       CheckField(fields[i], row.values[i]);
     }
@@ -49,7 +49,7 @@ struct RowChecker {
   // A field's annotations hold for each element of a list, and for the first part of an element that has parts.
   void CheckValue(const FieldSchema& field, const TypeSchema& type, const FieldValue& value) {
     if (type.kind == ValueKind::Record) {
-      for (std::size_t i = 0; i < value.parts.size(); ++i) CheckField(type.fields[i], value.parts[i]);
+      for (size_t i = 0; i < value.parts.size(); ++i) CheckField(type.fields[i], value.parts[i]);
     }
     if (&type == field.type && type.element) {
       for (const FieldValue& element : value.parts) CheckValue(field, *type.element, element);

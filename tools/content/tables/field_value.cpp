@@ -48,7 +48,7 @@ FieldValue ParseRecord(const TypeSchema& type, std::string_view text) {
   }
   parts.resize(type.fields.size());
   FieldValue value;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
+  for (size_t i = 0; i < parts.size(); ++i) {
     value.parts.push_back(
         ParseFieldValue(*type.fields[i].type, parts[i].empty() ? type.fields[i].defaultText : parts[i]));
   }
@@ -68,9 +68,9 @@ FieldValue ParseList(const TypeSchema& type, std::string_view text) {
 
 FieldValue ParseMap(const TypeSchema& type, std::string_view text) {
   FieldValue value = ParseList(type, text);
-  std::set<std::int64_t> keys;
+  std::set<int64_t> keys;
   for (const FieldValue& entry : value.parts) {
-    const std::int64_t key = entry.parts[0].integer;
+    const int64_t key = entry.parts[0].integer;
     if (!keys.insert(key).second) throw ValueError(fmt::format("the key {} repeats", key));
   }
   return value;
@@ -81,10 +81,10 @@ FieldValue ParseMap(const TypeSchema& type, std::string_view text) {
 FieldValue ParseFieldValue(const TypeSchema& type, std::string_view text) {
   switch (type.kind) {
     case ValueKind::Bool: return ParseBool(text);
-    case ValueKind::Byte: return ParseAs<std::uint8_t>(type, text);
-    case ValueKind::Short: return ParseAs<std::int16_t>(type, text);
+    case ValueKind::Byte: return ParseAs<uint8_t>(type, text);
+    case ValueKind::Short: return ParseAs<int16_t>(type, text);
     case ValueKind::Int: return ParseAs<int>(type, text);
-    case ValueKind::Long: return ParseAs<std::int64_t>(type, text);
+    case ValueKind::Long: return ParseAs<int64_t>(type, text);
     case ValueKind::Float: return ParseAs<float>(type, text);
     case ValueKind::Double: return ParseAs<double>(type, text);
     case ValueKind::Enum: return ParseEnum(type, text);
@@ -101,8 +101,8 @@ FieldValue ParseFieldValue(const TypeSchema& type, std::string_view text) {
 void WriteFieldValue(TableDataWriter& writer, const TypeSchema& type, const FieldValue& value) {
   switch (type.kind) {
     case ValueKind::Bool:
-    case ValueKind::Byte: return writer.WriteByte(static_cast<std::uint8_t>(value.integer));
-    case ValueKind::Short: return writer.WriteShort(static_cast<std::int16_t>(value.integer));
+    case ValueKind::Byte: return writer.WriteByte(static_cast<uint8_t>(value.integer));
+    case ValueKind::Short: return writer.WriteShort(static_cast<int16_t>(value.integer));
     case ValueKind::Enum:
     case ValueKind::Int: return writer.WriteInt(static_cast<int>(value.integer));
     case ValueKind::Long: return writer.WriteLong(value.integer);
@@ -110,8 +110,9 @@ void WriteFieldValue(TableDataWriter& writer, const TypeSchema& type, const Fiel
     case ValueKind::Double: return writer.WriteDouble(value.number);
     case ValueKind::String: return writer.WriteString(value.text);
     case ValueKind::Record:
-      for (std::size_t i = 0; i < value.parts.size(); ++i)
+      for (size_t i = 0; i < value.parts.size(); ++i) {
         WriteFieldValue(writer, *type.fields[i].type, value.parts[i]);
+      }
       return;
     case ValueKind::List:
     case ValueKind::Map:

@@ -13,7 +13,7 @@ namespace emberwick::content {
 
 // The field's type says which member counts.
 struct FieldValue {
-  std::int64_t integer = 0;
+  int64_t integer = 0;
   double number = 0;  // Set for integers too.
   std::string text;
   std::vector<FieldValue> parts;  // The elements of a list or map, the fields of a record.

@@ -11,7 +11,7 @@ std::string Encode(const TableRows& table) {
   TableDataWriter writer;
   writer.WriteSize(table.rows.size());
   for (const auto& [key, row] : table.rows) {
-    for (std::size_t i = 0; i < row.values.size(); ++i) {
+    for (size_t i = 0; i < row.values.size(); ++i) {
       WriteFieldValue(writer, *table.schema->fields[i].type, row.values[i]);
     }
   }
@@ -21,7 +21,7 @@ std::string Encode(const TableRows& table) {
 void CheckRules(const std::vector<TableRows>& sources, CompiledTables& compiled) {
   config::Tables tables;
   tables.Load([&](std::string_view address) { return compiled.files.find(address)->second; });
-  CheckAllRules(TableRules(tables, [&](std::size_t table, int key, std::string_view field, std::string_view reason) {
+  CheckAllRules(TableRules(tables, [&](size_t table, int key, std::string_view field, std::string_view reason) {
     const auto& rows = sources[table].rows;
     if (const TableRow* row = rows.Find(key)) {
       compiled.problems.push_back(row->About(field, reason));

@@ -4,16 +4,16 @@
 
 namespace emberwick::content {
 
-void TableDataWriter::WriteShort(std::int16_t value) {
+void TableDataWriter::WriteShort(int16_t value) {
   constexpr int kTwoByteLimit = 1 << 14;
   if (value >= 0 && value < kTwoByteLimit) return WriteInt(value);
   WriteByte(0xFF);
-  WriteBigEndian(static_cast<std::uint16_t>(value), 2);
+  WriteBigEndian(static_cast<uint16_t>(value), 2);
 }
 
-void TableDataWriter::WriteFloat(float value) { WriteLittleEndian(std::bit_cast<std::uint32_t>(value), 4); }
+void TableDataWriter::WriteFloat(float value) { WriteLittleEndian(std::bit_cast<uint32_t>(value), 4); }
 
-void TableDataWriter::WriteDouble(double value) { WriteLittleEndian(std::bit_cast<std::uint64_t>(value), 8); }
+void TableDataWriter::WriteDouble(double value) { WriteLittleEndian(std::bit_cast<uint64_t>(value), 8); }
 
 void TableDataWriter::WriteString(std::string_view text) {
   WriteSize(text.size());
@@ -21,20 +21,20 @@ void TableDataWriter::WriteString(std::string_view text) {
 }
 
 // Each byte after the head costs the head one marker bit, so a form holds seven bits a byte.
-void TableDataWriter::WriteCompact(std::uint64_t value, int mostPayloadBytes) {
+void TableDataWriter::WriteCompact(uint64_t value, int mostPayloadBytes) {
   int payloadBytes = 0;
   while (payloadBytes < mostPayloadBytes && value >> (7 * (payloadBytes + 1)) != 0) ++payloadBytes;
-  const std::uint64_t headBits = payloadBytes < mostPayloadBytes ? value >> (8 * payloadBytes) : 0;
-  WriteByte(static_cast<std::uint8_t>(0xFF00u >> payloadBytes | headBits));
+  const uint64_t headBits = payloadBytes < mostPayloadBytes ? value >> (8 * payloadBytes) : 0;
+  WriteByte(static_cast<uint8_t>(0xFF00u >> payloadBytes | headBits));
   WriteBigEndian(value, payloadBytes);
 }
 
-void TableDataWriter::WriteBigEndian(std::uint64_t value, int count) {
-  for (int i = count - 1; i >= 0; --i) WriteByte(static_cast<std::uint8_t>(value >> (8 * i)));
+void TableDataWriter::WriteBigEndian(uint64_t value, int count) {
+  for (int i = count - 1; i >= 0; --i) WriteByte(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-void TableDataWriter::WriteLittleEndian(std::uint64_t value, int count) {
-  for (int i = 0; i < count; ++i) WriteByte(static_cast<std::uint8_t>(value >> (8 * i)));
+void TableDataWriter::WriteLittleEndian(uint64_t value, int count) {
+  for (int i = 0; i < count; ++i) WriteByte(static_cast<uint8_t>(value >> (8 * i)));
 }
 
 }  // namespace emberwick::content

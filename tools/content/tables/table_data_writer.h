@@ -10,11 +10,11 @@ namespace emberwick::content {
 
 class TableDataWriter {
  public:
-  void WriteByte(std::uint8_t value) { m_bytes += static_cast<char>(value); }
-  void WriteShort(std::int16_t value);
-  void WriteInt(int value) { WriteCompact(static_cast<std::uint32_t>(value), 4); }
-  void WriteLong(std::int64_t value) { WriteCompact(static_cast<std::uint64_t>(value), 8); }
-  void WriteSize(std::size_t size) { WriteInt(static_cast<int>(size)); }
+  void WriteByte(uint8_t value) { m_bytes += static_cast<char>(value); }
+  void WriteShort(int16_t value);
+  void WriteInt(int value) { WriteCompact(static_cast<uint32_t>(value), 4); }
+  void WriteLong(int64_t value) { WriteCompact(static_cast<uint64_t>(value), 8); }
+  void WriteSize(size_t size) { WriteInt(static_cast<int>(size)); }
   void WriteFloat(float value);
   void WriteDouble(double value);
   void WriteString(std::string_view text);
@@ -22,9 +22,9 @@ class TableDataWriter {
   const std::string& Bytes() const { return m_bytes; }
 
  private:
-  void WriteCompact(std::uint64_t value, int mostPayloadBytes);
-  void WriteBigEndian(std::uint64_t value, int count);
-  void WriteLittleEndian(std::uint64_t value, int count);
+  void WriteCompact(uint64_t value, int mostPayloadBytes);
+  void WriteBigEndian(uint64_t value, int count);
+  void WriteLittleEndian(uint64_t value, int count);
 
   std::string m_bytes;
 };

@@ -13,7 +13,7 @@ namespace emberwick::content {
 namespace {
 
 // A line's tokens after its first word, then those of the lines indented beneath it.
-std::vector<Outline::Token> Assignments(const Outline& line, std::size_t skipped = 1) {
+std::vector<Outline::Token> Assignments(const Outline& line, size_t skipped = 1) {
   std::vector<Outline::Token> tokens(line.tokens.begin() + skipped, line.tokens.end());
   for (const Outline& child : line.children) std::ranges::move(Assignments(child, 0), std::back_inserter(tokens));
   return tokens;
@@ -60,7 +60,7 @@ class RowFileReader {
     Assign(line, row.texts);
     row.texts[0] = key;
     const std::string keyPlaceholder = fmt::format("{{{}}}", keyField.name);
-    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+    for (size_t i = 0; i < m_fields.size(); ++i) {
       try {
         row.values[i] = ParseFieldValue(*m_fields[i].type, ReplaceAll(row.texts[i], keyPlaceholder, key));
       } catch (const ValueError& error) {
@@ -70,8 +70,9 @@ class RowFileReader {
     }
 
     const auto [entry, added] = m_table.rows.try_emplace(row.Key(), row);
-    if (!added)
+    if (!added) {
       Report(line, keyField.name, fmt::format("already used at {}:{}", entry->second.path, entry->second.line));
+    }
   }
 
   std::vector<std::string> Inherited(const Outline& line) {
@@ -116,7 +117,7 @@ Finding TableRow::About(std::string_view field, std::string_view text) const {
 std::string FileNameOf(const config::TableSchema& table) {
   const std::string_view name = table.name.substr(table.name.starts_with("TbCfg") ? 5 : 2);
   std::string words;
-  for (std::size_t i = 0; i < name.size(); ++i) {
+  for (size_t i = 0; i < name.size(); ++i) {
     if (i > 0 && std::isupper(name[i]) && std::islower(name[i - 1])) words += '_';
     words += name[i];
   }

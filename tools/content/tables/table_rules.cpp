@@ -6,7 +6,7 @@
 
 namespace emberwick::content {
 
-std::string TableRules::NoSuchRow(std::size_t table, std::int64_t id) {
+std::string TableRules::NoSuchRow(size_t table, int64_t id) {
   return fmt::format("{} has no row {}", config::TableSchemas()[table].name, id);
 }
 

@@ -15,7 +15,7 @@ namespace emberwick::content {
 // rows, and references into an empty table pass, a table is left alone until its feature gives it rows.
 class TableRules {
  public:
-  using Report = std::function<void(std::size_t table, int key, std::string_view field, std::string_view reason)>;
+  using Report = std::function<void(size_t table, int key, std::string_view field, std::string_view reason)>;
 
   TableRules(const config::Tables& tables, Report report) : m_tables(tables), m_report(std::move(report)) {}
 
@@ -38,7 +38,7 @@ class TableRules {
     if (Lacks<Tb>(id)) m_report(Tb::kIndex, id, "", "the game needs this row");
   }
 
-  static std::string NoSuchRow(std::size_t table, std::int64_t id);
+  static std::string NoSuchRow(size_t table, int64_t id);
 
  private:
   template <class Tb>

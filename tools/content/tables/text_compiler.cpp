@@ -18,7 +18,7 @@ constexpr std::string_view kHeader = "Key,zh_cn,zh_tra,english,japan,korea\nGene
 // The argument numbers of {0}, {1:D2} and so on.
 std::set<char> Placeholders(std::string_view text) {
   std::set<char> numbers;
-  for (std::size_t i = 1; i < text.size(); ++i) {
+  for (size_t i = 1; i < text.size(); ++i) {
     if (text[i - 1] == '{' && std::isdigit(static_cast<unsigned char>(text[i]))) numbers.insert(text[i]);
   }
   return numbers;
@@ -32,8 +32,9 @@ std::string CsvField(std::string_view text) {
 // Long texts may stand on lines of their own, indented beneath the key.
 Outline Flattened(const Outline& line) {
   Outline flat{line.line, line.tokens};
-  for (const Outline& child : line.children)
+  for (const Outline& child : line.children) {
     std::ranges::move(Flattened(child).tokens, std::back_inserter(flat.tokens));
+  }
   return flat;
 }
 

@@ -7,10 +7,10 @@ namespace emberwick::battle {
 
 class ChestHead : public Head, public PriceLabel {
  public:
-  /// Only a chest shows hit points.
+  // Only a chest shows hit points.
   void SetHp();
   void SetLevel(int32_t level) { ShowLevel(level); }
-  /// The time until the chest comes back.
+  // The time until the chest comes back.
   void SetTimeText(const std::string& text);
   void SetTimeTextActive(bool active);
   void SetNeedCoinTipActive(bool active);
@@ -31,17 +31,17 @@ class ChestHead : public Head, public PriceLabel {
 
 class HeroChestHead final : public ChestHead {};
 
-/// Of what takes a while to open, and may be paid for in items.
+// Of what takes a while to open, and may be paid for in items.
 class CountdownHead : public ChestHead {
  public:
-  /// A sprite of "HeadAtlas", shown beside the price.
+  // A sprite of "HeadAtlas", shown beside the price.
   void SetResourceIcon(const std::string& spriteName);
-  /// A tip that is showing stays as it is.
+  // A tip that is showing stays as it is.
   void NeedTips(const std::string& text);
   void DisableTips();
 
   void SetActiveColdTimeRoot(bool active);
-  /// Shown to a tenth of a second.
+  // Shown to a tenth of a second.
   void SetColdTime(float seconds);
   void SetColdTimeProgress(float progress);
 

@@ -19,7 +19,7 @@ float Fraction(int64_t value, int64_t maximum) {
 
 }  // namespace
 
-/// Moves all shown heads in one pass, after the camera has moved, so that they do not swim against the picture.
+// Moves all shown heads in one pass, after the camera has moved, so that they do not swim against the picture.
 class HeadFollower final : public Object {
  public:
   HeadFollower() { engine::World::Current().On(engine::Phase::Layout).Add({this, &HeadFollower::Update}); }

@@ -15,12 +15,12 @@ namespace emberwick::battle {
 
 void RegisterHeadComponents(engine::ComponentRegistry& registry);
 
-/// A head finds its widgets by their node names, and does without those that its template leaves out.
+// A head finds its widgets by their node names, and does without those that its template leaves out.
 class Head : public engine::Component {
  public:
   SceneObjectBase* Owner() const { return m_owner.Get(); }
   void SetOwner(SceneObjectBase* owner) { m_owner = owner; }
-  /// Lets go of the owner. Destroying a head does this too.
+  // Lets go of the owner. Destroying a head does this too.
   void Release();
   void SetActive(bool active) { GetNode()->SetActive(active); }
 
@@ -32,7 +32,7 @@ class Head : public engine::Component {
  protected:
   virtual void OnAwake() {}
   virtual void OnStart() {}
-  /// In every frame in which the head is shown. It must not show, hide or destroy a head.
+  // In every frame in which the head is shown. It must not show, hide or destroy a head.
   virtual void OnUpdate(float deltaTime) {}
   virtual void OnRelease() {}
 
@@ -40,7 +40,7 @@ class Head : public engine::Component {
   T* Widget(std::string_view name) const {
     return FindWidget<T>(*GetNode(), name);
   }
-  /// The owner's Hp over its HpMax; 0 without a maximum.
+  // The owner's Hp over its HpMax; 0 without a maximum.
   float HpFraction() const;
   void ShowLevel(int32_t level);
   bool IsBeingDestroyed() const { return m_isBeingDestroyed; }
@@ -57,18 +57,18 @@ class Head : public engine::Component {
   Handle<SceneObjectBase> m_owner;
   Handle<engine::Image> m_hpSlider;
   Handle<engine::Text> m_playerLevel;
-  /// From the owner's feet, in world units.
+  // From the owner's feet, in world units.
   Vec3 m_offset{0, 2, 0};
   size_t m_followerSlot = 0;
   bool m_isReleased = false;
   bool m_isBeingDestroyed = false;
 };
 
-/// Gives `onLoaded` an instance of the template on the HUD canvas, unless it fails to load or the unit is gone.
+// Gives `onLoaded` an instance of the template on the HUD canvas, unless it fails to load or the unit is gone.
 void LoadHeadTemplate(const std::string& address, SceneObjectBase& unit, Delegate<void(engine::Node&)> onLoaded);
 
-/// Puts a head that is bound to `owner` into `slot`, a member of the owner, and then calls `onLoaded`. Does nothing
-/// when the slot is taken.
+// Puts a head that is bound to `owner` into `slot`, a member of the owner, and then calls `onLoaded`. Does nothing
+// when the slot is taken.
 template <class T>
 void LoadHead(const std::string& address, SceneObjectBase& owner, Handle<T>& slot, Delegate<> onLoaded = {}) {
   if (slot) return;
@@ -81,7 +81,7 @@ void LoadHead(const std::string& address, SceneObjectBase& owner, Handle<T>& slo
                                     }});
 }
 
-/// Releases and destroys the head, if there is one.
+// Releases and destroys the head, if there is one.
 template <class T>
 void DestroyHead(Handle<T>& head) {
   if (head) {

@@ -10,26 +10,26 @@
 
 namespace emberwick::battle {
 
-/// The node of that name anywhere in a head, or its T; null when there is none.
+// The node of that name anywhere in a head, or its T; null when there is none.
 template <class T>
 T* FindWidget(const engine::Node& head, std::string_view name) {
   return framework::Maybe<T>(head.FindByName(name));
 }
 
-/// The colours of a price that is not met, and of one that is.
+// The colours of a price that is not met, and of one that is.
 inline constexpr Color kPriceShortColor{1, 0, 0, 1};
 inline constexpr Color kPriceMetColor{0, 1, 0, 1};
 
-/// A hit-point bar with a second one behind it, which shows a loss for a moment and then catches up.
+// A hit-point bar with a second one behind it, which shows a loss for a moment and then catches up.
 class TrailingBar {
  public:
   enum class Style {
-    /// Changes colour as it empties, and lingers longer.
+    // Changes colour as it empties, and lingers longer.
     Friend,
     Plain,
   };
 
-  /// Takes the images "Hp" and "HpLerp" of a head. Without both, the bar does nothing.
+  // Takes the images "Hp" and "HpLerp" of a head. Without both, the bar does nothing.
   void Bind(const engine::Node& head, Style style);
   void Show(float fraction);
   void Update(float deltaTime);
@@ -46,7 +46,7 @@ class TrailingBar {
   float m_sliderT = 0;
 };
 
-/// The jolt of a bar whose value has changed: the template tweens on "InfoRoot" and "Flash".
+// The jolt of a bar whose value has changed: the template tweens on "InfoRoot" and "Flash".
 class BarFlash {
  public:
   void Bind(const engine::Node& head);
@@ -57,14 +57,14 @@ class BarFlash {
   Handle<engine::TweenAnimation> m_flashRoot;
 };
 
-/// Makes a head show a price: the text "Coin" within "CoinRoot".
+// Makes a head show a price: the text "Coin" within "CoinRoot".
 class PriceLabel {
  public:
   void SetConditionTextActive(bool active);
   void SetCoinColor(Color color);
   void SetCoinValue(int32_t value) { SetCoinValue(std::to_string(value)); }
   void SetCoinValue(const std::string& text);
-  /// The price, in the colour that tells whether `coins` meet it.
+  // The price, in the colour that tells whether `coins` meet it.
   void ShowPrice(int32_t price, int64_t coins);
 
  protected:

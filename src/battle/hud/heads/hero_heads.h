@@ -24,12 +24,12 @@ class HeroHead : public Head {
   Handle<engine::Image> m_energyImage;
 };
 
-/// Also shows the price of the tower's next level.
+// Also shows the price of the tower's next level.
 class HeroTowerHead final : public HeroHead, public PriceLabel {
   void OnAwake() override;
 };
 
-/// A speech bubble.
+// A speech bubble.
 class ShowHeroHead final : public Head {
  public:
   void SetTalkText(const std::string& text);

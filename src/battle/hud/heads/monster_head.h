@@ -15,7 +15,7 @@ class MonsterHead : public Head {
   ~MonsterHead() override;
 
   void UpdateHp() override;
-  /// Shows or hides the bar; the numbers stay.
+  // Shows or hides the bar; the numbers stay.
   void SetActiveHp(bool active);
 
   void Crit(const std::string& text);

@@ -9,7 +9,7 @@ namespace emberwick::battle {
 
 class NpcHead : public Head {
  public:
-  /// The bar appears with the first call.
+  // The bar appears with the first call.
   void UpdateHp() override;
   void SetName(const std::string& text);
   void SetNameKey(const std::string& key);
@@ -30,7 +30,7 @@ class NpcHeroUpgradeHead final : public NpcHead, public PriceLabel {
   void OnAwake() override;
 };
 
-/// Tells how much time has gathered once that is an hour or more.
+// Tells how much time has gathered once that is an hour or more.
 class NpcOfflineRewardHead final : public NpcHead {
   void OnAwake() override;
   void OnStart() override;

@@ -121,8 +121,9 @@ SceneChestBox* SceneChestManager::GetNearChest(EChestType chestType, const Vec3&
   SceneChestBox* nearest = nullptr;
   for (const auto& [id, chest] : m_chestBoxDic) {
     if (!chest || chest->ChestType() != chestType || !IsWithin(*chest, centerPos, scanRange)) continue;
-    if (!nearest || Distance(chest->GetPos(), centerPos) < Distance(nearest->GetPos(), centerPos))
+    if (!nearest || Distance(chest->GetPos(), centerPos) < Distance(nearest->GetPos(), centerPos)) {
       nearest = chest.Get();
+    }
   }
   return nearest;
 }

@@ -10,13 +10,13 @@ enum class EGatherType : int32_t { None, RewardFightItem, RandomMonster, DropIte
 
 class SceneGatherNPC final : public SceneNPC {
  public:
-  /// Only the first request gathers; later ones show a tip.
+  // Only the first request gathers; later ones show a tip.
   void RequestGather(int64_t gatherCasterId);
   void SetGatherId(int64_t gatherCasterId) { m_gatherCasterId = gatherCasterId; }
 
-  /// None until the NPC has started, and for good when it has no gather row.
+  // None until the NPC has started, and for good when it has no gather row.
   EGatherType GatherType() const;
-  /// These two need the gather row.
+  // These two need the gather row.
   const std::vector<int32_t>& GetDropGroup() const { return m_gatherBaseCfg->DropItem; }
   const std::vector<int32_t>& GetMonsterDropGroup() const { return m_gatherBaseCfg->DropMonster; }
 
@@ -34,7 +34,7 @@ class SceneGatherNPC final : public SceneNPC {
 
 class GatherManager : public framework::Singleton<GatherManager> {
  public:
-  /// Releases the NPC's loot or monsters, announces the gathering and kills the NPC.
+  // Releases the NPC's loot or monsters, announces the gathering and kills the NPC.
   void Gather(int64_t uniqueId, int64_t gatherCasterId);
 };
 

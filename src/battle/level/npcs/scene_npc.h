@@ -24,7 +24,7 @@ class SceneNPC : public SceneFighterObject {
   combat::FighterKind Kind() const override { return combat::FighterKind::Npc; }
   int64_t GetHp() const override { return Info()->HP; }
   void SetHp(int64_t hp) override;
-  /// The team has stopped beside the NPC.
+  // The team has stopped beside the NPC.
   virtual void OnClick();
 
  protected:
@@ -35,7 +35,7 @@ class SceneNPC : public SceneFighterObject {
   void OnDispose() override;
 
   virtual std::string HeadAddress() const { return "NpcHead"; }
-  /// From death to removal.
+  // From death to removal.
   virtual float CorpseSeconds() const { return 2; }
 
   Handle<NpcHead> m_head;
@@ -48,7 +48,7 @@ class SceneNPC : public SceneFighterObject {
   Handle<framework::TimeTask> m_deadTask;
 };
 
-/// Sells a buff for battle coins.
+// Sells a buff for battle coins.
 class SceneHeroUpgradeNpc final : public SceneNPC {
  public:
   void OnClick() override;
@@ -68,7 +68,7 @@ class SceneOfflineNPC final : public SceneNPC {
   std::string HeadAddress() const override { return "NpcOfflineHead"; }
 };
 
-/// A monster that touches it has escaped.
+// A monster that touches it has escaped.
 class SceneNPCEscapCheck final : public SceneNPC {
   void OnStart() override;
   void OnTriggerEnter(engine::Collider& other);

@@ -8,19 +8,19 @@
 
 namespace emberwick::battle {
 
-/// Its list runs from the highest type to the lowest.
+// Its list runs from the highest type to the lowest.
 class SceneNpcManager : public framework::Singleton<SceneNpcManager, PlacedUnits<SceneNPC>> {
  public:
   SceneNpcManager();
 
-  /// Null, after an error line, for an unknown row.
+  // Null, after an error line, for an unknown row.
   SceneNPC* Create(int64_t uid, const SceneNPCPointData& data);
   SceneNPC* Create(int32_t npcId, const Vec3& position, const Vec3& eulerDir);
   void Del(int64_t uniqueId) { Remove(uniqueId); }
 
-  /// The nearest of that type whose rim is within the range, dead or alive.
+  // The nearest of that type whose rim is within the range, dead or alive.
   SceneNPC* GetNearNpcDistance(ENPCType npcType, const Vec3& pos, float range) const;
-  /// The same among those that are alive and may be hit.
+  // The same among those that are alive and may be hit.
   SceneNPC* GetNearAttackNpcDistance(ENPCType npcType, const Vec3& pos, float range) const;
   SceneNPC* GetNearGatherDistance(const Vec3& pos) const {
     return GetNearNpcDistance(ENPCType::Gather, pos, m_checkRadius);

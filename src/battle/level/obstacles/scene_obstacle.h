@@ -15,24 +15,24 @@ class ObstacleHead;
 
 enum class ESceneObstacleType : uint8_t { Grating = 1, Bridge };
 
-/// Its radius is how near the team must stand to pay. Opening kills it.
+// Its radius is how near the team must stand to pay. Opening kills it.
 class SceneObstacle : public SceneFighterObject {
  public:
   void SetItem(int64_t id, const config::CfgObstacle& def);
   const config::CfgObstacle& Config() const { return *m_def; }
-  /// The box that is cut out of the navigation mesh while the obstacle stands.
+  // The box that is cut out of the navigation mesh while the obstacle stands.
   void SetBlocker(bool carving, const Vec3& size, const Vec3& center);
   bool InitCollider() const override { return false; }
 
-  /// Takes one item out of the battle package, if there is one and it is still needed.
+  // Takes one item out of the battle package, if there is one and it is still needed.
   void PutCostItem();
   bool IsMaxCostItem() const { return m_inputCount >= m_def->NeedItem.Num; }
-  /// Opens at once or after the countdown. Only the first call counts.
+  // Opens at once or after the countdown. Only the first call counts.
   void Open();
 
  protected:
   virtual void OnOpening() {}
-  /// Plays the row's effect, for one cycle if `seconds` is 0, and its sound.
+  // Plays the row's effect, for one cycle if `seconds` is 0, and its sound.
   void PlayOpening(float seconds);
 
  private:
@@ -60,7 +60,7 @@ class SceneObstacle : public SceneFighterObject {
   bool m_isOpen = false;
 };
 
-/// Shows the work on it throughout the countdown.
+// Shows the work on it throughout the countdown.
 class SceneObstacleBridge final : public SceneObstacle {
   void OnOpening() override { PlayOpening(Config().OpenColdTime); }
 };

@@ -12,7 +12,7 @@ class SceneObstacleManager : public framework::Singleton<SceneObstacleManager, P
  public:
   SceneObstacleManager() : Singleton("SceneObstacleRoot") {}
 
-  /// Null, after an error line, for an unknown row. The point's blocker serves where the row has none.
+  // Null, after an error line, for an unknown row. The point's blocker serves where the row has none.
   SceneObstacle* Add(int64_t sceneId, const SceneObstaclePointData& cfg);
   SceneObstacle* Add(int32_t cfgId, const Vec3& pos, const Vec3& eulerDir);
 

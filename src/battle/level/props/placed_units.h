@@ -11,7 +11,7 @@
 
 namespace emberwick::battle {
 
-/// The base of their manager. Only it disposes of a unit, and it unlists the unit first, so plain pointers are safe.
+// The base of their manager. Only it disposes of a unit, and it unlists the unit first, so plain pointers are safe.
 template <class Unit>
 class PlacedUnits : public Object {
  public:
@@ -19,27 +19,27 @@ class PlacedUnits : public Object {
     m_root->MakePersistent();
   }
 
-  /// Dead ones included.
+  // Dead ones included.
   const std::vector<Unit*>& GetList() const { return m_list; }
-  /// The first with that unique id, or null.
+  // The first with that unique id, or null.
   Unit* Get(int64_t id) const {
     const auto found = std::ranges::find(m_list, id, [](const Unit* unit) { return unit->Info()->UniqueId; });
     return found == m_list.end() ? nullptr : *found;
   }
-  /// Disposes of that unit, if there is one.
+  // Disposes of that unit, if there is one.
   void Remove(int64_t id) {
     Unit* unit = Get(id);
     if (!unit) return;
     std::erase(m_list, unit);
     unit->Dispose();
   }
-  /// Empties the scene.
+  // Empties the scene.
   void DestroyObject() {
     for (Unit* unit : std::exchange(m_list, {})) unit->Dispose();
   }
 
  protected:
-  /// Stands the unit on the ground and lists it.
+  // Stands the unit on the ground and lists it.
   void Place(Unit& unit, const Vec3& position, const Quat& rotation) {
     engine::Node& node = *unit.GetNode();
     node.SetParent(m_root.Get());

@@ -8,12 +8,12 @@
 
 namespace emberwick::battle {
 
-/// Nothing for a list of fewer than three numbers.
+// Nothing for a list of fewer than three numbers.
 inline std::optional<Vec3> VectorOf(const std::vector<float>& list) {
   return list.size() < 3 ? std::nullopt : std::optional(Vec3(list[0], list[1], list[2]));
 }
 
-/// For the rows of NPCs and traps.
+// For the rows of NPCs and traps.
 template <class Row>
 void AddRowAttributes(SceneFighterObject& unit, const Row& row) {
   using enum EPropertyType;

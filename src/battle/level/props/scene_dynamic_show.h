@@ -23,7 +23,7 @@ class SceneDynamicShowManager : public framework::Singleton<SceneDynamicShowMana
  public:
   SceneDynamicShowManager() : Singleton("SceneDynamicShowRoot") {}
 
-  /// `dir` is in degrees. Null for an unknown row.
+  // `dir` is in degrees. Null for an unknown row.
   SceneDynamicShow* Add(int32_t dynamicCfgId, const Vec3& pos, const Vec3& dir);
   SceneDynamicShow* Add(int64_t sceneId, int32_t dynamicCfgId, const Vec3& pos, const Vec3& dir);
 };

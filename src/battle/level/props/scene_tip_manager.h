@@ -10,7 +10,7 @@ namespace emberwick::battle {
 class SceneChestBox;
 class TipsHead;
 
-/// Belongs to the main team unit.
+// Belongs to the main team unit.
 class SceneTipManager final : public Object {
  public:
   void Init(SceneFighterObject* owner);

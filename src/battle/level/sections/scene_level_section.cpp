@@ -17,8 +17,9 @@ SceneLevelSection::SceneLevelSection(const config::CfgSceneSection& row) : m_sec
     const auto part = [&](size_t index) { return index < goal.size() ? static_cast<int32_t>(goal[index]) : 0; };
     const auto kind = static_cast<SceneLevelSectionDefine>(part(0));
     const bool isKnown = kind == TRIGGER_EVENT_ID || (kind >= KILL_MONSTER_BY_ID && kind <= OBSTACLE_BY_TYPE);
-    if (isKnown && !HasCondition(kind))
+    if (isKnown && !HasCondition(kind)) {
       m_conditions.emplace_back(kind, part(1), kind == TRIGGER_EVENT_ID ? 1 : part(2));
+    }
   }
 }
 

@@ -11,10 +11,10 @@ class Collider;
 
 namespace emberwick::battle {
 
-/// Casts whenever a hero is inside and the skill is ready.
+// Casts whenever a hero is inside and the skill is ready.
 class SceneTrap : public SceneFighterObject {
  public:
-  /// Also starts loading the skill.
+  // Also starts loading the skill.
   void SetItem(int64_t id, const config::CfgTrap& def);
   int32_t TrapType() const { return m_def ? m_def->Type : 0; }
 
@@ -34,7 +34,7 @@ class SceneTrap : public SceneFighterObject {
 
   GameTask<> LoadSkill();
   engine::Collider* AddVolume();
-  /// False for anything but a hero.
+  // False for anything but a hero.
   bool CastAt(engine::Collider& other);
 
   const config::CfgTrap* m_def = nullptr;
@@ -43,7 +43,7 @@ class SceneTrap : public SceneFighterObject {
   Handle<framework::TimeTask> m_deadTime;
 };
 
-/// Breaks on the first hero.
+// Breaks on the first hero.
 class SceneTrapOnce final : public SceneTrap {
  public:
   static constexpr int32_t kType = 2;

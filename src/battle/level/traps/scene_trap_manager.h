@@ -12,7 +12,7 @@ class SceneTrapManager : public framework::Singleton<SceneTrapManager, PlacedUni
  public:
   SceneTrapManager() : Singleton("SceneTrapRoot") {}
 
-  /// Null, after an error line, for an unknown row.
+  // Null, after an error line, for an unknown row.
   SceneTrap* Add(int64_t sceneId, const SceneTrapPointData& cfg);
   SceneTrap* Add(int32_t cfgId, const Vec3& pos, const Vec3& eulerDir);
 

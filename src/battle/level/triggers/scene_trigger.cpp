@@ -33,8 +33,9 @@ void SceneTrigger::SetItem(const SceneTriggerPointData& data) {
     ++internalId;
     if (action.IsToggle) m_executerList.emplace_back(internalId, action);
   }
-  if (m_executerList.empty())
+  if (m_executerList.empty()) {
     KLog::Warning("构建SceneTrigger触发器出现问题，数量为0，那还触发什么呢？ Id:{0}", data.id);
+  }
   if (!data.TriggerConditions.empty()) {
     m_executeCondition = SceneTriggerExecuteCondition::CreateCondition(data.TriggerConditions.front());
   }

@@ -16,7 +16,7 @@ namespace emberwick::battle {
 
 class SceneTrigger final : public SceneActorUnit {
  public:
-  /// Whether the record has a known shape and kind of condition, as SetItem needs.
+  // Whether the record has a known shape and kind of condition, as SetItem needs.
   static bool IsSupported(const SceneTriggerPointData& data);
   void SetItem(const SceneTriggerPointData& data);
   int32_t SceneId() const { return m_config.id; }
@@ -25,13 +25,13 @@ class SceneTrigger final : public SceneActorUnit {
   bool IsBeginCheck() const { return m_isBeginCheck; }
   bool IsTriggerOver() const { return m_isTriggerOver; }
 
-  /// Starts counting; without a condition, starts the actions.
+  // Starts counting; without a condition, starts the actions.
   void StartCheckCondition();
-  /// The count and the running delays are kept.
+  // The count and the running delays are kept.
   void StopCheckCondition();
-  /// Counts a happening, if the trigger is waiting for that kind.
+  // Counts a happening, if the trigger is waiting for that kind.
   void CheckCondition(TriggerCheckType checkType, int32_t key);
-  /// Starts the delays of the actions that have yet to run, from 0.
+  // Starts the delays of the actions that have yet to run, from 0.
   void StartExecute();
 
  private:

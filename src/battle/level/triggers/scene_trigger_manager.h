@@ -11,12 +11,12 @@ class SceneChestBox;
 class SceneFighterObject;
 class SceneGatherNPC;
 
-/// A trigger's unique id is the id that it has in the scene file. Guide and section steps are the battle manager's.
+// A trigger's unique id is the id that it has in the scene file. Guide and section steps are the battle manager's.
 class SceneTriggerManager : public framework::Singleton<SceneTriggerManager, PlacedUnits<SceneTrigger>> {
  public:
   SceneTriggerManager();
 
-  /// Null, after an error line, for an unknown shape or condition.
+  // Null, after an error line, for an unknown shape or condition.
   SceneTrigger* Add(const SceneTriggerPointData& cfg);
   void CheckCondition(TriggerCheckType checkType, int32_t key);
 

@@ -11,16 +11,16 @@ class TriggerExecuter {
 
   const TriggerConfig& Config() const { return m_config; }
   TriggerExecuteType ExecuteType() const { return m_config.ExecuteType; }
-  /// Its place among the trigger's actions, from 1, counting those that are switched off.
+  // Its place among the trigger's actions, from 1, counting those that are switched off.
   int32_t InternalId() const { return m_internalId; }
   bool IsExecuteOver() const { return m_isExecuteOver; }
 
-  /// Starts the delay, or starts it again.
+  // Starts the delay, or starts it again.
   void StartExecute() {
     m_curTime = 0;
     m_isStartExecute = true;
   }
-  /// True, once only, when the delay has run out.
+  // True, once only, when the delay has run out.
   bool Tick(float deltaTime) {
     if (!m_isStartExecute || m_isExecuteOver) return false;
     m_curTime += deltaTime;

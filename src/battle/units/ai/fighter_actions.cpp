@@ -18,14 +18,14 @@ using engine::TaskFields;
 using engine::TaskStatus;
 using enum CharacterStateType;
 
-/// How often a task draws a point before it gives up.
+// How often a task draws a point before it gives up.
 constexpr int kTries = 10;
 
 bool IsPushed(const FSMComponent& fsm) { return fsm.IsIn(PUSH_MOVE_STATE) || fsm.IsQueued(PUSH_MOVE_STATE); }
 bool IsCasting(const FSMComponent& fsm) { return fsm.IsIn(SKILL_STATE) || fsm.IsIn(PRE_SKILL_STATE); }
 bool IsBlocked(const FSMComponent& fsm) { return IsPushed(fsm) || IsCasting(fsm); }
 
-/// Succeeds with each step towards the target, and runs while that is in reach.
+// Succeeds with each step towards the target, and runs while that is in reach.
 class DoAttackAction final : public FighterAction {
   void Describe(TaskFields& fields) override {
     fields("AttackTimeCd", m_attackTimeCd);
@@ -94,7 +94,7 @@ class FindMainTeamAction final : public FighterAction {
   Shared<Vec3> m_targetPos{kZero};
 };
 
-/// Runs from the target until that is far enough. Fails without a target, and when cornered.
+// Runs from the target until that is far enough. Fails without a target, and when cornered.
 class FleeAction final : public FighterAction {
   void Describe(TaskFields& fields) override {
     fields("FleeMinDistance", m_minDistance);
@@ -138,7 +138,7 @@ class FleeAction final : public FighterAction {
   Shared<float> m_checkDistance{3};
 };
 
-/// Drops the target.
+// Drops the target.
 class InterruptAction final : public FighterAction {
   TaskStatus OnUpdate() override {
     if (!Target() || IsBlocked(Owner().Fsm())) return TaskStatus::Failure;
@@ -147,7 +147,7 @@ class InterruptAction final : public FighterAction {
   }
 };
 
-/// Succeeds while a leg is being walked, and runs while the unit stands between two.
+// Succeeds while a leg is being walked, and runs while the unit stands between two.
 class RandomPatrolAction final : public FighterAction {
   void Describe(TaskFields& fields) override {
     fields("Destination", m_destination);
@@ -206,7 +206,7 @@ class RandomPatrolAction final : public FighterAction {
   bool m_isFirst = true;
 };
 
-/// Asks for a walk to a point, and succeeds at once.
+// Asks for a walk to a point, and succeeds at once.
 class SeekAction final : public FighterAction {
   void Describe(TaskFields& fields) override {
     fields("TargetPos", m_targetPos);

@@ -23,7 +23,7 @@ bool Approximately(float a, float b) {
   return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), kLeastTolerance);
 }
 
-/// Compares one of the unit's attributes, which counts as 0 where it is absent or no number.
+// Compares one of the unit's attributes, which counts as 0 where it is absent or no number.
 class HeroValuePropertyConditional final : public FighterConditional {
   void Describe(TaskFields& fields) override {
     fields("ValueProperty", m_valueProperty);
@@ -62,14 +62,14 @@ class IsTakeDamageConditional final : public FighterConditional {
   TaskStatus OnUpdate() override { return SuccessIf(Owner().IsOnTakeDamage); }
 };
 
-/// Whether the unit may walk where it likes.
+// Whether the unit may walk where it likes.
 class NavPathConditional final : public FighterConditional {
   TaskStatus OnUpdate() override {
     return SuccessIf(!Owner().IsDead() && !Owner().IsOnTakeDamage && !Owner().IsOnPatrol);
   }
 };
 
-/// Whether the target is within a range: the unit's warning radius, unless the tree gives one.
+// Whether the target is within a range: the unit's warning radius, unless the tree gives one.
 class RangeConditional final : public FighterConditional {
   void Describe(TaskFields& fields) override {
     fields("Range", m_range);

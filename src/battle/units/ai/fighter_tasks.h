@@ -7,7 +7,7 @@
 
 namespace emberwick::battle {
 
-/// Only a BehaviorComponent hosts these trees, so there always is a fighter that has one.
+// Only a BehaviorComponent hosts these trees, so there always is a fighter that has one.
 template <class Leaf>
 class FighterTask : public Leaf {
  protected:
@@ -18,7 +18,7 @@ class FighterTask : public Leaf {
 
   SceneFighterObject& Owner() const { return *m_fightOwner; }
   BehaviorComponent& Behavior() const { return *m_behavior; }
-  /// Null when there is none.
+  // Null when there is none.
   SceneFighterObject* Target() const { return m_fightOwner->AttackTarget.Get(); }
   float DistanceTo(const Vec3& point) const { return Distance(m_fightOwner->GetPos(), point); }
 

@@ -5,7 +5,7 @@
 
 namespace emberwick::battle {
 
-/// Serves the game, and the content compiler when it checks the trees.
+// Serves the game, and the content compiler when it checks the trees.
 const engine::TaskRegistry& MonsterTasks();
 
 }  // namespace emberwick::battle

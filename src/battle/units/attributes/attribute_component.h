@@ -9,17 +9,17 @@
 
 namespace emberwick::battle {
 
-/// An attribute is known by its class and its property together.
+// An attribute is known by its class and its property together.
 class AttributeComponent final : public SceneObjectComponent {
  public:
-  /// Throws std::logic_error for a pair that is already registered.
+  // Throws std::logic_error for a pair that is already registered.
   template <class T>
   T* AddAttribute(EPropertyType property) {
     if (GetAttribute<T>(property)) ThrowDuplicate(property);
     return static_cast<T*>(m_attributes.emplace_back(property, std::make_unique<T>()).second.get());
   }
 
-  /// Null when there is none, also when the property was registered under another class.
+  // Null when there is none, also when the property was registered under another class.
   template <class T>
   T* GetAttribute(EPropertyType property) const {
     for (const auto& [registered, attribute] : m_attributes) {

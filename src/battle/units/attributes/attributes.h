@@ -27,36 +27,36 @@ using IntModifier = NumericModifier<int32_t>;
 using LongModifier = NumericModifier<int64_t>;
 using FloatModifier = NumericModifier<float>;
 
-/// An attribute ignores a modifier that is null or not of its own number type.
+// An attribute ignores a modifier that is null or not of its own number type.
 class AbilityAttribute {
  public:
   virtual ~AbilityAttribute() = default;
 
   virtual void AddModifier(ModifierType, const std::shared_ptr<ModifierAttribute>&) {}
   virtual void RemoveModifier(ModifierType, const std::shared_ptr<ModifierAttribute>&) {}
-  /// Raises the base for good by the modifier's value, whatever the type.
+  // Raises the base for good by the modifier's value, whatever the type.
   virtual void AddBase(ModifierType, const std::shared_ptr<ModifierAttribute>&) {}
-  /// Lets go of the modifiers. The value stays readable, as the blow that disposed of the unit may still read it.
+  // Lets go of the modifiers. The value stays readable, as the blow that disposed of the unit may still read it.
   virtual void Dispose() {}
 };
 
-/// Value = ((base + add) x (1 + pctAdd) + finalAdd) x (1 + finalPctAdd), the percentages in basis points.
-/// The formula runs in single precision, and whole numbers saturate at the ends of their range.
+// Value = ((base + add) x (1 + pctAdd) + finalAdd) x (1 + finalPctAdd), the percentages in basis points.
+// The formula runs in single precision, and whole numbers saturate at the ends of their range.
 template <class Number>
 class NumericAttribute final : public AbilityAttribute {
  public:
   Number Value() const { return m_value; }
   Number BaseValue() const { return m_baseValue; }
-  /// The sum of the modifiers of one type.
+  // The sum of the modifiers of one type.
   Number Sum(ModifierType type) const { return m_collections.at(static_cast<size_t>(type)).TotalValue; }
 
-  /// These three return the new base.
+  // These three return the new base.
   Number SetBase(Number value);
   Number AddBase(Number value);
-  /// Stops at 0.
+  // Stops at 0.
   Number MinusBase(Number value);
 
-  /// Overwrites a sum until a modifier of that type is next added or removed. Value follows only with Update.
+  // Overwrites a sum until a modifier of that type is next added or removed. Value follows only with Update.
   void SetValue(ModifierType type, Number value);
   void Update();
 
@@ -77,7 +77,7 @@ class NumericAttribute final : public AbilityAttribute {
 
   Number m_value{};
   Number m_baseValue{};
-  /// Indexed by ModifierType.
+  // Indexed by ModifierType.
   std::array<ModifierCollection, 4> m_collections;
 };
 

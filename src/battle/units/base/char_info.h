@@ -23,18 +23,18 @@ struct CombatCharInfoBase {
   int32_t BaseDefence = 0;
   float MoveSpeed = 0.f;
   float AttackSpeed = 0.f;
-  /// The address of the model.
+  // The address of the model.
   std::string AssetName;
 };
 
-/// Of team units, drops, dynamic shows, obstacles, traps and triggers.
+// Of team units, drops, dynamic shows, obstacles, traps and triggers.
 struct PlayerInfo : CombatCharInfoBase {};
 
 struct MonsterInfo : CombatCharInfoBase {
   int32_t MonsterType = 0;
 };
 
-/// Of hero units and hero towers.
+// Of hero units and hero towers.
 struct HeroUnitInfo : CombatCharInfoBase {
   int32_t Energy = 0;
   int32_t EnergyMax = 0;

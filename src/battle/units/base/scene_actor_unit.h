@@ -7,7 +7,7 @@ namespace emberwick::battle {
 
 class SceneActorUnit : public SceneObjectBase {
  public:
-  /// Does nothing for a unit that is already dead.
+  // Does nothing for a unit that is already dead.
   void Dead();
   void Idle();
 

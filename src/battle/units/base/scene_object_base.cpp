@@ -58,8 +58,9 @@ void SceneObjectBase::OnFrame() {
 }
 
 SceneObjectComponent* SceneObjectBase::Add(std::unique_ptr<SceneObjectComponent> added, const std::any& initData) {
-  if (GetSceneComponent(TypeOf(*added)))
+  if (GetSceneComponent(TypeOf(*added))) {
     throw std::logic_error("the unit already has a " + ShortTypeName(TypeOf(*added)));
+  }
   SceneObjectComponent* component = m_components.emplace_back(std::move(added)).get();
   component->m_owner = this;
 

@@ -11,41 +11,41 @@
 
 namespace emberwick::battle {
 
-/// A unit sits on a node of its own. Dying and being disposed of are separate: only Dispose, called by whoever owns
-/// the unit, tears it down.
+// A unit sits on a node of its own. Dying and being disposed of are separate: only Dispose, called by whoever owns
+// the unit, tears it down.
 class SceneObjectBase : public engine::Component {
  public:
-  /// Null until the subclass has made its record.
+  // Null until the subclass has made its record.
   CombatCharInfoBase* Info() const { return m_baseInfo.get(); }
   float GetRadius() const { return m_radius; }
   virtual bool IsDead() const { return m_isDead; }
   virtual void SetIsDead(bool isDead) { m_isDead = isDead; }
   bool IsDispose() const { return m_isDispose; }
 
-  /// Destroys the components without disabling them, runs OnDispose and destroys the node. Only the first call counts.
-  /// The unit and its components stay readable until the frame ends.
+  // Destroys the components without disabling them, runs OnDispose and destroys the node. Only the first call counts.
+  // The unit and its components stay readable until the frame ends.
   void Dispose();
 
   engine::Node* GetTrans() const { return GetNode(); }
   Vec3 GetPos() const { return GetNode()->Position(); }
   Quat GetRotation() const { return GetNode()->Rotation(); }
-  /// Takes its height from the navigation mesh, where there is one.
+  // Takes its height from the navigation mesh, where there is one.
   void SetPosition(const Vec3& pos);
-  /// Keeps the given height.
+  // Keeps the given height.
   void SetPositionTick(const Vec3& pos);
-  /// Keeps the given height, and does not run OnSetPosition.
+  // Keeps the given height, and does not run OnSetPosition.
   void SetPosition(float x, float y, float z) { GetNode()->SetPosition({x, y, z}); }
   void SetDir(const Quat& rotation);
   void SetActive(bool active) { GetNode()->SetActive(active); }
   virtual void MoveTo(Vec3 pos) {}
 
-  /// Wakes, sets up and enables a new T, which is then updated after those added before it. A unit has one component
-  /// of a type: a second throws std::logic_error.
+  // Wakes, sets up and enables a new T, which is then updated after those added before it. A unit has one component
+  // of a type: a second throws std::logic_error.
   template <class T>
   T* AddSceneComponent(const std::any& initData = {}) {
     return static_cast<T*>(Add(std::make_unique<T>(), initData));
   }
-  /// Finds a component by the exact type that it was added as; null when there is none.
+  // Finds a component by the exact type that it was added as; null when there is none.
   template <class T>
   T* GetComponent() const {
     return static_cast<T*>(GetSceneComponent(typeid(T)));
@@ -55,17 +55,17 @@ class SceneObjectBase : public engine::Component {
   bool HasSceneComponent() const {
     return GetSceneComponent(typeid(T)) != nullptr;
   }
-  /// Disables and destroys the T. Throws std::logic_error when there is none.
+  // Disables and destroys the T. Throws std::logic_error when there is none.
   template <class T>
   void RemoveSceneComponent() {
     Remove(typeid(T));
   }
 
  protected:
-  /// Subclasses make their record and add their components here.
+  // Subclasses make their record and add their components here.
   virtual void OnAwake() {}
   virtual void OnStart() {}
-  /// Before the components' updates.
+  // Before the components' updates.
   virtual void OnUpdate() {}
   virtual void OnFixedUpdate() {}
   virtual void OnDispose() = 0;
@@ -73,7 +73,7 @@ class SceneObjectBase : public engine::Component {
   virtual void OnSetRotationOrDir() {}
   virtual void OnDead() { GetNode()->Destroy(); }
 
-  /// Gives the unit a fresh record of the subclass's kind.
+  // Gives the unit a fresh record of the subclass's kind.
   template <class T>
   T* CreateInfo() {
     m_baseInfo = std::make_unique<T>();
@@ -95,9 +95,9 @@ class SceneObjectBase : public engine::Component {
   bool m_isDead = false;
   bool m_isDisposing = false;
   bool m_isDispose = false;
-  /// In the order of registering, which precedes a component's Awake.
+  // In the order of registering, which precedes a component's Awake.
   std::vector<std::unique_ptr<SceneObjectComponent>> m_components;
-  /// In the order of updating. A removed component leaves a null, so that a walk in progress is not disturbed.
+  // In the order of updating. A removed component leaves a null, so that a walk in progress is not disturbed.
   std::vector<SceneObjectComponent*> m_componentList;
 };
 

@@ -9,29 +9,29 @@ namespace emberwick::battle {
 
 class SceneObjectBase;
 
-/// Not an engine component: its unit creates, wakes, updates and destroys it.
+// Not an engine component: its unit creates, wakes, updates and destroys it.
 class SceneObjectComponent : public Object {
  public:
-  /// Set before Awake.
+  // Set before Awake.
   SceneObjectBase* Owner() const { return m_owner; }
   bool IsDisposed() const { return !IsAlive(); }
 
-  /// The flag does not gate Update.
+  // The flag does not gate Update.
   bool Enable() const { return m_enable; }
   bool IsDisable() const { return !m_enable; }
   void SetEnable(bool enable);
 
-  /// Runs OnDestroy; a failure in it is logged and goes no further.
+  // Runs OnDestroy; a failure in it is logged and goes no further.
   static void Destroy(SceneObjectComponent& component);
 
  protected:
   virtual bool DefaultEnable() const { return true; }
-  /// A component added with data gets the second of each pair in place of the first.
+  // A component added with data gets the second of each pair in place of the first.
   virtual void Awake() {}
   virtual void Awake(const std::any& awakeData) {}
   virtual void Setup() {}
   virtual void Setup(const std::any& setupData) {}
-  /// Never called by the unit: a component that needs it calls it itself.
+  // Never called by the unit: a component that needs it calls it itself.
   virtual void Start() {}
   virtual void Update() {}
   virtual void OnEnable() {}

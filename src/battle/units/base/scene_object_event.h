@@ -8,7 +8,7 @@
 
 namespace emberwick::battle {
 
-/// With what each event passes.
+// With what each event passes.
 enum class ESceneObjectEvent : int32_t {
   Born = 0,
   Dead = 1,  // the dying fighter
@@ -22,7 +22,7 @@ enum class ESceneObjectEvent : int32_t {
   LevelUpdate = 9,       // the unit, and the requested level as an int
 };
 
-/// Offers AddEvent, RemoveEvent and OnEvent. Once destroyed it has no handlers left, so raising an event does nothing.
+// Offers AddEvent, RemoveEvent and OnEvent. Once destroyed it has no handlers left, so raising an event does nothing.
 class SceneObjectEvent final : public SceneObjectComponent, public framework::EventController<ESceneObjectEvent> {
   void OnDestroy() override { Clear(); }
 };

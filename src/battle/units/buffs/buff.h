@@ -14,14 +14,14 @@ class Buff {
   virtual ~Buff() = default;
 
   void StartBuff();
-  /// Makes up every tick that fell due in this frame. True once the buff has ended.
+  // Makes up every tick that fell due in this frame. True once the buff has ended.
   bool Update();
   void Dispose() const;
   void SetCaster(SceneObjectBase* caster) { Caster = caster; }
 
-  /// Seconds; 0 or less for no end.
+  // Seconds; 0 or less for no end.
   float Duration = 0;
-  /// Seconds between ticks; 0 or less for a tick in each update.
+  // Seconds between ticks; 0 or less for a tick in each update.
   float FrequencyTime = 0;
   int32_t Priority = 0;
   int32_t IdCfg = 0;
@@ -38,7 +38,7 @@ class Buff {
   bool m_isStart = false;
 };
 
-/// A buff with an amount, which ticks and ends in silence.
+// A buff with an amount, which ticks and ends in silence.
 class Modifier : public Buff {
  public:
   float Value = 0;
@@ -53,7 +53,7 @@ class HpModifier final : public Modifier {};
 
 class MoveSpeedModifier final : public Modifier {
  public:
-  /// The caster, if that is a team.
+  // The caster, if that is a team.
   TeamUnit* Team() const { return m_team.Get(); }
 
  private:

@@ -17,16 +17,16 @@ class BuffManager {
   }
   static std::unique_ptr<Buff> CreateBuff() { return std::make_unique<Buff>(); }
 
-  /// Starts the buff, with the owner as its caster.
+  // Starts the buff, with the owner as its caster.
   void AddBuff(std::unique_ptr<Buff> buff);
   void AddBuff(int32_t buffConfigId) { AddBuff(CreateBuff()); }
-  /// Drops every buff of that id, without ending it.
+  // Drops every buff of that id, without ending it.
   void RemoveBuff(int32_t buffId);
-  /// From the highest priority down. Those that end go to the pool of plain buffs.
+  // From the highest priority down. Those that end go to the pool of plain buffs.
   void Update();
   size_t Count() const { return m_buffList.size(); }
 
-  /// A pooled T. Only a plain Buff is made when the pool is empty; for a subclass that gives null.
+  // A pooled T. Only a plain Buff is made when the pool is empty; for a subclass that gives null.
   template <std::derived_from<Buff> T>
   std::unique_ptr<T> GetBuff() {
     auto& pooled = m_buffPool[typeid(T)];
@@ -45,11 +45,11 @@ class BuffManager {
 
  private:
   std::map<std::type_index, std::vector<std::unique_ptr<Buff>>> m_buffPool;
-  /// By rising priority.
+  // By rising priority.
   std::vector<std::unique_ptr<Buff>> m_buffList;
 };
 
-/// Whoever adds a buff to the manager also has to update it.
+// Whoever adds a buff to the manager also has to update it.
 class BuffComponent final : public SceneObjectComponent {
  public:
   BuffManager& Buffs() { return m_buffManager; }

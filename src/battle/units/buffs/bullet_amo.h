@@ -9,16 +9,16 @@ namespace emberwick::battle {
 class BulletAmo final : public engine::Component {
  public:
   void InitShoot(SceneFighterObject* owner, SceneFighterObject* target);
-  /// Destroys the projectile's node.
+  // Destroys the projectile's node.
   void Hit(Vec3 hitPos) { GetNode()->Destroy(); }
 
   void Describe(engine::Fields& fields) override;
 
-  /// Units a second.
+  // Units a second.
   float MoveSpeed = 0;
-  /// How near to the target counts as a hit.
+  // How near to the target counts as a hit.
   float Radius = 1;
-  /// Below 0 the projectile ends. Nothing counts it down.
+  // Below 0 the projectile ends. Nothing counts it down.
   float LifeTime = 5;
   Handle<SceneFighterObject> Owner;
   Handle<SceneFighterObject> Target;

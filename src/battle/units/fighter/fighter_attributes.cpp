@@ -68,8 +68,9 @@ void SceneFighterObject::RemoveModifier(EPropertyType property, ModifierType typ
 }
 
 void SceneFighterObject::AddAttributeBase(EPropertyType property, double value) {
-  if (AbilityAttribute* attribute = GetAttribute(property))
+  if (AbilityAttribute* attribute = GetAttribute(property)) {
     attribute->AddBase(ModifierType::Add, GetModifierAttribute(property, value));
+  }
 }
 
 void SceneFighterObject::PropertyChange(EPropertyType property, int64_t value) {

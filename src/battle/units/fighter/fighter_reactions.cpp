@@ -73,8 +73,9 @@ void SceneFighterObject::OnCauseDamage(CombatEntityBase& action) {
 }
 
 void SceneFighterObject::OnPreReceiveDamage(CombatEntityBase& action) {
-  if (auto* blow = dynamic_cast<combat::DamageAction*>(&action))
+  if (auto* blow = dynamic_cast<combat::DamageAction*>(&action)) {
     m_event->OnEvent(ESceneObjectEvent::PreReceiveDamage, blow);
+  }
 }
 
 void SceneFighterObject::OnReceiveDamage(CombatEntityBase& action) {
@@ -113,8 +114,9 @@ void SceneFighterObject::OnReceiveCure(CombatEntityBase& action) {
   if (!source) return;
   const combat::StatusConfigObject& status = source->StatusConfig();
   if (status.ParticleEffect.empty() || m_effectDic.contains(status.ParticleEffect)) return;
-  if (const EffectHandle effect = AttachEffect(status.ParticleEffect, *this, status.AttachPointType))
+  if (const EffectHandle effect = AttachEffect(status.ParticleEffect, *this, status.AttachPointType)) {
     effect->AutoRemoveByLoopOnce();
+  }
 }
 
 void SceneFighterObject::OnSkillPlayAnimation(const combat::CombatAnimatorEvent&) {

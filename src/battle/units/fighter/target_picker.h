@@ -9,7 +9,7 @@ class SceneFighterObject;
 
 enum class ETargetType : int32_t { Nearest = 1, Farthest, LowestHp, HighestHp, HighestAttack };
 
-/// The first of equals wins. A rule that looks for the greatest never takes a value of 0; an unknown rule takes nobody.
+// The first of equals wins. A rule that looks for the greatest never takes a value of 0; an unknown rule takes nobody.
 class TargetPicker {
  public:
   explicit TargetPicker(int32_t targetType) : m_type(static_cast<ETargetType>(targetType)) {}

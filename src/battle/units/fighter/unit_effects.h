@@ -18,13 +18,13 @@ class SceneObjectBase;
 
 using EffectHandle = Handle<framework::ParticleSystemBase>;
 
-/// Plays one cycle at a place in the world.
+// Plays one cycle at a place in the world.
 void PlayEffectAt(const std::string& name, Vec3 position, const Quat& rotation = kNoRotation);
-/// Plays through once, following the unit.
+// Plays through once, following the unit.
 void PlayEffectOn(const std::string& name, const SceneObjectBase& unit);
-/// Hangs an effect on a point of the unit's model, until RemoveEffect.
+// Hangs an effect on a point of the unit's model, until RemoveEffect.
 EffectHandle AttachEffect(const std::string& name, const SceneFighterObject& unit, combat::EAttachPointType point);
-/// Gives the effect back and empties the handle, which may be empty already.
+// Gives the effect back and empties the handle, which may be empty already.
 void RemoveEffect(EffectHandle& effect);
 
 }  // namespace emberwick::battle

@@ -11,7 +11,7 @@ namespace {
 
 using framework::KLog;
 
-/// Places along a line, from its middle outwards. An odd line runs 0, +1, -1, +2...; an even one -0.5, +0.5, -1.5...
+// Places along a line, from its middle outwards. An odd line runs 0, +1, -1, +2...; an even one -0.5, +0.5, -1.5...
 std::optional<float> PlaceInLine(int32_t key, bool isOddLine, int32_t placeCount) {
   if (key < 0 || key >= placeCount) return std::nullopt;
   const float distance = isOddLine ? static_cast<float>((key + 1) / 2) : static_cast<float>(key / 2) + 0.5f;

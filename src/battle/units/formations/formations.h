@@ -16,7 +16,7 @@ enum class EFormationType : int32_t { Circle, CircleCenter, DiamondFormation, Co
 
 enum class EFormationColumType : int32_t { Center, Front1, Behind1, Count };
 
-/// The places of a team's heroes, in the order of joining.
+// The places of a team's heroes, in the order of joining.
 using FormationMembers = std::span<FormationInfo>;
 
 class FormationBase {
@@ -24,9 +24,9 @@ class FormationBase {
   explicit FormationBase(const engine::Node& ownerTransform) : m_ownerTransform(ownerTransform) {}
   virtual ~FormationBase() = default;
 
-  /// Lays out the slots for these members.
+  // Lays out the slots for these members.
   virtual void UpdateFormation(FormationMembers units) = 0;
-  /// The world position of slot `index`; the team's own for an index without a slot.
+  // The world position of slot `index`; the team's own for an index without a slot.
   virtual Vec3 GetPosition(int32_t row, int32_t colum, int32_t index) const;
 
  protected:
@@ -38,7 +38,7 @@ class FormationBase {
   std::vector<Vec3> m_positions;
 };
 
-/// The first slot lies straight ahead, and the others follow clockwise.
+// The first slot lies straight ahead, and the others follow clockwise.
 class CircleFormation : public FormationBase {
  public:
   CircleFormation(const engine::Node& owner, float radius) : FormationBase(owner), m_radius(radius) {}
@@ -51,14 +51,14 @@ class CircleFormation : public FormationBase {
   float m_radius;
 };
 
-/// The first member in the middle of a circle of the others.
+// The first member in the middle of a circle of the others.
 class CircleCenterFormation final : public CircleFormation {
  public:
   using CircleFormation::CircleFormation;
   void UpdateFormation(FormationMembers units) override;
 };
 
-/// A square grid in which each row is shifted sideways by half a spacing.
+// A square grid in which each row is shifted sideways by half a spacing.
 class DiamondFormation final : public FormationBase {
  public:
   DiamondFormation(const engine::Node& owner, float length) : FormationBase(owner), m_length(length) {}
@@ -68,7 +68,7 @@ class DiamondFormation final : public FormationBase {
   float m_length;
 };
 
-/// The layout that TbHeroFormation gives for the team's size, handed out by column and then by seniority.
+// The layout that TbHeroFormation gives for the team's size, handed out by column and then by seniority.
 class ConfigFormation final : public FormationBase {
  public:
   explicit ConfigFormation(const engine::Node& owner);
@@ -78,22 +78,22 @@ class ConfigFormation final : public FormationBase {
   std::map<size_t, std::vector<Vec3>> m_posDic;
 };
 
-/// A line of members across the team's way for each column key.
+// A line of members across the team's way for each column key.
 class CustomFormation final : public FormationBase {
  public:
   using FormationBase::FormationBase;
   void UpdateFormation(FormationMembers units) override;
-  /// The world's origin for a row or column without a slot.
+  // The world's origin for a row or column without a slot.
   Vec3 GetPosition(int32_t row, int32_t colum, int32_t index) const override;
 
  private:
   std::optional<float> ColumOffset(int32_t colum) const;
 
-  /// Members by column key.
+  // Members by column key.
   std::map<int32_t, int32_t> m_columCounts;
 };
 
-/// One formation of each kind for a team. It must not outlive the team's node.
+// One formation of each kind for a team. It must not outlive the team's node.
 class FormationMgr {
  public:
   void Init(const engine::Node& owner);

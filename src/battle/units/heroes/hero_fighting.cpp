@@ -124,8 +124,9 @@ void HeroFighter::HoldNextSkill() {
   if (m_skillAbilityQueue.empty() && m_heroData) {
     for (const heroes::SkillInfoPtr& slot : m_heroData->SkillInfoList) {
       SkillAbility* skill = entity.GetSkill(slot->SkillId);
-      if (skill && !skill->IsCoolDown() && skill->SkillConfig().SkillSpellType != combat::SkillSpellType::Passive)
+      if (skill && !skill->IsCoolDown() && skill->SkillConfig().SkillSpellType != combat::SkillSpellType::Passive) {
         m_skillAbilityQueue.emplace_back(skill);
+      }
     }
   }
   if (m_skillAbilityQueue.empty()) return;
@@ -136,8 +137,9 @@ void HeroFighter::HoldNextSkill() {
 void HeroFighter::PushSkill(int32_t skillId) {
   SkillAbility* skill = GetCombatEntity() ? GetCombatEntity()->GetSkill(skillId) : nullptr;
   if (!skill) return framework::KLog::Error("GetSkill skillAbility is null; skillId: {0}", skillId);
-  if (m_skillAbilityQueue.empty() || m_skillAbilityQueue.front() != skill)
+  if (m_skillAbilityQueue.empty() || m_skillAbilityQueue.front() != skill) {
     m_skillAbilityQueue.emplace(m_skillAbilityQueue.begin(), skill);
+  }
 }
 
 void HeroFighter::SkillCast() {

@@ -10,14 +10,14 @@ class HeroTowerHead;
 class SceneFighterHeroTower final : public HeroFighter {
  public:
   combat::FighterKind Kind() const override { return combat::FighterKind::Tower; }
-  /// The model is the hero's, with "_tower" appended.
+  // The model is the hero's, with "_tower" appended.
   void SetData(const heroes::HeroPtr& heroData) override;
   void SetMoveSpeed(float speed) override { HeroFighter::SetMoveSpeed(0); }
   float GetMoveSpeedP() const override { return 0; }
 
-  /// The player's wish for an upgrade. It needs the coins, a level to go to and some rest since the last one.
+  // The player's wish for an upgrade. It needs the coins, a level to go to and some rest since the last one.
   void Select();
-  /// Shows the price of the next level, and whether it can be paid.
+  // Shows the price of the next level, and whether it can be paid.
   void UpdateNeedReward();
   void SetActiveHeadResource(bool isActive);
 

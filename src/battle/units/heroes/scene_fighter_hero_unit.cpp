@@ -90,13 +90,15 @@ void SceneFighterHeroUnit::TeamMove(TeamUnit& team) {
 void SceneFighterHeroUnit::SetOwnerParent(TeamUnit* team) {
   StopListeningToTeam();
   m_ownerParent = team;
-  if (auto* mainTeam = dynamic_cast<MainTeamUnit*>(team))
+  if (auto* mainTeam = dynamic_cast<MainTeamUnit*>(team)) {
     mainTeam->OnMoveAction.Add({this, &SceneFighterHeroUnit::OnOwnerMoveState});
+  }
 }
 
 void SceneFighterHeroUnit::StopListeningToTeam() {
-  if (auto* mainTeam = dynamic_cast<MainTeamUnit*>(OwnerParent()))
+  if (auto* mainTeam = dynamic_cast<MainTeamUnit*>(OwnerParent())) {
     mainTeam->OnMoveAction.Remove({this, &SceneFighterHeroUnit::OnOwnerMoveState});
+  }
 }
 
 void SceneFighterHeroUnit::OnOwnerMoveState(bool isMove) {

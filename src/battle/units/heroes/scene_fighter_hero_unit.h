@@ -18,9 +18,9 @@ class SceneFighterHeroUnit : public HeroFighter {
     m_formationInfo = {.ColumIndex = columIndex, .RowIndex = rowIndex, .Index = index};
   }
   const FormationInfo& GetFormationPos() const { return m_formationInfo; }
-  /// Null for a hero without a team, which only stands there.
+  // Null for a hero without a team, which only stands there.
   TeamUnit* OwnerParent() const { return m_ownerParent.Get(); }
-  /// Also starts listening to a main team's OnMoveAction.
+  // Also starts listening to a main team's OnMoveAction.
   void SetOwnerParent(TeamUnit* team);
   void OnOwnerMoveState(bool isMove);
 
@@ -29,7 +29,7 @@ class SceneFighterHeroUnit : public HeroFighter {
   float GetMoveSpeedP() const override;
   float GetCurrentMoveSpeed() const { return Info()->MoveSpeed; }
 
-  /// The last position given to MoveTo, and the way there from where the hero stood.
+  // The last position given to MoveTo, and the way there from where the hero stood.
   Vec3 TargetPos{0.f};
   Vec3 Dir{0.f};
 
@@ -39,7 +39,7 @@ class SceneFighterHeroUnit : public HeroFighter {
   void OnDispose() override;
   void OnDead() override;
   void OnPlayerModelLoaded() override;
-  /// Makes the hero a member of the crowd.
+  // Makes the hero a member of the crowd.
   virtual void AddNavAgent();
 
  private:
@@ -58,7 +58,7 @@ class SceneFighterHeroUnit : public HeroFighter {
   Handle<HeroHead> m_head;
   Handle<TeamUnit> m_ownerParent;
   FormationInfo m_formationInfo;
-  /// On the last stretch to its slot, the hero keeps the team's own speed.
+  // On the last stretch to its slot, the hero keeps the team's own speed.
   bool m_isApproaching = false;
 };
 

@@ -9,15 +9,15 @@
 
 namespace emberwick::battle {
 
-/// A lookup that finds nothing gives null. Adding a hero under an id that is taken throws std::invalid_argument.
+// A lookup that finds nothing gives null. Adding a hero under an id that is taken throws std::invalid_argument.
 class SceneFighterHeroUnitManager : public framework::Singleton<SceneFighterHeroUnitManager> {
  public:
-  /// The highest battle level; 1 before Init.
+  // The highest battle level; 1 before Init.
   static int32_t HeroMaxLevel() { return Instance().m_heroMaxLevel; }
 
   SceneFighterHeroUnit* GetUnit(int64_t id) const { return m_heroes.ById(id); }
   SceneFighterHeroUnit* GetUnitByCfgId(int32_t cfgId) const { return m_heroes.ByCfgId(cfgId); }
-  /// In the order of joining. Walk a copy if a hero may fall meanwhile.
+  // In the order of joining. Walk a copy if a hero may fall meanwhile.
   const std::vector<Handle<SceneFighterHeroUnit>>& GetHeroList() const { return m_heroes.List(); }
   SceneFighterHeroUnit* GetFirstUnit() const { return GetHeroList().empty() ? nullptr : GetHeroList().front().Get(); }
 
@@ -25,12 +25,12 @@ class SceneFighterHeroUnitManager : public framework::Singleton<SceneFighterHero
   SceneFighterHeroUnit* CreateUnit(int64_t id, bool isMainUnit) const;
   SceneFighterHeroUnit* CreateShowUnit(int64_t id) const;
 
-  /// Adds a hero to the main team, at the back of that column.
+  // Adds a hero to the main team, at the back of that column.
   SceneFighterHeroUnit* AddNewHero(int64_t id, const heroes::HeroPtr& heroData, int32_t columIndex);
   SceneFighterHeroUnit* AddShowHero(int64_t id, const heroes::HeroPtr& heroData, Vec3 pos);
-  /// Disposes of the hero at once.
+  // Disposes of the hero at once.
   void RemoveHero(int64_t id) { m_heroes.Dispose(id); }
-  /// Disposes of every hero.
+  // Disposes of every hero.
   void DestroyObject() { m_heroes.DisposeAll(); }
 
  private:

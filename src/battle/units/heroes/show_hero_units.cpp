@@ -7,7 +7,7 @@
 #include "battle/units/motion/custom_nav_component.h"
 #include "config/configure_manager.h"
 #include "engine/base/random.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "framework/core/text/localization_manager.h"
 
 namespace emberwick::battle {

@@ -8,16 +8,16 @@ namespace emberwick::battle {
 
 class ShowHeroHead;
 
-/// A hero in the city: it strolls about, comes back to where it was placed every few walks, and now and then talks.
+// A hero in the city: it strolls about, comes back to where it was placed every few walks, and now and then talks.
 class SceneShowHeroUnit final : public SceneFighterHeroUnit {
  public:
   void SetData(const heroes::HeroPtr& heroData) override;
 
   void StartMove();
-  /// Rests for some seconds, then walks again.
+  // Rests for some seconds, then walks again.
   void OnMoveFinished();
   std::string RandomTalkText() const;
-  /// Shows the bubble for some seconds. Dropped while the head is still loading.
+  // Shows the bubble for some seconds. Dropped while the head is still loading.
   void SetTalk(const std::string& text);
   void CloseTalk();
 
@@ -32,18 +32,18 @@ class SceneShowHeroUnit final : public SceneFighterHeroUnit {
   Handle<ShowHeroHead> m_showHead;
   Handle<framework::TimeTask> m_moveTask;
   Handle<framework::TimeTask> m_talkTask;
-  /// The hero goes home once it has made more walks than this.
+  // The hero goes home once it has made more walks than this.
   int32_t m_randomCountToSource = 3;
   int32_t m_walkCount = 0;
 };
 
-/// A hero's model inside a screen. Create it, set Info()->AssetName at once, and Dispose of it when the screen closes.
+// A hero's model inside a screen. Create it, set Info()->AssetName at once, and Dispose of it when the screen closes.
 class UIShowHeroUnit final : public SceneFighterHeroUnit {
  public:
-  /// It is no target, even when its screen opens over a battle.
+  // It is no target, even when its screen opens over a battle.
   bool InitCollider() const override { return false; }
 
-  /// Above 0, the model is scaled until its longest side is this long, whatever ModelScale says.
+  // Above 0, the model is scaled until its longest side is this long, whatever ModelScale says.
   float FitSize = 0;
 
  private:

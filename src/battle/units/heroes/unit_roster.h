@@ -15,7 +15,7 @@ class UnitRoster {
  public:
   const std::vector<Handle<Unit>>& List() const { return m_units; }
 
-  /// Null when there is none.
+  // Null when there is none.
   Unit* ById(int64_t id) const {
     return Find([&](const Unit& unit) { return unit.Info()->UniqueId == id; });
   }
@@ -26,7 +26,7 @@ class UnitRoster {
   void RequireFree(int64_t id) const {
     if (ById(id)) throw std::invalid_argument("a unit already has the id " + std::to_string(id));
   }
-  /// Gives the unit the id.
+  // Gives the unit the id.
   void Add(int64_t id, Unit& unit) {
     unit.Info()->UniqueId = id;
     m_units.emplace_back(&unit);

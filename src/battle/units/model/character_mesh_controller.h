@@ -9,7 +9,7 @@
 
 namespace emberwick::battle {
 
-/// Does nothing without an animator on its node, or for a parameter that the animator does not declare.
+// Does nothing without an animator on its node, or for a parameter that the animator does not declare.
 class CharacterMeshController : public engine::Component {
  public:
   engine::Animator* GetAnimator() const { return m_animator.Get(); }
@@ -17,7 +17,7 @@ class CharacterMeshController : public engine::Component {
   void SetBool(std::string_view name, bool value) { SetInt(name, value ? 1 : 0); }
   void SetInt(std::string_view name, int value);
   void SetSpeed(float speed);
-  /// Plays only a state that is named like a parameter.
+  // Plays only a state that is named like a parameter.
   void Play(std::string_view name, float normalizedTime);
   bool GetCurAnimation(std::string_view name) const { return m_animator && m_animator->CurrentState().name == name; }
 
@@ -30,7 +30,7 @@ class CharacterMeshController : public engine::Component {
 
 class PlayerMeshControl final : public CharacterMeshController {
  public:
-  /// Replaces the previous listener.
+  // Replaces the previous listener.
   void AddEventListener(Delegate<void(const std::string&)> listener) { m_eventListen = std::move(listener); }
   void OnEvent(const std::string& eventString) { m_eventListen(eventString); }
 

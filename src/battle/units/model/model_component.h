@@ -12,10 +12,10 @@ class ModelComponent final : public SceneObjectComponent {
     m_modelMgr.SetListner(parent, std::move(handler));
   }
   void LoadModel(const std::string& modelName) { m_modelMgr.LoadModel(modelName); }
-  /// Null while none is loaded.
+  // Null while none is loaded.
   engine::Node* ModelObject() const { return m_modelMgr.ModelObject(); }
 
-  /// Zero, and null, without a model that lists attach points.
+  // Zero, and null, without a model that lists attach points.
   Vec3 GetAttachPoint(combat::EAttachPointType type) const {
     const engine::Node* point = GetAttachPointTransform(type);
     return point ? point->Position() : kZero;

@@ -18,13 +18,13 @@ class SceneActorAttach;
 
 namespace emberwick::battle {
 
-/// Whatever needs a model or an animator does nothing, or gives zero, while there is none.
+// Whatever needs a model or an animator does nothing, or gives zero, while there is none.
 class SceneModelMgr : public Object {
  public:
   using ModelLoaded = Delegate<void(engine::Node& model)>;
 
   void SetListner(engine::Node* owner, ModelLoaded modelLoaded);
-  /// Removes the model at once, and loads another unless the name is empty. The last request wins.
+  // Removes the model at once, and loads another unless the name is empty. The last request wins.
   void LoadModel(const std::string& modelName);
   engine::Node* ModelObject() const { return m_modelObj.Get(); }
   void Release();
@@ -36,7 +36,7 @@ class SceneModelMgr : public Object {
   void SetScale(float scale);
   void SetLayer(std::string_view layerName);
   void SetActive(bool active);
-  /// Lights the model up for a moment, as when it is hit.
+  // Lights the model up for a moment, as when it is hit.
   void Flash();
   engine::Node* GetAttachPoint(combat::EAttachPointType type) const;
 

@@ -14,13 +14,13 @@ class MonsterHead;
 
 class SceneMonster : public SceneFighterObject {
  public:
-  /// Throws for a ConfigId without a row.
+  // Throws for a ConfigId without a row.
   void SetData(const ISceneMonsterData& data);
-  /// Scales the bases of Attack, Defence and HpMax. The hit points stay, and repeated calls compound.
+  // Scales the bases of Attack, Defence and HpMax. The hit points stay, and repeated calls compound.
   void SetLevelAttribute(float levelAttribute);
 
   virtual bool IsEnableBehaviorTree() const { return true; }
-  /// These read the row, and give 0 or nothing before SetData.
+  // These read the row, and give 0 or nothing before SetData.
   int32_t GetMonsterType() const;
   int32_t GetDropGroup() const;
   const std::vector<int32_t>& GetDropMonster() const;
@@ -30,19 +30,19 @@ class SceneMonster : public SceneFighterObject {
 
   combat::FighterKind Kind() const override { return combat::FighterKind::Monster; }
   int64_t GetHp() const override { return Info()->HP; }
-  /// Clamps to 0..HpMax; 0 kills.
+  // Clamps to 0..HpMax; 0 kills.
   void SetHp(int64_t hp) override;
 
   void SetCanAttack(bool canAttack);
-  /// Gives the tree a point to seek.
+  // Gives the tree a point to seek.
   void NaviPos(const Vec3& pos);
   void SetHeadActive(bool active);
 
-  /// Keeps the old target when it finds none.
+  // Keeps the old target when it finds none.
   bool FindAttackTarget() override;
-  /// The last skill, whose distance is the monster's reach; null until it has loaded.
+  // The last skill, whose distance is the monster's reach; null until it has loaded.
   combat::SkillAbility* GetCanSpellSkill() override;
-  /// Casts the first skill that is ready, or starts its wind-up.
+  // Casts the first skill that is ready, or starts its wind-up.
   void SkillCast() override;
   void SkillCast2(Vec3 point) override;
   void InterruptPatrol() override { IsOnPatrol = false; }
@@ -66,10 +66,10 @@ class SceneMonster : public SceneFighterObject {
   void RemoveCorpse();
 
   const config::CfgMonsterBase* m_monsterBaseCfg = nullptr;
-  /// Null for a monster without a tree.
+  // Null for a monster without a tree.
   BehaviorComponent* m_behavior = nullptr;
   std::vector<int32_t> m_skillIds;
-  /// The skill that SkillCast last considered.
+  // The skill that SkillCast last considered.
   Handle<combat::SkillAbility> m_skillAbility;
   Handle<MonsterHead> m_head;
   Handle<framework::TimeTask> m_deadTask;
@@ -77,12 +77,12 @@ class SceneMonster : public SceneFighterObject {
   bool m_headIsActive = true;
 };
 
-/// Spills its damage drops at each hit that it survives.
+// Spills its damage drops at each hit that it survives.
 class SceneMonsterThief final : public SceneMonster {
   void OnReceiveDamage(combat::CombatEntityBase& action) override;
 };
 
-/// Stands still and waits to be broken.
+// Stands still and waits to be broken.
 class SceneMonsterChest final : public SceneMonster {
  public:
   bool IsEnableBehaviorTree() const override { return false; }

@@ -12,7 +12,7 @@ struct CfgMonsterBase;
 
 namespace emberwick::battle {
 
-/// The values of a monster row's MonsterType.
+// The values of a monster row's MonsterType.
 namespace monster_type {
 inline constexpr int32_t kElite = 2;
 inline constexpr int32_t kBoss = 3;
@@ -21,7 +21,7 @@ inline constexpr int32_t kChest = 5;
 }  // namespace monster_type
 
 struct SceneMonsterData {
-  /// A level 1 monster with a random id and the row's values; hit points, attack and defence times `difficulty`.
+  // A level 1 monster with a random id and the row's values; hit points, attack and defence times `difficulty`.
   static SceneMonsterData FromRow(const config::CfgMonsterBase& row, float difficulty, const Vec3& position);
 
   int64_t Id = 0;
@@ -30,7 +30,7 @@ struct SceneMonsterData {
   int32_t Attack = 0;
   int32_t Defence = 0;
   int32_t AttackSpeed = 0;
-  /// These five are basis points.
+  // These five are basis points.
   int32_t Cirt = 0;
   int32_t CritMiss = 0;
   int32_t CritDamage = 0;
@@ -39,12 +39,12 @@ struct SceneMonsterData {
   int32_t ConfigId = 0;
   int32_t Level = 0;
   int32_t MonsterType = 0;
-  /// The tree's address; empty for no AI.
+  // The tree's address; empty for no AI.
   std::string BehaviorTree;
   Vec3 Position{0};
 };
 
-/// Every spawner fills the same plain record.
+// Every spawner fills the same plain record.
 using ISceneMonsterData = SceneMonsterData;
 
 }  // namespace emberwick::battle

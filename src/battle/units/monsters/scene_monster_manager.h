@@ -13,36 +13,36 @@ class SceneMonsterManager : public framework::Singleton<SceneMonsterManager> {
  public:
   SceneMonsterManager();
 
-  /// Null, after an error line, for a record without a row or whose id is taken.
+  // Null, after an error line, for a record without a row or whose id is taken.
   SceneMonster* CreateMonster(const ISceneMonsterData& data);
-  /// With the row's own values. Null without a row.
+  // With the row's own values. Null without a row.
   SceneMonster* CreateMonster(int32_t monsterCfgId, const Vec3& pos);
-  /// Rolls a random-monster group into a small cloud around the centre.
+  // Rolls a random-monster group into a small cloud around the centre.
   void CreateRandomMonster(int32_t dropId, const Vec3& centre);
   void CreateRandomMonster(const std::vector<int32_t>& groupIdList, const Vec3& centre);
-  /// A SceneMonsterGenerator, which is kept only to be disposed of with the scene.
+  // A SceneMonsterGenerator, which is kept only to be disposed of with the scene.
   void AddMonsterGenerator(SceneObjectBase* generator) { m_monsterGenerator.emplace_back(generator); }
 
   SceneMonster* GetMonster(int64_t id) const;
-  /// In the order of creation, corpses included. Walk a copy if the walk may create or remove monsters.
+  // In the order of creation, corpses included. Walk a copy if the walk may create or remove monsters.
   const std::vector<SceneMonster*>& GetMonsterList() const { return m_list; }
-  /// Those nearer to the caster than their radius plus `range`, corpses included.
+  // Those nearer to the caster than their radius plus `range`, corpses included.
   std::vector<SceneMonster*> GetAttackMonster(const SceneObjectBase& caster, float range) const;
 
-  /// Removes and disposes of that monster, if there is one.
+  // Removes and disposes of that monster, if there is one.
   void Del(int64_t uniqueId);
   void SetLevelAttribute(float factor);
-  /// Empties the scene.
+  // Empties the scene.
   void DestroyObject();
 
-  /// Offsets that go to the four quadrants in turn, and spread wider for a larger count.
+  // Offsets that go to the four quadrants in turn, and spread wider for a larger count.
   static std::vector<Vec2> GetRandomPos(int count);
 
  private:
   void AddMonster(SceneMonster* monster);
   void OnMonsterDead(SceneFighterObject* fighter);
 
-  /// Only this class disposes of a monster, and it unlists it first, so plain pointers are safe here.
+  // Only this class disposes of a monster, and it unlists it first, so plain pointers are safe here.
   std::vector<SceneMonster*> m_list;
   std::unordered_map<int64_t, SceneMonster*> m_monsterDic;
   std::vector<Handle<SceneObjectBase>> m_monsterGenerator;

@@ -32,8 +32,9 @@ bool BehaviorComponent::MoveTo(Vec3 targetPosition) {
   }
 
   FSMComponent& fsm = m_fighter->Fsm();
-  if (fsm.IsDeadOrDying() || !(fsm.IsIn(IDLE_STATE) || fsm.IsIn(SKILL_STATE) || fsm.IsIn(FIGHT_IDLE_STATE)))
+  if (fsm.IsDeadOrDying() || !(fsm.IsIn(IDLE_STATE) || fsm.IsIn(SKILL_STATE) || fsm.IsIn(FIGHT_IDLE_STATE))) {
     return true;
+  }
   const auto* haste = m_fighter->GetAttribute<FloatAttribute>(EPropertyType::MoveSpeedAdd);
   if (haste && haste->Value() > 1) {
     fsm.FSMNextState<MainCharacterSprintMove>();

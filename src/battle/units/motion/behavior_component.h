@@ -18,25 +18,25 @@ namespace emberwick::battle {
 class CustomNavComponent;
 class SceneFighterObject;
 
-/// Add it after the fighter's CustomNavComponent.
+// Add it after the fighter's CustomNavComponent.
 class BehaviorComponent final : public SceneObjectComponent {
  public:
-  /// False when there is no way, or the unit stands there already: a hero then jumps to its team, the rest go idle.
+  // False when there is no way, or the unit stands there already: a hero then jumps to its team, the rest go idle.
   bool MoveTo(Vec3 targetPosition);
   bool Patrol(Vec3 pos);
   void StopPatrol();
   void Idle();
   void Dead();
-  /// Stops the unit and clears IsCanMove, which those who ask for a walk are to test.
+  // Stops the unit and clears IsCanMove, which those who ask for a walk are to test.
   void ForbidMove(bool isForbid);
   bool IsCanMove() const { return m_isCanMove; }
   bool IsNavigation() const;
   CustomNavComponent& Nav() const { return *m_nav; }
 
-  /// Monsters only. The tree starts when it has loaded, unless it was disabled or the unit has died. It gets the
-  /// variables SelfObject (a Handle<SceneFighterObject>), IsCanAttack and IsCanNavigation.
+  // Monsters only. The tree starts when it has loaded, unless it was disabled or the unit has died. It gets the
+  // variables SelfObject (a Handle<SceneFighterObject>), IsCanAttack and IsCanNavigation.
   void SetBehaviorTree(const std::string& behaviorTreeName);
-  /// Null before SetBehaviorTree.
+  // Null before SetBehaviorTree.
   engine::BehaviourTree* BehaviorTree() const { return m_behaviorTree.Get(); }
   void EnableBehavior();
   void DisableBehavior();
@@ -44,7 +44,7 @@ class BehaviorComponent final : public SceneObjectComponent {
   void SetSeekPosition(Vec3 position);
   void SetCanAttack(bool canAttack);
   void SetAttackTarget(SceneFighterObject* target);
-  /// Zero until one is given.
+  // Zero until one is given.
   Vec3 SeekPosition() const { return m_seekPosition; }
   bool IsCanAttack() const { return m_isCanAttack; }
 

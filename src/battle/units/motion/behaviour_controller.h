@@ -18,12 +18,12 @@ class IState {
 
 class IdleBehavior final : public IState {};
 
-/// Turns little by little to its target while it walks the way it faces.
+// Turns little by little to its target while it walks the way it faces.
 class MoveBehaviour final : public IState {
  public:
   explicit MoveBehaviour(SceneObjectBase& owner) : m_owner(&owner) {}
 
-  /// In degrees; negative when `to` lies anticlockwise of `from`.
+  // In degrees; negative when `to` lies anticlockwise of `from`.
   static float VectorAngle(Vec2 from, Vec2 to);
 
   void Update() override;
@@ -41,13 +41,13 @@ class BehaviourController {
   BehaviourController(const BehaviourController&) = delete;
   BehaviourController& operator=(const BehaviourController&) = delete;
 
-  /// "Move" or "Idle"; any other name changes nothing.
+  // "Move" or "Idle"; any other name changes nothing.
   void ChangeBehaviour(std::string_view name);
   void Idle() { ChangeBehaviour("Idle"); }
   void Move() { ChangeBehaviour("Move"); }
-  /// The origin until it is set.
+  // The origin until it is set.
   void SetTarget(Vec3 target) { m_move.TargetPos = target; }
-  /// Goes idle near the target.
+  // Goes idle near the target.
   void Update();
 
  private:

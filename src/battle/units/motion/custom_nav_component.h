@@ -11,7 +11,7 @@ class SceneFighterObject;
 class CustomNavComponent final : public NavPathBase {
  public:
   using NavPathBase::SetDestination;
-  /// Anything but Success counts as an arrival, inside the call.
+  // Anything but Success counts as an arrival, inside the call.
   ENavAgentErrorCode SetDestination(Vec3 destination, float arriveDistance) override;
   void UpdateRotation(bool update) override {}
   bool HasPath() const override { return !m_navPathList.empty(); }
@@ -20,10 +20,10 @@ class CustomNavComponent final : public NavPathBase {
   void Stop() override;
   bool SamplePosition(Vec3 position) const override;
 
-  /// From a request until the arrival, a failure or Stop.
+  // From a request until the arrival, a failure or Stop.
   bool IsNavigationPath() const { return m_isNavigationPath; }
 
-  /// Called on arrival, on a failed request and on Stop.
+  // Called on arrival, on a failed request and on Stop.
   Delegate<> CompleteCallback;
 
  private:
@@ -35,7 +35,7 @@ class CustomNavComponent final : public NavPathBase {
   void DropPath();
 
   SceneFighterObject* m_fighter = nullptr;
-  /// The corners to walk to, the current one last.
+  // The corners to walk to, the current one last.
   std::vector<Vec3> m_cornersLeft;
   bool m_hasArrived = false;
   bool m_isNavigationPath = false;

@@ -11,7 +11,7 @@ class SpellAction;
 
 namespace emberwick::battle {
 
-/// A state that ends by the clock.
+// A state that ends by the clock.
 class TimedFighterState : public CharacterState {
  public:
   void Update(SceneActorUnit& unit) final;
@@ -20,7 +20,7 @@ class TimedFighterState : public CharacterState {
   using CharacterState::CharacterState;
 
   void StartTimer(float seconds) { m_secondsLeft = seconds; }
-  /// In every update from the end of the time until another state is queued.
+  // In every update from the end of the time until another state is queued.
   virtual void OnTimeUp(SceneFighterObject& fighter) = 0;
 
  private:
@@ -35,10 +35,10 @@ class MainCharacterFightIdle final : public TimedFighterState {
   void OnTimeUp(SceneFighterObject& fighter) override;
 };
 
-/// A monster's telegraphed cast: marks the ground, waits, then calls SkillCast2 with where the target stood.
+// A monster's telegraphed cast: marks the ground, waits, then calls SkillCast2 with where the target stood.
 class MainCharacterPreAttackState final : public TimedFighterState {
  public:
-  /// The skill is one of the unit's own, and so outlives the state. The target may be null.
+  // The skill is one of the unit's own, and so outlives the state. The target may be null.
   MainCharacterPreAttackState(const combat::SkillConfigObject& skill, SceneFighterObject* target);
 
   void Enter(SceneActorUnit& unit) override;
@@ -55,7 +55,7 @@ class MainCharacterPreAttackState final : public TimedFighterState {
   bool m_hasCast = false;
 };
 
-/// One attack animation, as long as its clip. Without a cast it is a short plain swing.
+// One attack animation, as long as its clip. Without a cast it is a short plain swing.
 class MainCharacterAttackState final : public TimedFighterState {
  public:
   explicit MainCharacterAttackState(const combat::SpellAction* cast = nullptr);

@@ -20,8 +20,9 @@ void MainCharacterDeadState::Release(SceneActorUnit& unit) {
 void MainCharacterSprintMove::Enter(SceneActorUnit& unit) {
   CharacterState::Enter(unit);
   const auto* fighter = dynamic_cast<SceneFighterObject*>(&unit);
-  if (fighter && fighter->Kind() == combat::FighterKind::Hero)
+  if (fighter && fighter->Kind() == combat::FighterKind::Hero) {
     m_footPrint = AttachEffect("Effect_Buff_Run01", *fighter, EAttachPointType::BuffBottom);
+  }
 }
 
 void MainCharacterSprintMove::Release(SceneActorUnit& unit) {

@@ -11,7 +11,7 @@ class MainCharacterIdleState final : public CharacterState {
   MainCharacterIdleState() : CharacterState(CharacterStateType::IDLE_STATE, "idle") {}
 };
 
-/// The eager pose of a chest or a tower that the player can afford.
+// The eager pose of a chest or a tower that the player can afford.
 class ChestBoxIdleState final : public CharacterState {
  public:
   ChestBoxIdleState() : CharacterState(CharacterStateType::IDLE_STATE, "idle2") {}
@@ -24,13 +24,13 @@ class MainCharacterDeadState final : public CharacterState {
   void Release(SceneActorUnit& unit) override;
 };
 
-/// Only the look of walking: the path follower does the moving.
+// Only the look of walking: the path follower does the moving.
 class MainCharacterMoveState final : public CharacterState {
  public:
   MainCharacterMoveState() : CharacterState(CharacterStateType::MOVE_STATE, "move") {}
 };
 
-/// Counts as walking. A hero kicks up dust.
+// Counts as walking. A hero kicks up dust.
 class MainCharacterSprintMove final : public CharacterState {
  public:
   MainCharacterSprintMove() : CharacterState(CharacterStateType::MOVE_STATE, "sprintmove") {}
@@ -42,7 +42,7 @@ class MainCharacterSprintMove final : public CharacterState {
   EffectHandle m_footPrint;
 };
 
-/// A knock-back: slides to the position as far as the way is free, staggers there, then goes idle.
+// A knock-back: slides to the position as far as the way is free, staggers there, then goes idle.
 class MainCharacterPushMoveState final : public CharacterState {
  public:
   explicit MainCharacterPushMoveState(Vec3 targetPos)

@@ -31,24 +31,24 @@ enum class CharacterStateType : int32_t {
   FLY_MOVE_STATE,
 };
 
-/// Holds one animator flag up for as long as it lasts. An override of Enter or Release calls this class's too.
+// Holds one animator flag up for as long as it lasts. An override of Enter or Release calls this class's too.
 class CharacterState : public framework::IState<SceneActorUnit> {
  public:
   CharacterStateType GetType() const { return m_type; }
   bool KindOf(CharacterStateType type) const { return m_type == type; }
-  /// Whether a request to move may replace the state.
+  // Whether a request to move may replace the state.
   virtual bool IsCanMove() const;
   virtual bool IsCanSkill() const { return IsCanMove(); }
 
   void Enter(SceneActorUnit& unit) override { ResetAnimat(unit); }
   void Release(SceneActorUnit& unit) override { SetFlag(unit, m_flag, false); }
-  /// Raises the flag again, for a model that arrived after the state began.
+  // Raises the flag again, for a model that arrived after the state began.
   void ResetAnimat(SceneActorUnit& unit) const { SetFlag(unit, m_flag, true); }
-  /// An animation event.
+  // An animation event.
   virtual void OnEvent(SceneActorUnit& unit, std::string_view name) {}
 
  protected:
-  /// `flag` is a literal; empty for none.
+  // `flag` is a literal; empty for none.
   CharacterState(CharacterStateType type, std::string_view flag) : m_type(type), m_flag(flag) {}
 
   static void SetFlag(SceneActorUnit& unit, std::string_view flag, bool value);

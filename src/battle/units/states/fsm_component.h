@@ -6,7 +6,7 @@
 
 namespace emberwick::battle {
 
-/// Starts with the idle state queued.
+// Starts with the idle state queued.
 class SceneObjectMachine final : public framework::FSMMachine<SceneActorUnit, CharacterState> {
  public:
   SceneObjectMachine();
@@ -18,13 +18,13 @@ class FSMComponent final : public SceneObjectComponent {
  public:
   SceneObjectMachine& FSM() { return m_fsmMachine; }
 
-  /// Queues a new state in place of any that waits. The switch comes with this component's next update.
+  // Queues a new state in place of any that waits. The switch comes with this component's next update.
   template <class State, class... Args>
   void FSMNextState(Args&&... args) {
     m_fsmMachine.NextState<State>(std::forward<Args>(args)...);
   }
 
-  /// The current state or, before the first update, the queued one.
+  // The current state or, before the first update, the queued one.
   CharacterState& State() const { return *m_fsmMachine.GetState(); }
   bool IsIn(CharacterStateType type) const { return State().KindOf(type); }
   bool IsQueued(CharacterStateType type) const {
@@ -36,10 +36,10 @@ class FSMComponent final : public SceneObjectComponent {
     return IsIn(CharacterStateType::DEAD_STATE) || IsQueued(CharacterStateType::DEAD_STATE);
   }
 
-  /// Queues idle, unless the unit is idle already, dead or about to attack.
+  // Queues idle, unless the unit is idle already, dead or about to attack.
   void RequestIdle();
   void RequestDead();
-  /// Tells a newly loaded model of the current state.
+  // Tells a newly loaded model of the current state.
   void ResetAnimat() const;
 
  private:

@@ -23,7 +23,7 @@ using framework::EGameEventEnum;
 using framework::GameEventController;
 using framework::KLog;
 
-/// How far from its rim the team can use a chest or a tower.
+// How far from its rim the team can use a chest or a tower.
 constexpr float kReach = 2;
 
 bool IsCentred(Vec2 stick) { return glm::dot(stick, stick) < 1e-10f; }

@@ -19,28 +19,28 @@ class MainTeamUnit final : public TeamUnit {
   void RemoveHero(SceneFighterHeroUnit& hero);
   int32_t GetCareerHeroCount(int32_t careerType) const;
 
-  /// The joystick's offset, whose y is the world's z. Zero stops the team.
+  // The joystick's offset, whose y is the world's z. Zero stops the team.
   void Move(Vec2 dir);
   void StopMove();
-  /// For the end of a fight: the heroes look for no more targets, and the team uses no more chests or towers.
+  // For the end of a fight: the heroes look for no more targets, and the team uses no more chests or towers.
   void StopAttack();
   void SetScanRange(float radius) override;
 
-  /// What was picked up in this scene.
+  // What was picked up in this scene.
   items::PackageManager& PackageManager() { return m_packageManager; }
   const battle::TeamBuffAgent& TeamBuffAgent() const { return m_teamBuffAgent; }
   const TeamUnitBuffPackage& BuffPackage() const { return m_buffPackage; }
 
-  /// Gives the buff to every member, and lists it if it has a border.
+  // Gives the buff to every member, and lists it if it has a border.
   void AddTeamHeroBuff(int32_t buffId);
   void RemoveTeamHeroBuff(int32_t buffId);
   bool IsBuffPackageFull() const { return m_buffPackage.IsFull(); }
-  /// False when no slot is free.
+  // False when no slot is free.
   bool AddBuffToPackage(int32_t buffId);
-  /// False, and no change, unless the slot holds that buff.
+  // False, and no change, unless the slot holds that buff.
   bool UseBuff(int32_t slotIndex, int32_t buffId);
 
-  /// Told true when the team starts to move, and false when it stops.
+  // Told true when the team starts to move, and false when it stops.
   Signal<bool> OnMoveAction;
 
  private:
@@ -59,7 +59,7 @@ class MainTeamUnit final : public TeamUnit {
   void SelectNearTower();
   void OfferNearChest();
 
-  /// Moves with the team without turning; it carries the circle and the buff effects.
+  // Moves with the team without turning; it carries the circle and the buff effects.
   Handle<engine::Node> m_staticPoint;
   Handle<RangeCircle> m_rangeCircle;
   Vec2 m_targetDir{0};
@@ -69,11 +69,11 @@ class MainTeamUnit final : public TeamUnit {
   TeamBuffEffect m_teamBuffEffect;
   TeamUnitBuffPackage m_buffPackage;
   items::PackageManager m_packageManager;
-  /// The chest that was offered during this stay in its reach.
+  // The chest that was offered during this stay in its reach.
   int64_t m_chestBoxId = 0;
-  /// The tower that was tried during this stop.
+  // The tower that was tried during this stop.
   Handle<SceneFighterHeroTower> m_selectTower;
-  /// Seconds until an obstacle is next paid an item.
+  // Seconds until an obstacle is next paid an item.
   float m_lastTime = 0;
 };
 

@@ -9,11 +9,11 @@ enum class RangeCircleType : int32_t { Attack, Idle };
 
 class RangeCircle final : public engine::Component {
  public:
-  /// Only recorded: the template decides how large the circle is drawn.
+  // Only recorded: the template decides how large the circle is drawn.
   float Radius() const { return m_radius; }
   void SetRadius(float radius) { m_radius = radius; }
 
-  /// Attack while the team stands, Idle while it moves.
+  // Attack while the team stands, Idle while it moves.
   void SetCircle(RangeCircleType type);
   void Show();
   void Hide();

@@ -14,7 +14,7 @@ namespace emberwick::battle {
 
 class MainTeamUnit;
 
-/// A fetter that buffs its own members.
+// A fetter that buffs its own members.
 class FetterGroup {
  public:
   explicit FetterGroup(const config::CfgHeroFetter& row) : m_cfgFetter(row) {}
@@ -23,14 +23,14 @@ class FetterGroup {
   const config::CfgHeroFetter& Row() const { return m_cfgFetter; }
   bool IsEnable() const { return m_isEnable; }
   bool HasMember(const SceneFighterHeroUnit& hero) const;
-  /// The first hero of the list that is the fetter's core, or null.
+  // The first hero of the list that is the fetter's core, or null.
   SceneFighterHeroUnit* FindCore(const TeamHeroes& heroes) const;
   bool CheckCondition(const SceneFighterHeroUnit& core, const TeamHeroes& heroes) const;
 
   void Trigger(MainTeamUnit& team);
-  /// Gives a newcomer the buffs of a fetter that is active.
+  // Gives a newcomer the buffs of a fetter that is active.
   void Trigger(SceneFighterHeroUnit& hero) const;
-  /// Does nothing unless the fetter is active: its buffs may have been granted by something else.
+  // Does nothing unless the fetter is active: its buffs may have been granted by something else.
   void Disable(MainTeamUnit& team);
 
  private:
@@ -42,7 +42,7 @@ class FetterGroup {
   bool m_isEnable = false;
 };
 
-/// A fetter that buffs the whole team, and is listed among the team buffs.
+// A fetter that buffs the whole team, and is listed among the team buffs.
 class AllFetterGroup final : public FetterGroup {
  public:
   using FetterGroup::FetterGroup;
@@ -53,7 +53,7 @@ class AllFetterGroup final : public FetterGroup {
   void Withdraw(MainTeamUnit& team, int32_t buffId) const override;
 };
 
-/// The team tells it of each change once the change is made.
+// The team tells it of each change once the change is made.
 class FetterManager {
  public:
   void Init(MainTeamUnit& teamUnit);
@@ -66,7 +66,7 @@ class FetterManager {
   bool IsExcluded(const FetterGroup& fetter) const;
 
   MainTeamUnit* m_teamUnit = nullptr;
-  /// In row order.
+  // In row order.
   std::vector<std::unique_ptr<FetterGroup>> m_fetters;
 };
 

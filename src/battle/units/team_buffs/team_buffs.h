@@ -14,7 +14,7 @@ class ParticleSystemBase;
 
 namespace emberwick::battle {
 
-/// MainTeamBuffUpdate passes a pointer to one when a buff is listed, and null when one is taken off.
+// MainTeamBuffUpdate passes a pointer to one when a buff is listed, and null when one is taken off.
 struct TeamBuffData {
   int32_t Id = 0;
   std::string DescKey;
@@ -27,12 +27,12 @@ struct TeamBuffData {
 
 class TeamBuffAgent {
  public:
-  /// False for a buff without a row or a border, and for one that is already listed.
+  // False for a buff without a row or a border, and for one that is already listed.
   bool AddBuff(int32_t buffId);
   bool RemoveBuff(int32_t buffId);
-  /// Good until the list changes.
+  // Good until the list changes.
   const TeamBuffData* GetBuff(int32_t buffId) const;
-  /// In the order of adding.
+  // In the order of adding.
   const std::vector<TeamBuffData>& TeamBuffList() const { return m_teamBuffDatas; }
   void Dispose() { m_teamBuffDatas.clear(); }
 
@@ -43,11 +43,11 @@ class TeamBuffAgent {
 class TeamBuffEffect : public Object {
  public:
   void Init(engine::Node* parent);
-  /// Turns the ring.
+  // Turns the ring.
   void Update();
-  /// Nothing for an empty address or one that is already shown.
+  // Nothing for an empty address or one that is already shown.
   void AddBuffEffect(const std::string& address);
-  /// The others keep their places.
+  // The others keep their places.
   void RemoveEffect(const std::string& address);
   void Dispose();
 
@@ -62,13 +62,13 @@ class TeamUnitBuffPackage {
  public:
   static constexpr int32_t MAX_CAPACITY = 4;
 
-  /// 0 in an empty slot.
+  // 0 in an empty slot.
   const std::array<int32_t, MAX_CAPACITY>& BuffPackageList() const { return m_buffPackageList; }
   int32_t BuffCount() const;
   bool IsFull() const { return BuffCount() >= MAX_CAPACITY; }
-  /// The slot that it went into, or -1.
+  // The slot that it went into, or -1.
   int32_t AddBuff(int32_t buffId);
-  /// Whether that slot holds that buff.
+  // Whether that slot holds that buff.
   bool UseBuff(int32_t slotIndex, int32_t buffId) const;
   void RemoveBuff(int32_t slotIndex);
 

@@ -1,10 +1,10 @@
 #include "engine/render/gl/frame_painter.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/display/screen.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/render_system.h"
-#include "engine/render/screen.h"
-#include "engine/render/stamps.h"
+#include "engine/render/sprites/stamps.h"
 #include "engine/scene/node.h"
 
 namespace emberwick::engine {
@@ -22,7 +22,7 @@ void AddShadowsAndHalos(const View& view, Batch2D& batch) {
   const Node& eye = *view.camera.GetNode();
   for (const PointLight& lamp : view.lamps) {
     if (lamp.haloRadius <= 0) continue;
-    const Vec3 hue = lamp.color / std::max({lamp.color.r, lamp.color.g, lamp.color.b, 1.0f});
+    const Vec3 hue = lamp.color / std::max({lamp.color.r, lamp.color.g, lamp.color.b, 1.f});
     // Brought forward, or the lantern itself would cut into it.
     const Vec3 centre = lamp.position + glm::normalize(eye.Position() - lamp.position) * lamp.haloRadius;
     batch.AddSprite(StampSprite(Stamp::Glow), centre, eye.Right() * lamp.haloRadius, eye.Up() * lamp.haloRadius,

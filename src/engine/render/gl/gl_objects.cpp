@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "engine/render/window.h"
+#include "engine/render/display/window.h"
 
 namespace emberwick::engine {
 namespace {

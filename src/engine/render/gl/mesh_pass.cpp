@@ -5,7 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/color_bytes.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/node.h"
 
 namespace emberwick::engine {

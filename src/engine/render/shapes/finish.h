@@ -1,7 +1,7 @@
 // Gives a surface its colours and normals.
 #pragma once
 
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/render/shapes/surface.h"
 
 namespace emberwick::engine {

@@ -50,8 +50,8 @@ std::vector<Vec2> CurveThrough(std::span<const Vec2> points) {
     const int steps = CeilToInt(glm::distance(points[i], points[i + 1]) / kStrandStep);
     for (int step = 0; step < steps; ++step) {
       const float t = static_cast<float>(step) / steps, u = 1 - t;
-      const Vec2 leaving = points[i] + (points[i + 1] - before) / 6.0f;
-      const Vec2 arriving = points[i + 1] - (after - points[i]) / 6.0f;
+      const Vec2 leaving = points[i] + (points[i + 1] - before) / 6.f;
+      const Vec2 arriving = points[i + 1] - (after - points[i]) / 6.f;
       curve.push_back(u * u * (u * points[i] + 3 * t * leaving) + t * t * (3 * u * arriving + t * points[i + 1]));
     }
   }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/random.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace emberwick::engine {
 

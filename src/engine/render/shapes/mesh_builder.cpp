@@ -36,7 +36,7 @@ Mat4 Placement(const Outline& line) {
   const Vec3 from = line.Get<Vec3>("from"), to = line.Get<Vec3>("to");
   size.y = Distance(from, to);
   if (size.y == 0) line.Fail("from and to are the same point");
-  return ComposeMatrix((from + to) / 2.0f, Quat(kUp, (to - from) / size.y) * turn, size);
+  return ComposeMatrix((from + to) / 2.f, Quat(kUp, (to - from) / size.y) * turn, size);
 }
 
 // One frame for each copy that `mirror` and `ring=` ask for.
@@ -44,7 +44,7 @@ std::vector<Frame> Copies(const Outline& line, const Frame& outer) {
   const int ring = line.Get("ring", 1);
   std::vector<Frame> copies;
   for (int i = 0; i < ring; ++i) {
-    const Mat4 spin = glm::mat4_cast(FromYaw(360.0f * i / ring));
+    const Mat4 spin = glm::mat4_cast(FromYaw(360.f * i / ring));
     copies.push_back({outer.transform * spin, outer.part});
     if (line.HasWord("mirror")) copies.push_back({outer.transform * kMirror * spin, outer.part});
   }
@@ -152,7 +152,7 @@ class Builder {
       if (line.Word(i) != "flat" && line.Word(i) != "mirror") line.Fail("unknown word " + std::string(line.Word(i)));
     }
     const Vec2 taper = line.Get("taper", Vec2(1));
-    const float rough = line.Get("rough", 0.0f);
+    const float rough = line.Get("rough", 0.f);
     for (Vec3& point : surface->points) {
       const Vec2 width = Lerp(Vec2(1), taper, point.y + 0.5f);
       point *= Vec3(width.x, 1, width.y);
@@ -160,7 +160,7 @@ class Builder {
     }
     const Color color = ColorOf(line, "color", {});
     const bool flat = line.HasWord("flat") || line.Word(0) == "blade";
-    Place(ApplyFinish(*surface, {color, ColorOf(line, "top", color), line.Get("glow", 0.0f), flat ? 0 : kSmoothCrease}),
+    Place(ApplyFinish(*surface, {color, ColorOf(line, "top", color), line.Get("glow", 0.f), flat ? 0 : kSmoothCrease}),
           line, frame, {});
   }
 
@@ -231,7 +231,7 @@ class Builder {
   void AddPaving(const Outline& line, const Frame& frame) {
     line.AllowOnly({"at", "radius", "stone", "colors", "worn"});
     m_mesh.Append(m_landscape.Paving(line.Get("at", Vec2(0)), Positive(line, "radius", 3),
-                                     Positive(line, "stone", 0.8f), Palette(line), line.Get("worn", 0.0f)),
+                                     Positive(line, "stone", 0.8f), Palette(line), line.Get("worn", 0.f)),
                   frame.transform, frame.part);
   }
 
@@ -256,8 +256,8 @@ class Builder {
     line.AllowOnly({"count", "area", "outside", "gap", "size", "tint"});
     const std::vector<MeshPtr> meshes = NamedMeshes(line);
     for (const Vec2 place : m_landscape.Scatter(line.Get<uint16_t>("count"), Area(line.Get<Vec4>("area")),
-                                                Area(line.Get("outside", Vec4(0))), line.Get("gap", 1.0f) / 2)) {
-      AddProp(meshes, line, frame, place, m_landscape.Chance().Range(0.0f, 360.0f));
+                                                Area(line.Get("outside", Vec4(0))), line.Get("gap", 1.f) / 2)) {
+      AddProp(meshes, line, frame, place, m_landscape.Chance().Range(0.f, 360.f));
     }
   }
 
@@ -265,7 +265,7 @@ class Builder {
     line.AllowOnly({"points", "step", "jitter", "size", "tint"});
     const std::vector<MeshPtr> meshes = NamedMeshes(line);
     const std::vector<Vec2> points = Route(line);
-    const float step = Positive(line, "step", 2), jitter = line.Get("jitter", 0.0f);
+    const float step = Positive(line, "step", 2), jitter = line.Get("jitter", 0.f);
     for (size_t leg = 0; leg + 1 < points.size(); ++leg) {
       const Vec2 along = points[leg + 1] - points[leg];
       const int count = std::max(RoundToInt(glm::length(along) / step), 1);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/outline.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace emberwick::engine {
 

@@ -84,7 +84,7 @@ Surface Ball(int sides, bool half) {
 
 // The bevel is in the model's units, so that it is as wide along every edge of a long box.
 Surface Box(const Outline& line) {
-  const float bevel = line.Get("bevel", 0.0f);
+  const float bevel = line.Get("bevel", 0.f);
   const Vec3 inner = 0.5f - glm::min(bevel / glm::abs(line.Get("size", kOne)), Vec3(0.5f));
   const auto square = [&](float y) {
     Ring ring;
@@ -105,7 +105,7 @@ Surface Torus(const Outline& line, int detail) {
   const int tubeSides = 4 * detail;
   const int sides = Sides(line, 10, detail);
   const float tube = line.Get("tube", 0.2f) / 2;
-  const float arc = line.Get("arc", 360.0f) * kDegToRad;
+  const float arc = line.Get("arc", 360.f) * kDegToRad;
   std::vector<Ring> rings;
   for (int i = 0; i <= sides; ++i) {
     const float along = arc * (static_cast<float>(i) / sides - 0.5f);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/batch2d.h"
-#include "engine/render/sprite_atlas.h"
+#include "engine/render/sprites/sprite_atlas.h"
 #include "engine/ui/canvas_element.h"
 #include "engine/ui/layout/layouts.h"
 #include "engine/ui/text/text_layout.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/sprite_atlas.h"
+#include "engine/render/sprites/sprite_atlas.h"
 
 namespace emberwick::engine {
 namespace {

@@ -50,8 +50,9 @@ void ShowQualityName(Maybe<Image> image, std::string_view spriteName) {
 }
 
 void ShowQualityGlows(const UIViewBase& card, int32_t quality) {
-  if (auto* glow = card.GetObject<Image>("CircleGlow"))
+  if (auto* glow = card.GetObject<Image>("CircleGlow")) {
     glow->SetColor(UISpriteAtlas::GetHeroCardCircleGlowColor(quality));
+  }
   if (auto* glow = card.GetObject<Image>("BackGlow")) glow->SetColor(UISpriteAtlas::GetHeroCardBackGlowColor(quality));
 }
 

@@ -24,8 +24,9 @@ bool ApplyStatus(const ChapterInfo& chapter, const live::S2C_MainLevelInfo& info
 void S2C_MainLevelHandler(const live::S2C_MainLevel& push) {
   MainLevelManager& manager = MainLevelManager::Instance();
   ChapterInfo* chapter = manager.GetChapterInfo(push.chapterid());
-  if (!chapter)
+  if (!chapter) {
     return KLog::Error("S2C_MainLevelHandler Error: chapterInfo is null, chapterId = {0}", push.chapterid());
+  }
   manager.SetCurLevel(push.currentlevelid());
   manager.SetChapterId(chapter->Id);
   KLog::Debug("当前关卡数据>> 当前章节Id:{0} 当前进行中的关卡Id:{1} 是否已领取奖励:{2} 是否已通关:{3}", chapter->Id,

@@ -111,8 +111,9 @@ void MainLevelManager::RequestGetChapterCountReward(int32_t cfgId) {
   if (chapter->GetCleanLevelCount() < reward->NeedClearCount()) {
     return app::ShowTipText(framework::Localize("ui_main_level_rc_not_enough", reward->NeedClearCount()));
   }
-  if (reward->Status == ECountRewardStatus::Claimed)
+  if (reward->Status == ECountRewardStatus::Claimed) {
     return app::ShowTipText(framework::Localize("ui_main_level_rc_reward_got"));
+  }
   m_dispatcher.RequestGetChapterCountReward(chapter->Id, cfgId);
 }
 

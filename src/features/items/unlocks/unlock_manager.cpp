@@ -45,8 +45,9 @@ void UnlockInfo::Init(const config::CfgUnlockBase& row) {
 
 void UnlockManager::OnInit() {
   m_unlockInfos.clear();
-  for (const auto& row : config::ConfigureManager::CfgTable().TbUnlockBase().DataList())
+  for (const auto& row : config::ConfigureManager::CfgTable().TbUnlockBase().DataList()) {
     m_unlockInfos[row.Id].Init(row);
+  }
 }
 
 bool UnlockManager::IsLock(int32_t unlockId, bool showTip) {

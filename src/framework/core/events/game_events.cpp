@@ -5,8 +5,8 @@
 namespace emberwick::framework {
 namespace {
 
-std::string NameOrNumber(std::span<const char* const> names, std::int32_t value) {
-  const auto index = static_cast<std::size_t>(value);
+std::string NameOrNumber(std::span<const char* const> names, int32_t value) {
+  const auto index = static_cast<size_t>(value);
   return index < names.size() ? names[index] : std::to_string(value);
 }
 
@@ -16,12 +16,12 @@ std::string ToString(EGameEventEnum event) {
 #define EMBERWICK_NAME(name) #name,
   static constexpr const char* kNames[] = {EMBERWICK_GAME_EVENTS(EMBERWICK_NAME)};
 #undef EMBERWICK_NAME
-  return NameOrNumber(kNames, static_cast<std::int32_t>(event));
+  return NameOrNumber(kNames, static_cast<int32_t>(event));
 }
 
 std::string ToString(UIEventEnum event) {
   static constexpr const char* kNames[] = {"CommonHintRefresh"};
-  return NameOrNumber(kNames, static_cast<std::int32_t>(event));
+  return NameOrNumber(kNames, static_cast<int32_t>(event));
 }
 
 }  // namespace emberwick::framework

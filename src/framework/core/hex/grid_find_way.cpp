@@ -27,7 +27,7 @@ void GridFindWay::InitGrid(int width, int height) {
   m_width = std::max(width, 0);
   m_height = std::max(height, 0);
   m_goal = -1;
-  const auto size = static_cast<std::size_t>(CellSize());
+  const auto size = static_cast<size_t>(CellSize());
   m_types.assign(size, GridCellType::Obstacle);
   m_dynamicBlocks.assign(size, DynamicBlock::None);
   m_cells.clear();
@@ -39,7 +39,7 @@ void GridFindWay::SetCellType(int x, int y, GridCellType type) {
 }
 
 void GridFindWay::SetCellType(int cellIndex, GridCellType type) {
-  if (cellIndex >= 0 && cellIndex < CellSize()) m_types[static_cast<std::size_t>(cellIndex)] = type;
+  if (cellIndex >= 0 && cellIndex < CellSize()) m_types[static_cast<size_t>(cellIndex)] = type;
 }
 
 void GridFindWay::SetDynamicBlock(int x, int y, DynamicBlock block) {
@@ -106,7 +106,7 @@ bool GridFindWay::FindWay(int startX, int startY, int endX, int endY) {
 bool GridFindWay::Expand(GridCell& current) {
   current.block = true;
   const GridCell& goal = Cell(m_goal);
-  std::int16_t dir = 0;
+  int16_t dir = 0;
   for (const auto [x, y] : Neighbours(current.x, current.y)) {
     ++dir;
     const GridCellType type = GetCellType(x, y);

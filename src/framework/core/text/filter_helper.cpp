@@ -24,8 +24,8 @@ std::u32string_view TrimSpaces(std::u32string_view text) {
 }
 
 // How many characters the keyword spans when it begins at the start of `text`. Each letter takes its first occurrence.
-std::optional<std::size_t> MatchLength(std::u32string_view text, std::u32string_view keyword, std::size_t widestGap) {
-  std::size_t length = 0;
+std::optional<size_t> MatchLength(std::u32string_view text, std::u32string_view keyword, size_t widestGap) {
+  size_t length = 0;
   for (const char32_t letter : keyword) {
     const std::u32string_view reach = text.substr(length, length == 0 ? 1 : widestGap + 1);
     const auto found = std::ranges::find(reach, FoldCase(letter), FoldCase);
@@ -52,9 +52,9 @@ bool FilterHelper::Filter(std::string_view content, std::string& result, int fil
   for (const std::string& filter : m_filters) {
     const std::u32string keyword = DecodeUtf8(replacement.empty() ? filter : ReplaceAll(filter, replacement, ""));
     // Every start is tried: the "b" of "boy" must not hide the "bad" that follows.
-    for (std::size_t start = 0; !keyword.empty() && start < text.size();) {
+    for (size_t start = 0; !keyword.empty() && start < text.size();) {
       const std::u32string_view rest = std::u32string_view(text).substr(start);
-      const std::optional<std::size_t> length = MatchLength(rest, keyword, std::max(filterDeep, 0));
+      const std::optional<size_t> length = MatchLength(rest, keyword, std::max(filterDeep, 0));
       if (!length) {
         ++start;
         continue;
@@ -62,7 +62,7 @@ bool FilterHelper::Filter(std::string_view content, std::string& result, int fil
       found = true;
       if (checkOnly) break;
       std::u32string masked;
-      for (std::size_t units = Utf16Length(EncodeUtf8(rest.substr(0, *length))); units > 0; --units) masked += mask;
+      for (size_t units = Utf16Length(EncodeUtf8(rest.substr(0, *length))); units > 0; --units) masked += mask;
       text.replace(start, *length, masked);
       start += masked.size();
     }

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/fields.h"
 
 namespace emberwick::framework {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "framework/presentation/resources/creater_base.h"
 
 namespace emberwick::framework {

@@ -13,7 +13,7 @@ class INavPath {
   virtual ~INavPath() = default;
 
   virtual void Init() {}
-  /// Replaces the corners; a failure leaves none.
+  // Replaces the corners; a failure leaves none.
   virtual bool CalculatePath(const Vec3& start, const Vec3& end) = 0;
   const std::vector<Vec3>& GetCorners() const { return m_corners; }
   void ClearCorners() { m_corners.clear(); }
@@ -29,11 +29,11 @@ class EngineNavgation final : public INavPath {
 
 class CustomNavgation final : public INavPath {
  public:
-  /// Sizes the grid, with every cell an obstacle.
+  // Sizes the grid, with every cell an obstacle.
   void Init() override;
   bool CalculatePath(const Vec3& start, const Vec3& end) override;
 
-  /// For the cell under a world x and z.
+  // For the cell under a world x and z.
   void SetGridType(float worldPosX, float worldPosY, GridCellType cellType);
   void ResetAllGridBlock() { m_gridFindWay.RevertAllBlocks(); }
   GridFindWay& FindWay() { return m_gridFindWay; }
@@ -44,12 +44,12 @@ class CustomNavgation final : public INavPath {
 
 enum class ENavPathMode { NavMesh = 0, AStart = 1 };
 
-/// Holds both calculators, and forwards to the one that is current.
+// Holds both calculators, and forwards to the one that is current.
 class KNavPath {
  public:
   void InitNav();
   ENavPathMode Mode() const { return m_mode; }
-  /// A change drops the corners of the calculator that was current.
+  // A change drops the corners of the calculator that was current.
   void ChangeNavigationMode(ENavPathMode mode);
   INavPath& NavPath();
 

@@ -25,8 +25,9 @@ void ROVAgent::OnFrame() {
   engine::Node& node = *GetNode();
   node.SetPosition({agent->position.x, node.Position().y, agent->position.y});
   const Vec2 wish = agent->preferredVelocity;
-  if (std::abs(wish.x) > kLeastFacingSpeed && std::abs(wish.y) > kLeastFacingSpeed)
+  if (std::abs(wish.x) > kLeastFacingSpeed && std::abs(wish.y) > kLeastFacingSpeed) {
     node.SetForward({wish.x, 0, wish.y});
+  }
 
   const Vec2 way = TargetPosition - agent->position;
   if (NavStatus <= 0 || glm::length(way) <= kArriveDistance) {

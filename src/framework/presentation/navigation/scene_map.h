@@ -12,13 +12,13 @@ class SceneMap : public Singleton<SceneMap> {
  public:
   SceneMap() { m_navPath.InitNav(); }
 
-  /// The corners of a walk over the navigation mesh, both ends included; empty when there is none.
+  // The corners of a walk over the navigation mesh, both ends included; empty when there is none.
   static std::vector<Vec3> FindMapPath(const Vec3& start, const Vec3& end) {
     std::vector<Vec3> corners;
     FindMapPath(start, end, corners);
     return corners;
   }
-  /// For those who ask in every frame: reuses the list's room.
+  // For those who ask in every frame: reuses the list's room.
   static void FindMapPath(const Vec3& start, const Vec3& end, std::vector<Vec3>& corners) {
     KNavPath& path = Instance().m_navPath;
     path.CalculatePath(start, end);

@@ -11,9 +11,9 @@ namespace emberwick::framework {
 
 // CRC-64 (reflected Jones polynomial) over the low seven bits of each UTF-16 unit of a text.
 struct CRC64 {
-  static std::uint64_t GetCRC64(std::string_view msg);
+  static uint64_t GetCRC64(std::string_view msg);
   // Ignores the case of A to Z.
-  static std::uint64_t GetCRC64I(std::string_view msg);
+  static uint64_t GetCRC64I(std::string_view msg);
 };
 
 struct BundleHelpers {
@@ -41,7 +41,7 @@ struct BundleHelpers {
   static std::string CryptData(std::string data) { return data; }
 
   static std::string GetMD5FromFile(std::string_view data);
-  static std::uint64_t GetCRC64(std::string_view data) { return CRC64::GetCRC64(data); }
+  static uint64_t GetCRC64(std::string_view data) { return CRC64::GetCRC64(data); }
 
   // 1 when `otherVer` is newer; -1 when it is older or either is empty; 0 when they are equal or cannot be compared.
   static int CompareResVersion(std::string_view curVer, std::string_view otherVer);

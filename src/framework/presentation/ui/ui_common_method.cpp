@@ -60,7 +60,7 @@ void UICommonMethod::SetSlider(Maybe<Slider> slider, float value) {
 }
 
 void UICommonMethod::SetSlider(Maybe<Slider> slider, int64_t numerator, int64_t denominator) {
-  SetSlider(slider, denominator == 0 ? 0.0f : static_cast<float>(numerator) / static_cast<float>(denominator));
+  SetSlider(slider, denominator == 0 ? 0.f : static_cast<float>(numerator) / static_cast<float>(denominator));
 }
 
 void UICommonMethod::SetUiEventListenerClick(MaybeNode node, Delegate<void(Node*)> callback) {

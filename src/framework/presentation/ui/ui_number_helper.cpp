@@ -29,7 +29,7 @@ std::string UINumberHelper::FormatCurrency(int64_t num, int digit) {
 }
 
 float UINumberHelper::Round(float value, int digits) {
-  const float scale = std::pow(10.0f, static_cast<float>(digits));
+  const float scale = std::pow(10.f, static_cast<float>(digits));
   return std::floor(value * scale) / scale;
 }
 

@@ -1,7 +1,7 @@
 #include "framework/presentation/ui/ui_view_base.h"
 
 #include "engine/animation/animator.h"
-#include "engine/render/sprite_atlas.h"
+#include "engine/render/sprites/sprite_atlas.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/resources/resource_mgr.h"
 #include "framework/presentation/ui/ui_meta_table.h"

@@ -32,10 +32,10 @@ void CheckWinTargets(const TableRules& rules) {
 }
 
 void CheckSectionCondition(const TableRules& rules, const config::CfgSceneSection& row,
-                           const std::vector<std::int64_t>& condition) {
+                           const std::vector<int64_t>& condition) {
   constexpr int kLastCountedKind = 10;
   constexpr int kTriggerEvent = 1001;
-  const std::int64_t kind = condition[0];
+  const int64_t kind = condition[0];
   if (kind == kTriggerEvent) return;
   rules.Require(kind >= 1 && kind <= kLastCountedKind, row, "Condition", fmt::format("there is no kind {}", kind));
   rules.Require(condition.size() >= 3, row, "Condition", "expected kind,target,count");
@@ -53,7 +53,7 @@ void CheckScenes(const TableRules& rules) {
   for (const auto& row : rules.Tables().TbSceneSection().DataList()) {
     groups.insert(row.GroupId);
     rules.Require(sections.emplace(row.GroupId, row.CfgId).second, row, "CfgId", "repeats within its group");
-    std::set<std::int64_t> kinds;
+    std::set<int64_t> kinds;
     for (const auto& condition : row.Condition) {
       rules.Require(kinds.insert(condition[0]).second, row, "Condition", "a kind may appear only once");
       CheckSectionCondition(rules, row, condition);

@@ -19,7 +19,7 @@ using config::kLevelsPerSkill;
 constexpr int kConfiguredFormation = 1;
 
 void CheckLevels(const TableRules& rules) {
-  constexpr std::size_t kCostCells = 3;
+  constexpr size_t kCostCells = 3;
   for (const auto& row : rules.Tables().TbHeroLevelAttribute().DataList()) {
     rules.Require(row.CostItems.size() <= kCostCells, row, "CostItems", "the hero screen shows three at most");
   }
@@ -36,7 +36,7 @@ void CheckStars(const TableRules& rules) {
 void CheckSkills(const TableRules& rules) {
   std::map<int, int> levelsSeen;
   for (const auto& row : rules.Tables().TbHeroSkill().DataList()) {
-    const std::int64_t key = std::int64_t{row.SkillType} * kLevelsPerSkill + row.Level;
+    const int64_t key = int64_t{row.SkillType} * kLevelsPerSkill + row.Level;
     rules.Require(row.SkillId == key, row, "SkillId", "must be SkillType x 10 + Level");
     rules.Require(row.Level == levelsSeen[row.SkillType]++, row, "Level", "a skill's rows must ascend from level 0");
   }
@@ -51,7 +51,7 @@ void CheckHeroSkills(const TableRules& rules, const config::CfgHeroBase& hero) {
     if (star.SkillsLevel.size() > hero.SkillSlot.size()) {
       return rules.Require(false, hero, "SkillSlot", fmt::format("star row {} has levels for more slots", star.Id));
     }
-    for (std::size_t slot = 0; slot < star.SkillsLevel.size(); ++slot) {
+    for (size_t slot = 0; slot < star.SkillsLevel.size(); ++slot) {
       if (hero.SkillSlot[slot] > 0) skills.insert(hero.SkillSlot[slot] * kLevelsPerSkill + star.SkillsLevel[slot]);
     }
   }

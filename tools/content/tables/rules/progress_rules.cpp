@@ -43,7 +43,7 @@ void CheckMainLevels(const TableRules& rules) {
 
 void CheckRankTiers(const TableRules& rules) {
   const auto tiers = rules.Tables().TbDailyCopyMapBossRank().DataList();
-  for (std::size_t i = 0; i < tiers.size(); ++i) {
+  for (size_t i = 0; i < tiers.size(); ++i) {
     for (const auto& earlier : tiers.first(i)) {
       const bool apart = std::max(earlier.RankMin, tiers[i].RankMin) > std::min(earlier.RankMax, tiers[i].RankMax);
       rules.Require(apart, tiers[i], "RankMin", fmt::format("overlaps tier {}", earlier.Id));
@@ -60,8 +60,9 @@ void CheckQuestConditions(const TableRules& rules) {
     const bool takesTwo = namesHero || kind == kChapterLevels || kind == kHeroesAtLevel || kind == kHeroesAtStar;
     rules.Require(kind >= 1 && kind <= kLastKind, row, "TargetType", fmt::format("there is no kind {}", kind));
     rules.Require(row.ParamsList.size() >= (takesTwo ? 2u : 1u), row, "ParamsList", "too short for this TargetType");
-    if (namesHero && row.ParamsList.size() > 1)
+    if (namesHero && row.ParamsList.size() > 1) {
       rules.RequireRef<config::TbHeroBase>(row.ParamsList[1], row, "ParamsList");
+    }
   }
 }
 

@@ -81,8 +81,9 @@ void UIHeroMainPanelView::OnHide() {
 
 items::GuideAnswer UIHeroMainPanelView::OnGuideGetWidget(const std::string& uiName, const std::string&) {
   if (!IsShow()) return std::nullopt;
-  if (uiName == "StarLevelUp")
+  if (uiName == "StarLevelUp") {
     return items::AnswerWith(m_isAnimation ? m_heroStartInfoView.GetObject("Upgrade") : nullptr);
+  }
   if (uiName == "Exit_Btn") return items::GuideHandlerInfo{GetObject(uiName)};
   const bool offersTab = uiName == "Tab1" && m_heroBaseInfoView.IsLoaded();
   return items::GuideHandlerInfo{offersTab ? m_tabViewList.TabNode(kStarTab) : nullptr};

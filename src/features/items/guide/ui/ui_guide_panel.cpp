@@ -48,8 +48,9 @@ void UIGuidePanelView::Lift(engine::Node& target) {
 
 void UIGuidePanelView::PutBack() {
   if (m_targetButton) m_targetButton->OnClick().Remove({this, &UIGuidePanelView::OnClickBB});
-  if (m_targetCanvas)
+  if (m_targetCanvas) {
     m_targetOrder ? m_targetCanvas->SetSortingOrder(*m_targetOrder) : m_targetCanvas->DestroyComponent();
+  }
   m_targetButton.Reset();
   m_targetCanvas.Reset();
   m_targetOrder.reset();

@@ -87,8 +87,9 @@ void UIGetItemDetailAnimationPanelView::HideOnceAllHaveArrived() {
 }
 
 void UIGetItemDetailAnimationPanel::SetParams(const framework::UIParams* params) {
-  if (const auto* reward = dynamic_cast<const UIGetItemDetailPanelParams*>(params))
+  if (const auto* reward = dynamic_cast<const UIGetItemDetailPanelParams*>(params)) {
     View().SetData(reward->PropDataList);
+  }
 }
 
 }  // namespace emberwick::items

@@ -1,4 +1,4 @@
-#include "engine/render/window.h"
+#include "engine/render/display/window.h"
 
 #include <SDL.h>
 
@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "engine/base/console.h"
+#include "engine/render/display/screen.h"
+#include "engine/render/display/sdl_events.h"
 #include "engine/render/gl/frame_painter.h"
-#include "engine/render/screen.h"
-#include "engine/render/sdl_events.h"
 #include "engine/scene/world.h"
 
 #if __has_feature(address_sanitizer)

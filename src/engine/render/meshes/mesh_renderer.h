@@ -5,7 +5,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/base/maths.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/render/renderer.h"
 
 namespace emberwick::engine {

@@ -1,4 +1,4 @@
-#include "engine/render/input.h"
+#include "engine/render/display/input.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/sprite_atlas.h"
+#include "engine/render/sprites/sprite_atlas.h"
 
 namespace emberwick::engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/portrait.h"
+#include "engine/render/meshes/portrait.h"
 
 #include <algorithm>
 #include <vector>
@@ -58,8 +58,9 @@ float CoverageNear(const Bitmap& picture, int x, int y, int radius) {
   for (int row = std::max(y - radius, 0); row <= std::min(y + radius, picture.height - 1); ++row) {
     for (int column = std::max(x - radius, 0); column <= std::min(x + radius, picture.width - 1); ++column) {
       const uint8_t alpha = picture.At(column, row)[3];
-      if (alpha > 0)
+      if (alpha > 0) {
         most = std::max(most, FromByte(alpha) * Clamp01(radius + 1 - glm::length(Vec2(column - x, row - y))));
+      }
     }
   }
   return most;
@@ -96,7 +97,7 @@ Bitmap PaintPortrait(const Mesh& mesh, std::span<const PartPose> poses, const Po
   Bitmap picture(view.width * kOversampling, view.height * kOversampling);
   const float scale = picture.height / span;
   for (Corner& corner : corners) {
-    corner.place = (corner.place - centre) * Vec3(scale, -scale, 1) + Vec3(picture.width, picture.height, 0) / 2.0f;
+    corner.place = (corner.place - centre) * Vec3(scale, -scale, 1) + Vec3(picture.width, picture.height, 0) / 2.f;
   }
   std::vector<float> depths(static_cast<size_t>(picture.width) * picture.height, INFINITY);
   for (size_t i = 0; i < mesh.indices.size(); i += 3) {

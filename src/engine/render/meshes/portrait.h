@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/render/bitmap.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace emberwick::engine {
 

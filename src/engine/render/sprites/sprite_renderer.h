@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/render/renderer.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 
 namespace emberwick::engine {
 

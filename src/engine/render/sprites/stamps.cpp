@@ -1,4 +1,4 @@
-#include "engine/render/stamps.h"
+#include "engine/render/sprites/stamps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@ constexpr int kColumns = 4;
 constexpr float kRim = 0.94f;  // Shapes end here, which leaves a gutter between the cells.
 
 // Coverage for a point that lies `depth` inside an edge.
-float Inside(float depth) { return std::clamp(depth * kCell / 3, 0.0f, 1.0f); }
-float Fade(float distance) { return std::max(1 - distance / kRim, 0.0f); }
+float Inside(float depth) { return std::clamp(depth * kCell / 3, 0.f, 1.f); }
+float Fade(float distance) { return std::max(1 - distance / kRim, 0.f); }
 // A bright border round a faint middle, for showing where an attack will land.
 float Bordered(float depth) { return Inside(depth) * std::max(Inside(0.06f - depth), 0.22f + 0.4f * Fade(depth * 3)); }
 
@@ -25,9 +25,9 @@ float Coverage(Stamp stamp, Vec2 point) {
   const float box = std::max(folded.x, folded.y);
   switch (stamp) {
     case Stamp::Glow: return Fade(radius) * Fade(radius);
-    case Stamp::Shade: return glm::smoothstep(0.0f, 0.45f, Fade(radius));
+    case Stamp::Shade: return glm::smoothstep(0.f, 0.45f, Fade(radius));
     case Stamp::Disc: return Inside(kRim - radius);
-    case Stamp::Ring: return Inside(kRim - radius) * std::pow(std::min(radius / 0.88f, 1.0f), 9.0f);
+    case Stamp::Ring: return Inside(kRim - radius) * std::pow(std::min(radius / 0.88f, 1.f), 9.f);
     case Stamp::Area: return Bordered(kRim - radius);
     case Stamp::Lane: return Bordered(kRim - box);
     case Stamp::Star:
@@ -37,10 +37,10 @@ float Coverage(Stamp stamp, Vec2 point) {
       return Inside((0.74f + 0.2f * std::abs(std::sin(2.5f * std::atan2(point.y, point.x))) - radius) / 3);
     case Stamp::Slash: {
       const float pastHollow = glm::distance(point, Vec2(0, -0.42f)) - 0.95f;
-      return Inside(kRim - radius) * std::clamp(pastHollow * 4.5f, 0.0f, 1.0f);
+      return Inside(kRim - radius) * std::clamp(pastHollow * 4.5f, 0.f, 1.f);
     }
     case Stamp::Flame: {
-      const float rise = std::clamp((point.y + kRim) / (2 * kRim), 0.0f, 1.0f);
+      const float rise = std::clamp((point.y + kRim) / (2 * kRim), 0.f, 1.f);
       return Inside((1.7f * std::sqrt(rise) * (1 - rise) - folded.x) / 3);
     }
     case Stamp::Cross: return Inside(kRim - box) * Inside(0.3f - std::min(folded.x, folded.y));
@@ -58,7 +58,7 @@ std::vector<Sprite> PaintStamps() {
     Bitmap cell(kCell, kCell, PixelFormat::Alpha);
     for (int y = 0; y < kCell; ++y) {
       for (int x = 0; x < kCell; ++x) {
-        const Vec2 point = (Vec2(x, kCell - 1 - y) + 0.5f) * (2.0f / kCell) - 1.0f;
+        const Vec2 point = (Vec2(x, kCell - 1 - y) + 0.5f) * (2.f / kCell) - 1.f;
         *cell.At(x, y) = ToByte(Coverage(static_cast<Stamp>(index), point));
       }
     }

@@ -1,7 +1,7 @@
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprites/sprite_renderer.h"
 
 #include "engine/render/batch2d.h"
-#include "engine/render/sprite_atlas.h"
+#include "engine/render/sprites/sprite_atlas.h"
 
 namespace emberwick::engine {
 
@@ -9,7 +9,7 @@ void SpriteRenderer::Draw(Batch2D& batch, const Camera& camera) {
   if (!m_sprite) return;
   const Vec2 size = m_size == Vec2(0) ? m_sprite->size : m_size;
   batch.SetTransform(GetNode()->LocalToWorld());
-  batch.AddSprite(*m_sprite, -size * m_pivot, size * (1.0f - m_pivot), m_tint,
+  batch.AddSprite(*m_sprite, -size * m_pivot, size * (1.f - m_pivot), m_tint,
                   m_additive ? Shading::Additive : Shading::Picture);
 }
 

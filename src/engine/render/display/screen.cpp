@@ -1,4 +1,4 @@
-#include "engine/render/screen.h"
+#include "engine/render/display/screen.h"
 
 #include <algorithm>
 

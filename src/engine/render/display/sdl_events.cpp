@@ -1,4 +1,4 @@
-#include "engine/render/sdl_events.h"
+#include "engine/render/display/sdl_events.h"
 
 #include <SDL.h>
 

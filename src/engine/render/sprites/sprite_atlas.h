@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 #include "engine/scene/fields.h"
 
 namespace emberwick::engine {

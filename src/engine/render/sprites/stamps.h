@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/values.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprites/sprite.h"
 
 namespace emberwick::engine {
 

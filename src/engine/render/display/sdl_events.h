@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/render/input.h"
+#include "engine/render/display/input.h"
 
 union SDL_Event;
 

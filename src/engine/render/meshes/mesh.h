@@ -54,7 +54,7 @@ struct Bounds {
     min = glm::min(min, point);
     max = glm::max(max, point);
   }
-  Vec3 Centre() const { return (min + max) / 2.0f; }
+  Vec3 Centre() const { return (min + max) / 2.f; }
   float Radius() const { return glm::distance(min, max) / 2; }
   bool IsEmpty() const { return min.x > max.x; }
 
