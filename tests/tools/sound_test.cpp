@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "content/sound/recipe.h"
+#include "content/sound/waveform.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/outline.h"
 
 namespace emberwick::content {
@@ -25,6 +27,21 @@ TEST(SoundRecipeTest, ALoopHasItsExactLengthAndItsTailWrapsRound) {
   const auto samples = Synthesise(ReadRecipe(fmt::format("sound loop=2\n{}play organ . A4", kOrgan), {}), kRate);
   ASSERT_EQ(samples.size(), 2u * kRate);
   EXPECT_GT(std::ranges::max(std::span(samples).first(100)), 10000);
+}
+
+TEST(SoundRecipeTest, TheWaveformIsAsTallAsTheSoundIsLoud) {
+  const auto samples =
+      Synthesise(ReadRecipe(fmt::format("sound tempo=120 peak=0.5\n{}play organ . . | A4 -", kOrgan), {}), kRate);
+  const engine::Bitmap picture = DrawWaveform(engine::AudioClip(engine::AudioClip::Encode(samples)).Samples(), kRate);
+  const auto inkedShare = [&](float across) {
+    const int x = static_cast<int>(across * static_cast<float>(picture.width));
+    int inked = 0;
+    for (int y = 0; y < picture.height; ++y) inked += *picture.At(x, y) != *picture.At(x, 0);
+    return static_cast<double>(inked) / picture.height;
+  };
+  EXPECT_NEAR(inkedShare(0.2f), 0, 0.01);
+  EXPECT_NEAR(inkedShare(0.6f), 0.5, 0.03);
+  EXPECT_GT(DrawWaveform({}, kRate).width, 0);
 }
 
 TEST(SoundRecipeTest, MistakesNameTheirLine) {

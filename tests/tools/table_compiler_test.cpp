@@ -149,6 +149,8 @@ TEST(TableCompiler, NamesTheFileRowAndFieldOfEachMistake) {
        "1: row 1, StepType: this type does nothing, and would hold its group for ever"},
       {"scene_guide_base", "1 StepType=9 EventType=6 EventParams=5",
        "1: row 1, EventParams: too few for this EventType"},
+      {"drop_base", "7 Type=1001 TypeParams=8",
+       "1: row 7, TypeParams: a drop that carries an item must have that item's id"},
       {"pull_card_base", "1 Type=3 Num=10", "1: row 1, Type: no row is of type 1"},
       {"daily_copy_map_boss_rank", "1 RankMin=1 RankMax=3\n2 RankMin=3 RankMax=9",
        "2: row 2, RankMin: overlaps tier 1"},

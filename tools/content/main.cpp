@@ -23,7 +23,8 @@ int Draw(const std::string& compiled, const content::PreviewOptions& options, co
 
 CLI::App* AddDrawCommand(CLI::App& app, content::PreviewOptions& options, std::string& file) {
   CLI::App* draw =
-      app.add_subcommand("draw", "Build, then draw templates or atlases side by side to a PNG file")->fallthrough();
+      app.add_subcommand("draw", "Build, then draw templates, atlases or sounds side by side to a PNG file")
+          ->fallthrough();
   draw->add_option("templates", options.subjects, "NAME, NAME@SECONDS,... or NAME:STATE@SHARE,...")->required();
   draw->add_option("-o,--out", file, "The file to write")->capture_default_str();
   draw->add_option("--size", options.size, "Pixels of each picture, as WxH");

@@ -36,12 +36,16 @@ GameTask<MessagePtr> NetMgr::Call(MessagePtr request) {
 void NetMgr::Send(const protocol::Message& message) {
   const protocol::MessageType& type = protocol::TypeOf(message);
   if (type.set == protocol::Set::Legacy) {
-    protocol::MessageBridge::Instance().SendToServer(protocol::EncodeLegacyFrame(type.opcode, message));
+    SendData(type.opcode, message);
   } else if (ServerSession* gate = Gate()) {
     gate->Send(message);
   } else {
     throw NoConnection(NetError::NotConnected, message);
   }
+}
+
+void NetMgr::SendData(protocol::Opcode codeID, const protocol::Message& message) {
+  protocol::MessageBridge::Instance().SendToServer(protocol::EncodeLegacyFrame(codeID, message));
 }
 
 void NetMgr::ReciveData(std::string_view data) {

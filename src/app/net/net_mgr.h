@@ -31,6 +31,8 @@ class NetMgr : public framework::Singleton<NetMgr> {
   // message is queued on the loopback bridge.
   void Send(const protocol::Message& message);
 
+  // Frames a legacy message under that opcode, and queues it on the bridge.
+  void SendData(protocol::Opcode codeID, const protocol::Message& message);
   // Takes one whole legacy frame from the bridge.
   void ReciveData(std::string_view data);
 

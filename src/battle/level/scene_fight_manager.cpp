@@ -127,7 +127,7 @@ void SceneFightManager::EndFight() {
 
   StandUnitsDown();
   StopBattle();
-  m_sceneLevelSectionMgr.ClearSection();
+  m_sceneLevelSectionMgr.OnEndFight();
   SendComplete();
   CompleteCallback.Emit(m_battleResult);
 }

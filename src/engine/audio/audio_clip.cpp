@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace emberwick::engine {
@@ -41,6 +42,12 @@ AudioClip::AudioClip(std::string wav) : m_wav(std::move(wav)) {
   if (m_wav.size() < kHeaderSize || !m_wav.starts_with(Header(m_wav.size() - kHeaderSize))) {
     throw std::runtime_error("not a sound");
   }
+}
+
+std::vector<int16_t> AudioClip::Samples() const {
+  std::vector<int16_t> samples((m_wav.size() - kHeaderSize) / kSampleSize);
+  if (!samples.empty()) std::memcpy(samples.data(), m_wav.data() + kHeaderSize, samples.size() * kSampleSize);
+  return samples;
 }
 
 double AudioClip::Length() const { return static_cast<double>(m_wav.size() - kHeaderSize) / kSampleSize / kSampleRate; }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/asset.h"
 
@@ -24,6 +25,7 @@ class AudioClip {
 
   // In seconds.
   double Length() const;
+  std::vector<int16_t> Samples() const;
   const std::string& Wav() const { return m_wav; }
 
  private:

@@ -33,7 +33,7 @@ std::vector<Rate> RatesOf(const config::Tables& tables, int32_t chapterId) {
 void SOfflineRewardMgr::LoadData(const DBOfflineRewardData& record) {
   m_state = record;
   m_state.ChapterId = std::max(record.ChapterId, 1);
-  if (record.LastRewardTime <= 0) m_state.LastRewardTime = m_player.Context().clock.LocalTicks();
+  if (record.LastRewardTime <= 0) SetGetRewardTime();
 }
 
 std::vector<SItem> SOfflineRewardMgr::CalculationReward(int32_t multiple, bool isSendReward) {
@@ -55,7 +55,7 @@ int32_t SOfflineRewardMgr::GetReward(int32_t rewardType) {
   const std::vector<SItem> items = CalculationReward(rewardType == 0 ? 1 : 2, true);
   if (items.empty()) return SErrorCode::OfflineRewardItemNotEnough;
   for (const SItem& item : items) m_player.AddItem(item.ItemId, item.Count, item.IsBind);
-  m_state.LastRewardTime = m_player.Context().clock.LocalTicks();
+  SetGetRewardTime();
   return SErrorCode::Success;
 }
 
@@ -68,8 +68,10 @@ std::vector<SItem> SOfflineRewardMgr::RewardForSeconds(int64_t seconds) const {
   return items;
 }
 
+int64_t SOfflineRewardMgr::NowTime() const { return m_player.Context().clock.LocalTicks(); }
+
 int64_t SOfflineRewardMgr::SecondsWaited() const {
-  return (m_player.Context().clock.LocalTicks() - m_state.LastRewardTime) / Clock::kTicksPerSecond;
+  return (NowTime() - m_state.LastRewardTime) / Clock::kTicksPerSecond;
 }
 
 double& SOfflineRewardMgr::GetItemBalanceTime(int32_t itemId) {

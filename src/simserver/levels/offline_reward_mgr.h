@@ -30,6 +30,10 @@ class SOfflineRewardMgr {
   int32_t ChapterId() const { return m_state.ChapterId; }
   void SetChapterId(int32_t chapterId) { m_state.ChapterId = chapterId; }
   int64_t LastRewardTime() const { return m_state.LastRewardTime; }
+  // Local ticks.
+  int64_t NowTime() const;
+  // Starts the waiting anew.
+  void SetGetRewardTime() { m_state.LastRewardTime = NowTime(); }
 
   // The whole units waiting now. With `isSendReward` the fractions are carried over to the next claim.
   std::vector<SItem> CalculationReward(int32_t multiple, bool isSendReward);

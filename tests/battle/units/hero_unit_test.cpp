@@ -249,7 +249,7 @@ TEST_F(HeroUnitTest, AHeroOnShowGoesHomeAfterFourWalks) {
   const Vec3 home = hero.GetPos();
   run.Step(5);
   for (int walk = 1; walk <= 5; ++walk) {
-    hero.StartMove();
+    hero.HoldFinished();
     ASSERT_TRUE(run.StepUntil([&] { return !hero.Behavior().IsNavigation(); }, 10));
     EXPECT_EQ(Distance(hero.GetPos(), home) < 0.3f, walk == 5) << walk;
   }

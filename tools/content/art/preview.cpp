@@ -6,7 +6,9 @@
 
 #include "app/registries.h"
 #include "content/art/atlas_sheet.h"
+#include "content/sound/waveform.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/clock.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
@@ -167,6 +169,12 @@ Bitmap DrawPreview(const std::filesystem::path& compiledContent, const PreviewOp
 
   std::vector<Bitmap> cells;
   for (const Shot& shot : ListShots(options)) {
+    if (!world.Assets().Has<engine::Template>(shot.address) && world.Assets().Has<engine::AudioClip>(shot.address)) {
+      const auto clip = world.Assets().Require<engine::AudioClip>(shot.address);
+      cells.push_back(DrawWaveform(clip->Samples(), engine::AudioClip::kSampleRate));
+      fmt::print("{}: {}, {:.2f} seconds\n", cells.size(), shot.address, clip->Length());
+      continue;
+    }
     world.DestroyAllNodes();
     const auto source = world.Assets().Has<engine::SpriteAtlas>(shot.address)
                             ? MakeAtlasSheet(shot.address)

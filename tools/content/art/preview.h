@@ -1,4 +1,4 @@
-// Draws templates to a picture, for whoever is writing them.
+// Draws templates, atlases and sounds to a picture, for whoever is writing them.
 #pragma once
 
 #include <filesystem>

@@ -52,26 +52,33 @@ void NpcOfflineRewardHead::OnStart() {
 
 void NpcOfflineRewardHead::OnRelease() {
   if (auto* events = GameEventController::Existing()) events->RemoveEventsOf(this);
-  if (auto* tasks = TimeTaskManager::Existing()) tasks->RemoveTask(m_timeLeftTask);
+  ClearTimeLeft();
 }
 
 void NpcOfflineRewardHead::OnOfflineRewardGet() {
-  ShowGathered({this, [] { return items::RoleOfflineReward().GetOfflineRewardTime(); }},
-               items::OfflineRewardMgr::MaxRewardTime);
+  OnTick();
+  const int32_t left = items::OfflineRewardMgr::MaxRewardTime - items::RoleOfflineReward().GetOfflineRewardTime();
+  left > 0 ? StartTimeLeft(left) : OnFinish();
 }
 
-void NpcOfflineRewardHead::ShowGathered(Delegate<int32_t()> elapsedSeconds, int32_t maxSeconds) {
-  const Delegate<> tick{this, [this, elapsedSeconds] { OnTick(elapsedSeconds()); }};
-  const Delegate<> showTalk{this, [this] { UIViewBase::SetActive(m_talkRoot, true); }};
-  tick();
-  TimeTaskManager::Instance().RemoveTask(m_timeLeftTask);
-  const int32_t left = maxSeconds - elapsedSeconds();
-  if (left <= 0) return showTalk();
-  m_timeLeftTask = TimeTaskManager::Instance().AddTask(tick, static_cast<float>(left), 1, showTalk);
+void NpcOfflineRewardHead::StartTimeLeft(int32_t seconds) {
+  ClearTimeLeft();
+  m_timeLeftTask = TimeTaskManager::Instance().AddTask(
+      {this, &NpcOfflineRewardHead::OnTick}, static_cast<float>(seconds), 1, {this, &NpcOfflineRewardHead::OnFinish});
 }
 
-void NpcOfflineRewardHead::OnTick(int32_t elapsed) {
+void NpcOfflineRewardHead::ClearTimeLeft() {
+  if (auto* tasks = TimeTaskManager::Existing()) tasks->RemoveTask(m_timeLeftTask);
+}
+
+void NpcOfflineRewardHead::OnFinish() {
+  ClearTimeLeft();
+  UIViewBase::SetActive(m_talkRoot, true);
+}
+
+void NpcOfflineRewardHead::OnTick() {
   constexpr int32_t kWorthTelling = 3600;
+  const int32_t elapsed = items::RoleOfflineReward().GetOfflineRewardTime();
   UIViewBase::SetActive(m_talkRoot, elapsed >= kWorthTelling);
   if (elapsed >= kWorthTelling) UIViewBase::SetText(m_timeInfo, framework::StringHelper::ShowTimeDes(elapsed));
 }

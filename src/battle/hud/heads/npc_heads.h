@@ -36,8 +36,10 @@ class NpcOfflineRewardHead final : public NpcHead {
   void OnStart() override;
   void OnRelease() override;
   void OnOfflineRewardGet();
-  void ShowGathered(Delegate<int32_t()> elapsedSeconds, int32_t maxSeconds);
-  void OnTick(int32_t elapsed);
+  void StartTimeLeft(int32_t seconds);
+  void ClearTimeLeft();
+  void OnTick();
+  void OnFinish();
 
   Handle<engine::Node> m_talkRoot;
   Handle<engine::Text> m_timeInfo;

@@ -5,6 +5,12 @@
 
 namespace emberwick::battle {
 
+std::optional<SceneDropItemData> SceneDropItemData::FromPick(int32_t itemId, int32_t itemNum) {
+  SceneDropItemData drop(itemId, itemNum);
+  drop.Init();
+  return drop.DropBaseItem ? std::optional(std::move(drop)) : std::nullopt;
+}
+
 void SceneDropItemData::Init() {
   const auto* row = config::ConfigureManager::CfgTable().TbDropBase().GetOrDefault(ItemId);
   if (!row) framework::KLog::Warning("构建掉落组数据出错，找不到DropBase Id:{0}", ItemId);

@@ -1,6 +1,7 @@
 // One rolled drop.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "config/generated/drops.h"
@@ -14,6 +15,8 @@ enum class EDropType : int32_t { Item = 1001, Buff, Chopper, Wood, Point, Sliver
 
 struct SceneDropItemData {
   SceneDropItemData(int32_t itemId, int32_t itemNum) : ItemId(itemId), ItemNum(itemNum) {}
+  // Nothing, after a warning, for a drop without a row.
+  static std::optional<SceneDropItemData> FromPick(int32_t itemId, int32_t itemNum);
 
   // Looks the row up; a missing one is logged, and such a record is never dropped.
   void Init();

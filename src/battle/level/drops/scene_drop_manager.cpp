@@ -1,21 +1,19 @@
 #include "battle/level/drops/scene_drop_manager.h"
 
 #include "battle/level/drops/scene_drop_item_manager.h"
-#include "battle/level/drops/weighted_roll.h"
 #include "battle/units/monsters/scene_monster.h"
 #include "config/configure_manager.h"
 
 namespace emberwick::battle {
 
+std::optional<DropRandGroup> SceneDropManager::GetSceneDropGroup(int32_t id) const {
+  const auto* row = config::ConfigureManager::CfgTable().TbDropGroup().GetOrDefault(id);
+  return row ? std::optional(DropRandGroup(*row)) : std::nullopt;
+}
+
 DropList SceneDropManager::GetDropItems(int32_t id) const {
-  DropList drops;
-  RollGroup(config::ConfigureManager::CfgTable().TbDropGroup().GetOrDefault(id), [&](const auto& entry) {
-    SceneDropItemData drop(entry.ItemId, entry.DropNum);
-    drop.Init();
-    if (drop.DropBaseItem) drops.push_back(drop);
-    return drop.DropBaseItem != nullptr;
-  });
-  return drops;
+  const auto group = GetSceneDropGroup(id);
+  return group ? group->GetDropItemList() : DropList();
 }
 
 void SceneDropManager::DropGroup(int32_t id, const Vec3& centre) const {

@@ -2,14 +2,19 @@
 #pragma once
 
 #include "battle/level/drops/scene_drop_item_data.h"
+#include "battle/level/drops/weighted_roll.h"
 #include "framework/core/singleton.h"
 
 namespace emberwick::battle {
 
 class SceneFighterObject;
 
+using DropRandGroup = RandGroup<config::CfgDropGroup, SceneDropItemData>;
+
 class SceneDropManager : public framework::Singleton<SceneDropManager> {
  public:
+  // Nothing for an unknown id.
+  std::optional<DropRandGroup> GetSceneDropGroup(int32_t id) const;
   // One roll of the group; nothing for an unknown id.
   DropList GetDropItems(int32_t id) const;
   // Rolls the group and scatters the result around a point.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "config/generated/drops.h"
@@ -29,12 +30,38 @@ using TakePick = std::function<bool(const config::CfgDropGroupWeight&)>;
 void RollPicks(const std::vector<config::CfgDropNumWeight>& counts,
                const std::vector<config::CfgDropGroupWeight>& entries, const TakePick& take);
 
-// Both halves of a row of TbDropGroup or TbMonsterRandomGroup, the certain one first. The row may be null.
-template <class Group>
-void RollGroup(const Group* group, const TakePick& take) {
-  if (!group) return;
-  RollPicks(group->DropNumMust, group->DropItemMust, take);
-  RollPicks(group->DropNumRandom, group->DropItemRandom, take);
-}
+// Rolls a row of TbDropGroup or TbMonsterRandomGroup. `Record::FromPick` makes the record of one pick, or refuses it.
+template <class Row, class Record>
+class RandGroup {
+ public:
+  explicit RandGroup(const Row& row) : m_dropGroup(&row) {}
+
+  // One record for each pick: the certain half of the row, then the other.
+  std::vector<Record> GetDropItemList() const {
+    std::vector<Record> records = GetMustDropItemList();
+    for (Record& record : GetRandomDropItemList()) records.push_back(std::move(record));
+    return records;
+  }
+  std::vector<Record> GetMustDropItemList() const {
+    return GetDropItem(m_dropGroup->DropItemMust, m_dropGroup->DropNumMust);
+  }
+  std::vector<Record> GetRandomDropItemList() const {
+    return GetDropItem(m_dropGroup->DropItemRandom, m_dropGroup->DropNumRandom);
+  }
+
+ private:
+  static std::vector<Record> GetDropItem(const std::vector<config::CfgDropGroupWeight>& entries,
+                                         const std::vector<config::CfgDropNumWeight>& counts) {
+    std::vector<Record> records;
+    RollPicks(counts, entries, [&](const config::CfgDropGroupWeight& entry) {
+      std::optional<Record> record = Record::FromPick(entry.ItemId, entry.DropNum);
+      if (record) records.push_back(std::move(*record));
+      return record.has_value();
+    });
+    return records;
+  }
+
+  const Row* m_dropGroup;
+};
 
 }  // namespace emberwick::battle

@@ -1,18 +1,17 @@
 #include "battle/level/generators/scene_monster_random_manager.h"
 
-#include "battle/level/drops/weighted_roll.h"
 #include "config/configure_manager.h"
-#include "config/generated/monsters.h"
 
 namespace emberwick::battle {
 
+std::optional<MonsterDropRandGroup> SceneMonsterRandomManager::GetSceneDropGroup(int32_t id) const {
+  const auto* row = config::ConfigureManager::CfgTable().TbMonsterRandomGroup().GetOrDefault(id);
+  return row ? std::optional(MonsterDropRandGroup(*row)) : std::nullopt;
+}
+
 std::vector<MonsterRandomData> SceneMonsterRandomManager::GetDropItems(int32_t id) const {
-  std::vector<MonsterRandomData> monsters;
-  RollGroup(config::ConfigureManager::CfgTable().TbMonsterRandomGroup().GetOrDefault(id), [&](const auto& entry) {
-    monsters.push_back({entry.ItemId, entry.DropNum});
-    return true;
-  });
-  return monsters;
+  const auto group = GetSceneDropGroup(id);
+  return group ? group->GetDropItemList() : std::vector<MonsterRandomData>();
 }
 
 }  // namespace emberwick::battle

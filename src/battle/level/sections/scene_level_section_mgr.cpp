@@ -30,7 +30,11 @@ SectionRows SceneLevelSectionConfigManager::GetSections(int32_t sectionGroupId) 
 void SceneLevelSectionMgr::LoadConfig(const SectionRows& rows) {
   ClearSection();
   for (const config::CfgSceneSection* row : rows) m_sectionList.emplace_back(*row);
-  if (HasSection()) m_sectionList.front().Activity();
+  OnFightBegin();
+}
+
+void SceneLevelSectionMgr::OnFightBegin() {
+  if (HasSection()) m_sectionList[m_sectionIndex].Activity();
 }
 
 void SceneLevelSectionMgr::ClearSection() {
@@ -67,8 +71,12 @@ void SceneLevelSectionMgr::Feed(std::initializer_list<Happening> happenings) {
   if (isCounted && section.CheckCondition()) SectionEnd();
 }
 
-void SceneLevelSectionMgr::SectionEnd() {
+void SceneLevelSectionMgr::NextSection() {
   if (m_sectionIndex + 1 < std::ssize(m_sectionList)) m_sectionList[++m_sectionIndex].Activity();
+}
+
+void SceneLevelSectionMgr::SectionEnd() {
+  NextSection();
   framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::SceneSectionUpdate, m_sectionIndex);
 }
 

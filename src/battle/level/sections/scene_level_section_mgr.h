@@ -28,6 +28,9 @@ class SceneLevelSectionMgr {
  public:
   void LoadConfig(const SectionRows& rows);
   void ClearSection();
+  // Activates the current section, if there is one.
+  void OnFightBegin();
+  void OnEndFight() { ClearSection(); }
 
   bool HasSection() const { return !m_sectionList.empty(); }
   // Null without sections. The last one stays current once it has finished.
@@ -51,6 +54,7 @@ class SceneLevelSectionMgr {
 
   void Feed(std::initializer_list<Happening> happenings);
   void SectionEnd();
+  void NextSection();
 
   std::vector<SceneLevelSection> m_sectionList;
   int32_t m_sectionIndex = 0;

@@ -22,6 +22,9 @@ class SceneTrigger final : public SceneActorUnit {
   int32_t SceneId() const { return m_config.id; }
   const SceneTriggerPointData& TriggerPointConfig() const { return m_config; }
   const std::vector<TriggerExecuter>& ExecuterList() const { return m_executerList; }
+  // Nothing for a trigger that waits only for a hero.
+  const std::optional<SceneTriggerExecuteCondition>& ExecuteCondition() const { return m_executeCondition; }
+  bool IsInitActive() const { return m_config.IsInitActive; }
   bool IsBeginCheck() const { return m_isBeginCheck; }
   bool IsTriggerOver() const { return m_isTriggerOver; }
 

@@ -58,7 +58,7 @@ SceneTrigger* SceneTriggerManager::Add(const SceneTriggerPointData& cfg) {
   if (Get(cfg.id)) KLog::Error("重复的场景唯一Id:{0}", cfg.id);
   auto* trigger = framework::GameUnitCreater::CreateGameUnit<SceneTrigger>();
   trigger->SetItem(cfg);
-  trigger->SetActive(cfg.IsInitActive);
+  trigger->SetActive(trigger->IsInitActive());
   Place(*trigger, cfg.Position(), cfg.Rotation());
   return trigger;
 }

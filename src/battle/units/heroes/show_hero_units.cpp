@@ -60,13 +60,18 @@ void SceneShowHeroUnit::OnMoveFinished() {
   Behavior().Nav().CompleteCallback = {};
   Idle();
   const int seconds = kRestSeconds.Roll();
-  m_moveTask = TimeTaskManager::Instance().AddTask({this, &SceneShowHeroUnit::StartMove}, static_cast<float>(seconds));
+  m_moveTask =
+      TimeTaskManager::Instance().AddTask({this, &SceneShowHeroUnit::HoldFinished}, static_cast<float>(seconds));
   // Only the longest rest is worth a word.
   if (seconds == kRestSeconds.most && !m_sceneTalkList.empty()) SetTalk(RandomTalkText());
 }
 
-void SceneShowHeroUnit::StartMove() {
+void SceneShowHeroUnit::HoldFinished() {
   TimeTaskManager::Instance().RemoveTask(m_moveTask);
+  StartMove();
+}
+
+void SceneShowHeroUnit::StartMove() {
   const bool goesHome = m_walkCount > m_randomCountToSource;
   m_walkCount = goesHome ? 0 : m_walkCount + 1;
   if (goesHome) m_randomCountToSource = kWalksFromHome.Roll();

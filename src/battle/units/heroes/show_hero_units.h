@@ -16,6 +16,8 @@ class SceneShowHeroUnit final : public SceneFighterHeroUnit {
   void StartMove();
   // Rests for some seconds, then walks again.
   void OnMoveFinished();
+  // Ends the rest.
+  void HoldFinished();
   std::string RandomTalkText() const;
   // Shows the bubble for some seconds. Dropped while the head is still loading.
   void SetTalk(const std::string& text);

@@ -213,12 +213,20 @@ void SceneMonster::SkillCast() {
     entity.HoldSkillAbility = m_skillAbility = skill;
     if (!IsReady(skill)) continue;
     if (skill->IsHasCastAction()) return Fsm().FSMNextState<MainCharacterPreAttackState>(skill->SkillConfig(), target);
-    if (target) return entity.Spells().Spell(*skill, *target->GetCombatEntity());
+    if (target) return Spell(*skill, *target);
   }
 }
 
 void SceneMonster::SkillCast2(Vec3 point) {
-  if (AttackTarget && IsReady(m_skillAbility.Get())) GetCombatEntity()->Spells().SpellWithPoint(*m_skillAbility, point);
+  if (AttackTarget && IsReady(m_skillAbility.Get())) Spell2(*m_skillAbility, point);
+}
+
+void SceneMonster::Spell(combat::SkillAbility& skill, SceneFighterObject& target) {
+  if (target.GetCombatEntity()) GetCombatEntity()->Spells().Spell(skill, *target.GetCombatEntity());
+}
+
+void SceneMonster::Spell2(combat::SkillAbility& skill, Vec3 point) {
+  GetCombatEntity()->Spells().SpellWithPoint(skill, point);
 }
 
 void SceneMonster::OnAttack() { KLog::Error("On Monster Attack"); }

@@ -45,6 +45,9 @@ class SceneMonster : public SceneFighterObject {
   // Casts the first skill that is ready, or starts its wind-up.
   void SkillCast() override;
   void SkillCast2(Vec3 point) override;
+  void Spell(combat::SkillAbility& skill, SceneFighterObject& target);
+  // Casts at a point on the ground.
+  void Spell2(combat::SkillAbility& skill, Vec3 point);
   void InterruptPatrol() override { IsOnPatrol = false; }
   void InterruptAttack() override { ClearAttacker(); }
 

@@ -118,6 +118,14 @@ void FetterManager::OnHeroLevelUp(const SceneFighterHeroUnit& hero) {
   }
 }
 
+void FetterManager::AddTeamBuff(int32_t buffId) {
+  if (m_teamUnit) m_teamUnit->AddTeamHeroBuff(buffId);
+}
+
+void FetterManager::RemoveTeamBuff(int32_t buffId) {
+  if (m_teamUnit) m_teamUnit->RemoveTeamHeroBuff(buffId);
+}
+
 void FetterManager::Dispose() { m_fetters.clear(); }
 
 }  // namespace emberwick::battle

@@ -60,6 +60,9 @@ class FetterManager {
   void OnAddHero(SceneFighterHeroUnit& hero);
   void OnRemoveHero(const SceneFighterHeroUnit& hero);
   void OnHeroLevelUp(const SceneFighterHeroUnit& hero);
+  // For every hero of the team, and listed among its buffs. Nothing happens before Init.
+  void AddTeamBuff(int32_t buffId);
+  void RemoveTeamBuff(int32_t buffId);
   void Dispose();
 
  private:

@@ -80,8 +80,11 @@ GameTask<int32_t> MainLevelDispatcher::SendEnterLevel(int32_t chapterId, int32_t
 GameTask<> MainLevelDispatcher::RequestGetChapterReward(int32_t chapterId) {
   live::C2S_GetChapterReward request;
   request.set_chapterid(chapterId);
-  const auto reply = co_await app::NetMgr::Instance().Call(request);
-  if (reply.error() != 0) co_return;
+  OnGetChapterReward(co_await app::NetMgr::Instance().Call(request));
+}
+
+void MainLevelDispatcher::OnGetChapterReward(const live::S2C_GetChapterReward& reply) {
+  if (reply.error() != 0) return;
   app::ShowTip("ui_main_level_already_get_chapter_reward");
 }
 

@@ -6,6 +6,9 @@
 #include "engine/base/object.h"
 #include "engine/base/task.h"
 
+namespace emberwick::live {
+class S2C_GetChapterReward;
+}
 namespace emberwick::app {
 class PushHandlers;
 }
@@ -25,6 +28,7 @@ class MainLevelDispatcher : public Object {
   // Gives the reply's error code.
   GameTask<int32_t> SendEnterLevel(int32_t chapterId, int32_t levelId);
   GameTask<> RequestGetChapterReward(int32_t chapterId);
+  void OnGetChapterReward(const live::S2C_GetChapterReward& reply);
   GameTask<> RequestGetChapterCountReward(int32_t chapterId, int32_t cfgId);
 
  private:

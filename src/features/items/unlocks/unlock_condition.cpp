@@ -11,30 +11,35 @@ namespace emberwick::items {
 namespace {
 
 class UnlockConditionCompleteGuideLevel : public UnlockCondition {
-  bool CheckCondition() const override { return app::RolePlayerManager::Instance().RoleData().SceneGuide >= m_target; }
+  bool CheckCondition(std::string& error) const override {
+    return app::RolePlayerManager::Instance().RoleData().SceneGuide >= m_target;
+  }
 };
 
 class UnlockConditionCompleteMainChapter : public UnlockCondition {
-  bool CheckCondition() const override { return MainLevelManager::Instance().IsChapterClean(m_target); }
+  bool CheckCondition(std::string& error) const override {
+    return MainLevelManager::Instance().IsChapterClean(m_target);
+  }
 };
 
 // The target is the level's row, which knows its chapter.
 class UnlockConditionCompleteMainLevel : public UnlockCondition {
-  bool CheckCondition() const override {
+  bool CheckCondition(std::string& error) const override {
     const auto* row = config::ConfigureManager::CfgTable().TbMainLevel().GetOrDefault(m_target);
     const ChapterInfo* chapter = row ? MainLevelManager::Instance().GetChapterInfo(row->Chapter) : nullptr;
     const LevelPtr level = chapter ? chapter->GetLevelInfo(row->LevelId) : nullptr;
+    if (!level) error = chapter ? "level not exist" : "chapter not exist";
     return level && level->Status == ELevelStatus::Cleared;
   }
 };
 
 class UnlockConditionCompleteTask : public UnlockCondition {
   // TODO(quests): QuestManager::IsCompleteQuest(m_target)
-  bool CheckCondition() const override { return false; }
+  bool CheckCondition(std::string& error) const override { return false; }
 };
 
 class UnlockConditionStartDay : public UnlockCondition {
-  bool CheckCondition() const override { return true; }
+  bool CheckCondition(std::string& error) const override { return true; }
 };
 
 std::unique_ptr<UnlockCondition> ConditionOfKind(int32_t kind) {
@@ -69,7 +74,8 @@ void UnlockConditionGroup::Init(const config::CfgUnlockBase& row) {
 }
 
 bool UnlockConditionGroup::CheckCondition() const {
-  return std::ranges::all_of(m_conditions, [](const auto& entry) { return entry.second->CheckCondition(); });
+  std::string error;
+  return std::ranges::all_of(m_conditions, [&](const auto& entry) { return entry.second->CheckCondition(error); });
 }
 
 }  // namespace emberwick::items

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "config/generated/general.h"
 #include "engine/base/ordered_map.h"
@@ -17,7 +18,8 @@ class UnlockCondition {
   static std::unique_ptr<UnlockCondition> CreateCondition(std::span<const int32_t> params);
 
   virtual ~UnlockCondition() = default;
-  virtual bool CheckCondition() const = 0;
+  // `error` is written when what the condition names does not exist.
+  virtual bool CheckCondition(std::string& error) const = 0;
 
   int32_t ConditionTypeId = 0;
 

@@ -1,5 +1,7 @@
 #include "framework/presentation/resources/resource_mgr.h"
 
+#include "engine/audio/audio_mixer.h"
+
 namespace emberwick::framework {
 
 using engine::AssetPtr;
@@ -49,6 +51,10 @@ void ResourceMgr::Update() {
     m_assetLoaders.pop_front();
     send();
   }
+}
+
+GameTask<engine::AssetPtr<engine::AudioMixer>> ResourceMgrInstance::LoadAudioMixerConfig(std::string assetName) {
+  return Load<engine::AudioMixer>(std::move(assetName));
 }
 
 }  // namespace emberwick::framework

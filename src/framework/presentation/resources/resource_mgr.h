@@ -12,6 +12,10 @@
 #include "engine/scene/world.h"
 #include "framework/core/singleton.h"
 
+namespace emberwick::engine {
+class AudioMixer;
+}
+
 namespace emberwick::framework {
 
 // How far a loaded scene is with coming to life.
@@ -92,6 +96,7 @@ class ResourceMgrInstance : public Singleton<ResourceMgrInstance> {
   TemplateTask LoadUIAsset(std::string assetName) { return Load<engine::Template>(std::move(assetName)); }
   TemplateTask LoadUIAtlas(std::string assetName) { return Load<engine::Template>(std::move(assetName)); }
   TextTask LoadConfig(std::string assetName) { return Load<engine::TextAsset>(std::move(assetName)); }
+  GameTask<engine::AssetPtr<engine::AudioMixer>> LoadAudioMixerConfig(std::string assetName);
   TextTask LoadCloudConfig(std::string assetName) { return LoadConfig(std::move(assetName)); }
   TextTask LoadFogConfig(std::string assetName) { return LoadConfig(std::move(assetName)); }
   TextTask LoadAreaLevelConfig(std::string assetName) { return LoadConfig(std::move(assetName)); }

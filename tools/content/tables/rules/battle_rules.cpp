@@ -84,6 +84,9 @@ void CheckDrops(const TableRules& rules) {
   for (const auto& row : rules.Tables().TbDropBase().DataList()) {
     const bool hasParameter = !row.TypeParams.empty();
     rules.Require(hasParameter || (row.Type != kItem && row.Type != kBuff), row, "TypeParams", "this Type needs an id");
+    // The battle grants the item with the drop's id, but shows the one in TypeParams.
+    rules.Require(row.Type != kItem || !hasParameter || row.TypeParams[0] == row.Id, row, "TypeParams",
+                  "a drop that carries an item must have that item's id");
     if (row.Type == kBuff && hasParameter) rules.RequireRef<config::TbBuff>(row.TypeParams[0], row, "TypeParams");
     if (row.Type == kItem || row.Type == kAxes || row.Type == kWood) {
       rules.RequireRef<config::TbItemBase>(row.Id, row, "Id");
