@@ -50,17 +50,17 @@ void AddChapters(Facts& facts) {
 
 bool IsPool(const Node& node) { return node.Name().ends_with("PoolManager") || node.Name() == "CacheRoot"; }
 
-// Under the name of the panel, or else of the root, that they belong to, so that a leak says where it is.
-void AddNodes(const Node& node, const std::string& owner, Facts& facts) {
+// By path, so that a leak says where it is.
+void AddNodes(const Node& node, bool isInPanel, Facts& facts) {
   if (IsPool(node)) return;
-  const bool isOwner = owner.empty() || node.GetComponent<framework::IUIPanel>();
-  const std::string& name = isOwner ? node.Name() : owner;
-  ++facts["nodes of " + name];
+  isInPanel = isInPanel || node.GetComponent<framework::IUIPanel>();
+  ++facts[node.Path()];
+  if (!isInPanel) ++facts["nodes outside the panels"];
   std::set<std::string_view> seen;
   for (const Node* child : node.Children()) {
     // Lists keep the rows that they have grown, hidden, for the next time.
     const bool isSpareRow = !seen.insert(child->Name()).second && !child->IsActiveInHierarchy();
-    if (!isSpareRow) AddNodes(*child, name, facts);
+    if (!isSpareRow) AddNodes(*child, isInPanel, facts);
   }
 }
 
@@ -93,7 +93,7 @@ Facts Census() {
               {"routines", world.RoutineCount()},
               {"subscriptions", framework::GameEventController::Instance().HandlerCount()},
               {"interface subscriptions", framework::UIEventManager::Instance().HandlerCount()}};
-  for (const Node* root : world.Roots()) AddNodes(*root, "", facts);
+  for (const Node* root : world.Roots()) AddNodes(*root, false, facts);
   return facts;
 }
 

@@ -20,7 +20,12 @@ namespace {
 using engine::Node;
 
 // With the same panels open and nothing killed.
+constexpr double kBoredSeconds = 30;
 constexpr double kStuckSeconds = 300;
+
+// After this long without a battle it taps these before anything else.
+constexpr double kLongestPeaceSeconds = 75;
+constexpr std::string_view kWayToBattle[] = {"GoBattle", "GoNext", "Bottom", "BattleStage"};
 
 constexpr const char* kThingsToType[] = {"wick42", "Tallow", "灯芯", "<color=red>{0}", "../a;b", "😀", " ", "0"};
 
@@ -30,12 +35,19 @@ battle::SceneFightManager& Fight() { return battle::SceneFightManager::Instance(
 
 bool IsPlaying() { return app::GameStateMachine::Instance().IsIn(app::GameStateEnum::Game_Play); }
 
+// What the cells of a list have in common.
+std::string KindOf(const Node& widget) {
+  std::string path = widget.Path();
+  std::erase_if(path, [](char c) { return c >= '0' && c <= '9'; });
+  return path;
+}
+
 }  // namespace
 
 void Monkey::Play(double seconds, double mishapsPerHour) {
   const auto nextMishap = [&] { return Now() + m_random.Value() * 2 * 3600 / mishapsPerHour; };
   double mishapAt = mishapsPerHour > 0 ? nextMishap() : INFINITY;
-  m_movedOnAt = Now();
+  m_movedOnAt = m_foughtAt = Now();
   for (const double end = Now() + seconds; Now() < end;) {
     Act();
     // A mishap waits for something to happen: that is when it hurts, and it must not free a monkey that is stuck.
@@ -44,6 +56,8 @@ void Monkey::Play(double seconds, double mishapsPerHour) {
       mishapAt = nextMishap();
     }
     Pause();
+    // A guide level has neither a timer nor an exit.
+    if (Now() - m_movedOnAt > kBoredSeconds) m_isEarnest = true;
     if (Now() - m_movedOnAt > kStuckSeconds) throw Failure("there is no way on from " + m_scene);
   }
 }
@@ -74,7 +88,7 @@ void Monkey::TapAWidget() {
   for (const auto* handler : m_run.Game().GetWorld().FindAll<engine::PointerHandler>()) {
     Node* widget = handler->GetNode();
     if (m_isEarnest && Fight().IsFighting() && widget->Name() == "ExitBtn") continue;
-    order.emplace_back(-std::log(1 - m_random.Value()) * static_cast<float>(1 + m_taps[widget->Path()]), widget);
+    order.emplace_back(-std::log(1 - m_random.Value()) * Staleness(*widget), widget);
   }
   std::ranges::stable_sort(order, {}, [](const auto& entry) { return entry.first; });
 
@@ -83,6 +97,7 @@ void Monkey::TapAWidget() {
     const Vec2 point = area.min + area.Size() * Vec2{m_random.Value(), m_random.Value()};
     if (!Reaches(point, *widget)) continue;
     ++m_taps[widget->Path()];
+    ++m_tapsByKind[KindOf(*widget)];
     const bool takesText = widget->GetComponent<engine::InputField>() != nullptr;
     // Sometimes twice, before the game has answered the first.
     for (int taps = m_random.Value() < 0.15f ? 2 : 1; taps > 0; --taps) {
@@ -93,6 +108,14 @@ void Monkey::TapAWidget() {
     return;
   }
   m_run.Step();
+}
+
+float Monkey::Staleness(const Node& widget) {
+  const auto* step = std::ranges::find(kWayToBattle, widget.Name());
+  if (step != std::end(kWayToBattle) && Now() - m_foughtAt > kLongestPeaceSeconds) {
+    return 0.001f * static_cast<float>(1 << (step - kWayToBattle));
+  }
+  return static_cast<float>(1 + m_taps[widget.Path()] + m_tapsByKind[KindOf(widget)]);
 }
 
 void Monkey::Type() {
@@ -120,6 +143,7 @@ bool Monkey::LookAround() {
   if (std::exchange(m_wasFighting, Fight().IsFighting()) && !Fight().IsFighting() && !app::ChangeMap::Running()) {
     ++m_tally[Fight().BattleResult() ? "won" : "lost"];
   }
+  if (m_wasFighting) m_foughtAt = Now();
   if (scene == m_scene && panels == m_panels && kills == m_kills) return false;
 
   if (scene != m_scene) {

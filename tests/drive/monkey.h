@@ -6,6 +6,7 @@
 
 #include "drive/finger.h"
 #include "engine/base/random.h"
+#include "engine/scene/node.h"
 
 namespace emberwick::drive {
 
@@ -24,6 +25,7 @@ class Monkey {
  private:
   void Act();
   void TapAWidget();
+  float Staleness(const engine::Node& widget);
   void Type();
   void Drag();
   void Pause();
@@ -38,6 +40,7 @@ class Monkey {
   Finger& m_finger;
   Random m_random;
   std::map<std::string, int> m_taps;
+  std::map<std::string, int> m_tapsByKind;
   std::map<std::string, int> m_tally;
 
   std::string m_scene;
@@ -47,6 +50,7 @@ class Monkey {
   // Whether it means to see this scene's battle through.
   bool m_isEarnest = false;
   double m_movedOnAt = 0;
+  double m_foughtAt = 0;
 };
 
 }  // namespace emberwick::drive

@@ -26,8 +26,10 @@ void SufferMishap(Journey& journey, const Outline& line) {
 void TakeCensus(Journey& journey, const Outline&) {
   const Facts now = Census();
   Facts& first = journey.FirstCensus();
-  // Panels and managers are made when they are first used, and stay.
+  // A panel, and the first row of each of its lists, is made when it is first used, and stays.
   first.insert(now.begin(), now.end());
+  // What has moved, such as a list's marker, is no leak.
+  std::erase_if(first, [&](const auto& fact) { return !now.contains(fact.first); });
   if (const std::string leaks = Changes(first, now); !leaks.empty()) throw Failure("the census differs:" + leaks);
 }
 
