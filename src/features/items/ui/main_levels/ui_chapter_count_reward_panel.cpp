@@ -59,6 +59,9 @@ void UIChapterCountRewardPanelView::OnInit() {
 void UIChapterCountRewardPanelView::OnShow() {
   GameEventController::Instance().AddEvent(framework::EGameEventEnum::MainChapterCountRewardUpdate,
                                            {this, [this](int32_t, int32_t) { LoadData(); }});
+  // The map may be on its way to another chapter, whose rewards the buttons would then ask for.
+  GameEventController::Instance().AddEvent(framework::EGameEventEnum::MainLevelUpdate,
+                                           {this, &UIChapterCountRewardPanelView::LoadData});
   LoadData();
 }
 
