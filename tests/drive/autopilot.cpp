@@ -51,6 +51,22 @@ SceneObjectBase* NearestMonster(float range) {
   return Nearest(SceneMonsterManager::Instance().GetMonsterList(), range, IsInReach);
 }
 
+// The monster that has come closest to a beacon or a gate, if any is near one.
+SceneObjectBase* Intruder() {
+  float alarmRange = 7;
+  SceneObjectBase* intruder = nullptr;
+  for (const SceneNPC* npc : SceneNpcManager::Instance().GetList()) {
+    const bool isGuarded = npc->NPCType() == config::ENPCType::None || npc->NPCType() == config::ENPCType::EscapCheck;
+    if (!isGuarded || npc->IsDead()) continue;
+    for (SceneMonster* monster : SceneMonsterManager::Instance().GetMonsterList()) {
+      if (monster->IsDead() || Distance(monster->GetPos(), npc->GetPos()) >= alarmRange) continue;
+      intruder = monster;
+      alarmRange = Distance(monster->GetPos(), npc->GetPos());
+    }
+  }
+  return intruder;
+}
+
 // A second hero comes before a tower, and a tower's first upgrade before the heroes' levels.
 bool IsWorthBuying(const SceneChestBox& chest) {
   const auto* shop = dynamic_cast<const SceneHeroChestBox*>(&chest);
@@ -72,7 +88,15 @@ bool IsWorthFetching(const SceneDropItem& drop) {
   return static_cast<EDropType>(drop.DropItemData().Type) != EDropType::Buff || !MainTeam()->IsBuffPackageFull();
 }
 
-bool CanPay(const SceneObstacle& obstacle) { return Fight().GetItemNumber(obstacle.Config().NeedItem.Id) > 0; }
+bool CanPay(const SceneObstacle& obstacle) {
+  return obstacle.IsMaxCostItem() || Fight().GetItemNumber(obstacle.Config().NeedItem.Id) > 0;
+}
+
+// A chest or tower is offered once in a stay, and a drop waits for heroes who rejoin the team only when it moves.
+bool NeedsSecondApproach(const SceneObjectBase& object) {
+  return !object.IsDead() && (dynamic_cast<const SceneHeroChestBox*>(&object) || dynamic_cast<const SceneDropItem*>(&object) ||
+         dynamic_cast<const SceneFighterHeroTower*>(&object));
+}
 
 bool IsWaitingInReach(const SceneTrigger& trigger) {
   return trigger.IsActiveAndEnabled() && !trigger.IsBeginCheck() && IsInReach(trigger);
@@ -148,7 +172,11 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() {
     object = Nearest(chests, kAnywhere, [](const auto& chest) { return IsWorthBuying(chest) && IsInReach(chest); });
   }
   if (!object && NearestMonster(kMeleeRange)) return std::nullopt;
+  if (SceneObjectBase* intruder = object ? nullptr : Intruder(); intruder && !NearestMonster(kFightingRange)) {
+    return Errand{intruder, kMeleeRange};
+  }
   if (!object) object = fetch(8);
+  if (!object) object = Nearest(SceneNpcManager::Instance().GetList(), 12, isGathered);
   if (!object && NearestMonster(kFightingRange)) return std::nullopt;
   if (!object) object = Nearest(chests, 12, isLoot);
   if (!object) object = Nearest(SceneNpcManager::Instance().GetList(), 20, isGathered);
@@ -167,8 +195,7 @@ void Autopilot::Act() {
   constexpr int kPatienceTurns = 40;
   constexpr int kStandingTurns = 6;
   const bool isStale = m_errandTurns > kPatienceTurns || m_standingTurns > kStandingTurns;
-  if (m_errand && isStale && dynamic_cast<SceneHeroChestBox*>(m_errand->object.Get()) && !m_errand->object->IsDead()) {
-    // A chest is offered once in a stay, so one that stayed shut has to be left and come back to.
+  if (m_errand && m_standingTurns > kStandingTurns && m_errand->object && NeedsSecondApproach(*m_errand->object)) {
     WalkTo(m_errand->object->GetPos() + Vec3(0, 0, -3), 1);
   }
   if (!m_errand || isStale || !m_errand->object || m_errand->object->IsDead()) {

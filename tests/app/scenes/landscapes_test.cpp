@@ -53,7 +53,7 @@ TEST_P(Landscape, NeverShowsTheEdgeOfTheWorld) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Landscape,
                          testing::Values("MainCity", "Meadow", "MeadowLane", "Marsh", "MarshLane", "Frost",
-                                         "FrostLane"));
+                                         "FrostLane", "MarshCrossing", "FrostKeep"));
 
 }  // namespace
 }  // namespace emberwick::app

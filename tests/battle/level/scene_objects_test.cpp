@@ -79,6 +79,8 @@ TEST_F(SceneObjectsTest, GatheringReleasesWhatTheKindHoldsOnce) {
   } cases[] = {{kShrine, 0, 0}, {kTree, 3, 0}, {kNest, 3, 4}};
   for (const auto& [id, drops, monsters] : cases) {
     const Handle npc = static_cast<SceneGatherNPC*>(Npcs().Create(id, {0, 0, 18}, kZero));
+    // Too early to count: it has not started.
+    npc->RequestGather(1);
     run.Step(5);
     npc->RequestGather(1);
     npc->RequestGather(2);

@@ -7,6 +7,7 @@ const Vocabulary& Vocabulary::Standard() {
     Vocabulary words;
     AddScriptCommands(words);
     AddAutopilotCommands(words);
+    AddGrowthCommands(words);
     AddInputCommands(words);
     AddBattleCommands(words);
     AddRunCommands(words);

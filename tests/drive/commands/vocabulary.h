@@ -10,6 +10,7 @@ std::function<bool()> ConditionOf(Journey& journey, const Outline& line);
 
 void AddScriptCommands(Vocabulary& words);
 void AddAutopilotCommands(Vocabulary& words);
+void AddGrowthCommands(Vocabulary& words);
 void AddInputCommands(Vocabulary& words);
 void AddBattleCommands(Vocabulary& words);
 void AddRunCommands(Vocabulary& words);

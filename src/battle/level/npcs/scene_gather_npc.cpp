@@ -33,6 +33,8 @@ void SceneGatherNPC::OnPlayerModelLoaded() {
 }
 
 void SceneGatherNPC::RequestGather(int64_t gatherCasterId) {
+  // One that a trigger puts at a hero's feet is asked before it has started, and would be used up for nothing.
+  if (!m_gatherBaseCfg) return;
   if (m_gatherCasterId > 0) {
     app::ShowTip("tips_gather_already");
   } else if (gatherCasterId > 0) {
