@@ -94,8 +94,9 @@ bool CanPay(const SceneObstacle& obstacle) {
 
 // A chest or tower is offered once in a stay, and a drop waits for heroes who rejoin the team only when it moves.
 bool NeedsSecondApproach(const SceneObjectBase& object) {
-  return !object.IsDead() && (dynamic_cast<const SceneHeroChestBox*>(&object) || dynamic_cast<const SceneDropItem*>(&object) ||
-         dynamic_cast<const SceneFighterHeroTower*>(&object));
+  return !object.IsDead() &&
+         (dynamic_cast<const SceneHeroChestBox*>(&object) || dynamic_cast<const SceneDropItem*>(&object) ||
+          dynamic_cast<const SceneFighterHeroTower*>(&object));
 }
 
 bool IsWaitingInReach(const SceneTrigger& trigger) {
@@ -176,8 +177,11 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() {
     return Errand{intruder, kMeleeRange};
   }
   if (!object) object = fetch(8);
-  if (!object) object = Nearest(SceneNpcManager::Instance().GetList(), 12, isGathered);
-  if (!object && NearestMonster(kFightingRange)) return std::nullopt;
+  if (!object && NearestMonster(kFightingRange)) {
+    // Where the waves never let up, gathering cannot wait for a lull.
+    object = Nearest(SceneNpcManager::Instance().GetList(), 12, isGathered);
+    if (!object) return std::nullopt;
+  }
   if (!object) object = Nearest(chests, 12, isLoot);
   if (!object) object = Nearest(SceneNpcManager::Instance().GetList(), 20, isGathered);
   if (object) return Errand{object, kStandingReach};

@@ -52,8 +52,8 @@ TEST_P(Landscape, NeverShowsTheEdgeOfTheWorld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Landscape,
-                         testing::Values("MainCity", "Meadow", "MeadowLane", "Marsh", "MarshLane", "Frost",
-                                         "FrostLane", "MarshCrossing", "FrostKeep"));
+                         testing::Values("MainCity", "Meadow", "MeadowLane", "Marsh", "MarshLane", "Frost", "FrostLane",
+                                         "MarshCrossing", "FrostKeep"));
 
 }  // namespace
 }  // namespace emberwick::app

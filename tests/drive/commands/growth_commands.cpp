@@ -42,7 +42,8 @@ void ClaimRewards(GameRun& run) {
 void OpenChoiceBox(const items::Item& box) {
   const items::ChooseItemList& options = RolePackage().GetItemChooseBoxList(box.ItemId);
   const auto locked = std::ranges::find_if(options, [](const auto& option) {
-    const HeroPtr hero = RoleHeroes().GetHeroByCfg(RoleHeroes().GetHeroIdByUpgradeOrOpenItemId(option->ItemData->ItemId));
+    const HeroPtr hero =
+        RoleHeroes().GetHeroByCfg(RoleHeroes().GetHeroIdByUpgradeOrOpenItemId(option->ItemData->ItemId));
     return hero && !hero->IsGetActive();
   });
   (locked == options.end() ? options.front() : *locked)->SetCount(box.Count);
@@ -78,7 +79,8 @@ void RaiseStars(GameRun& run, const heroes::HeroData& hero) {
   const auto& universal = config::ConfigureManager::CfgTable().TbConstDefine().Get(config::constant::kUniversalShards);
   for (int32_t star = 0; star < hero.StarLevel && !hero.IsMaxStar(); AwaitReply(run)) {
     star = hero.StarLevel;
-    const int64_t missing = hero.CfgStarAttribute->CostItemNum - RolePackage().GetItemNumber(hero.CfgHeroBase->NeedItem.Id);
+    const int64_t missing =
+        hero.CfgStarAttribute->CostItemNum - RolePackage().GetItemNumber(hero.CfgHeroBase->NeedItem.Id);
     if (missing > RolePackage().GetItemNumber(universal.ValueListDic.ValueOr(hero.QualityType()))) return;
     RoleHeroes().StarLevelUp(hero.Id, static_cast<int32_t>(std::max<int64_t>(missing, 0)));
   }
