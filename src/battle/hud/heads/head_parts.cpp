@@ -17,14 +17,14 @@ constexpr float kPunchSeconds = 0.8f;
 
 }  // namespace
 
-void HeadPartBase::Load(engine::Node& owner) {
+void HeadPartBase::Load(engine::Node& owner, Vec2 shift) {
   if (!IsLoaded()) {
     const auto asset = framework::ResourceMgr::Instance().LoadAssetSync<engine::Template>(m_style.assetName);
     if (!asset) return;
     Init(asset->Instantiate(&owner));
   }
   const int stray = framework::RandomHelper::RandomNumber(-m_style.scatter, m_style.scatter + 1);
-  SetParent(Root(), &owner, kOne, {m_style.start + Vec2(stray, 0), 0});
+  SetParent(Root(), &owner, kOne, {m_style.start + shift + Vec2(stray, 0), 0});
   Animate();
 }
 

@@ -12,8 +12,8 @@ namespace emberwick::battle {
 
 class HeadPartBase : public framework::UIViewBase {
  public:
-  /// Hangs the part under `owner` and lets it rise and fade. Its template is loaded at the first use.
-  void Load(engine::Node& owner);
+  /// Hangs the part under `owner`, moved by `shift`, and lets it rise and fade. Its template is loaded at the first use.
+  void Load(engine::Node& owner, Vec2 shift = {});
   void SetValue(const std::string& text) { SetText(m_label, text); }
   /// Parks the part out of sight. An animation under way runs on, and tells nobody of its end.
   void Reset();

@@ -5,6 +5,12 @@
 #include "battle/hud/heads/head_parts.h"
 
 namespace emberwick::battle {
+namespace {
+
+// Numbers that are in the air together take these places in turn, so that each can be read.
+constexpr Vec2 kLanes[] = {{0, 0}, {-66, 42}, {66, 42}, {0, 84}, {-78, -18}, {78, -18}};
+
+}  // namespace
 
 MonsterHead::MonsterHead() = default;
 MonsterHead::~MonsterHead() = default;
@@ -26,7 +32,8 @@ void MonsterHead::SetActiveHp(bool active) { framework::UIViewBase::SetActive(m_
 template <class Part>
 Part& MonsterHead::Float() {
   auto* part = static_cast<Part*>(m_partsInFlight.emplace_back(HeadPartPool::Instance().GetPool<Part>()).get());
-  part->Load(*GetNode());
+  if (m_partsInFlight.size() == 1) m_nextLane = 0;
+  part->Load(*GetNode(), kLanes[m_nextLane++ % std::size(kLanes)]);
   part->FinishCallback = {this, [this, part] {
                             const auto found = std::ranges::find(m_partsInFlight, part, &Owned<HeadPartBase>::get);
                             HeadPartPool::Instance().Push<Part>(std::move(*found));

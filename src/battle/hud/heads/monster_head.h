@@ -36,6 +36,7 @@ class MonsterHead : public Head {
   BarFlash m_flash;
   Handle<engine::Node> m_infoRoot;
   std::vector<Owned<HeadPartBase>> m_partsInFlight;
+  size_t m_nextLane = 0;
 };
 
 class MonsterHeadBoss final : public MonsterHead {

@@ -12,6 +12,7 @@ void TipsHead::Describe(engine::Fields& fields) {
   fields.Add("arrow", m_navDirection);
   fields.Add("radius", m_radiusSize);
   fields.Add("margin", m_margin);
+  fields.Add("topMargin", m_topMargin);
 }
 
 void TipsHead::SetTarget(SceneObjectBase* target) {
@@ -28,7 +29,8 @@ void TipsHead::OnLateFrame() {
   const Vec3 point = m_target->GetPos() - Normalized(Flat(toTarget)) * m_radiusSize;
   const Vec2 place = projection->WorldPointToUILocalPoint(point) * (projection->IsBehindCamera(point) ? -1.f : 1.f);
   const Rect canvas = framework::UIRootInstance::Instance().HudCanvasRect()->LocalRect();
-  GetNode()->SetLocalPosition({glm::max(glm::min(place, canvas.max - m_margin), canvas.min + m_margin), 0});
+  const Vec2 farCorner = canvas.max - Vec2(m_margin.x, m_topMargin);
+  GetNode()->SetLocalPosition({glm::max(glm::min(place, farCorner), canvas.min + m_margin), 0});
   m_navDirection->SetLocalEulerAngles({0, 0, -std::atan2(toTarget.x, toTarget.z) * kRadToDeg});
 }
 

@@ -21,8 +21,10 @@ class TipsHead final : public engine::Component {
   Handle<engine::Node> m_navDirection;
   /// How far short of the target the arrow stays, in world units.
   float m_radiusSize = 2;
-  /// From each edge of the canvas.
-  float m_margin = 90;
+  /// From the sides and the bottom of the canvas.
+  Vec2 m_margin{90, 90};
+  /// From its top, where the HUD is.
+  float m_topMargin = 90;
 };
 
 }  // namespace emberwick::battle
