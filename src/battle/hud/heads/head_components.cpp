@@ -12,7 +12,7 @@
 namespace emberwick::battle {
 namespace {
 
-/// Marks a widget of a head that means nothing in one scene, such as hit points in the city.
+// Marks a widget of a head that means nothing in one scene, such as hit points in the city.
 class HiddenInScene final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override { fields.Add("scene", m_scene); }

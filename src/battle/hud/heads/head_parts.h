@@ -12,12 +12,12 @@ namespace emberwick::battle {
 
 class HeadPartBase : public framework::UIViewBase {
  public:
-  /// Hangs the part under `owner`, moved by `shift`, and lets it rise and fade. Its template is loaded at the first use.
+  // Hangs the part under `owner`, moved by `shift`, and lets it rise and fade. Its template is loaded at the first use.
   void Load(engine::Node& owner, Vec2 shift = {});
   void SetValue(const std::string& text) { SetText(m_label, text); }
-  /// Parks the part out of sight. An animation under way runs on, and tells nobody of its end.
+  // Parks the part out of sight. An animation under way runs on, and tells nobody of its end.
   void Reset();
-  /// Destroys the instance.
+  // Destroys the instance.
   void Dispose();
 
   Delegate<> FinishCallback;
@@ -26,7 +26,7 @@ class HeadPartBase : public framework::UIViewBase {
   struct Style {
     std::string_view assetName;
     Vec2 start;
-    /// How far the start may stray to either side.
+    // How far the start may stray to either side.
     int32_t scatter;
     float rise;
   };
@@ -59,7 +59,7 @@ class MissShowHeadPart final : public HeadPartBase {
 
 class HeadPartPool : public framework::Singleton<HeadPartPool> {
  public:
-  /// A parked T, or else a new one.
+  // A parked T, or else a new one.
   template <class T>
   Owned<HeadPartBase> GetPool() {
     std::vector<Owned<HeadPartBase>>& stack = m_pool[typeid(T)];
@@ -68,13 +68,13 @@ class HeadPartPool : public framework::Singleton<HeadPartPool> {
     stack.pop_back();
     return part;
   }
-  /// A part that is still animating goes back as a HeadPartBase, which nobody asks for.
+  // A part that is still animating goes back as a HeadPartBase, which nobody asks for.
   template <class T>
   void Push(Owned<HeadPartBase> part) {
     part->Reset();
     m_pool[typeid(T)].push_back(std::move(part));
   }
-  /// Destroys every parked part.
+  // Destroys every parked part.
   void DisposeObject();
 
  private:

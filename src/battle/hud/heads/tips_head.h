@@ -8,7 +8,7 @@ namespace emberwick::battle {
 class TipsHead final : public engine::Component {
  public:
   void SetOwner(SceneObjectBase* owner) { m_owner = owner; }
-  /// The arrow is shown while it has a target.
+  // The arrow is shown while it has a target.
   void SetTarget(SceneObjectBase* target);
 
   void Describe(engine::Fields& fields) override;
@@ -19,11 +19,11 @@ class TipsHead final : public engine::Component {
   Handle<SceneObjectBase> m_owner;
   Handle<SceneObjectBase> m_target;
   Handle<engine::Node> m_navDirection;
-  /// How far short of the target the arrow stays, in world units.
+  // How far short of the target the arrow stays, in world units.
   float m_radiusSize = 2;
-  /// From the sides and the bottom of the canvas.
+  // From the sides and the bottom of the canvas.
   Vec2 m_margin{90, 90};
-  /// From its top, where the HUD is.
+  // From its top, where the HUD is.
   float m_topMargin = 90;
 };
 
