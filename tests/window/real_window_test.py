@@ -16,6 +16,7 @@ PATIENCE_SECONDS = 120
 ACCOUNT_FIELD = (300, 622)
 PASSWORD_FIELD = (300, 688)
 LOGIN_BUTTON = (130, 800)
+WAYSIDE = [(60, 250), (100, 300), (480, 250)]
 
 x11 = ctypes.CDLL("libX11.so.6")
 x11.XOpenDisplay.restype = x11.XGetImage.restype = ctypes.c_void_p
@@ -51,11 +52,17 @@ class Game:
     def server_pid(self):
         return int(pathlib.Path(f"/proc/{self.process.pid}/task/{self.process.pid}/children").read_text().split()[0])
 
-    def shows_login_button(self):
+    def colour_at(self, point):
         z_pixmap = 2
-        image = x11.XGetImage(DISPLAY, ctypes.c_ulong(self.window), *LOGIN_BUTTON, 1, 1, ctypes.c_ulong(-1), z_pixmap)
-        red, green, blue = (x11.XGetPixel(ctypes.c_void_p(image), 0, 0) & 0xFFFFFF).to_bytes(3, "big")
+        image = x11.XGetImage(DISPLAY, ctypes.c_ulong(self.window), *point, 1, 1, ctypes.c_ulong(-1), z_pixmap)
+        return (x11.XGetPixel(ctypes.c_void_p(image), 0, 0) & 0xFFFFFF).to_bytes(3, "big")
+
+    def shows_login_button(self):
+        red, green, blue = self.colour_at(LOGIN_BUTTON)
         return red > 230 and 100 < green < 190 and blue < 100
+
+    def shows_grass(self):
+        return any(green > max(red, blue) + 20 for red, green, blue in map(self.colour_at, WAYSIDE))
 
     def click(self, point):
         xdotool("windowfocus", self.window, "mousemove", "--window", self.window, *point, "sleep", 0.3, "click", 1)
@@ -95,7 +102,8 @@ class RealWindowTest(unittest.TestCase):
             game.click(field)
             xdotool("type", "--delay", 60, text)
         game.click(LOGIN_BUTTON)
-        wait_for("the role", lambda: list(data.glob("server/RoleData/*")) and not game.shows_login_button())
+        wait_for("the first level", game.shows_grass)
+        self.assertEqual(len(list(data.glob("server/RoleData/*"))), 1)
 
         self.assertEqual(game.close(), 0)
         wait_for("the servers to end", lambda: not any(map(is_running, servers)))

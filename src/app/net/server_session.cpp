@@ -8,6 +8,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/console.h"
 #include "engine/net/network.h"
+#include "engine/scene/world.h"
 #include "protocol/live/session.h"
 
 namespace emberwick::app {
@@ -33,6 +34,8 @@ GameTask<MessagePtr> FailCall(int32_t error, MessagePtr request) {
 ServerSession::ServerSession(const engine::Endpoint& peer, const PushHandlers& pushes)
     : m_connection(peer), m_pushes(pushes), m_lastSendTime(Now()), m_lastReceiveTime(Now()), m_lastPingTime(Now()) {
   engine::Network::Instance().Polled.Add({this, &ServerSession::Poll});
+  // A caller that holds the session while it awaits a reply would keep both alive. Unwind it, without an answer.
+  engine::World::Current().OnQuit().Add({this, [this] { std::exchange(m_pending, {}); }});
 }
 
 ServerSession::~ServerSession() = default;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/launcher/loader_info.h"
+#include "app/login/login_mgr.h"
 #include "app/states/game_state.h"
 #include "drive/finger.h"
 #include "drive/widgets.h"
@@ -62,6 +63,17 @@ TEST(Launcher, TheSplashBarMovesThroughItsFixedValues) {
       .Add({&run, [&](float value) { values.push_back(value); }});
   ASSERT_TRUE(run.StepUntil(IsAtLogin, 5));
   EXPECT_THAT(values, testing::ElementsAre(0.01f, 0.03f, 0.02f, 0.1f, 0.5f, 0.9f, 0.95f, 1.f));
+}
+
+// The leak check at exit is what watches this.
+TEST(Launcher, QuittingInTheMiddleOfALoginLeavesNothingBehind) {
+  drive::GameRun run;
+  run.Boot();
+  run.SetServerFrozen(true);
+  const GameTask<> login = LoginMgr::Instance().SendLogin("ashby", "lantern1");
+  run.Step(10);
+  run.Quit();
+  EXPECT_FALSE(login.IsDone());
 }
 
 TEST(Launcher, ContentThatStartUpNeedsEndsTheRunByName) {

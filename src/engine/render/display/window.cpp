@@ -14,6 +14,10 @@
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
+
+// The sanitizer guesses the extent of a loaded library's thread-local storage. For the graphics driver's it sometimes
+// guesses wrong, and the leak check then crashes at exit.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace emberwick::engine {
