@@ -40,7 +40,8 @@ def wait_for(what, condition):
 
 
 def xdotool(*arguments):
-    return subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, text=True).stdout.split()
+    return subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, text=True,
+                          timeout=PATIENCE_SECONDS).stdout.split()
 
 
 class Game:
@@ -120,7 +121,7 @@ class RealWindowTest(unittest.TestCase):
         for (program, *arguments), status in cases:
             with self.subTest(program=program, arguments=arguments):
                 run = subprocess.run([BIN / program, *arguments], capture_output=True, text=True,
-                                     env={**no_display, "SDL_VIDEODRIVER": "x11"})
+                                     env={**no_display, "SDL_VIDEODRIVER": "x11"}, timeout=PATIENCE_SECONDS)
                 self.assertEqual((run.returncode, len(run.stderr.splitlines())), (status, 1), run.stderr)
 
 

@@ -20,6 +20,9 @@ class ServerProcess {
   // Throws when the server ends, or stays silent, in place of announcing itself.
   app::ServerAddress WaitUntilReady();
 
+  // Asks the server to stop and waits for it. False when it had to be killed, because it did not stop in time.
+  bool Stop();
+
  private:
   pid_t m_process = -1;
   int m_output = -1;
