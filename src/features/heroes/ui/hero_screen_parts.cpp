@@ -27,7 +27,7 @@ items::ItemList WearableEquipment(const HeroData& hero) {
   return pieces;
 }
 
-void ListenToPackage(Object* owner, Delegate<void(int32_t)> onChange) {
+void ListenToPackage(Object* owner, const Delegate<void(int32_t)>& onChange) {
   using enum framework::EGameEventEnum;
   auto& events = framework::GameEventController::Instance();
   const auto onItem = [onChange](const items::Item& item) { onChange(item.ItemId); };
@@ -46,7 +46,7 @@ void OfferToTakeOff(const EquipSlot& slot, const HeroData& hero) {
       UIItemDetailParams(slot.Item, UIItemDetailParams::kEquipOff, hero.Id, slot.PartId));
 }
 
-void TabRow::Init(engine::Node* root, Delegate<void(app::TabView*)> onClick) {
+void TabRow::Init(engine::Node* root, const Delegate<void(app::TabView*)>& onClick) {
   m_tabViews.clear();
   for (int32_t i = 0; i < root->ChildCount(); ++i) {
     m_tabViews.emplace_back(MakeOwned<app::TabView>())->Init(root->Child(i), i, onClick);

@@ -21,7 +21,7 @@ std::string ShortNumber(int64_t value);
 // The package's equipment that the hero's career can wear, in the package's order.
 items::ItemList WearableEquipment(const HeroData& hero);
 // Tells the row id of whatever is added, changed or removed, until the owner's events are removed.
-void ListenToPackage(Object* owner, Delegate<void(int32_t)> onChange);
+void ListenToPackage(Object* owner, const Delegate<void(int32_t)>& onChange);
 
 // These open the item detail panel with its button for that hero.
 void OfferToWear(const items::ItemPtr& item, const HeroData& hero);
@@ -30,7 +30,7 @@ void OfferToTakeOff(const EquipSlot& slot, const HeroData& hero);
 // One tab for each child of a node, of which at most one is selected.
 class TabRow {
  public:
-  void Init(engine::Node* root, Delegate<void(app::TabView*)> onClick);
+  void Init(engine::Node* root, const Delegate<void(app::TabView*)>& onClick);
   // An index that no tab has selects none.
   void Select(int32_t index);
   engine::Node* TabNode(int32_t index) const { return m_tabViews.at(static_cast<size_t>(index))->Root(); }
