@@ -1,3 +1,4 @@
+// emberwick-content: compiles and checks the content folder, and draws templates, atlases or sounds to a picture.
 #include "content/art/preview.h"
 #include "content/pipeline.h"
 #include "engine/assets/asset_catalogue.h"
