@@ -36,9 +36,10 @@ void UISkillItem::SetData(const SkillSlot& slot) {
 }
 
 void UISkillItem::SetData(const SkillInfo& skill) {
-  const int32_t id = skill.SkillTypeId * 10 + skill.Level;
-  const auto* row = SkillRow(id);
-  if (!row) return KLog::Error("英雄技能配置存在错误，数量 为空或为0，需要去HeroSkill表中配置 索引Id:{0}", id);
+  const auto* row = skill.SkillCfg();
+  if (!row) {
+    return KLog::Error("英雄技能配置存在错误，数量 为空或为0，需要去HeroSkill表中配置 索引Id:{0}", skill.SkillId);
+  }
   Draw(row->Icon, skill.Level, false);
 }
 
