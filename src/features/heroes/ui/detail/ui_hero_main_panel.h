@@ -59,7 +59,9 @@ class UIHeroMainPanelView : public framework::UIPanelView {
   items::GuideAnswer OnGuideGetWidget(const std::string& uiName, const std::string& uiParams);
   void ReleaseHero();
 
+  // The level, the equipment tab and the button that places the hero, which only an owned hero has.
   void LevelUpUpdate();
+  // Binds the three tabs' red dots to the hero.
   void UpdateHeroData();
   void UpdateSkillInfo(bool animate);
   void UpdateAbilityIcon();

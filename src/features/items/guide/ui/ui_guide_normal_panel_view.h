@@ -35,6 +35,7 @@ class UIGuideNormalPanelView : public framework::UIViewBase {
   Rect m_area;
   engine::Tween m_sizeTween;
   engine::Tween m_otherSizeTween;
+  // Once the frame has closed in on the widget, a tap beside it flashes a second frame.
   bool m_isEndAni = false;
 };
 

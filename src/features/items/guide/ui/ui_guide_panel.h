@@ -16,6 +16,7 @@ class UIGuidePanelView : public framework::UIPanelView {
   // Puts the widget above the overlay, where its own tap also advances the guide.
   void Lift(engine::Node& target);
   void PutBack();
+  // A tap on the widget or within its frame: the step is done.
   void OnClickBB();
 
   UIGuideNormalPanelView m_normalPanelView;
