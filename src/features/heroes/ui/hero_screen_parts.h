@@ -46,7 +46,7 @@ class RisingWidget {
   RisingWidget() = default;
   explicit RisingWidget(engine::Node* node);
 
-  // Gives the move.
+  // Returns the move, for those who wait for its end.
   engine::Tween Play(float distance, float seconds, float delay = 0) const;
   void Stop() const;
 

@@ -34,6 +34,7 @@ class UIHeroMainPanelView : public framework::UIPanelView {
  public:
   static constexpr int32_t INIT_ABILITY_ICON_COUNT = 5;
 
+  // The screen opens in silence; its tabs keep their sound.
   UIHeroMainPanelView() { OnShowSFX.clear(); }
 
   // Null is logged, and the screen keeps its hero.
