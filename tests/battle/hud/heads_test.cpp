@@ -64,6 +64,35 @@ TEST_F(HeadsTest, AHeadStandsOverItsUnitOnEveryShapeOfScreen) {
   }
 }
 
+TEST_F(HeadsTest, HeadsInACrowdClimbApartWhileTheBarsOfMonstersStayOnTheirUnits) {
+  StartFight();
+  drive::AddHero(1002);
+  drive::AddHero(1003);
+  const Vec3 spot = Leader().GetPos() + Vec3(0, 0, 6);
+  const Vec3 lair = spot + Vec3(0, 0, 14);
+  for (SceneMonster* monster : {&Spawn(2001, lair), &Spawn(2001, lair)}) monster->SetHp(monster->GetHp() - 1);
+  run.Step(2);
+  // Held on one spot, as in a scrum.
+  for (int frame = 0; frame < 40; ++frame) {
+    for (const auto& hero : Team().HeroList()) hero->SetPositionTick(spot);
+    run.Step(1);
+  }
+
+  const auto screenRect = [](const Head& head, std::string_view name) {
+    return FindWidget<engine::RectTransform>(*head.GetNode(), name)->ScreenRect();
+  };
+  const auto heroHeads = engine::World::Current().FindAll<HeroHead>();
+  ASSERT_EQ(heroHeads.size(), 3u);
+  for (size_t i = 0; i < heroHeads.size(); ++i) {
+    for (size_t j = i + 1; j < heroHeads.size(); ++j) {
+      EXPECT_TRUE(screenRect(*heroHeads[i], "InfoRoot").Intersection(screenRect(*heroHeads[j], "InfoRoot")).IsEmpty());
+    }
+  }
+  const auto monsterHeads = engine::World::Current().FindAll<MonsterHead>(true);
+  ASSERT_EQ(monsterHeads.size(), 2u);
+  EXPECT_EQ(screenRect(*monsterHeads[0], "InfoRoot"), screenRect(*monsterHeads[1], "InfoRoot"));
+}
+
 TEST_F(HeadsTest, NumbersAreUsedAgainAndNoneOutlastsTheBattle) {
   StartFight();
   SceneMonster& monster = Spawn(2001, {0, 0, 15});

@@ -1,5 +1,6 @@
 #include "battle/hud/heads/head.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/hud/heads/hud_projection.h"
@@ -7,6 +8,9 @@
 #include "engine/base/clock.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/image.h"
 #include "framework/presentation/resources/resource_mgr.h"
 #include "framework/presentation/ui/ui_root_instance.h"
 
@@ -15,6 +19,35 @@ namespace {
 
 float Fraction(int64_t value, int64_t maximum) {
   return maximum > 0 ? static_cast<float>(value) / static_cast<float>(maximum) : 0;
+}
+
+// Heads in a crowd stand at least this far apart, and climb at most this far above their units.
+constexpr float kCrowdGap = 6;
+constexpr float kMostLift = 240;
+// How fast a head eases to its new place, per second.
+constexpr float kLiftEase = 12;
+
+// What `node` shows, in the space of `head`: a text counts as wide as its words, and a blank image not at all.
+void AddExtent(const engine::Node& head, const engine::Node& node, std::optional<Rect>& extent) {
+  if (!node.IsActiveInHierarchy()) return;
+  if (const auto* rect = node.GetComponent<engine::RectTransform>()) {
+    Rect shown = rect->LocalRect();
+    const auto* text = node.GetComponent<engine::Text>();
+    const auto* image = node.GetComponent<engine::Image>();
+    if (text && text->IsEnabled() && !text->GetText().empty()) {
+      const float width = std::min(shown.Size().x, text->PreferredWidth());
+      shown = {{shown.Center().x - width / 2, shown.min.y}, {shown.Center().x + width / 2, shown.max.y}};
+    } else if (!image || !image->IsEnabled() || !image->GetSprite()) {
+      shown = Rect{};
+    }
+    if (shown.Size().x > 0 && shown.Size().y > 0) {
+      const Vec2 low(head.InverseTransformPoint(node.TransformPoint(Vec3(shown.min, 0))));
+      const Vec2 high(head.InverseTransformPoint(node.TransformPoint(Vec3(shown.max, 0))));
+      const Rect placed{glm::min(low, high), glm::max(low, high)};
+      extent = extent ? Rect{glm::min(extent->min, placed.min), glm::max(extent->max, placed.max)} : placed;
+    }
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) AddExtent(head, *node.Child(i), extent);
 }
 
 }  // namespace
@@ -39,15 +72,55 @@ class HeadFollower final : public Object {
     if (m_heads.empty()) return;
     const std::optional<HudProjection> projection = HudProjection::Take();
     const float deltaTime = Clock::Main().DeltaTime();
+    m_crowd.clear();
     for (Head* head : m_heads) {
-      if (const SceneObjectBase* owner = head->Owner(); owner && projection) {
-        head->GetNode()->SetLocalPosition({projection->WorldPointToUILocalPoint(owner->GetPos() + head->m_offset), 0});
+      const SceneObjectBase* owner = head->Owner();
+      if (!owner || !projection) continue;
+      const Vec2 anchor = projection->WorldPointToUILocalPoint(owner->GetPos() + head->m_offset);
+      head->GetNode()->SetLocalPosition({anchor, 0});
+      if (!head->StandsClear()) continue;
+      std::optional<Rect> extent;
+      AddExtent(*head->GetNode(), *head->GetNode(), extent);
+      if (extent) m_crowd.push_back({head, anchor, *extent});
+    }
+    Spread(deltaTime);
+    for (Head* head : m_heads) head->OnUpdate(deltaTime);
+  }
+
+  // Heads that would cover one another climb, the one higher on the screen over the lower, so that each can be read.
+  void Spread(float deltaTime) {
+    std::ranges::sort(m_crowd, [](const Crowded& a, const Crowded& b) {
+      return a.anchor.y != b.anchor.y ? a.anchor.y < b.anchor.y : a.anchor.x < b.anchor.x;
+    });
+    m_taken.clear();
+    for (const Crowded& crowded : m_crowd) {
+      const Rect own{crowded.anchor + crowded.extent.min, crowded.anchor + crowded.extent.max};
+      float lift = 0;
+      for (bool moved = true; moved && lift < kMostLift;) {
+        moved = false;
+        for (const Rect& taken : m_taken) {
+          if (taken.Intersection({own.min + Vec2(0, lift), own.max + Vec2(0, lift)}).IsEmpty()) continue;
+          lift = taken.max.y + kCrowdGap - own.min.y;
+          moved = true;
+        }
       }
-      head->OnUpdate(deltaTime);
+      lift = std::min(lift, kMostLift);
+      m_taken.push_back({own.min + Vec2(0, lift), own.max + Vec2(0, lift)});
+      Head& head = *crowded.head;
+      head.m_lift += (lift - head.m_lift) * std::min(1.f, deltaTime * kLiftEase);
+      head.GetNode()->SetLocalPosition({crowded.anchor + Vec2(0, head.m_lift), 0});
     }
   }
 
+  struct Crowded {
+    Head* head;
+    Vec2 anchor;
+    Rect extent;
+  };
+
   std::vector<Head*> m_heads;
+  std::vector<Crowded> m_crowd;
+  std::vector<Rect> m_taken;
 };
 
 void Head::Describe(engine::Fields& fields) { fields.Add("offset", m_offset); }

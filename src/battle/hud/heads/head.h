@@ -26,6 +26,8 @@ class Head : public engine::Component {
 
   virtual void UpdateHp();
   virtual void UpdateLevel();
+  // Whether the head makes room for others in a crowd. The many bars of monsters stay on their units.
+  virtual bool StandsClear() const { return true; }
 
   void Describe(engine::Fields& fields) override;
 
@@ -60,6 +62,8 @@ class Head : public engine::Component {
   // From the owner's feet, in world units.
   Vec3 m_offset{0, 2, 0};
   size_t m_followerSlot = 0;
+  // How far the head stands above its place, to keep clear of others.
+  float m_lift = 0;
   bool m_isReleased = false;
   bool m_isBeingDestroyed = false;
 };

@@ -15,6 +15,7 @@ class MonsterHead : public Head {
   ~MonsterHead() override;
 
   void UpdateHp() override;
+  bool StandsClear() const override { return false; }
   // Shows or hides the bar; the numbers stay.
   void SetActiveHp(bool active);
 
