@@ -46,7 +46,7 @@ void UIBuffPackageItemView::Announce(const std::string& nameKey) {
   TweenColor(*m_flash, kGlare, 0.1f).SetLoops(2, engine::LoopType::Yoyo);
   SetText(m_name, framework::Localize(nameKey));
   m_name->SetActive(true);
-  m_name->SetLocalScale(Vec3(0.5f));
+  m_name->SetLocalScale(Vec3(0.8f));
   TweenScale(*m_name, kOne, 1).SetLoops(3).OnComplete({this, [this] { m_name->SetActive(false); }});
 }
 
