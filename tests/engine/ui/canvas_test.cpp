@@ -45,6 +45,15 @@ TEST_F(CanvasTest, RectanglesFollowTheScreenTheirParentsAndTheirNodes) {
   EXPECT_LT(glm::distance(corner.ScreenToLocal({230, 600}), Vec2(20, 0)), 0.01f);
 }
 
+TEST_F(CanvasTest, ALayoutPlacesItsChildrenAgainWhenTheScreenNarrowsIt) {
+  Screen::SetSize(768, 1024);
+  Make("Bar left=100 right=100 height=60 +Row gap=0\n  A size=100,60\n  B size=100,60");
+  Screen::SetSize(1080, 1920);
+  world.StepFrames();
+  ExpectRect(Get("A"), {440, 930}, {540, 990});
+  ExpectRect(Get("B"), {540, 930}, {640, 990});
+}
+
 TEST_F(CanvasTest, HitTestingRespectsOrderMasksAndSwitches) {
   Make(R"(
 Panel

@@ -77,10 +77,13 @@ bool LayoutGroup::Arrange() {
   const Vec2 topLeft = room.min + (room.Size() - block) * m_alignment.point + Vec2(0, block.y);
   for (Slot& slot : m_slots) slot.area = {slot.area.min + topLeft, slot.area.max + topLeft};
 
+  // The children hang from this rectangle's top left, so a change of its size moves them too.
   const auto isSame = [](const Slot& a, const Slot& b) { return a.child == b.child && IsSameArea(a.area, b.area); };
-  if (std::equal(m_slots.begin(), m_slots.end(), m_placed.begin(), m_placed.end(), isSame)) return resized;
+  const bool sameRoom = IsSameArea(GetRect().LocalRect(), m_placedIn);
+  if (sameRoom && std::equal(m_slots.begin(), m_slots.end(), m_placed.begin(), m_placed.end(), isSame)) return resized;
   for (const Slot& slot : m_slots) slot.child->PlaceInParent(slot.area);
   m_placed = m_slots;
+  m_placedIn = GetRect().LocalRect();
   return true;
 }
 

@@ -66,6 +66,7 @@ class LayoutGroup : public Layout {
   bool m_fit = false;
   std::vector<Slot> m_slots;
   std::vector<Slot> m_placed;
+  Rect m_placedIn;
 };
 
 class LinearLayout : public LayoutGroup {
