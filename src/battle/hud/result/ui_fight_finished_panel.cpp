@@ -39,7 +39,10 @@ void UIFightFinishedPanelView::OnShow() {
   SetActive(GetObject("SuccessRoot"), m_isSuccess);
   SetActive(GetObject("RewardContent"), m_isSuccess && !m_propDatas.empty());
   SetActive(GetObject("FailRoot"), !m_isSuccess);
-  SetActive(GetObject("AgainBattle"), !m_isSuccess && CurrentSceneKind() != app::ESceneLogicType::GuideBattle);
+  const bool canFightAgain = !m_isSuccess && CurrentSceneKind() != app::ESceneLogicType::GuideBattle;
+  SetActive(GetObject("AgainBattle"), canFightAgain);
+  // Alone, the way back to town is the screen's one main action.
+  SetSprite(GetObject("Exit_Btn"), "kit", canFightAgain ? "button_secondary" : "button_primary");
   m_isSuccess ? ShowVictory() : ShowDefeat();
   PopIn(GetObject("Exit_Btn"), 0.3f, 2.2f);
   PopIn(GetObject("TouchTips"), 0.3f, 2.4f).OnComplete({this, [this] { m_isCanTouch = true; }});
