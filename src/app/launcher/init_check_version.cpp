@@ -4,7 +4,6 @@
 #include "app/launcher/launcher_steps.h"
 #include "app/launcher/loader_info.h"
 #include "engine/base/clock.h"
-#include "engine/base/console.h"
 #include "engine/base/text.h"
 #include "engine/net/network.h"
 #include "engine/scene/world.h"
@@ -48,11 +47,7 @@ void InitCheckVersion::Enter(InitStatesData& data) {
 GameTask<> InitCheckVersion::Request() {
   const engine::HttpRequest request{VersionUrl()};
   const engine::HttpResponse response = co_await engine::Network::Instance().Fetch(request);
-  if (!response.Succeeded()) {
-    // The network's own sentence is for the log; the player reads ours, in the player's language.
-    console::Warning(fmt::format("The version check failed: {} ({})", response.error, request.url));
-    co_return ShowDeadEnd(framework::Localize("ui_launcher_version_unreachable"));
-  }
+  if (!response.Succeeded()) co_return ShowDeadEnd(response.error);
 
   const auto remote = VersionJsonData::Parse(response.body);
   if (!remote) co_return ShowDeadEnd(framework::Localize("ui_launcher_bad_version_file"));
