@@ -93,6 +93,33 @@ TEST_F(HeadsTest, HeadsInACrowdClimbApartWhileTheBarsOfMonstersStayOnTheirUnits)
   EXPECT_EQ(screenRect(*monsterHeads[0], "InfoRoot"), screenRect(*monsterHeads[1], "InfoRoot"));
 }
 
+TEST_F(HeadsTest, AHeadWhoseUnitStandsAtTheEdgeOfTheScreenStaysWholeOnIt) {
+  StartFight();
+  drive::AddHero(1002);
+  run.Step(2);
+  const auto& hero = Team().HeroList().back();
+  const engine::Camera& camera = *engine::Camera::Main();
+  const float width = camera.PixelSize().x;
+  for (const float side : {1.f, -1.f}) {
+    Vec3 spot = hero->GetPos();
+    // Just inside the edge, where half of a head would stand beyond it.
+    const float edge = side > 0 ? width - 4 : 4;
+    for (int tries = 0; tries < 400 && side * (camera.WorldToScreenPoint(spot).x - edge) < 0; ++tries) {
+      spot.x += side * 0.05f;
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+      hero->SetPositionTick(spot);
+      run.Step(1);
+    }
+    const auto heads = engine::World::Current().FindAll<HeroHead>();
+    const auto head = std::ranges::find(heads, hero.Get(), [](const HeroHead* each) { return each->Owner(); });
+    ASSERT_NE(head, heads.end());
+    const Rect shown = FindWidget<engine::RectTransform>(*(*head)->GetNode(), "InfoRoot")->ScreenRect();
+    EXPECT_GE(shown.min.x, 0) << side;
+    EXPECT_LE(shown.max.x, width) << side;
+  }
+}
+
 TEST_F(HeadsTest, NumbersAreUsedAgainAndNoneOutlastsTheBattle) {
   StartFight();
   SceneMonster& monster = Spawn(2001, {0, 0, 15});

@@ -73,6 +73,7 @@ class HeadFollower final : public Object {
     const std::optional<HudProjection> projection = HudProjection::Take();
     const float deltaTime = Clock::Main().DeltaTime();
     m_crowd.clear();
+    const Rect view = projection ? projection->View() : Rect{};
     for (Head* head : m_heads) {
       const SceneObjectBase* owner = head->Owner();
       if (!owner || !projection) continue;
@@ -81,20 +82,28 @@ class HeadFollower final : public Object {
       if (!head->StandsClear()) continue;
       std::optional<Rect> extent;
       AddExtent(*head->GetNode(), *head->GetNode(), extent);
-      if (extent) m_crowd.push_back({head, anchor, *extent});
+      if (!extent) continue;
+      const float feet = projection->WorldPointToUILocalPoint(owner->GetPos()).x;
+      m_crowd.push_back({head, anchor, *extent, view.min.x <= feet && feet <= view.max.x});
     }
-    Spread(deltaTime);
+    Spread(view, deltaTime);
     for (Head* head : m_heads) head->OnUpdate(deltaTime);
   }
 
   // Heads that would cover one another climb, the one higher on the screen over the lower, so that each can be read.
-  void Spread(float deltaTime) {
+  // A head whose unit stands on the screen is moved sideways until all of it is on the screen too.
+  void Spread(const Rect& view, float deltaTime) {
     std::ranges::sort(m_crowd, [](const Crowded& a, const Crowded& b) {
       return a.anchor.y != b.anchor.y ? a.anchor.y < b.anchor.y : a.anchor.x < b.anchor.x;
     });
     m_taken.clear();
     for (const Crowded& crowded : m_crowd) {
-      const Rect own{crowded.anchor + crowded.extent.min, crowded.anchor + crowded.extent.max};
+      Vec2 place = crowded.anchor;
+      if (crowded.unitShown) {
+        place.x += std::max(0.f, view.min.x - (place.x + crowded.extent.min.x)) -
+                   std::max(0.f, place.x + crowded.extent.max.x - view.max.x);
+      }
+      const Rect own{place + crowded.extent.min, place + crowded.extent.max};
       float lift = 0;
       for (bool moved = true; moved && lift < kMostLift;) {
         moved = false;
@@ -108,7 +117,7 @@ class HeadFollower final : public Object {
       m_taken.push_back({own.min + Vec2(0, lift), own.max + Vec2(0, lift)});
       Head& head = *crowded.head;
       head.m_lift += (lift - head.m_lift) * std::min(1.f, deltaTime * kLiftEase);
-      head.GetNode()->SetLocalPosition({crowded.anchor + Vec2(0, head.m_lift), 0});
+      head.GetNode()->SetLocalPosition({place + Vec2(0, head.m_lift), 0});
     }
   }
 
@@ -116,6 +125,7 @@ class HeadFollower final : public Object {
     Head* head;
     Vec2 anchor;
     Rect extent;
+    bool unitShown;
   };
 
   std::vector<Head*> m_heads;

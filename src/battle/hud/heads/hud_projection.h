@@ -16,6 +16,8 @@ class HudProjection {
   // A point behind the camera comes out mirrored.
   Vec2 WorldPointToUILocalPoint(const Vec3& point) const;
   bool IsBehindCamera(const Vec3& point) const { return (m_worldToClip * Vec4(point, 1)).w < 0; }
+  // What the camera sees, in the canvas's space.
+  Rect View() const { return {m_center - m_halfSize, m_center + m_halfSize}; }
 
  private:
   Mat4 m_worldToClip{1};
