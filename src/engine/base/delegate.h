@@ -26,12 +26,13 @@ class Delegate<R(Args...)> {
 
   template <std::derived_from<Object> Owner, class Method>
     requires std::is_member_function_pointer_v<Method> && std::is_invocable_r_v<R, Method, Owner*, Args...>
-  Delegate(Owner* owner, Method method) : m_owner(owner), m_target(new MethodTarget<Method>(owner, method)) {}
+  Delegate(Owner* owner, Method method)
+      : m_owner(owner), m_target(std::make_shared<MethodTarget<Method>>(owner, method)) {}
 
   template <class Function>
     requires(!std::is_member_function_pointer_v<Function>) && std::is_invocable_r_v<R, Function&, Args...>
   Delegate(const Object* owner, Function function)
-      : m_owner(owner), m_target(new FunctionTarget<Function>(std::move(function))) {}
+      : m_owner(owner), m_target(std::make_shared<FunctionTarget<Function>>(std::move(function))) {}
 
   // For callbacks that touch nothing that can go away.
   template <class Function>

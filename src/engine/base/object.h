@@ -41,6 +41,8 @@ class Lifeline {
     Stage stage;
   };
 
+  struct Store;
+
   static void Release(Record* record);
 
   Record* m_record = nullptr;

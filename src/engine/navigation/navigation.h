@@ -1,6 +1,7 @@
 // The navigation mesh of the current scene, and the crowd of agents on it.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/navigation/nav_agent.h"
@@ -29,7 +30,10 @@ class Navigation final : public Object {
   void Add(NavObstacle& obstacle);
   void Remove(NavObstacle& obstacle);
   void Add(NavAgent& agent) { m_agents.push_back(&agent); }
-  void Remove(NavAgent& agent) { std::erase(m_agents, &agent); }
+  // An agent is listed once, so the search stops at it.
+  void Remove(NavAgent& agent) {
+    if (const auto found = std::ranges::find(m_agents, &agent); found != m_agents.end()) m_agents.erase(found);
+  }
 
   void Bake();
   void Carve();

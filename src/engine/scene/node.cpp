@@ -194,6 +194,9 @@ Component* Node::AddComponent(ComponentFactory factory) {
 }
 
 Component* Node::Attach(ComponentFactory factory) {
+  // Most nodes carry a few components: room for them at once spares the vector growing one by one.
+  constexpr size_t kUsualComponents = 4;
+  if (m_components.empty()) m_components.reserve(kUsualComponents);
   Component* component = m_components.emplace_back(factory()).get();
   component->m_node = this;
   component->m_factory = factory;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/cast.h"
 #include "engine/base/maths.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
@@ -101,7 +102,7 @@ class Node final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : m_components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (auto* match = CastTo<T>(component.get())) return match;
     }
     return nullptr;
   }
@@ -158,7 +159,7 @@ class Node final : public Object {
   template <class T>
   void CollectOwn(std::vector<T*>& found) const {
     for (const auto& component : m_components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (auto* match = CastTo<T>(component.get())) found.push_back(match);
     }
   }
   template <class T>

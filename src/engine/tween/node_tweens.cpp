@@ -1,6 +1,7 @@
 #include "engine/tween/node_tweens.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/base/random.h"
 
@@ -21,13 +22,16 @@ Vec3 OffsetAt(const std::vector<Vec3>& offsets, float progress) {
 }
 
 // Offsets that start and end at rest; `swing` gives the full-strength offset of each turning point between.
+// They are shared by the tween's copies, and never change.
 template <class Swing>
-std::vector<Vec3> FadingOffsets(int swings, Swing swing) {
-  std::vector<Vec3> offsets{kZero};
+std::shared_ptr<const std::vector<Vec3>> FadingOffsets(int swings, Swing swing) {
+  auto offsets = std::make_shared<std::vector<Vec3>>();
+  offsets->reserve(static_cast<size_t>(swings) + 1);
+  offsets->push_back(kZero);
   for (int i = 0; i + 1 < swings; ++i) {
-    offsets.push_back(swing(i) * (1.f - static_cast<float>(i) / static_cast<float>(swings)));
+    offsets->push_back(swing(i) * (1.f - static_cast<float>(i) / static_cast<float>(swings)));
   }
-  offsets.push_back(kZero);
+  offsets->push_back(kZero);
   return offsets;
 }
 
@@ -122,7 +126,7 @@ Tween TweenPunchScale(Node& node, const Vec3& punch, float seconds, int vibratio
   const auto offsets = FadingOffsets(SwingCount(vibrations, seconds),
                                      [&](int swing) { return swing % 2 == 0 ? punch : -punch * Clamp01(elasticity); });
   const auto begin = [&node, offsets]() -> TweenApply {
-    return [&node, offsets, rest = node.LocalScale()](float at) { node.SetLocalScale(rest + OffsetAt(offsets, at)); };
+    return [&node, offsets, rest = node.LocalScale()](float at) { node.SetLocalScale(rest + OffsetAt(*offsets, at)); };
   };
   return TweenProgress(node, seconds, begin).SetEase(Ease::Linear);
 }
@@ -137,7 +141,7 @@ Tween TweenShakePosition(Node& node, const Vec3& strength, float seconds, int vi
   });
   const auto begin = [&node, offsets]() -> TweenApply {
     return [&node, offsets, rest = node.LocalPosition()](float at) {
-      node.SetLocalPosition(rest + OffsetAt(offsets, at));
+      node.SetLocalPosition(rest + OffsetAt(*offsets, at));
     };
   };
   return TweenProgress(node, seconds, begin).SetEase(Ease::Linear);

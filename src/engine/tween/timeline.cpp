@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/scene/node.h"
 
@@ -19,6 +20,8 @@ float AtLeastZero(float seconds) { return seconds > 0.f ? seconds : 0.f; }
 
 Timeline::Timeline(Object& target, float seconds, std::function<TweenApply()> begin)
     : m_target(&target), m_roundSeconds(AtLeastZero(seconds)), m_begin(std::move(begin)) {
+  // Most tweens move a node, which is told by its type alone and belongs to no other.
+  if (typeid(target) == typeid(Node)) return;
   if (const auto* component = dynamic_cast<const Component*>(&target)) m_node = component->GetNode();
 }
 

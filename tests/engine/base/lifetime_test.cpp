@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/base/cancellation.h"
 #include "engine/base/handle.h"
 #include "engine/base/signal.h"
@@ -48,6 +51,36 @@ TEST(Handle, TestsFalseOnceDeadAndThrowsOnceFreed) {
   FreeRetired();
   EXPECT_THROW(handle->Add(1), HandleError);
   EXPECT_THROW(Handle<Worker>()->Add(1), HandleError);
+}
+
+// The records behind handles are reused: one that comes back must carry nothing of the object it served before.
+TEST(Handle, StartsAfreshOnARecordThatServedAnotherObject) {
+  constexpr int kMoreThanABlock = 3000;
+  std::vector<Handle<Worker>> kept;
+  for (int i = 0; i < kMoreThanABlock; ++i) {
+    auto worker = std::make_unique<Worker>();
+    const Handle<Worker> handle = worker.get();
+    if (i % 2 == 0) kept.push_back(handle);
+    Retire(std::move(worker));
+  }
+  FreeRetired();
+
+  std::vector<std::unique_ptr<Worker>> living;
+  for (int i = 0; i < kMoreThanABlock; ++i) {
+    Handle<Worker> handle = living.emplace_back(std::make_unique<Worker>()).get();
+    ASSERT_TRUE(handle);
+  }
+  auto dying = std::make_unique<Worker>();
+  Worker* dead = dying.get();
+  Retire(std::move(dying));
+  const Handle<Worker> late = dead;
+  EXPECT_FALSE(late);
+  EXPECT_EQ(late->total, 0);
+  FreeRetired();
+  EXPECT_THROW(late->Add(1), HandleError);
+
+  for (const Handle<Worker>& handle : kept) EXPECT_THROW(handle->Add(1), HandleError);
+  for (const auto& worker : living) EXPECT_TRUE(Handle<Worker>(worker.get()));
 }
 
 TEST(Delegate, IsEqualByOwnerAndMethodOrByCopy) {

@@ -6,6 +6,7 @@
 
 #include "battle/units/attributes/attributes.h"
 #include "battle/units/base/scene_object_component.h"
+#include "engine/base/cast.h"
 
 namespace emberwick::battle {
 
@@ -24,7 +25,7 @@ class AttributeComponent final : public SceneObjectComponent {
   T* GetAttribute(EPropertyType property) const {
     for (const auto& [registered, attribute] : m_attributes) {
       if (registered != property) continue;
-      if (auto* match = dynamic_cast<T*>(attribute.get())) return match;
+      if (auto* match = CastTo<T>(attribute.get())) return match;
     }
     return nullptr;
   }
