@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <typeinfo>
 
 #include "engine/scene/node.h"
 
@@ -21,7 +20,7 @@ float AtLeastZero(float seconds) { return seconds > 0.f ? seconds : 0.f; }
 Timeline::Timeline(Object& target, float seconds, std::function<TweenApply()> begin)
     : m_target(&target), m_roundSeconds(AtLeastZero(seconds)), m_begin(std::move(begin)) {
   // Most tweens move a node, which is told by its type alone and belongs to no other.
-  if (typeid(target) == typeid(Node)) return;
+  if (CastTo<Node>(&target)) return;
   if (const auto* component = dynamic_cast<const Component*>(&target)) m_node = component->GetNode();
 }
 

@@ -52,8 +52,9 @@ void SceneDropItem::OnAwake() {
       GetNode(), {this, [](engine::Node& model) { framework::SetLayerRecursively(model, kPlayerLayer); }});
   m_collider = GetNode()->AddComponent<engine::SphereCollider>();
   m_collider->SetEnabled(false);
-  m_collider->SetOnEnter({this, &SceneDropItem::OnTouch});
-  m_collider->SetOnStay({this, &SceneDropItem::OnTouch});
+  const Delegate<void(engine::Collider&)> touch{this, &SceneDropItem::OnTouch};
+  m_collider->SetOnEnter(touch);
+  m_collider->SetOnStay(touch);
 }
 
 void SceneDropItem::SetItem(SceneDropItemData data, float speed, float delayBornTime) {
