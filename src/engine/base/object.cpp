@@ -1,9 +1,15 @@
 #include "engine/base/object.h"
 
-#include <sanitizer/asan_interface.h>
-
 #include <mutex>
 #include <vector>
+
+// The sanitizer's header comes with its runtime, which a build without it need not have.
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
+#endif
 
 namespace emberwick {
 namespace {
