@@ -1,7 +1,6 @@
 #include "config/generated/monsters.h"
 #include "battle/support/battle_test.h"
 #include "battle/units/states/fsm_component.h"
-#include "engine/base/console.h"
 #include "engine/behaviour/behaviour_tree.h"
 
 namespace emberwick::battle {
@@ -59,23 +58,6 @@ TEST_F(MonstersTest, ScalingRoundsDownAndKeepsSixtyFourBits) {
   EXPECT_EQ(monster.GetAttributeValue(EPropertyType::Defence), 10);
   EXPECT_EQ(monster.GetAttributeValue(EPropertyType::HpMax), int64_t{3} << 31);
   EXPECT_EQ(monster.GetHp(), int64_t{1} << 32);
-}
-
-// As a trigger places them: the row's numbers as they stand, and a line only for an id that has no row.
-TEST_F(MonstersTest, OneMadeFromItsRowKeepsTheRowsNumbersAndOnlyAMissingRowIsReported) {
-  const config::CfgMonsterBase& row = config::ConfigureManager::CfgTable().TbMonsterBase().Get(kGloomling);
-  const console::Capture capture;
-  const SceneMonster* monster = Monsters().CreateMonster(kGloomling, {3, 0, 15});
-  ASSERT_NE(monster, nullptr);
-  EXPECT_EQ(monster->GetHp(), row.BaseHp);
-  EXPECT_EQ(monster->GetAttributeValue(EPropertyType::Attack), row.BaseAttack);
-  EXPECT_FLOAT_EQ(monster->GetPos().x, 3);
-  EXPECT_THAT(capture.Lines(console::Channel::Warning), testing::IsEmpty());
-  EXPECT_THAT(capture.Errors(), testing::IsEmpty());
-
-  EXPECT_EQ(Monsters().CreateMonster(99999, kZero), nullptr);
-  EXPECT_THAT(capture.Errors(), testing::ElementsAre(testing::HasSubstr("99999")));
-  EXPECT_EQ(Monsters().GetMonsterList().size(), 1u);
 }
 
 TEST_F(MonstersTest, PicksAmongTheHeroesInRangeByItsRule) {

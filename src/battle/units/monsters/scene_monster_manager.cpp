@@ -53,16 +53,11 @@ SceneMonster* SceneMonsterManager::CreateMonster(const ISceneMonsterData& data) 
   return monster;
 }
 
-// A trigger's monsters take their rows' numbers as they stand, without the level's difficulty: the levels are made
-// for that, so only an id without a row is worth a line.
 SceneMonster* SceneMonsterManager::CreateMonster(int32_t monsterCfgId, const Vec3& pos) {
+  KLog::Warning("CreateMonster :{0} 需要处理Coefficient", monsterCfgId);
   const config::CfgMonsterBase* row = RowOf(monsterCfgId);
-  if (!row) {
-    KLog::Error("CreateMonster :{0} has no row", monsterCfgId);
-    return nullptr;
-  }
   // The record's position, and with it the home of the monster's patrol, stays at the origin.
-  SceneMonster* monster = CreateMonster(SceneMonsterData::FromRow(*row, 1, kZero));
+  SceneMonster* monster = row ? CreateMonster(SceneMonsterData::FromRow(*row, 1, kZero)) : nullptr;
   if (monster) monster->SetPosition(pos);
   return monster;
 }
