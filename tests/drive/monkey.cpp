@@ -24,9 +24,12 @@ using engine::Node;
 constexpr double kBoredSeconds = 30;
 constexpr double kStuckSeconds = 300;
 
-// After this long without a battle it taps these before anything else.
+// After this long without a battle it taps these before anything else: the way into a level, and out of the screens
+// that hide it. The map's arrow onwards is shown only on a won chapter, whose levels are all closed, and leads back
+// from wherever the monkey has paged the map to.
 constexpr double kLongestPeaceSeconds = 75;
-constexpr std::string_view kWayToBattle[] = {"GoBattle", "GoNext", "Bottom", "BattleStage"};
+constexpr std::string_view kWayToBattle[] = {"GoBattle",    "GoNext",   "NextBtn",    "Bottom",
+                                             "BattleStage", "Exit_Btn", "ButtonClose"};
 
 constexpr const char* kThingsToType[] = {"wick42", "Tallow", "灯芯", "<color=red>{0}", "../a;b", "😀", " ", "0"};
 
