@@ -13,6 +13,7 @@
 #include "engine/render/display/screen.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/widgets/input_field.h"
+#include "features/items/main_levels/main_level_manager.h"
 
 namespace emberwick::drive {
 namespace {
@@ -23,9 +24,12 @@ using engine::Node;
 constexpr double kBoredSeconds = 30;
 constexpr double kStuckSeconds = 300;
 
-// After this long without a battle it taps these before anything else.
+// After this long without a battle it taps these before anything else: the way into a level, and out of the screens
+// that hide it. The map's arrow onwards is shown only on a won chapter, whose levels are all closed, and leads back
+// from wherever the monkey has paged the map to.
 constexpr double kLongestPeaceSeconds = 75;
-constexpr std::string_view kWayToBattle[] = {"GoBattle", "GoNext", "Bottom", "BattleStage"};
+constexpr std::string_view kWayToBattle[] = {"GoBattle",    "GoNext",   "NextBtn",    "Bottom",
+                                             "BattleStage", "Exit_Btn", "ButtonClose"};
 
 constexpr const char* kThingsToType[] = {"wick42", "Tallow", "灯芯", "<color=red>{0}", "../a;b", "😀", " ", "0"};
 
@@ -56,6 +60,7 @@ void Monkey::Play(double seconds, double mishapsPerHour) {
       mishapAt = nextMishap();
     }
     Pause();
+    TakeShots();
     // A guide level has neither a timer nor an exit.
     if (Now() - m_movedOnAt > kBoredSeconds) m_isEarnest = true;
     if (Now() - m_movedOnAt > kStuckSeconds) throw Failure("there is no way on from " + m_scene);
@@ -140,9 +145,10 @@ bool Monkey::LookAround() {
   const std::string& scene = m_run.Game().GetWorld().SceneName();
   const std::vector<std::string> panels = OpenPanels();
   const int kills = Fight().CurrentKillMonsterCount();
-  if (std::exchange(m_wasFighting, Fight().IsFighting()) && !Fight().IsFighting() && !app::ChangeMap::Running()) {
-    ++m_tally[Fight().BattleResult() ? "won" : "lost"];
-  }
+  const bool wasFighting = std::exchange(m_wasFighting, Fight().IsFighting());
+  if (wasFighting && !m_wasFighting && !app::ChangeMap::Running()) ++m_tally[Fight().BattleResult() ? "won" : "lost"];
+  const items::LevelPtr& level = items::MainLevelManager::Instance().BattleLevelData();
+  if (!wasFighting && m_wasFighting && level) ++m_tally[fmt::format("level {}", level->Id)];
   if (m_wasFighting) m_foughtAt = Now();
   if (scene == m_scene && panels == m_panels && kills == m_kills) return false;
 
@@ -156,6 +162,22 @@ bool Monkey::LookAround() {
   m_kills = kills;
   m_movedOnAt = Now();
   return true;
+}
+
+void Monkey::TakeShots() {
+  if (!m_shoot) return;
+  const items::MainLevelManager& campaign = items::MainLevelManager::Instance();
+  const items::LevelPtr& level = campaign.BattleLevelData();
+  const std::string place = Fight().IsFighting() && level ? fmt::format("level-{}", level->Id) : m_scene;
+  std::string name = fmt::format("chapter-{}-{}", campaign.ChapterId, place);
+  if (!m_panels.empty()) name += "-" + m_panels.back();
+  if (name != m_dueShot) {
+    m_dueShot = m_shots.contains(name) ? "" : name;
+    m_shotDueAt = Now() + 0.5;
+  } else if (!m_dueShot.empty() && Now() >= m_shotDueAt) {
+    m_shoot(m_dueShot);
+    m_shots.insert(std::exchange(m_dueShot, ""));
+  }
 }
 
 void Monkey::SufferMishap() {

@@ -1,7 +1,9 @@
 // A player who taps, drags and types at random, to find what no script thought of.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "drive/finger.h"
@@ -14,12 +16,15 @@ namespace emberwick::drive {
 // the joystick to the autopilot now and then, which takes it through the campaign.
 class Monkey {
  public:
-  Monkey(GameRun& run, Finger& finger) : m_run(run), m_finger(finger), m_random(run.Seed()) {}
+  // `shoot` takes a screenshot of that name.
+  using Shoot = std::function<void(const std::string& name)>;
+  Monkey(GameRun& run, Finger& finger, Shoot shoot = {})
+      : m_run(run), m_finger(finger), m_shoot(std::move(shoot)), m_random(run.Seed()) {}
 
   // Throws Failure where it finds no way on.
   void Play(double seconds, double mishapsPerHour);
 
-  // How often each panel was opened, each scene entered, a battle won or lost, and a mishap lived through.
+  // How often each panel was opened, each scene and level entered, a battle won or lost, and a mishap lived through.
   const std::map<std::string, int>& Tally() const { return m_tally; }
 
  private:
@@ -35,9 +40,12 @@ class Monkey {
   // True when the scene, the open panels or the score have changed.
   bool LookAround();
   void SufferMishap();
+  // Once for each screen in each chapter and level, when it has had a moment to open.
+  void TakeShots();
 
   GameRun& m_run;
   Finger& m_finger;
+  Shoot m_shoot;
   Random m_random;
   std::map<std::string, int> m_taps;
   std::map<std::string, int> m_tapsByKind;
@@ -51,6 +59,9 @@ class Monkey {
   bool m_isEarnest = false;
   double m_movedOnAt = 0;
   double m_foughtAt = 0;
+  std::set<std::string> m_shots;
+  std::string m_dueShot;
+  double m_shotDueAt = 0;
 };
 
 }  // namespace emberwick::drive

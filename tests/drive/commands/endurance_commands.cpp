@@ -9,7 +9,7 @@ namespace {
 
 void PlayMonkey(Journey& journey, const Outline& line) {
   line.AllowOnly({"mishaps"});
-  Monkey monkey(journey.Run(), journey.Hand());
+  Monkey monkey(journey.Run(), journey.Hand(), [&](const std::string& name) { journey.Shoot(name); });
   monkey.Play(line.WordAs<double>(1), line.Get("mishaps", 0.0));
   for (const auto& [what, times] : monkey.Tally()) fmt::print("{} {}\n", what, times);
 }
