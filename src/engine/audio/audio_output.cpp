@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/alsa_probe.h"
 #include "engine/base/clock.h"
 #include "engine/scene/world.h"
 
@@ -33,6 +34,7 @@ AudioOutput::~AudioOutput() {
 
 bool AudioOutput::Open() {
   if (!m_channels.empty()) return true;
+  const AlsaProbe probe;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No change of format is allowed: the stream is converted as it plays, and no clip stalls a frame to be resampled.
   if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) != 0) {

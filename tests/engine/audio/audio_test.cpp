@@ -1,5 +1,9 @@
+#include <alsa/asoundlib.h>
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 
+#include "engine/audio/alsa_probe.h"
 #include "engine/audio/audio_source.h"
 #include "support/world_test.h"
 
@@ -31,6 +35,19 @@ TEST_F(AudioTest, WithoutADeviceASoundStillRunsToItsEnd) {
   EXPECT_TRUE(source->IsPlaying());
   Clock::Main().Step(2);
   EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioTest, WithoutASoundCardAlsaKeepsQuietWhileProbingAndOnlyThen) {
+  if (AlsaProbe::HasSoundCard()) GTEST_SKIP() << "this machine has a sound card";
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(AudioOutput::Instance().Open());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  snd_pcm_t* pcm = nullptr;
+  testing::internal::CaptureStderr();
+  EXPECT_LT(snd_pcm_open(&pcm, "no-such-device", SND_PCM_STREAM_PLAYBACK, 0), 0);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("no-such-device"));
 }
 
 TEST_F(AudioTest, OneSoundStartedManyTimesInAFrameTakesOneChannel) {

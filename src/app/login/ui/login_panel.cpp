@@ -61,7 +61,7 @@ void UILoginPanelView::OnTouristLogin() {
   UIMgr::Instance().ShowPanel<UICommonHint>()->SetHint(
       HintType::Text | HintType::Center | HintType::TouchExit,
       texts.GetValue("游客账号：") + guest.account + '\n' + texts.GetValue("游客密码：") + guest.password,
-      texts.GetValue("确定"), {this, [this, guest] { LogInAsGuest(guest); }});
+      texts.GetValue("确定"), {this, [this, guest] { LogInAsGuest(guest); }}, texts.GetValue("ui_login_guest"));
 }
 
 void UILoginPanelView::LogInAsGuest(const Credentials& guest) {
