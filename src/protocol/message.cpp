@@ -20,11 +20,15 @@ struct Index {
   void Add(std::unordered_map<Opcode, const MessageType*>& set, const MessageType& type) {
     if (!set.emplace(type.opcode, &type).second) throw std::logic_error("opcode taken: " + std::string(type.name));
     byClass.emplace(*type.id, &type);
+    byAddress.emplace(type.id, &type);
   }
 
   std::unordered_map<Opcode, const MessageType*> live;
   std::unordered_map<Opcode, const MessageType*> legacy;
   std::unordered_map<std::type_index, const MessageType*> byClass;
+  // The same, without hashing the class name. A class can have its description twice across libraries, so a miss
+  // here is asked again by name.
+  std::unordered_map<const std::type_info*, const MessageType*> byAddress;
 };
 
 const Index& TheIndex() {
@@ -70,8 +74,10 @@ const MessageType* FindType(Set set, Opcode opcode) {
 }
 
 const MessageType* FindType(const std::type_info& id) {
-  const auto found = TheIndex().byClass.find(id);
-  return found == TheIndex().byClass.end() ? nullptr : found->second;
+  const Index& index = TheIndex();
+  if (const auto known = index.byAddress.find(&id); known != index.byAddress.end()) return known->second;
+  const auto found = index.byClass.find(id);
+  return found == index.byClass.end() ? nullptr : found->second;
 }
 
 const MessageType& TypeOf(const Message& message) {

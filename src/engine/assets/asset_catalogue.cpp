@@ -37,9 +37,11 @@ void AssetCatalogue::Clear() {
 
 std::shared_ptr<const void> AssetCatalogue::Fetch(std::type_index type, std::string_view kind, std::string_view address,
                                                   Decoder decode) {
-  const auto [slot, isNew] = m_loaded.try_emplace({type, std::string(address)});
-  if (slot->second) return slot->second;
-  if (!isNew) throw AssetError(fmt::format("{} \"{}\" refers to itself", kind, address));
+  if (const auto known = m_loaded.find(KeyView{address, type}); known != m_loaded.end()) {
+    if (known->second) return known->second;
+    throw AssetError(fmt::format("{} \"{}\" refers to itself", kind, address));
+  }
+  const auto slot = m_loaded.try_emplace(Key{std::string(address), type}).first;
 
   try {
     AssetFile file = ReadFile(kind, address);

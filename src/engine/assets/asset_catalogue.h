@@ -35,12 +35,12 @@ class AssetCatalogue : public Object {
   // Puts an asset that was made in memory under an address.
   template <AssetType T>
   void Add(std::string_view address, AssetPtr<T> asset) {
-    m_loaded[{typeid(T), std::string(address)}] = std::move(asset);
+    m_loaded[{std::string(address), typeid(T)}] = std::move(asset);
   }
 
   template <AssetType T>
   bool Has(std::string_view address) const {
-    return m_index.Find(T::kKind, address) || m_loaded.contains({typeid(T), std::string(address)});
+    return m_index.Find(T::kKind, address) || m_loaded.contains(KeyView{address, typeid(T)});
   }
 
   // Throws AssetError in place of logging.
@@ -82,7 +82,23 @@ class AssetCatalogue : public Object {
 
  private:
   using Decoder = std::shared_ptr<const void> (*)(AssetFile&);
-  using Key = std::pair<std::type_index, std::string>;
+  struct Key {
+    std::string address;
+    std::type_index type;
+  };
+  struct KeyView {
+    std::string_view address;
+    std::type_index type;
+  };
+  // By address first: comparing two classes compares their names, which mostly share a long beginning.
+  struct KeyOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const int order = std::string_view(a.address).compare(b.address);
+      return order != 0 ? order < 0 : a.type < b.type;
+    }
+  };
 
   std::shared_ptr<const void> Fetch(std::type_index type, std::string_view kind, std::string_view address,
                                     Decoder decode);
@@ -92,7 +108,7 @@ class AssetCatalogue : public Object {
   std::filesystem::path m_folder;
   AssetIndex m_index;
   // Null while the asset is being decoded.
-  std::map<Key, std::shared_ptr<const void>> m_loaded;
+  std::map<Key, std::shared_ptr<const void>, KeyOrder> m_loaded;
   std::deque<std::function<void()>> m_completions;
 };
 

@@ -15,7 +15,12 @@ class Signal {
   using Listener = Delegate<void(Args...)>;
 
   void Add(Listener listener) {
-    std::erase_if(m_listeners, [](const Listener& old) { return !old; });
+    // Those whose owners are gone are swept out once the list has doubled, so that adding stays cheap however long the
+    // list is, and the list stays within twice the listeners still alive.
+    if (m_listeners.size() >= m_sweepAt) {
+      std::erase_if(m_listeners, [](const Listener& old) { return !old; });
+      m_sweepAt = std::max(kFirstSweep, 2 * m_listeners.size());
+    }
     m_listeners.push_back(std::move(listener));
   }
   // Takes out the last equal listener.
@@ -37,7 +42,10 @@ class Signal {
   }
 
  private:
+  static constexpr size_t kFirstSweep = 8;
+
   std::vector<Listener> m_listeners;
+  size_t m_sweepAt = kFirstSweep;
 };
 
 }  // namespace emberwick

@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_locator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace emberwick::engine {
@@ -11,6 +12,7 @@ constexpr float kHintSquare = 0.5f;
 constexpr float kInset = 0.002f;
 constexpr float kFirstReach = 1.f;
 constexpr float kReachGrowth = 4.f;
+constexpr int kAnswerBits = 12;
 
 size_t Square(float offset) { return static_cast<size_t>(offset / kHintSquare); }
 
@@ -22,7 +24,8 @@ NavLocator::NavLocator(const NavTiles& tiles, const dtNavMeshQuery& query)
     : m_tiles(tiles),
       m_query(query),
       m_columns(Square(tiles.Max().x - tiles.Min().x) + 1),
-      m_hints(m_columns * (Square(tiles.Max().z - tiles.Min().z) + 1)) {}
+      m_hints(m_columns * (Square(tiles.Max().z - tiles.Min().z) + 1)),
+      m_answers(size_t{1} << kAnswerBits) {}
 
 std::optional<NavPlace> NavLocator::Under(const Vec3& point) {
   const Vec3 &min = m_tiles.Min(), &max = m_tiles.Max();
@@ -30,7 +33,14 @@ std::optional<NavPlace> NavLocator::Under(const Vec3& point) {
 
   // A hint from before a tile was baked again is no longer a valid reference, and so simply misses.
   dtPolyRef& hint = m_hints[Square(point.z - min.z) * m_columns + Square(point.x - min.x)];
-  if (const auto place = On(hint, point)) return place;
+  // The same polygon gives the same point, so an answer holds for as long as its polygon is still the square's hint.
+  Answer& answer = AnswerFor(point);
+  const uint32_t x = std::bit_cast<uint32_t>(point.x), z = std::bit_cast<uint32_t>(point.z);
+  if (answer.place.polygon == hint && hint != 0 && answer.x == x && answer.z == z) return answer.place;
+  if (const auto place = On(hint, point)) {
+    answer = {x, z, *place};
+    return place;
+  }
 
   const auto found = Search(point, kInset);
   if (!found || GroundDistance(found->point, point) > kInset / 2) return std::nullopt;
@@ -50,6 +60,14 @@ std::optional<NavPlace> NavLocator::Nearest(const Vec3& point, float reach) {
     if (found && GroundDistance(found->point, point) <= tried) return NavPlace{found->polygon, Inset(*found)};
     if (tried >= reach) return std::nullopt;
   }
+}
+
+void NavLocator::Forget() { std::ranges::fill(m_answers, Answer{}); }
+
+NavLocator::Answer& NavLocator::AnswerFor(const Vec3& point) {
+  const uint32_t mixed =
+      std::bit_cast<uint32_t>(point.x) * 0x9E3779B1u ^ std::bit_cast<uint32_t>(point.z) * 0x85EBCA77u;
+  return m_answers[(mixed ^ mixed >> 16) & ((1u << kAnswerBits) - 1)];
 }
 
 std::optional<NavPlace> NavLocator::On(dtPolyRef polygon, const Vec3& point) const {

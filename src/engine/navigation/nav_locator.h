@@ -30,7 +30,18 @@ class NavLocator {
   // The place's point, moved a hair towards the middle of its polygon.
   Vec3 Inset(const NavPlace& place) const;
 
+  // After tiles were baked again, whose polygons the answers kept so far may name.
+  void Forget();
+
  private:
+  // What the polygon of a square told about a point on it. A crowd asks again about the points it was just given, and
+  // many ask about the same few targets.
+  struct Answer {
+    uint32_t x = 0, z = 0;  // The bits of the point's ground coordinates.
+    NavPlace place;
+  };
+
+  Answer& AnswerFor(const Vec3& point);
   std::optional<NavPlace> On(dtPolyRef polygon, const Vec3& point) const;
   std::optional<NavPlace> Search(const Vec3& point, float reach) const;
 
@@ -39,6 +50,7 @@ class NavLocator {
   dtQueryFilter m_filter;
   size_t m_columns;
   std::vector<dtPolyRef> m_hints;
+  std::vector<Answer> m_answers;
 };
 
 }  // namespace emberwick::engine

@@ -128,7 +128,10 @@ bool NavMesh::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corn
 }
 
 void NavMesh::SetCarvings(std::vector<NavOutline> carvings) {
-  if (m_state && m_state->tiles.SetCarvings(std::move(carvings))) m_state->corridors.Forget();
+  if (m_state && m_state->tiles.SetCarvings(std::move(carvings))) {
+    m_state->corridors.Forget();
+    m_state->locator.Forget();
+  }
 }
 
 }  // namespace emberwick::engine

@@ -3,6 +3,11 @@
 #include "engine/scene/fields.h"
 
 namespace emberwick::engine {
+namespace {
+
+constexpr size_t kFieldsAtMost = 32;
+
+}  // namespace
 
 // Copies a tree in two passes, so that every copy exists before a field points at it.
 class Cloner final : public CloneMap {
@@ -10,6 +15,9 @@ class Cloner final : public CloneMap {
   std::unique_ptr<Node> Copy(const Node& tree) {
     std::unique_ptr<Node> copy = CopyStructure(tree);
     Fields from, to;
+    // Room for the longest lists, so that describing the components does not grow them again and again.
+    from.m_fields.reserve(kFieldsAtMost);
+    to.m_fields.reserve(kFieldsAtMost);
     for (const auto& [original, twin] : m_components) {
       from.m_fields.clear();
       to.m_fields.clear();

@@ -125,6 +125,25 @@ TEST(Signal, CallsEveryListenerWhateverTheFirstDoes) {
   EXPECT_THAT(console.Errors(), ElementsAre(HasSubstr("broken")));
 }
 
+TEST(Signal, SweepsOutListenersWhoseOwnersAreGoneAndKeepsTheOthersInOrder) {
+  std::vector<std::unique_ptr<Worker>> owners;
+  std::vector<int> heard, expected;
+  Signal<> signal;
+  const auto add = [&](int id) {
+    owners.push_back(std::make_unique<Worker>());
+    signal.Add({owners.back().get(), [&heard, id] { heard.push_back(id); }});
+  };
+  for (int id = 0; id < 100; ++id) add(id);
+  for (int id = 0; id < 100; id += 2) owners[id].reset();
+  for (int id = 100; id < 200; ++id) add(id);
+  for (int id = 0; id < 200; ++id) {
+    if (owners[id]) expected.push_back(id);
+  }
+  signal.Emit();
+  EXPECT_EQ(heard, expected);
+  EXPECT_EQ(signal.Size(), 150u);
+}
+
 TEST(GameTask, StartsAtOnceAndResumesInsideTheCompletion) {
   Worker worker;
   const auto progress = std::make_shared<int>(0);

@@ -60,11 +60,14 @@ TEST(NavMesh, CarvingShutsAndOpensAWayThatWasAlreadyAskedFor) {
   NavMesh mesh(Yard());
   std::vector<Vec3> corners;
   ASSERT_TRUE(mesh.FindPath({0, 0, -10}, {0, 0, 10}, corners));
+  // Asked more than once, as a crowd would.
+  for (int ask = 0; ask < 3; ++ask) EXPECT_TRUE(mesh.Contains({13, 0, 0}));
   mesh.SetCarvings({Slab(9, -1, 17, 1)});
   EXPECT_FALSE(mesh.Contains({13, 0, 0}));
   EXPECT_FALSE(mesh.FindPath({0, 0, -10}, {0, 0, 10}, corners));
   EXPECT_TRUE(corners.empty());
   mesh.SetCarvings({});
+  EXPECT_TRUE(mesh.Contains({13, 0, 0}));
   EXPECT_TRUE(mesh.FindPath({0, 0, -10}, {0, 0, 10}, corners));
 }
 

@@ -40,9 +40,7 @@ class AudioManager : public PersistentSingleton<AudioManager> {
  private:
   template <class T>
   T* CreatePlayer() {
-    T* player = GameUnitCreater::CreateGameUnit<T>();
-    player->GetNode()->SetParent(GetNode());
-    return player;
+    return GameUnitCreater::CreateGameUnit<T>(GetNode());
   }
   void OnMixerLoaded(engine::AssetPtr<engine::AudioMixer> mixer);
   SFXPlayer* TakeIdlePlayer(const std::string& name);

@@ -31,9 +31,10 @@ class GameUnitCreater {
   static void Init(const Assembly* assembly);
   static const Assembly* LogicAssembly();
 
+  // Under `parent` from the start, which spares a move from the roots for a unit that lives beneath another.
   template <class T>
-  static T* CreateGameUnit() {
-    return engine::Node::Create()->AddComponent<T>();
+  static T* CreateGameUnit(engine::Node* parent = nullptr) {
+    return engine::Node::Create("Node", parent)->AddComponent<T>();
   }
   // For an unknown class: an error line, null, and an empty node whose name says what went wrong.
   static engine::Component* CreateGameUnit(std::string_view componName);
