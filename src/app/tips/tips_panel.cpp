@@ -10,6 +10,7 @@ namespace emberwick::app {
 namespace {
 
 using framework::GameEventController;
+using framework::TimeTaskManager;
 
 constexpr float kLifeSeconds = 3;
 // A row hurries out of the way when the next one comes.
@@ -30,30 +31,32 @@ constexpr float kPushedOutSeconds = 0.2f;
 
 }  // namespace
 
-void TipsSystemItemView::SetData(const std::string& message, float speed) {
+void TipsSystemItemView::SetData(const std::string& message, float speed,
+                                 Delegate<void(TipsSystemItemView*)> onFinished) {
   Reset();
   SetText(GetObject("Name"), message);
   m_speed = speed;
+  m_clearTimer = TimeTaskManager::Instance().AddTask({this, [this, onFinished] { onFinished(this); }}, kLifeSeconds);
   Pose();
 }
 
 void TipsSystemItemView::Reset() {
+  TimeTaskManager::Instance().RemoveTask(m_clearTimer);
   m_speed = m_animationTime = m_place = 0;
   m_pushedOutAlpha = 1;
   m_isPushedOut = false;
 }
 
-bool TipsSystemItemView::Advance(float deltaTime, float rest, float highest) {
+void TipsSystemItemView::Advance(float deltaTime, float rest, float highest) {
   m_animationTime = std::min(m_animationTime + m_speed * deltaTime, kLifeSeconds);
   if (m_isPushedOut) {
-    m_pushedOutAlpha -= deltaTime / kPushedOutSeconds;
+    m_pushedOutAlpha = std::max(0.f, m_pushedOutAlpha - deltaTime / kPushedOutSeconds);
   } else {
     const float target = rest + m_animationTime * kRisePerSecond;
     m_place += (target - m_place) * std::min(1.f, deltaTime * kClimbEase);
   }
   m_place = std::min(m_place, highest);
   Pose();
-  return m_animationTime < kLifeSeconds && m_pushedOutAlpha > 0;
 }
 
 void TipsSystemItemView::Pose() {
@@ -70,7 +73,7 @@ void TipsSystemView::AddMessage(const std::string& message, float speed) {
   if (!m_tipsList.empty()) m_tipsList.back()->SetSpeed(m_tipsList.back()->GetSpeed() * kHurryFactor);
   row->Show();
   row->Root()->SetAsLastSibling();
-  row->SetData(message, speed);
+  row->SetData(message, speed, {this, &TipsSystemView::OnFinished});
   m_tipsList.push_back(std::move(row));
   Layout(0);
 }
@@ -84,26 +87,27 @@ Owned<TipsSystemItemView> TipsSystemView::CreateTips() {
   return row;
 }
 
+// The row's life is its own, three seconds whatever its speed; where it stands and whether it is seen is the layout's.
+void TipsSystemView::OnFinished(TipsSystemItemView* row) {
+  row->Hide();
+  row->Reset();
+  const auto slot = std::ranges::find_if(m_tipsList, [row](const auto& shown) { return shown.get() == row; });
+  m_pool.push_back(std::move(*slot));
+  m_tipsList.erase(slot);
+}
+
 void TipsSystemView::OnUpdate() { Layout(Clock::Main().DeltaTime()); }
 
-// From the oldest row down, each stands at least a step under the one above it: a new row slides in from beneath
-// while the others climb out of its way.
+// From the oldest row down, each seen row stands at least a step under the one above it: a new row slides in from
+// beneath while the others climb out of its way, and one pushed out fades where it stands.
 void TipsSystemView::Layout(float deltaTime) {
   float highest = std::numeric_limits<float>::infinity();
-  std::vector<TipsSystemItemView*> finished;
   for (size_t i = 0; i < m_tipsList.size(); ++i) {
     TipsSystemItemView& row = *m_tipsList[i];
     const size_t beneath = m_tipsList.size() - 1 - i;
     if (beneath >= kMostRows) row.PushOut();
-    if (!row.Advance(deltaTime, static_cast<float>(beneath) * kRowStep, highest)) finished.push_back(&row);
-    highest = row.Place() - kRowStep;
-  }
-  for (TipsSystemItemView* row : finished) {
-    row->Hide();
-    row->Reset();
-    const auto slot = std::ranges::find_if(m_tipsList, [row](const auto& shown) { return shown.get() == row; });
-    m_pool.push_back(std::move(*slot));
-    m_tipsList.erase(slot);
+    row.Advance(deltaTime, static_cast<float>(beneath) * kRowStep, highest);
+    if (row.IsSeen()) highest = row.Place() - kRowStep;
   }
 }
 

@@ -4,20 +4,23 @@
 #include <deque>
 #include <vector>
 
+#include "framework/core/time/time_task.h"
 #include "framework/presentation/ui/ui_panel_base.h"
 
 namespace emberwick::app {
 
 class TipsSystemItemView : public framework::UIViewBase {
  public:
-  void SetData(const std::string& message, float speed);
+  // `onFinished` runs when the row's life is over, whatever its speed.
+  void SetData(const std::string& message, float speed, Delegate<void(TipsSystemItemView*)> onFinished);
   float GetSpeed() const { return m_speed; }
   void SetSpeed(float speed) { m_speed = speed; }
-  // Starts a quick fade where the row stands, to make room beneath it.
+  // Starts a quick fade where the row stands, to make room beneath it; the row lives on unseen.
   void PushOut() { m_isPushedOut = true; }
   // Moves the row on by a frame towards `rest`, its height while it is the newest plus the room of the rows beneath,
-  // but no higher than `highest`. False once its life is over.
-  bool Advance(float deltaTime, float rest, float highest);
+  // but no higher than `highest`.
+  void Advance(float deltaTime, float rest, float highest);
+  bool IsSeen() const { return m_pushedOutAlpha > 0; }
   // How far the row stands above the place where it appeared.
   float Place() const { return m_place; }
   void Reset();
@@ -26,6 +29,7 @@ class TipsSystemItemView : public framework::UIViewBase {
   void OnDispose() override { Reset(); }
   void Pose();
 
+  Handle<framework::TimeTask> m_clearTimer;
   float m_speed = 0;
   float m_animationTime = 0;
   float m_place = 0;
@@ -43,6 +47,7 @@ class TipsSystemView : public framework::UIPanelView {
   void OnUpdate() override;
   void OnDispose() override;
   Owned<TipsSystemItemView> CreateTips();
+  void OnFinished(TipsSystemItemView* row);
   void Layout(float deltaTime);
 
   std::vector<Owned<TipsSystemItemView>> m_tipsList;
