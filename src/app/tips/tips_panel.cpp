@@ -1,6 +1,7 @@
 #include "app/tips/tips_panel.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/clock.h"
 #include "framework/core/events/event_controller.h"
@@ -18,7 +19,15 @@ constexpr float kHurryFactor = 3;
 // The animation, at speed 1.
 constexpr float kFadeInSeconds = 0.12f;
 constexpr float kFadeOutSeconds = 0.5f;
-constexpr float kRisePerSecond = 132;
+constexpr float kRisePerSecond = 24;
+
+// A row climbs one step for each newer row, with a gap of 12 above its 108 units. Three rows fit under the battle's top
+// line, so a fourth pushes the oldest out.
+constexpr float kRowStep = 120;
+constexpr size_t kMostRows = 3;
+// How fast a row climbs to its step, per second.
+constexpr float kClimbEase = 14;
+constexpr float kPushedOutSeconds = 0.2f;
 
 }  // namespace
 
@@ -33,19 +42,29 @@ void TipsSystemItemView::SetData(const std::string& message, float speed,
 
 void TipsSystemItemView::Reset() {
   TimeTaskManager::Instance().RemoveTask(m_clearTimer);
-  m_speed = m_animationTime = 0;
+  m_speed = m_animationTime = m_place = 0;
+  m_pushedOutAlpha = 1;
+  m_isPushedOut = false;
 }
 
-void TipsSystemItemView::OnUpdate() {
-  m_animationTime += m_speed * Clock::Main().DeltaTime();
+void TipsSystemItemView::Advance(float deltaTime, float rest, float highest) {
+  m_animationTime = std::min(m_animationTime + m_speed * deltaTime, kLifeSeconds);
+  if (m_isPushedOut) {
+    m_pushedOutAlpha = std::max(0.f, m_pushedOutAlpha - deltaTime / kPushedOutSeconds);
+  } else {
+    const float target = rest + m_animationTime * kRisePerSecond;
+    m_place += (target - m_place) * std::min(1.f, deltaTime * kClimbEase);
+  }
+  m_place = std::min(m_place, highest);
   Pose();
 }
 
 void TipsSystemItemView::Pose() {
   auto* body = GetObject<engine::CanvasGroup>("Animator");
   if (!body) return;
-  body->SetAlpha(std::min(m_animationTime / kFadeInSeconds, (kLifeSeconds - m_animationTime) / kFadeOutSeconds));
-  body->GetRect().SetAnchoredPosition({0, m_animationTime * kRisePerSecond});
+  const float fade = std::min(m_animationTime / kFadeInSeconds, (kLifeSeconds - m_animationTime) / kFadeOutSeconds);
+  body->SetAlpha(std::clamp(std::min(fade, m_pushedOutAlpha), 0.f, 1.f));
+  body->GetRect().SetAnchoredPosition({0, m_place});
 }
 
 void TipsSystemView::AddMessage(const std::string& message, float speed) {
@@ -56,6 +75,7 @@ void TipsSystemView::AddMessage(const std::string& message, float speed) {
   row->Root()->SetAsLastSibling();
   row->SetData(message, speed, {this, &TipsSystemView::OnFinished});
   m_tipsList.push_back(std::move(row));
+  Layout(0);
 }
 
 Owned<TipsSystemItemView> TipsSystemView::CreateTips() {
@@ -67,6 +87,7 @@ Owned<TipsSystemItemView> TipsSystemView::CreateTips() {
   return row;
 }
 
+// The row's life is its own, three seconds whatever its speed; where it stands and whether it is seen is the layout's.
 void TipsSystemView::OnFinished(TipsSystemItemView* row) {
   row->Hide();
   row->Reset();
@@ -75,8 +96,19 @@ void TipsSystemView::OnFinished(TipsSystemItemView* row) {
   m_tipsList.erase(slot);
 }
 
-void TipsSystemView::OnUpdate() {
-  for (const auto& row : m_tipsList) row->Update();
+void TipsSystemView::OnUpdate() { Layout(Clock::Main().DeltaTime()); }
+
+// From the oldest row down, each seen row stands at least a step under the one above it: a new row slides in from
+// beneath while the others climb out of its way, and one pushed out fades where it stands.
+void TipsSystemView::Layout(float deltaTime) {
+  float highest = std::numeric_limits<float>::infinity();
+  for (size_t i = 0; i < m_tipsList.size(); ++i) {
+    TipsSystemItemView& row = *m_tipsList[i];
+    const size_t beneath = m_tipsList.size() - 1 - i;
+    if (beneath >= kMostRows) row.PushOut();
+    row.Advance(deltaTime, static_cast<float>(beneath) * kRowStep, highest);
+    if (row.IsSeen()) highest = row.Place() - kRowStep;
+  }
 }
 
 void TipsSystemView::OnDispose() {

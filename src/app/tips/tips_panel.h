@@ -15,18 +15,29 @@ class TipsSystemItemView : public framework::UIViewBase {
   void SetData(const std::string& message, float speed, Delegate<void(TipsSystemItemView*)> onFinished);
   float GetSpeed() const { return m_speed; }
   void SetSpeed(float speed) { m_speed = speed; }
+  // Starts a quick fade where the row stands, to make room beneath it; the row lives on unseen.
+  void PushOut() { m_isPushedOut = true; }
+  // Moves the row on by a frame towards `rest`, its height while it is the newest plus the room of the rows beneath,
+  // but no higher than `highest`.
+  void Advance(float deltaTime, float rest, float highest);
+  bool IsSeen() const { return m_pushedOutAlpha > 0; }
+  // How far the row stands above the place where it appeared.
+  float Place() const { return m_place; }
   void Reset();
 
  private:
-  void OnUpdate() override;
   void OnDispose() override { Reset(); }
   void Pose();
 
   Handle<framework::TimeTask> m_clearTimer;
   float m_speed = 0;
   float m_animationTime = 0;
+  float m_place = 0;
+  float m_pushedOutAlpha = 1;
+  bool m_isPushedOut = false;
 };
 
+// Rows stand one above the other, the newest lowest, so that none covers another.
 class TipsSystemView : public framework::UIPanelView {
  public:
   TipsSystemView() { OnShowSFX.clear(); }
@@ -37,6 +48,7 @@ class TipsSystemView : public framework::UIPanelView {
   void OnDispose() override;
   Owned<TipsSystemItemView> CreateTips();
   void OnFinished(TipsSystemItemView* row);
+  void Layout(float deltaTime);
 
   std::vector<Owned<TipsSystemItemView>> m_tipsList;
   std::deque<Owned<TipsSystemItemView>> m_pool;

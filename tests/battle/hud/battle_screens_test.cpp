@@ -1,3 +1,4 @@
+#include "app/tips/tips_system_manager.h"
 #include "battle/hud/buffs/ui_buff_status_view.h"
 #include "battle/hud/main/ui_fight_main_panel.h"
 #include "battle/level/battle_panels.h"
@@ -7,6 +8,7 @@
 #include "config/generated/constants.h"
 #include "drive/finger.h"
 #include "drive/widgets.h"
+#include "engine/ui/canvas_element.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 
@@ -90,6 +92,46 @@ TEST_F(BattleScreensTest, EachBannerKeepsItsOwnTimeAndNoneOutlastsTheScreen) {
   UIMgr::Instance().HidePanel(panel::kFightMain);
   UIMgr::Instance().ShowPanel(panel::kFightMain);
   EXPECT_FALSE(IsShown("WaveTip"));
+}
+
+// The lowest edge of what the widget and the active widgets beneath it show, on the screen.
+float LowestEdge(const engine::Node& node) {
+  float lowest = std::numeric_limits<float>::infinity();
+  if (!node.IsActiveInHierarchy()) return lowest;
+  if (const auto* rect = node.GetComponent<engine::RectTransform>(); rect && rect->LocalRect().Size().y > 0) {
+    lowest = rect->ScreenRect().min.y;
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) lowest = std::min(lowest, LowestEdge(*node.Child(i)));
+  return lowest;
+}
+
+TEST_F(BattleScreensTest, SystemTipsInABurstStandApartUnderTheTopLine) {
+  for (const auto& [width, height] : {std::pair{540, 960}, {768, 1024}}) {
+    run.SetScreenSize(width, height);
+    run.Step(2);
+    const float topLine = std::min(LowestEdge(*drive::FindWidget("UIFightMainPanel/Top")),
+                                   LowestEdge(*drive::FindWidget("UIFightMainPanel/TimeLeftRoot")));
+    for (int i = 0; i < 6; ++i) app::TipsSystemManager::Instance().AddMessage(Format("The {0}th tip", i));
+    size_t mostShown = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+      run.Step(1);
+      std::vector<Rect> shown;
+      for (const engine::Node* row : drive::FindWidgets("TipsPanel/SystemTips")) {
+        const auto* body = row->FindByName("Animator");
+        if (body->GetComponent<engine::CanvasGroup>()->Alpha() <= 0) continue;
+        shown.push_back(body->GetComponent<engine::RectTransform>()->ScreenRect());
+      }
+      mostShown = std::max(mostShown, shown.size());
+      for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_LT(shown[i].max.y, topLine) << width << "x" << height << " frame " << frame;
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+          EXPECT_TRUE(shown[i].Intersection(shown[j]).IsEmpty()) << width << "x" << height << " frame " << frame;
+        }
+      }
+    }
+    EXPECT_GE(mostShown, 3u);
+    EXPECT_TRUE(drive::FindWidgets("TipsPanel/SystemTips").empty());
+  }
 }
 
 TEST_F(BattleScreensTest, ThePriceTurnsWhiteWhenTheCoinsReachIt) {

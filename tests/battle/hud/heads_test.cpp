@@ -1,8 +1,11 @@
 #include "battle/hud/heads/hero_heads.h"
 #include "battle/hud/heads/monster_head.h"
+#include "battle/level/battle_panels.h"
 #include "battle/support/battle_test.h"
 #include "battle/units/heroes/scene_fighter_hero_unit.h"
+#include "drive/widgets.h"
 #include "engine/render/camera.h"
+#include "framework/presentation/ui/ui_mgr.h"
 
 namespace emberwick::battle {
 namespace {
@@ -25,6 +28,17 @@ class HeadsTest : public BattleTest {
   static size_t NumberCount() {
     const auto nodes = engine::World::Current().FindAll<engine::RectTransform>(true);
     return std::ranges::count(nodes, "DamageHp", [](const auto* rect) { return rect->GetNode()->Name(); });
+  }
+  // Where the head of the hero shows once the hero has stood at the spot for a while; nothing without a head.
+  Rect HeldAt(SceneFighterHeroUnit& hero, Vec3 spot) {
+    for (int frame = 0; frame < 40; ++frame) {
+      hero.SetPositionTick(spot);
+      run.Step(1);
+    }
+    const auto heads = engine::World::Current().FindAll<HeroHead>();
+    const auto head = std::ranges::find(heads, &hero, [](const HeroHead* each) { return each->Owner(); });
+    if (head == heads.end()) return {};
+    return FindWidget<engine::RectTransform>(*(*head)->GetNode(), "InfoRoot")->ScreenRect();
   }
 };
 
@@ -107,17 +121,69 @@ TEST_F(HeadsTest, AHeadWhoseUnitStandsAtTheEdgeOfTheScreenStaysWholeOnIt) {
     for (int tries = 0; tries < 400 && side * (camera.WorldToScreenPoint(spot).x - edge) < 0; ++tries) {
       spot.x += side * 0.05f;
     }
-    for (int frame = 0; frame < 40; ++frame) {
-      hero->SetPositionTick(spot);
-      run.Step(1);
-    }
-    const auto heads = engine::World::Current().FindAll<HeroHead>();
-    const auto head = std::ranges::find(heads, hero.Get(), [](const HeroHead* each) { return each->Owner(); });
-    ASSERT_NE(head, heads.end());
-    const Rect shown = FindWidget<engine::RectTransform>(*(*head)->GetNode(), "InfoRoot")->ScreenRect();
+    const Rect shown = HeldAt(*hero, spot);
+    ASSERT_FALSE(shown.IsEmpty()) << side;
     EXPECT_GE(shown.min.x, 0) << side;
     EXPECT_LE(shown.max.x, width) << side;
   }
+}
+
+TEST_F(HeadsTest, AHeadWhoseUnitStandsAtTheBottomOfTheScreenClimbsOverTheButtons) {
+  StartFight();
+  framework::UIMgr::Instance().ShowPanel(panel::kFightMain);
+  drive::AddHero(1002);
+  run.Step(2);
+  const auto& hero = Team().HeroList().back();
+  const engine::Camera& camera = *engine::Camera::Main();
+  // Under the middle of the row of buttons, just inside the bottom of the screen.
+  Vec3 spot = Leader().GetPos();
+  for (int tries = 0; tries < 400 && camera.WorldToScreenPoint(spot).y > 4; ++tries) spot.z -= 0.05f;
+  const Rect shown = HeldAt(*hero, spot);
+  const Rect buttons =
+      drive::FindWidget("UIFightMainPanel/BuffPackageRoot")->GetComponent<engine::RectTransform>()->ScreenRect();
+  ASSERT_FALSE(shown.IsEmpty());
+  EXPECT_LT(buttons.min.x, shown.min.x);
+  EXPECT_GT(shown.min.y, buttons.max.y);
+  EXPECT_LT(shown.max.y, camera.PixelSize().y / 2);
+}
+
+// What a floating number shows: its words, at the scale at which they are drawn.
+Rect ShownNumber(const engine::Text& text) {
+  const auto* rect = text.GetNode()->GetComponent<engine::RectTransform>();
+  const Rect box = rect->ScreenRect();
+  const Vec2 half = Vec2(text.PreferredWidth(), text.PreferredHeight()) * box.Size() / rect->LocalRect().Size() / 2.f;
+  return {box.Center() - half, box.Center() + half};
+}
+
+TEST_F(HeadsTest, NumbersInTheAirTogetherNeverTouch) {
+  StartFight();
+  SceneMonster& monster = Spawn(2001, {0, 0, 15});
+  run.Step(5);
+  monster.SetHp(monster.GetHp() - 1);
+  MonsterHead& head = TheHead<MonsterHead>();
+  const std::pair<bool, const char*> hits[] = {{false, "7"},    {false, "1234"}, {true, "88888"}, {false, "305"},
+                                               {false, "1234"}, {true, "42"},    {false, "9"},    {false, "67890"}};
+  size_t mostShown = 0;
+  for (int frame = 0, next = 0; frame < 160; ++frame) {
+    // Six hits a second, as from a team that strikes at once with skills that hit many times.
+    if (frame % 10 == 0 && next < static_cast<int>(std::size(hits))) {
+      const auto& [isCrit, text] = hits[next++];
+      isCrit ? head.Crit(text) : head.NormalDamage(text);
+    }
+    run.Step(1);
+    std::vector<Rect> shown;
+    for (const auto* text : engine::World::Current().FindAll<engine::Text>()) {
+      const std::string_view name = text->GetNode()->Parent()->Name();
+      if ((name == "DamageHp" || name == "CritShow") && text->GetColor().a > 0) shown.push_back(ShownNumber(*text));
+    }
+    mostShown = std::max(mostShown, shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        EXPECT_TRUE(shown[i].Intersection(shown[j]).IsEmpty()) << "frame " << frame;
+      }
+    }
+  }
+  EXPECT_GE(mostShown, 4u);
 }
 
 TEST_F(HeadsTest, NumbersAreUsedAgainAndNoneOutlastsTheBattle) {

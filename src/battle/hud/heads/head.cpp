@@ -26,6 +26,8 @@ constexpr float kCrowdGap = 6;
 constexpr float kMostLift = 240;
 // How fast a head eases to its new place, per second.
 constexpr float kLiftEase = 12;
+// How far a head on the screen keeps from its sides, and from what keeps heads off.
+constexpr float kEdgeGap = 12;
 
 // What `node` shows, in the space of `head`: a text counts as wide as its words, and a blank image not at all.
 void AddExtent(const engine::Node& head, const engine::Node& node, std::optional<Rect>& extent) {
@@ -66,6 +68,8 @@ class HeadFollower final : public Object {
     m_heads[head.m_followerSlot] = m_heads.back();
     m_heads.pop_back();
   }
+  void AddKeepOff(const KeepsHeadsOff& widget) { m_keepOffs.push_back(&widget); }
+  void RemoveKeepOff(const KeepsHeadsOff& widget) { std::erase(m_keepOffs, &widget); }
 
  private:
   void Update() {
@@ -86,12 +90,26 @@ class HeadFollower final : public Object {
       const float feet = projection->WorldPointToUILocalPoint(owner->GetPos()).x;
       m_crowd.push_back({head, anchor, *extent, view.min.x <= feet && feet <= view.max.x});
     }
+    KeptOff();
     Spread(view, deltaTime);
     for (Head* head : m_heads) head->OnUpdate(deltaTime);
   }
 
+  // What keeps heads off, in the space of the HUD canvas, with a gap around it.
+  void KeptOff() {
+    m_keptOff.clear();
+    const engine::RectTransform& canvas = *framework::UIRootInstance::Instance().HudCanvasRect();
+    for (const KeepsHeadsOff* widget : m_keepOffs) {
+      const Rect screen = widget->GetNode()->GetComponent<engine::RectTransform>()->ScreenRect();
+      const Vec2 low = canvas.ScreenToLocal(screen.min);
+      const Vec2 high = canvas.ScreenToLocal(screen.max);
+      m_keptOff.push_back({glm::min(low, high) - Vec2(kEdgeGap), glm::max(low, high) + Vec2(kEdgeGap)});
+    }
+  }
+
   // Heads that would cover one another climb, the one higher on the screen over the lower, so that each can be read.
-  // A head whose unit stands on the screen is moved sideways until all of it is on the screen too.
+  // A head whose unit stands on the screen is moved sideways until all of it is on the screen too, and climbs over
+  // what keeps heads off.
   void Spread(const Rect& view, float deltaTime) {
     std::ranges::sort(m_crowd, [](const Crowded& a, const Crowded& b) {
       return a.anchor.y != b.anchor.y ? a.anchor.y < b.anchor.y : a.anchor.x < b.anchor.x;
@@ -100,18 +118,21 @@ class HeadFollower final : public Object {
     for (const Crowded& crowded : m_crowd) {
       Vec2 place = crowded.anchor;
       if (crowded.unitShown) {
-        place.x += std::max(0.f, view.min.x - (place.x + crowded.extent.min.x)) -
-                   std::max(0.f, place.x + crowded.extent.max.x - view.max.x);
+        place.x += std::max(0.f, view.min.x + kEdgeGap - (place.x + crowded.extent.min.x)) -
+                   std::max(0.f, place.x + crowded.extent.max.x - (view.max.x - kEdgeGap));
       }
       const Rect own{place + crowded.extent.min, place + crowded.extent.max};
       float lift = 0;
+      const auto climbOver = [&own, &lift](const Rect& taken, float gap) {
+        if (taken.Intersection({own.min + Vec2(0, lift), own.max + Vec2(0, lift)}).IsEmpty()) return false;
+        lift = taken.max.y + gap - own.min.y;
+        return true;
+      };
       for (bool moved = true; moved && lift < kMostLift;) {
         moved = false;
-        for (const Rect& taken : m_taken) {
-          if (taken.Intersection({own.min + Vec2(0, lift), own.max + Vec2(0, lift)}).IsEmpty()) continue;
-          lift = taken.max.y + kCrowdGap - own.min.y;
-          moved = true;
-        }
+        for (const Rect& taken : m_taken) moved = climbOver(taken, kCrowdGap) || moved;
+        if (!crowded.unitShown) continue;
+        for (const Rect& keptOff : m_keptOff) moved = climbOver(keptOff, 0) || moved;
       }
       lift = std::min(lift, kMostLift);
       m_taken.push_back({own.min + Vec2(0, lift), own.max + Vec2(0, lift)});
@@ -129,9 +150,14 @@ class HeadFollower final : public Object {
   };
 
   std::vector<Head*> m_heads;
+  std::vector<const KeepsHeadsOff*> m_keepOffs;
   std::vector<Crowded> m_crowd;
   std::vector<Rect> m_taken;
+  std::vector<Rect> m_keptOff;
 };
+
+void KeepsHeadsOff::OnEnabled() { engine::World::Current().Service<HeadFollower>().AddKeepOff(*this); }
+void KeepsHeadsOff::OnDisabled() { engine::World::Current().Service<HeadFollower>().RemoveKeepOff(*this); }
 
 void Head::Describe(engine::Fields& fields) { fields.Add("offset", m_offset); }
 

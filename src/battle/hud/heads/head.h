@@ -68,6 +68,14 @@ class Head : public engine::Component {
   bool m_isBeingDestroyed = false;
 };
 
+// Marks a widget of the battle screen, such as the row of buttons at the bottom, that the heads of units on the screen
+// climb over rather than pass beneath.
+class KeepsHeadsOff final : public engine::Component {
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+};
+
 // Gives `onLoaded` an instance of the template on the HUD canvas, unless it fails to load or the unit is gone.
 void LoadHeadTemplate(const std::string& address, SceneObjectBase& unit, Delegate<void(engine::Node&)> onLoaded);
 

@@ -30,7 +30,8 @@ class HiddenInScene final : public engine::Component {
 void RegisterHeadComponents(engine::ComponentRegistry& registry) {
   registry.Add<HeroHead, HeroTowerHead, ShowHeroHead, TeamUnitHead, MonsterHead, MonsterHeadBoss>();
   registry.Add<NpcHead, NpcHeroUpgradeHead, NpcOfflineRewardHead>();
-  registry.Add<HeroChestHead, MonsterChestHead, ObstacleHead, TipsHead, UISceneTipPanel, HiddenInScene>();
+  registry
+      .Add<HeroChestHead, MonsterChestHead, ObstacleHead, TipsHead, UISceneTipPanel, HiddenInScene, KeepsHeadsOff>();
 }
 
 }  // namespace emberwick::battle

@@ -1,6 +1,7 @@
 // The numbers that float up from a monster's head, and their pool.
 #pragma once
 
+#include <span>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -12,9 +13,11 @@ namespace emberwick::battle {
 
 class HeadPartBase : public framework::UIViewBase {
  public:
-  // Hangs the part under `owner`, moved by `shift`, and lets it rise and fade. Its template is loaded at the first use.
-  void Load(engine::Node& owner, Vec2 shift = {});
-  void SetValue(const std::string& text) { SetText(m_label, text); }
+  // Hangs the part under `owner`, shows `text` unless it is empty, and lets it rise and fade from the place nearest its
+  // start whose way up keeps clear of the `others` that can still be seen. Its template is loaded at the first use.
+  void Launch(engine::Node& owner, const std::string& text, std::span<const HeadPartBase* const> others);
+  // What the text still covers on its way up, in the space of its owner: none once it has faded.
+  Rect Flight() const;
   // Parks the part out of sight. An animation under way runs on, and tells nobody of its end.
   void Reset();
   // Destroys the instance.
@@ -35,6 +38,8 @@ class HeadPartBase : public framework::UIViewBase {
 
  private:
   void OnInit() override { m_label = FindComponent<engine::Text>("Text"); }
+  // From a start at `place`, as far as `risen` already.
+  Rect FlightFrom(Vec2 place, float risen) const;
   void Animate();
   void Finish();
 

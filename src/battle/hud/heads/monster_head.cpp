@@ -5,12 +5,6 @@
 #include "battle/hud/heads/head_parts.h"
 
 namespace emberwick::battle {
-namespace {
-
-// Numbers that are in the air together take these places in turn, so that each can be read.
-constexpr Vec2 kLanes[] = {{0, 0}, {-66, 42}, {66, 42}, {0, 84}, {-78, -18}, {78, -18}};
-
-}  // namespace
 
 MonsterHead::MonsterHead() = default;
 MonsterHead::~MonsterHead() = default;
@@ -29,21 +23,22 @@ void MonsterHead::UpdateHp() {
 
 void MonsterHead::SetActiveHp(bool active) { framework::UIViewBase::SetActive(m_infoRoot, active); }
 
+// Numbers that are in the air together keep apart, so that each can be read.
 template <class Part>
-Part& MonsterHead::Float() {
-  auto* part = static_cast<Part*>(m_partsInFlight.emplace_back(HeadPartPool::Instance().GetPool<Part>()).get());
-  if (m_partsInFlight.size() == 1) m_nextLane = 0;
-  part->Load(*GetNode(), kLanes[m_nextLane++ % std::size(kLanes)]);
+void MonsterHead::Float(const std::string& text) {
+  std::vector<const HeadPartBase*> others;
+  for (const Owned<HeadPartBase>& part : m_partsInFlight) others.push_back(part.get());
+  auto* part = m_partsInFlight.emplace_back(HeadPartPool::Instance().GetPool<Part>()).get();
+  part->Launch(*GetNode(), text, others);
   part->FinishCallback = {this, [this, part] {
                             const auto found = std::ranges::find(m_partsInFlight, part, &Owned<HeadPartBase>::get);
                             HeadPartPool::Instance().Push<Part>(std::move(*found));
                             m_partsInFlight.erase(found);
                           }};
-  return *part;
 }
 
-void MonsterHead::Crit(const std::string& text) { Float<CritHeadPart>().SetValue(text); }
-void MonsterHead::NormalDamage(const std::string& text) { Float<NormalDamageHeadPart>().SetValue(text); }
+void MonsterHead::Crit(const std::string& text) { Float<CritHeadPart>(text); }
+void MonsterHead::NormalDamage(const std::string& text) { Float<NormalDamageHeadPart>(text); }
 void MonsterHead::Miss() { Float<MissShowHeadPart>(); }
 
 void MonsterHead::OnRelease() {

@@ -31,13 +31,12 @@ class MonsterHead : public Head {
   void OnUpdate(float deltaTime) override { m_bar.Update(deltaTime); }
   void OnRelease() override;
   template <class Part>
-  Part& Float();
+  void Float(const std::string& text = {});
 
   TrailingBar m_bar;
   BarFlash m_flash;
   Handle<engine::Node> m_infoRoot;
   std::vector<Owned<HeadPartBase>> m_partsInFlight;
-  size_t m_nextLane = 0;
 };
 
 class MonsterHeadBoss final : public MonsterHead {
