@@ -115,8 +115,10 @@ TEST_F(HeadsTest, AHeadWhoseUnitStandsAtTheEdgeOfTheScreenStaysWholeOnIt) {
     const auto head = std::ranges::find(heads, hero.Get(), [](const HeroHead* each) { return each->Owner(); });
     ASSERT_NE(head, heads.end());
     const Rect shown = FindWidget<engine::RectTransform>(*(*head)->GetNode(), "InfoRoot")->ScreenRect();
-    EXPECT_GE(shown.min.x, 0) << side;
-    EXPECT_LE(shown.max.x, width) << side;
+    // Nor does it touch the edge: it keeps 24 units of a canvas 1080 wide from it.
+    const float margin = 24 * width / 1080 - 0.5f;
+    EXPECT_GE(shown.min.x, margin) << side;
+    EXPECT_LE(shown.max.x, width - margin) << side;
   }
 }
 
