@@ -123,8 +123,10 @@ TEST_F(HeadsTest, AHeadWhoseUnitStandsAtTheEdgeOfTheScreenStaysWholeOnIt) {
     }
     const Rect shown = HeldAt(*hero, spot);
     ASSERT_FALSE(shown.IsEmpty()) << side;
-    EXPECT_GE(shown.min.x, 0) << side;
-    EXPECT_LE(shown.max.x, width) << side;
+    // Nor does it touch the edge: it keeps 24 units of a canvas 1080 wide from it.
+    const float margin = 24 * width / 1080 - 0.5f;
+    EXPECT_GE(shown.min.x, margin) << side;
+    EXPECT_LE(shown.max.x, width - margin) << side;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/scroll_list.h"
 #include "engine/ui/widgets/slider.h"
@@ -65,6 +66,45 @@ TEST_F(WidgetTest, ASliderFollowsThePointerWithinItsRange) {
   EXPECT_EQ(slider.Value(), 20);
   slider.SetValue(NAN);
   EXPECT_EQ(slider.Value(), 10);
+}
+
+TEST_F(WidgetTest, ASliderWithOneValueInItsRangeShowsFull) {
+  Make("Bar size=400,96 +Slider min=1 max=1 fill=Fill handle=Travel/Knob\n  Fill +Image\n  Travel\n    Knob size=80");
+  Get<Slider>("Bar").SetValue(1);
+  EXPECT_EQ(Get<Image>("Fill").FillAmount(), 1);
+  EXPECT_NEAR(Get("Knob").ScreenCenter().x, 740, 0.1f);
+}
+
+TEST_F(WidgetTest, AnImageThatKeepsItsShapeLinesItsFocusUpWithThatOfItsRectangle) {
+  struct Case {
+    const char* settings;
+    Vec2 min, max;
+  };
+  // A sprite twice as tall as wide, in a square of 400 about its node.
+  const Case cases[] = {
+      {"cover", {-200, -400}, {200, 400}},
+      {"cover focus=0.5,1", {-200, -600}, {200, 200}},
+      {"contain focus=0,0", {-200, -200}, {0, 200}},
+  };
+  const Camera& camera = *Get("Root").UICamera();
+  for (const Case& shape : cases) {
+    Node* node = Make(fmt::format("Picture size=400 +Image {}", shape.settings));
+    node->GetComponent<Image>()->SetSprite(std::make_shared<Sprite>(Sprite{.size = {100, 200}}));
+    Batch2D batch;
+    batch.Begin(camera.WorldToClip(), Screen::Size());
+    Get<Canvas>("Root").Draw(batch, camera);
+    ASSERT_EQ(batch.Vertices().size(), 4u) << shape.settings;
+    Vec2 min(INFINITY), max(-INFINITY);
+    for (const Batch2D::Vertex& vertex : batch.Vertices()) {
+      const Vec2 local = node->InverseTransformPoint(vertex.position);
+      min = glm::min(min, local);
+      max = glm::max(max, local);
+    }
+    EXPECT_LT(glm::distance(min, shape.min) + glm::distance(max, shape.max), 0.1f)
+        << shape.settings << ": " << min.x << "," << min.y << " to " << max.x << "," << max.y;
+    node->Destroy();
+    world.StepFrames();
+  }
 }
 
 TEST_F(WidgetTest, AnInputFieldEditsByCharacterAndLeavesComposingToTheInputMethod) {

@@ -6,6 +6,7 @@
 #include "config/configure_manager.h"
 #include "drive/game_run.h"
 #include "drive/widgets.h"
+#include "engine/ui/widgets/image.h"
 #include "features/items/guide/guide_manager.h"
 #include "features/items/guide/scene_guide_manager.h"
 #include "features/items/guide/ui/ui_scene_guide_level_panel.h"
@@ -124,6 +125,25 @@ TEST_F(GuideTest, EachStepAdvancesOnceAndGivesItsWidgetBack) {
     EXPECT_FALSE(widget->GetComponent<engine::Canvas>());
     EXPECT_EQ(widget->GetComponent<engine::Button>()->OnClick().Size(), 1u);
   }
+}
+
+TEST_F(GuideTest, TheScreenDarkensAroundTheWidgetButNotOverTheWindowThatHoldsIt) {
+  UseMenuSteps({MenuStep(10, EGuideStepType::Arrow, "UIMainPanel", "HeroCard"),
+                MenuStep(20, EGuideStepType::Arrow, "UISceneGuideLevelPanel", "GoLevelBtn")});
+  const auto darkness = [] { return FindWidget("UIGuidePanel/Top")->GetComponent<engine::Image>()->Alpha(); };
+  Menus().TriggerGuide(1);
+  run.StepSeconds(0.2);
+  EXPECT_GT(darkness(), 0.3f);
+  Click("UIGuidePanel/StrongBlock");
+
+  UIMgr::Instance().ShowPanel<UISceneGuideLevelPanel>();
+  run.StepSeconds(0.5);
+  Menus().TriggerGuide(2);
+  run.StepSeconds(0.5);
+  EXPECT_EQ(darkness(), 0);
+  // The window's words are legible, and still shut off.
+  const Vec2 words = drive::ScreenCenterOf(*FindWidget("UISceneGuideLevelPanel/LevelDesc"));
+  EXPECT_TRUE(drive::Reaches(words, *FindWidget("UIGuidePanel/Top")));
 }
 
 TEST_F(GuideTest, AHappeningStartsTheFirstGroupThatItSatisfies) {

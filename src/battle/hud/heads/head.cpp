@@ -26,7 +26,9 @@ constexpr float kCrowdGap = 6;
 constexpr float kMostLift = 240;
 // How fast a head eases to its new place, per second.
 constexpr float kLiftEase = 12;
-// How far a head on the screen keeps from its sides, and from what keeps heads off.
+// How far a head on the screen keeps from its sides.
+constexpr float kEdgeMargin = 24;
+// How far a head keeps from what keeps heads off.
 constexpr float kEdgeGap = 12;
 
 // What `node` shows, in the space of `head`: a text counts as wide as its words, and a blank image not at all.
@@ -108,8 +110,8 @@ class HeadFollower final : public Object {
   }
 
   // Heads that would cover one another climb, the one higher on the screen over the lower, so that each can be read.
-  // A head whose unit stands on the screen is moved sideways until all of it is on the screen too, and climbs over
-  // what keeps heads off.
+  // A head whose unit stands on the screen is moved sideways until all of it is on the screen too, clear of the edge,
+  // and climbs over what keeps heads off.
   void Spread(const Rect& view, float deltaTime) {
     std::ranges::sort(m_crowd, [](const Crowded& a, const Crowded& b) {
       return a.anchor.y != b.anchor.y ? a.anchor.y < b.anchor.y : a.anchor.x < b.anchor.x;
@@ -118,8 +120,8 @@ class HeadFollower final : public Object {
     for (const Crowded& crowded : m_crowd) {
       Vec2 place = crowded.anchor;
       if (crowded.unitShown) {
-        place.x += std::max(0.f, view.min.x + kEdgeGap - (place.x + crowded.extent.min.x)) -
-                   std::max(0.f, place.x + crowded.extent.max.x - (view.max.x - kEdgeGap));
+        place.x += std::max(0.f, view.min.x + kEdgeMargin - (place.x + crowded.extent.min.x)) -
+                   std::max(0.f, place.x + crowded.extent.max.x - (view.max.x - kEdgeMargin));
       }
       const Rect own{place + crowded.extent.min, place + crowded.extent.max};
       float lift = 0;

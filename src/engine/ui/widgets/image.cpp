@@ -81,14 +81,16 @@ void Image::Describe(Fields& fields) {
   fields.Add("additive", m_additive);
   fields.Add("contain", m_contain);
   fields.Add("cover", m_cover);
+  fields.Add("focus", m_focus);
 }
 
 Rect Image::DrawnArea() const {
   const Rect rect = GetRect().LocalRect();
   if (!m_contain && !m_cover) return rect;
   const Vec2 ratio = rect.Size() / m_sprite->size;
-  const Vec2 half = m_sprite->size * (m_cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y)) / 2.f;
-  return {rect.Center() - half, rect.Center() + half};
+  const Vec2 size = m_sprite->size * (m_cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y));
+  const Vec2 min = rect.min + (rect.Size() - size) * m_focus;
+  return {min, min + size};
 }
 
 void Image::Draw(Batch2D& batch, const DrawStyle& style) {

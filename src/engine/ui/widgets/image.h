@@ -35,6 +35,9 @@ class Image final : public Graphic {
   bool m_additive = false;
   bool m_contain = false;  // Keeps the sprite's shape, inside the rectangle.
   bool m_cover = false;    // Keeps the sprite's shape, spilling over the rectangle.
+  // With either of those, the point of the sprite that meets the same point of the rectangle: 0,0 is the bottom left.
+  // It says where the sprite is cut, or where the room left beside it goes.
+  Vec2 m_focus{0.5f, 0.5f};
 };
 
 // Shows a texture, such as a camera's target.

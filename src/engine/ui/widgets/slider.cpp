@@ -48,7 +48,8 @@ void Slider::OnDrag(const PointerEvent& event) {
 }
 
 void Slider::ShowValue() {
-  const float fraction = m_max > m_min ? (m_value - m_min) / (m_max - m_min) : 0;
+  // A range of one value leaves no choice but the whole of it, so the bar is full.
+  const float fraction = m_max > m_min ? (m_value - m_min) / (m_max - m_min) : 1;
   if (m_fill) m_fill->SetFillAmount(fraction);
   if (m_handle) m_handle->SetAnchors({fraction, 0.5f}, {fraction, 0.5f});
 }

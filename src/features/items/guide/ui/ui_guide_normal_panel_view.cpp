@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/widgets/image.h"
 #include "features/items/guide/guide_steps.h"
 
 namespace emberwick::items {
@@ -36,10 +37,21 @@ constexpr ArrowSide kSides[] = {
 
 Rect Grown(const Rect& rect, float margin) { return {rect.min - margin, rect.max + margin}; }
 
+constexpr const char* kBlockers[] = {"Left", "Right", "Top", "Bottom"};
+
+// A window comes with a dimmer of its own, and its words tell what the widget does: the blockers leave them legible.
+bool InWindow(const engine::Node& widget) {
+  for (const engine::Node* node = widget.Parent(); node; node = node->Parent()) {
+    if (node->Tag() == "window") return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void UIGuideNormalPanelView::OnInit() {
-  for (const char* blocker : {"Left", "Right", "Top", "Bottom"}) {
+  m_shade = GetObject<engine::Image>("Left")->Alpha();
+  for (const char* blocker : kBlockers) {
     AddUIButtonOnClick(GetObject(blocker), {this, &UIGuideNormalPanelView::OnClickOther});
   }
   for (const char* tapArea : {"StrongBlock", "WeekBlock"}) {
@@ -50,6 +62,7 @@ void UIGuideNormalPanelView::OnInit() {
 void UIGuideNormalPanelView::PointAt(engine::Node& target, const config::CfgGuideBase& step) {
   m_clickRect = target.GetOrAddComponent<RectTransform>();
   m_stepInfo = &step;
+  for (const char* blocker : kBlockers) GetObject<engine::Image>(blocker)->SetAlpha(InWindow(target) ? 0 : m_shade);
   Show();
   for (const char* part : {"MainBorder", "StrongBlock", "WeekBlock"}) SetActive(GetObject(part), step.IsStrong);
   SetActive(GetObject("OtherBorder"), false);

@@ -37,6 +37,8 @@ class UIGuideNormalPanelView : public framework::UIViewBase {
   engine::Tween m_otherSizeTween;
   // Once the frame has closed in on the widget, a tap beside it flashes a second frame.
   bool m_isEndAni = false;
+  // The blockers' alpha in the template, which they keep where no window holds the widget.
+  float m_shade = 0;
 };
 
 }  // namespace emberwick::items
