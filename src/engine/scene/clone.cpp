@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/scene/fields.h"
 #include "engine/scene/template.h"
@@ -157,6 +158,8 @@ Template::Template(std::string name, std::unique_ptr<Node> root) : m_name(std::m
 Template::~Template() = default;
 
 Node* Template::Instantiate(Node* parent) const {
+  // What is instantiated twice is mostly instantiated often. A scene is made once, and keeps no plan.
+  if (!m_plan && !std::exchange(m_instantiated, true)) return Cloner::Clone(*m_root, Cloner::Plan(*m_root), parent);
   if (!m_plan) m_plan = std::make_unique<const ClonePlan>(Cloner::Plan(*m_root));
   return Cloner::Clone(*m_root, *m_plan, parent);
 }

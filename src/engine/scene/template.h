@@ -32,8 +32,9 @@ class Template {
  private:
   std::string m_name;
   std::unique_ptr<Node> m_root;
-  // Made at the first instance, as the tree never changes.
+  // Kept from the second instance on, as the tree never changes.
   mutable std::unique_ptr<const ClonePlan> m_plan;
+  mutable bool m_instantiated = false;
 };
 
 }  // namespace emberwick::engine
