@@ -1,6 +1,10 @@
-#include <unordered_map>
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <utility>
 
 #include "engine/scene/fields.h"
+#include "engine/scene/template.h"
 
 namespace emberwick::engine {
 namespace {
@@ -9,36 +13,118 @@ constexpr size_t kFieldsAtMost = 32;
 
 }  // namespace
 
-// Copies a tree in two passes, so that every copy exists before a field points at it.
+// The objects of a tree in the order in which a clone makes their copies, and the described fields of its components.
+class ClonePlan {
+ public:
+  struct Field {
+    const void* value;
+    void (*copy)(const void* from, void* to, const CloneMap& map);
+  };
+  using Place = std::pair<const Object*, size_t>;
+
+  ClonePlan(std::vector<Place> order, std::vector<Field> fields, std::vector<size_t> ends)
+      : m_order(std::move(order)), m_fields(std::move(fields)), m_ends(std::move(ends)) {
+    std::ranges::sort(m_order, {}, &Place::first);
+  }
+
+  // Where the copy of `original` stands among the copies, if it is in the tree.
+  std::optional<size_t> IndexOf(const Object* original) const {
+    const auto found = std::ranges::lower_bound(m_order, original, {}, &Place::first);
+    if (found == m_order.end() || found->first != original) return std::nullopt;
+    return found->second;
+  }
+  size_t ObjectCount() const { return m_order.size(); }
+  // The fields of the component at `index`, in the order in which a clone meets components.
+  std::span<const Field> FieldsOf(size_t index) const {
+    const size_t begin = index == 0 ? 0 : m_ends[index - 1];
+    return std::span(m_fields).subspan(begin, m_ends[index] - begin);
+  }
+
+ private:
+  std::vector<Place> m_order;
+  std::vector<Field> m_fields;
+  std::vector<size_t> m_ends;
+};
+
+// Copies a tree in two passes, so that every copy exists before a field points at it. One cloner serves every clone
+// of a thread, so that its lists keep their room and a clone allocates little beyond the copy itself.
 class Cloner final : public CloneMap {
  public:
-  std::unique_ptr<Node> Copy(const Node& tree) {
+  Cloner() { m_to.m_fields.reserve(kFieldsAtMost); }
+
+  static ClonePlan Plan(const Node& tree) {
+    std::vector<ClonePlan::Place> order;
+    std::vector<ClonePlan::Field> fields;
+    std::vector<size_t> ends;
+    Fields described;
+    described.m_fields.reserve(kFieldsAtMost);
+    const auto walk = [&](const auto& self, const Node& node) -> void {
+      order.emplace_back(&node, order.size());
+      for (const auto& component : node.m_components) {
+        order.emplace_back(component.get(), order.size());
+        described.m_fields.clear();
+        component->Describe(described);
+        for (const Fields::Field& field : described.m_fields) fields.push_back({field.value, field.copy});
+        ends.push_back(fields.size());
+      }
+      for (const auto& child : node.m_children) self(self, *child);
+    };
+    walk(walk, tree);
+    return {std::move(order), std::move(fields), std::move(ends)};
+  }
+
+  static Node* Clone(const Node& tree, const ClonePlan& plan, Node* parent) {
+    thread_local Cloner shared;
+    // A field's copy that clones in turn gets a cloner of its own.
+    std::unique_ptr<Node> copy = shared.m_busy ? Cloner().Copy(tree, plan) : shared.Copy(tree, plan);
+    return Node::Enter(std::move(copy), parent);
+  }
+
+  Object* CopyOf(Object* original) const override {
+    const std::optional<size_t> index = m_plan->IndexOf(original);
+    return index ? m_copies[*index] : original;
+  }
+
+ private:
+  // Empties the lists on the way out, also when a component's description throws.
+  class Session {
+   public:
+    Session(Cloner& cloner, const ClonePlan& plan) : m_cloner(cloner) {
+      m_cloner.m_busy = true;
+      m_cloner.m_plan = &plan;
+      m_cloner.m_copies.reserve(plan.ObjectCount());
+    }
+    ~Session() {
+      m_cloner.m_to.m_fields.clear();
+      m_cloner.m_copies.clear();
+      m_cloner.m_components.clear();
+      m_cloner.m_plan = nullptr;
+      m_cloner.m_busy = false;
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+   private:
+    Cloner& m_cloner;
+  };
+
+  std::unique_ptr<Node> Copy(const Node& tree, const ClonePlan& plan) {
+    const Session session(*this, plan);
     std::unique_ptr<Node> copy = CopyStructure(tree);
-    Fields from, to;
-    // Room for the longest lists, so that describing the components does not grow them again and again.
-    from.m_fields.reserve(kFieldsAtMost);
-    to.m_fields.reserve(kFieldsAtMost);
-    for (const auto& [original, twin] : m_components) {
-      from.m_fields.clear();
-      to.m_fields.clear();
-      original->Describe(from);
-      twin->Describe(to);
-      for (size_t i = 0; i < from.m_fields.size(); ++i) {
-        from.m_fields[i].copy(from.m_fields[i].value, to.m_fields.at(i).value, *this);
+    for (size_t i = 0; i < m_components.size(); ++i) {
+      m_to.m_fields.clear();
+      m_components[i]->Describe(m_to);
+      const std::span<const ClonePlan::Field> from = plan.FieldsOf(i);
+      for (size_t field = 0; field < from.size(); ++field) {
+        from[field].copy(from[field].value, m_to.m_fields.at(field).value, *this);
       }
     }
     return copy;
   }
 
-  Object* CopyOf(Object* original) const override {
-    const auto found = m_copies.find(original);
-    return found == m_copies.end() ? original : found->second;
-  }
-
- private:
   std::unique_ptr<Node> CopyStructure(const Node& node) {
     std::unique_ptr<Node> copy(new Node(node.m_name));
-    m_copies[&node] = copy.get();
+    m_copies.push_back(copy.get());
     copy->m_tag = node.m_tag;
     copy->m_position = node.m_position;
     copy->m_rotation = node.m_rotation;
@@ -48,17 +134,34 @@ class Cloner final : public CloneMap {
     for (const auto& component : node.m_components) {
       Component* twin = copy->Attach(component->m_factory);
       twin->m_enabled = component->m_enabled;
-      m_copies[component.get()] = twin;
-      m_components.emplace_back(component.get(), twin);
+      m_copies.push_back(twin);
+      m_components.push_back(twin);
     }
+    copy->m_children.reserve(node.m_children.size());
     for (const auto& child : node.m_children) copy->Adopt(CopyStructure(*child));
     return copy;
   }
 
-  std::unordered_map<const Object*, Object*> m_copies;
-  std::vector<std::pair<Component*, Component*>> m_components;
+  const ClonePlan* m_plan = nullptr;
+  Fields m_to;
+  // In the order of the plan.
+  std::vector<Object*> m_copies;
+  std::vector<Component*> m_components;
+  bool m_busy = false;
 };
 
-Node* Node::Clone(Node* parent) const { return Enter(Cloner().Copy(*this), parent); }
+// A live tree may change from one clone to the next, so it is planned afresh each time.
+Node* Node::Clone(Node* parent) const { return Cloner::Clone(*this, Cloner::Plan(*this), parent); }
+
+Template::Template(std::string name, std::unique_ptr<Node> root) : m_name(std::move(name)), m_root(std::move(root)) {}
+
+Template::~Template() = default;
+
+Node* Template::Instantiate(Node* parent) const {
+  // What is instantiated twice is mostly instantiated often. A scene is made once, and keeps no plan.
+  if (!m_plan && !std::exchange(m_instantiated, true)) return Cloner::Clone(*m_root, Cloner::Plan(*m_root), parent);
+  if (!m_plan) m_plan = std::make_unique<const ClonePlan>(Cloner::Plan(*m_root));
+  return Cloner::Clone(*m_root, *m_plan, parent);
+}
 
 }  // namespace emberwick::engine

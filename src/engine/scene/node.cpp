@@ -5,6 +5,40 @@
 #include "engine/scene/world.h"
 
 namespace emberwick::engine {
+namespace {
+
+// Hooks may enter, move and destroy trees while a list of components is walked, so each walk keeps its list on a
+// stack that the walks inside its hooks grow past its end and give back. The stack keeps its room, so that a walk
+// allocates nothing.
+class Walk {
+ public:
+  // `collect` appends the list and runs no hook.
+  template <class Collect>
+  explicit Walk(Collect collect) : m_stack(Stack()), m_begin(m_stack.size()) {
+    collect(m_stack);
+    m_end = m_stack.size();
+  }
+  ~Walk() { m_stack.resize(m_begin); }
+  Walk(const Walk&) = delete;
+  Walk& operator=(const Walk&) = delete;
+
+  template <class Each>
+  void ForEach(Each each) const {
+    // By index: a walk inside may move the stack.
+    for (size_t i = m_begin; i < m_end; ++i) each(m_stack[i]);
+  }
+
+ private:
+  static std::vector<Component*>& Stack() {
+    thread_local std::vector<Component*> stack;
+    return stack;
+  }
+
+  std::vector<Component*>& m_stack;
+  size_t m_begin, m_end;
+};
+
+}  // namespace
 
 Node* Node::Create(std::string name, Node* parent) {
   return Enter(std::unique_ptr<Node>(new Node(std::move(name))), parent);
@@ -13,10 +47,10 @@ Node* Node::Create(std::string name, Node* parent) {
 Node* Node::Enter(std::unique_ptr<Node> tree, Node* parent) {
   const bool orphan = parent && parent->m_destroying;
   Node* node = Place(std::move(tree), orphan ? nullptr : parent);
-  std::vector<Component*> activated;
-  node->SpreadActivity(activated);
-  for (Component* component : node->GetComponentsInChildren<Component>()) component->Create();
-  for (Component* component : activated) component->SyncRunning();
+  const Walk activated([&](auto& list) { node->SpreadActivity(list); });
+  const Walk created([&](auto& list) { node->CollectAll(list, true); });
+  created.ForEach([](Component* component) { component->Create(); });
+  activated.ForEach([](Component* component) { component->SyncRunning(); });
 
   // What is made under a dying parent shares its fate.
   if (orphan) {
@@ -32,7 +66,8 @@ void Node::Destroy() {
   BeginDestroying();
   // Taken out first, so that a hook which destroys an ancestor does not meet this tree again.
   std::unique_ptr<Node> self = Detach();
-  for (Component* component : GetComponentsInChildren<Component>()) component->Shut();
+  const Walk components([&](auto& list) { CollectAll(list, true); });
+  components.ForEach([](Component* component) { component->Shut(); });
   MarkTreeDead();
   Retire(std::move(self));
   if (m_parent && !m_parent->m_destroying) m_parent->NotifyChildrenChanged();
@@ -74,9 +109,8 @@ void Node::SetActive(bool active) {
 
 // Every flag is set before the first hook runs, so a hook sees a settled tree and may change it again.
 void Node::RefreshActivity() {
-  std::vector<Component*> affected;
-  SpreadActivity(affected);
-  for (Component* component : affected) component->SyncRunning();
+  const Walk affected([&](auto& list) { SpreadActivity(list); });
+  affected.ForEach([](Component* component) { component->SyncRunning(); });
 }
 
 void Node::SpreadActivity(std::vector<Component*>& affected) {
@@ -105,8 +139,11 @@ void Node::SetParent(Node* parent) {
   Node* former = m_parent;
   m_persistent = !parent && IsPersistent();
   Place(Detach(), parent);
-  for (Component* component : GetComponentsInChildren<Component>()) {
-    if (component->m_stage == Component::Stage::Created) component->RunHook(&Component::OnParentChanged);
+  {
+    const Walk components([&](auto& list) { CollectAll(list, true); });
+    components.ForEach([](Component* component) {
+      if (component->m_stage == Component::Stage::Created) component->RunHook(&Component::OnParentChanged);
+    });
   }
   if (IsAlive()) RefreshActivity();
   if (former) former->NotifyChildrenChanged();

@@ -75,13 +75,20 @@ Street : post reach=5 active=false
 }
 
 TEST_F(TemplateTest, AClonePointsIntoItselfAndStillAtWhatLiesOutside) {
-  const Node* street = Compile("Street\n  A +Lamp next=B\n  B +Lamp")->Instantiate();
+  const AssetPtr<Template> pattern = Compile("Street\n  A +Lamp next=B radius=4\n  B +Lamp");
+  const Node* street = pattern->Instantiate();
   Lamp* outside = Node::Create()->AddComponent<Lamp>();
   street->Find<Lamp>("B")->next = outside;
 
   const Node* copy = street->Clone();
   EXPECT_EQ(copy->Find<Lamp>("A")->next.Get(), copy->Find<Lamp>("B"));
   EXPECT_EQ(copy->Find<Lamp>("B")->next.Get(), outside);
+
+  // Every instance of a template is a tree of its own, whatever became of the ones before.
+  const Node* again = pattern->Instantiate();
+  EXPECT_EQ(again->Find<Lamp>("A")->next.Get(), again->Find<Lamp>("B"));
+  EXPECT_EQ(again->Find<Lamp>("A")->radius, 4);
+  EXPECT_EQ(again->Find<Lamp>("B")->next.Get(), nullptr);
 }
 
 TEST_F(TemplateTest, MistakesAreNamed) {
