@@ -4,6 +4,7 @@
 #include "combat/effects/ability_effect.h"
 #include "combat/effects/applied_effects.h"
 #include "combat/entity/combat_entity.h"
+#include "engine/base/cast.h"
 
 namespace emberwick::combat {
 namespace {
@@ -40,7 +41,7 @@ void DamageBloodSuckComponent::OnDestroy() {
 }
 
 void DamageBloodSuckComponent::OnCauseDamage(CombatEntityBase& action) {
-  const auto* damage = dynamic_cast<DamageAction*>(&action);
+  const auto* damage = CastTo<DamageAction>(&action);
   if (!damage || damage->IsDisposed() || !m_carrier) return;
   CureAction* cure = m_carrier->CureAbility->TryMakeAction();
   if (!cure) return;

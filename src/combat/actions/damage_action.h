@@ -11,7 +11,7 @@ namespace emberwick::combat {
 enum class DamageSource { Attack = 0, Skill = 1, Buff = 2 };
 
 // The action only computes the hit. The creator's unit takes the hit points away at PostCauseDamage.
-class DamageAction : public ActionExecution {
+class DamageAction final : public ActionExecution {
  public:
   void ApplyDamage();
   const combat::DamageEffect* DamageEffect() const { return SourceEffectOf<combat::DamageEffect>(*this); }

@@ -3,6 +3,7 @@
 #include "combat/actions/damage_action.h"
 #include "combat/effects/ability_effect.h"
 #include "combat/entity/combat_entity.h"
+#include "engine/base/cast.h"
 
 namespace emberwick::combat {
 
@@ -25,8 +26,8 @@ const Effect* EffectAssignAction::EffectConfig() const {
 
 void EffectAssignAction::ResolveTarget() {
   CombatEntityBase* aim = AssignTarget.Get();
-  const auto* damage = dynamic_cast<DamageAction*>(aim);
-  Target = damage ? damage->Target.Get() : dynamic_cast<CombatEntity*>(aim);
+  const auto* damage = CastTo<DamageAction>(aim);
+  Target = damage ? damage->Target.Get() : CastTo<CombatEntity>(aim);
 }
 
 }  // namespace emberwick::combat

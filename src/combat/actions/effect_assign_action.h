@@ -10,7 +10,7 @@ class AbilityEffect;
 class AbilityEntity;
 class AbilityItem;
 
-class EffectAssignAction : public ActionExecution {
+class EffectAssignAction final : public ActionExecution {
  public:
   // Rolls the effect's probability, tests its cooldown and applies it. The action is finished either way.
   void AssignEffect();

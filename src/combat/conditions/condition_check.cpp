@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/entity/combat_entity.h"
+#include "engine/base/cast.h"
 #include "engine/base/text.h"
 #include "framework/core/log/klog.h"
 
@@ -12,7 +13,7 @@ namespace {
 // Whether the target has the status whose id is 0. The rest of the piece plays no part.
 bool ConditionTargetStateCheck(CombatEntityBase& target, const std::string& affectCheck) {
   const auto* action = dynamic_cast<ActionExecution*>(&target);
-  const CombatEntity* entity = action ? action->Target.Get() : dynamic_cast<CombatEntity*>(&target);
+  const CombatEntity* entity = action ? action->Target.Get() : CastTo<CombatEntity>(&target);
   if (!entity) return false;
   const bool hasState = entity->HasStatus(0);
   framework::KLog::Debug("ConditionTargetStateCheck CheckCondition " + entity->Name() +

@@ -4,6 +4,7 @@
 #include "combat/actions/damage_action.h"
 #include "combat/actions/spell_action.h"
 #include "combat/entity/combat_entity.h"
+#include "engine/base/cast.h"
 
 namespace emberwick::combat {
 
@@ -46,7 +47,7 @@ void ConditionWhenInTimeNoDamage::Rearm() {
 void ConditionTimeInterval::Awake() { m_intervalTimer.Every(m_seconds, {this, &ConditionTimeInterval::Notify}); }
 
 void ConditionWhenHeroDead::OnAction(CombatEntityBase& action) {
-  const auto* damage = dynamic_cast<DamageAction*>(&action);
+  const auto* damage = CastTo<DamageAction>(&action);
   if (damage && Watched().Attribute(EPropertyType::Hp) <= damage->DamageValue) Notify();
 }
 

@@ -1,6 +1,8 @@
 #include "combat/entity/action_point_component.h"
 
 #include <algorithm>
+#include <array>
+#include <memory_resource>
 
 namespace emberwick::combat {
 
@@ -10,8 +12,11 @@ void ActionPoint::RemoveListener(const ActionPointHandler& handler) {
 }
 
 void ActionPoint::TriggerAllActions(CombatEntityBase& action) {
-  // A listener can end statuses or the whole entity, and with them any number of other listeners.
-  const std::vector<ActionPointHandler> newestFirst(m_listeners.rbegin(), m_listeners.rend());
+  // A listener can end statuses or the whole entity, and with them any number of other listeners. The copy stays on
+  // the stack unless the list is long.
+  std::array<std::byte, 1024> room;
+  std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
+  const std::pmr::vector<ActionPointHandler> newestFirst(m_listeners.rbegin(), m_listeners.rend(), &arena);
   for (const ActionPointHandler& listener : newestFirst) {
     if (std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end()) listener(action);
   }

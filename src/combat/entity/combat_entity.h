@@ -24,7 +24,7 @@ class StatusAbility;
 
 // Made with Entity::Create and ended with Entity::Destroy by its unit. Hit points and attributes stay on the unit.
 // Any action point may end in the entity's destruction; after that, queries find nothing and triggers do nothing.
-class CombatEntity : public CombatEntityBase, public IPosition {
+class CombatEntity final : public CombatEntityBase, public IPosition {
  public:
   // The unit is both an Object and an IFighter.
   template <class Unit>

@@ -41,15 +41,16 @@ std::shared_ptr<const void> AssetCatalogue::Fetch(std::type_index type, std::str
     if (known->second) return known->second;
     throw AssetError(fmt::format("{} \"{}\" refers to itself", kind, address));
   }
-  const auto slot = m_loaded.try_emplace(Key{std::string(address), type}).first;
+  // Decoding may load more, which moves the map's iterators but not its entries.
+  std::shared_ptr<const void>& slot = m_loaded.try_emplace(Key{std::string(address), type}).first->second;
 
   try {
     AssetFile file = ReadFile(kind, address);
-    slot->second = decode(file);
-    if (!slot->second) throw std::runtime_error("it cannot be decoded");
-    return slot->second;
+    slot = decode(file);
+    if (!slot) throw std::runtime_error("it cannot be decoded");
+    return slot;
   } catch (const std::exception& error) {
-    m_loaded.erase(slot);
+    m_loaded.erase(Key{std::string(address), type});
     throw AssetError(fmt::format("cannot load {} \"{}\": {}", kind, address, error.what()));
   }
 }

@@ -3,9 +3,9 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <stdexcept>
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/assets/asset.h"
 #include "engine/assets/asset_index.h"
@@ -90,13 +90,17 @@ class AssetCatalogue : public Object {
     std::string_view address;
     std::type_index type;
   };
-  // By address first: comparing two classes compares their names, which mostly share a long beginning.
-  struct KeyOrder {
+  // In one statically linked program a type has one name, so its address stands for the type.
+  struct KeyHash {
     using is_transparent = void;
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-      const int order = std::string_view(a.address).compare(b.address);
-      return order != 0 ? order < 0 : a.type < b.type;
+    size_t operator()(const auto& key) const {
+      return std::hash<std::string_view>{}(key.address) ^ std::hash<const void*>{}(key.type.name());
+    }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(const auto& a, const auto& b) const {
+      return a.type.name() == b.type.name() && std::string_view(a.address) == std::string_view(b.address);
     }
   };
 
@@ -108,7 +112,7 @@ class AssetCatalogue : public Object {
   std::filesystem::path m_folder;
   AssetIndex m_index;
   // Null while the asset is being decoded.
-  std::map<Key, std::shared_ptr<const void>, KeyOrder> m_loaded;
+  std::unordered_map<Key, std::shared_ptr<const void>, KeyHash, KeyEqual> m_loaded;
   std::deque<std::function<void()>> m_completions;
 };
 

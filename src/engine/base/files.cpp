@@ -84,13 +84,20 @@ fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path
 
 uint64_t Checksum(std::string_view bytes) {
   uint64_t sum = bytes.size();
-  while (!bytes.empty()) {
-    uint64_t word = 0;
-    const size_t count = std::min(bytes.size(), sizeof word);
-    std::memcpy(&word, bytes.data(), count);
-    bytes.remove_prefix(count);
+  const auto add = [&sum](uint64_t word) {
     sum = (sum ^ word) * 0x9E3779B97F4A7C15;
     sum ^= sum >> 29;
+  };
+  // Whole words by a copy of fixed size, which is one load; the short last word is filled with zeros.
+  for (; bytes.size() >= sizeof(uint64_t); bytes.remove_prefix(sizeof(uint64_t))) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data(), sizeof word);
+    add(word);
+  }
+  if (!bytes.empty()) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes.data(), bytes.size());
+    add(word);
   }
   return sum;
 }

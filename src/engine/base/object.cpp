@@ -19,19 +19,20 @@ thread_local std::vector<std::unique_ptr<Object>> retired;
 }  // namespace
 
 // Records come and go with every watched object, in bursts when a fight spawns or kills many at once, so they are
-// made by the block and those released wait for the next object. Any thread may take or release one. The store is
-// never destroyed, because objects in static storage release theirs after every destructor order could promise it.
-// A waiting record is poisoned for the address sanitizer, which still catches one that is used after its release.
+// made by the block and those released wait for the next object. Each thread has a store of its own and needs no
+// lock; a record released on another thread than the one that took it joins that thread's store, which is harmless
+// because no block is ever freed. Stores are never destroyed, because objects in static storage release theirs after
+// every destructor order could promise it. A waiting record is poisoned for the address sanitizer, which still
+// catches one that is used after its release.
 struct Lifeline::Store {
   static constexpr size_t kBlockRecords = 1024;
 
   static Store& Instance() {
-    static Store* const store = new Store;
+    thread_local Store* const store = Keep(new Store);
     return *store;
   }
 
   Record* Take(Stage stage) {
-    const std::lock_guard lock(mutex);
     if (spare.empty()) {
       Record* block = blocks.emplace_back(std::make_unique<Record[]>(kBlockRecords)).get();
       ASAN_POISON_MEMORY_REGION(block, kBlockRecords * sizeof(Record));
@@ -44,12 +45,20 @@ struct Lifeline::Store {
     return record;
   }
   void Give(Record* record) {
-    const std::lock_guard lock(mutex);
     ASAN_POISON_MEMORY_REGION(record, sizeof(Record));
     spare.push_back(record);
   }
 
-  std::mutex mutex;
+ private:
+  // Where the leak checker still finds the store of a thread that has ended.
+  static Store* Keep(Store* store) {
+    static std::mutex mutex;
+    static auto* const kept = new std::vector<Store*>;
+    const std::lock_guard lock(mutex);
+    kept->push_back(store);
+    return store;
+  }
+
   std::vector<std::unique_ptr<Record[]>> blocks;
   std::vector<Record*> spare;
 };

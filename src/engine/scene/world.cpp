@@ -47,6 +47,7 @@ World::~World() {
     if (m_services.empty()) continue;
     const std::unique_ptr<Object> newest = std::move(m_services.back().second);
     m_services.pop_back();
+    m_foundServices.fill({});
   } while (!m_services.empty() || !m_roots.empty());
   FreeRetired();
   current = nullptr;
@@ -103,8 +104,16 @@ void World::StepSeconds(double seconds) { StepFrames(ToInt(std::round(seconds / 
 
 Object* World::FindService(std::type_index type) const {
   // In one statically linked program a type has one name, so comparing addresses is enough.
+  const char* name = type.name();
+  constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;
+  auto& [foundName, found] = m_foundServices[(reinterpret_cast<uintptr_t>(name) * kSpread) >> 60];
+  if (foundName == name) return found;
   for (const auto& [own, service] : m_services) {
-    if (own.name() == type.name()) return service.get();
+    if (own.name() == name) {
+      foundName = name;
+      found = service.get();
+      return found;
+    }
   }
   return nullptr;
 }

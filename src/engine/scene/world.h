@@ -113,6 +113,8 @@ class World {
   AssetCatalogue m_assets;
   ComponentRegistry m_components;
   std::vector<std::pair<std::type_index, std::unique_ptr<Object>>> m_services;
+  // Services found lately, by the address of their type's name: a frame that makes hundreds of objects asks often.
+  mutable std::array<std::pair<const char*, Object*>, 16> m_foundServices{};
   std::array<Signal<>, static_cast<size_t>(Phase::Count)> m_phases;
   Signal<> m_onQuit;
 

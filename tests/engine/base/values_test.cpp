@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/clock.h"
+#include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/outline.h"
@@ -30,6 +31,17 @@ TEST(Text, CountsUtf16UnitsAndSurvivesMalformedBytes) {
   EXPECT_EQ(DecodeUtf8("\xE7\x81z\xC0\x80"), U"\uFFFDz\uFFFD");
   EXPECT_EQ(ParseNumber<int>(" +12 "), 12);
   for (const char* text : {"", "1x", "+-1", "2147483648"}) EXPECT_EQ(ParseNumber<int>(text), std::nullopt) << text;
+}
+
+// The content index keeps these sums, so they must not change with the way they are computed.
+TEST(Checksum, StaysWhatTheContentIndexHolds) {
+  const std::pair<std::string_view, uint64_t> cases[] = {
+      {"", 0},
+      {"hello", 0x0de5f013a5a89d6f},
+      {"lanterns", 0x51d79636499edc92},
+      {"harbour lights", 0xfa6bf7ce1a328551},
+  };
+  for (const auto& [bytes, sum] : cases) EXPECT_EQ(files::Checksum(bytes), sum) << bytes;
 }
 
 TEST(Outline, ReadsNestingQuotesAndTypedValues) {

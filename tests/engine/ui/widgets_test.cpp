@@ -107,6 +107,25 @@ TEST_F(WidgetTest, AnImageThatKeepsItsShapeLinesItsFocusUpWithThatOfItsRectangle
   }
 }
 
+TEST_F(WidgetTest, ATextIsAsHighAsTheLinesItTakesAtTheWidthOfItsRectangle) {
+  Make("Label size=2000,50 +Text");
+  Text& label = Get<Text>("Label");
+  RectTransform& rect = Get("Label");
+  label.SetText("A lantern burns by the harbour wall");
+  const float oneLine = label.PreferredHeight();
+  const float width = label.PreferredWidth();
+  label.SetText("A lantern burns\nby the harbour wall");
+  const float twoLines = label.PreferredHeight();
+  EXPECT_GT(twoLines, 1.5f * oneLine);
+
+  label.SetText("A lantern burns by the harbour wall");
+  const std::pair<float, float> cases[] = {{width, oneLine}, {width * 0.6f, twoLines}, {width * 2, oneLine}};
+  for (const auto& [boxWidth, height] : cases) {
+    rect.SetSize({boxWidth, 50});
+    EXPECT_EQ(label.PreferredHeight(), height) << boxWidth;
+  }
+}
+
 TEST_F(WidgetTest, AnInputFieldEditsByCharacterAndLeavesComposingToTheInputMethod) {
   Make("Field size=400,96 +InputField label=Label limit=5 password\n  Label +Text");
   InputField& field = Get<InputField>("Field");

@@ -1,6 +1,7 @@
 #include "battle/hud/heads/head_parts.h"
 
 #include <limits>
+#include <ranges>
 
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/ui_tweens.h"
@@ -46,38 +47,63 @@ void HeadPartBase::Launch(engine::Node& owner, const std::string& text, std::spa
   if (!text.empty()) SetText(m_label, text);
   const int stray = framework::RandomHelper::RandomNumber(-m_style.scatter, m_style.scatter + 1);
   const Vec2 start = m_style.start + Vec2(stray, 0);
-  std::vector<Rect> taken;
-  for (const HeadPartBase* other : others) {
+  // The newest first: they are the nearest to the start, and so the likeliest in the way. The lists outlive the call,
+  // for a blow on a crowd launches hundreds of parts in one frame.
+  thread_local std::vector<Rect> taken, blocked;
+  taken.clear();
+  blocked.clear();
+  for (const HeadPartBase* other : others | std::views::reverse) {
     if (const Rect flight = other->Flight(); !flight.IsEmpty()) taken.push_back(flight);
   }
-  // Where every place is taken, the one that covers the least will do.
-  Vec2 place = start;
-  float leastCovered = std::numeric_limits<float>::infinity();
-  for (const Vec2 shift : Places()) {
-    const Rect flight = FlightFrom(start + shift, 0);
-    float covered = 0;
+  const Vec2 halfReach = HalfReach();
+  // Stops counting once the area reaches `enough`.
+  const auto covered = [&](Vec2 shift, float enough) {
+    const Rect flight = FlightFrom(start + shift, 0, halfReach);
+    float area = 0;
     for (const Rect& other : taken) {
-      const Rect both = flight.Intersection(other);
-      if (!both.IsEmpty()) covered += both.Width() * both.Height();
+      if (const Rect both = flight.Intersection(other); !both.IsEmpty()) area += both.Width() * both.Height();
+      if (area >= enough) break;
     }
-    if (covered < leastCovered) {
-      leastCovered = covered;
-      place = start + shift;
+    return area;
+  };
+  // The shifts from the start whose way up would cross each of the others: open boxes, for a touch covers nothing.
+  const Rect unshifted = FlightFrom(start, 0, halfReach);
+  for (const Rect& other : taken) blocked.push_back({other.min - unshifted.max, other.max - unshifted.min});
+  const auto isFree = [&](Vec2 shift) {
+    return std::ranges::none_of(blocked, [&](const Rect& box) {
+      return shift.x > box.min.x && shift.x < box.max.x && shift.y > box.min.y && shift.y < box.max.y;
+    });
+  };
+  const std::vector<Vec2>& places = Places();
+  auto shift = std::ranges::find_if(places, isFree);
+  // Where every place is taken, the one that covers the least will do.
+  if (shift == places.end()) {
+    float leastCovered = std::numeric_limits<float>::infinity();
+    for (auto candidate = places.begin(); candidate != places.end(); ++candidate) {
+      if (const float area = covered(*candidate, leastCovered); area < leastCovered) {
+        leastCovered = area;
+        shift = candidate;
+      }
     }
-    if (covered == 0) break;
   }
+  const Vec2 place = start + *shift;
   SetParent(Root(), &owner, kOne, {place, 0});
   Animate();
 }
 
 Rect HeadPartBase::Flight() const {
   if (!IsLoaded() || !m_label->GetNode()->IsActiveInHierarchy() || m_label->GetColor().a <= 0) return {};
-  return FlightFrom(Vec2(Root()->LocalPosition()), m_label->GetNode()->LocalPosition().y);
+  return FlightFrom(Vec2(Root()->LocalPosition()), m_label->GetNode()->LocalPosition().y, HalfReach());
 }
 
-Rect HeadPartBase::FlightFrom(Vec2 place, float risen) const {
-  const Vec2 half = Vec2(m_label->PreferredWidth(), m_label->PreferredHeight()) * (1 + kPunch) / 2.f + kNumberGap / 2;
-  return {place + Vec2(-half.x, risen - half.y), place + Vec2(half.x, m_style.rise + half.y)};
+Vec2 HeadPartBase::HalfReach() const {
+  // The width first, whose layout tells the height too.
+  const float width = m_label->PreferredWidth();
+  return Vec2(width, m_label->PreferredHeight()) * (1 + kPunch) / 2.f + kNumberGap / 2;
+}
+
+Rect HeadPartBase::FlightFrom(Vec2 place, float risen, Vec2 halfReach) const {
+  return {place + Vec2(-halfReach.x, risen - halfReach.y), place + Vec2(halfReach.x, m_style.rise + halfReach.y)};
 }
 
 void HeadPartBase::Animate() {

@@ -38,8 +38,10 @@ class HeadPartBase : public framework::UIViewBase {
 
  private:
   void OnInit() override { m_label = FindComponent<engine::Text>("Text"); }
-  // From a start at `place`, as far as `risen` already.
-  Rect FlightFrom(Vec2 place, float risen) const;
+  // Half the size of what the text covers at the height of its punch, with half the gap that numbers keep.
+  Vec2 HalfReach() const;
+  // From a start at `place`, as far as `risen` already, for a text of that half reach.
+  Rect FlightFrom(Vec2 place, float risen, Vec2 halfReach) const;
   void Animate();
   void Finish();
 

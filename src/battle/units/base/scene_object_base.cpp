@@ -42,8 +42,9 @@ void SceneObjectBase::SetDir(const Quat& rotation) {
 }
 
 SceneObjectComponent* SceneObjectBase::GetSceneComponent(const std::type_info& type) const {
+  // In one statically linked program a type has one name, so comparing addresses is enough.
   for (const auto& component : m_components) {
-    if (TypeOf(*component) == type) return component.get();
+    if (TypeOf(*component).name() == type.name()) return component.get();
   }
   return nullptr;
 }

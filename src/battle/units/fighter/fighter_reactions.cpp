@@ -13,6 +13,7 @@
 #include "combat/actions/spell_action.h"
 #include "combat/effects/ability_effect.h"
 #include "combat/execution/skill_execution.h"
+#include "engine/base/cast.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/effects/particle_system_base.h"
@@ -67,19 +68,19 @@ void SceneFighterObject::OnPreSpell(CombatEntityBase& action) {
 }
 
 void SceneFighterObject::OnCauseDamage(CombatEntityBase& action) {
-  const auto* blow = dynamic_cast<combat::DamageAction*>(&action);
+  const auto* blow = CastTo<combat::DamageAction>(&action);
   SceneFighterObject* victim = blow ? UnitOf(blow->Target.Get()) : nullptr;
   if (victim) SceneFightManager::Instance().Attack(this, victim, blow->DamageValue);
 }
 
 void SceneFighterObject::OnPreReceiveDamage(CombatEntityBase& action) {
-  if (auto* blow = dynamic_cast<combat::DamageAction*>(&action)) {
+  if (auto* blow = CastTo<combat::DamageAction>(&action)) {
     m_event->OnEvent(ESceneObjectEvent::PreReceiveDamage, blow);
   }
 }
 
 void SceneFighterObject::OnReceiveDamage(CombatEntityBase& action) {
-  const auto* blow = dynamic_cast<combat::DamageAction*>(&action);
+  const auto* blow = CastTo<combat::DamageAction>(&action);
   if (!blow) return;
   if (!blow->IsMiss && IsUnderAttack()) m_model->Flash();
 

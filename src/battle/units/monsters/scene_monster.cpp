@@ -19,6 +19,7 @@
 #include "combat/actions/damage_action.h"
 #include "config/configure_manager.h"
 #include "config/generated/monsters.h"
+#include "engine/base/cast.h"
 #include "engine/base/clock.h"
 #include "engine/navigation/nav_agent.h"
 #include "framework/core/log/klog.h"
@@ -232,7 +233,7 @@ void SceneMonster::Spell2(combat::SkillAbility& skill, Vec3 point) {
 void SceneMonster::OnAttack() { KLog::Error("On Monster Attack"); }
 
 void SceneMonster::OnPreReceiveDamage(combat::CombatEntityBase& action) {
-  const auto* damage = dynamic_cast<const combat::DamageAction*>(&action);
+  const auto* damage = CastTo<const combat::DamageAction>(&action);
   if (!damage || !m_head) return;
   SceneFighterObject::OnPreReceiveDamage(action);
   if (!m_head) return;

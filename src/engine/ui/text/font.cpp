@@ -7,6 +7,7 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -38,12 +39,14 @@ class Face {
   }
 
   float Advance(char32_t character) {
-    const auto [entry, isNew] = m_advances.try_emplace(character);
-    if (isNew) {
-      FT_Fixed units = 0;
-      FT_Get_Advance(m_face, FT_Get_Char_Index(m_face, character), FT_LOAD_NO_SCALE, &units);
-      entry->second = static_cast<float>(units) / m_face->units_per_EM;
+    // Digits and Latin letters are the most of what is laid out, many times a frame: they skip the map.
+    if (character < m_asciiAdvances.size()) {
+      float& known = m_asciiAdvances[character];
+      if (known < 0) known = Measure(character);
+      return known;
     }
+    const auto [entry, isNew] = m_advances.try_emplace(character);
+    if (isNew) entry->second = Measure(character);
     return entry->second;
   }
 
@@ -71,6 +74,12 @@ class Face {
     FT_Stroker_Done(stroker);
   }
 
+  float Measure(char32_t character) const {
+    FT_Fixed units = 0;
+    FT_Get_Advance(m_face, FT_Get_Char_Index(m_face, character), FT_LOAD_NO_SCALE, &units);
+    return static_cast<float>(units) / m_face->units_per_EM;
+  }
+
   static GlyphBitmap Copy(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& source = glyph.bitmap;
     Bitmap coverage(static_cast<int>(source.width), static_cast<int>(source.rows), PixelFormat::Alpha);
@@ -82,6 +91,11 @@ class Face {
 
   std::unique_ptr<FT_LibraryRec_, Freer<FT_Done_FreeType>> m_library;
   FT_Face m_face = nullptr;  // Freed with the library.
+  std::array<float, 128> m_asciiAdvances = [] {
+    std::array<float, 128> unknown;
+    unknown.fill(-1);
+    return unknown;
+  }();
   std::unordered_map<char32_t, float> m_advances;
 };
 

@@ -30,7 +30,15 @@ std::optional<Color> ParseColor(std::string_view text) {
 
 class Parser {
  public:
+  // Every character takes a byte at least, and a tag takes more bytes than the characters it adds.
+  explicit Parser(std::string_view text) { m_result.reserve(text.size()); }
+
   void AddText(std::string_view text) {
+    // Numbers and Latin words, most of what is parsed, need no decoding.
+    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+      for (const char byte : text) Add(static_cast<char32_t>(byte));
+      return;
+    }
     for (const char32_t character : DecodeUtf8(text)) Add(character);
   }
 
@@ -74,7 +82,7 @@ class Parser {
 }  // namespace
 
 std::vector<StyledChar> ParseRichText(std::string_view text) {
-  Parser parser;
+  Parser parser(text);
   for (size_t open; (open = text.find('<')) != text.npos;) {
     const size_t close = text.find('>', open);
     if (close == text.npos) break;
@@ -88,7 +96,7 @@ std::vector<StyledChar> ParseRichText(std::string_view text) {
 }
 
 std::vector<StyledChar> ParsePlainText(std::string_view text) {
-  Parser parser;
+  Parser parser(text);
   parser.AddText(text);
   return parser.Finish();
 }

@@ -58,7 +58,7 @@ void Text::SetVisibleCharacters(int count) {
 
 void Text::Invalidate() {
   m_characters.reset();
-  m_preferredWidth.reset();
+  m_unwrappedSize.reset();
   m_preferredHeight.reset();
   m_layout.reset();
   m_glyphs.reset();
@@ -77,19 +77,24 @@ TextStyle Text::Style() const {
 
 size_t Text::VisibleCount() const { return std::clamp(m_visibleCharacters, 0, CharacterCount()); }
 
-float Text::PreferredWidth() const {
-  if (!m_preferredWidth) {
+Vec2 Text::UnwrappedSize() const {
+  if (!m_unwrappedSize) {
     TextStyle style = Style();
     style.wrap = false;
-    m_preferredWidth = LayOutText(Characters(), style, Vec2(0)).size.x;
+    m_unwrappedSize = LayOutText(Characters(), style, Vec2(0)).size;
   }
-  return *m_preferredWidth;
+  return *m_unwrappedSize;
 }
+
+float Text::PreferredWidth() const { return UnwrappedSize().x; }
 
 float Text::PreferredHeight() const {
   const Vec2 box(GetRect().Size().x, 0);
   if (!m_preferredHeight || m_preferredHeight->box != box) {
-    m_preferredHeight = {box, LayOutText(Characters(), Style(), box).size.y};
+    // A line breaks only where it would grow wider than the box, so text no wider than it unwrapped keeps its lines.
+    // The width is known where the height is asked for too, as it is for a floating number.
+    const bool keepsLines = !m_style.wrap || (m_unwrappedSize && m_unwrappedSize->x <= box.x);
+    m_preferredHeight = {box, keepsLines ? UnwrappedSize().y : LayOutText(Characters(), Style(), box).size.y};
   }
   return m_preferredHeight->value;
 }

@@ -55,6 +55,7 @@ class Text : public Graphic {
   };
 
   const std::vector<StyledChar>& Characters() const;
+  Vec2 UnwrappedSize() const;
   TextStyle Style() const;
   size_t VisibleCount() const;
   void Invalidate();
@@ -73,7 +74,8 @@ class Text : public Graphic {
   int m_visibleCharacters = INT32_MAX;
 
   mutable std::optional<std::vector<StyledChar>> m_characters;
-  mutable std::optional<float> m_preferredWidth;
+  // In one line, at the full font size.
+  mutable std::optional<Vec2> m_unwrappedSize;
   mutable std::optional<Measured<float>> m_preferredHeight;
   mutable std::optional<Measured<TextLayout>> m_layout;
   std::optional<Glyphs> m_glyphs;

@@ -27,6 +27,8 @@ float Advance(const StyledChar& styled, const TextStyle& style) {
 bool CanBreakBetween(const StyledChar& before, const StyledChar& after) {
   if (after.character == U' ') return false;
   if (before.character == U' ') return true;
+  // Where neither is ideographic, only a space breaks a line.
+  if (before.character < kFirstIdeographic && after.character < kFirstIdeographic) return false;
   if (kNeverStartsLine.find(after.character) != std::u32string_view::npos) return false;
   if (kNeverEndsLine.find(before.character) != std::u32string_view::npos) return false;
   return before.character >= kFirstIdeographic || after.character >= kFirstIdeographic;

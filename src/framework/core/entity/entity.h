@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/cast.h"
 #include "engine/base/handle.h"
 #include "engine/base/ordered_map.h"
 #include "framework/core/entity/component.h"
@@ -57,7 +58,7 @@ class Entity : public Object {
   Entity* Parent() const { return m_parent.Peek(); }
   template <class T>
   T* GetParent() const {
-    return dynamic_cast<T*>(Parent());
+    return CastTo<T>(Parent());
   }
   // Moves `child` here from wherever it was.
   void SetChild(Entity* child);

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <memory_resource>
 
 #include "engine/base/console.h"
 
@@ -39,8 +41,10 @@ void EventTable::Remove(int32_t event, const EventHandler& handler) {
 void EventTable::Raise(int32_t event, std::initializer_list<EventArgument> arguments) const {
   const auto found = m_eventMap.find(event);
   if (found == m_eventMap.end()) return;
-  // A handler may change the list, or destroy the bus itself.
-  const std::vector<EventHandler> snapshot = found->second;
+  // A handler may change the list, or destroy the bus itself. The copy stays on the stack unless the list is long.
+  std::array<std::byte, 1024> room;
+  std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
+  const std::pmr::vector<EventHandler> snapshot(found->second.begin(), found->second.end(), &arena);
   const Namer nameOf = m_nameOf;
   for (const EventHandler& handler : snapshot) {
     if (handler.Owner().IsEmpty()) {
