@@ -111,7 +111,8 @@ class HeadFollower final : public Object {
 
   // Heads that would cover one another climb, the one higher on the screen over the lower, so that each can be read.
   // A head whose unit stands on the screen is moved sideways until all of it is on the screen too, clear of the edge,
-  // and climbs over what keeps heads off.
+  // and climbs over what keeps heads off in the lower half of the screen; beneath what does so in the upper half it
+  // stays, however high it would have climbed.
   void Spread(const Rect& view, float deltaTime) {
     std::ranges::sort(m_crowd, [](const Crowded& a, const Crowded& b) {
       return a.anchor.y != b.anchor.y ? a.anchor.y < b.anchor.y : a.anchor.x < b.anchor.x;
@@ -130,13 +131,20 @@ class HeadFollower final : public Object {
         lift = taken.max.y + gap - own.min.y;
         return true;
       };
+      const auto isHigh = [&view](const Rect& keptOff) { return keptOff.Center().y > view.Center().y; };
       for (bool moved = true; moved && lift < kMostLift;) {
         moved = false;
         for (const Rect& taken : m_taken) moved = climbOver(taken, kCrowdGap) || moved;
         if (!crowded.unitShown) continue;
-        for (const Rect& keptOff : m_keptOff) moved = climbOver(keptOff, 0) || moved;
+        for (const Rect& keptOff : m_keptOff) moved = (!isHigh(keptOff) && climbOver(keptOff, 0)) || moved;
       }
       lift = std::min(lift, kMostLift);
+      for (const Rect& keptOff : m_keptOff) {
+        const Rect lifted{own.min + Vec2(0, lift), own.max + Vec2(0, lift)};
+        if (crowded.unitShown && isHigh(keptOff) && !keptOff.Intersection(lifted).IsEmpty()) {
+          lift = keptOff.min.y - own.max.y;
+        }
+      }
       m_taken.push_back({own.min + Vec2(0, lift), own.max + Vec2(0, lift)});
       Head& head = *crowded.head;
       head.m_lift += (lift - head.m_lift) * std::min(1.f, deltaTime * kLiftEase);
