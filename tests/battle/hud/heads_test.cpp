@@ -108,7 +108,7 @@ TEST_F(HeadsTest, HeadsInACrowdClimbApartWhileTheBarsOfMonstersStayOnTheirUnits)
   EXPECT_EQ(screenRect(*monsterHeads[0], "InfoRoot"), screenRect(*monsterHeads[1], "InfoRoot"));
 }
 
-TEST_F(HeadsTest, AHeadWhoseUnitStandsAtTheEdgeOfTheScreenStaysWholeOnIt) {
+TEST_F(HeadsTest, AHeadWhoseUnitStandsAtTheEdgeOfTheScreenStaysWholeOnItOrWhollyOff) {
   StartFight();
   drive::AddHero(1002);
   run.Step(2);
@@ -128,6 +128,12 @@ TEST_F(HeadsTest, AHeadWhoseUnitStandsAtTheEdgeOfTheScreenStaysWholeOnIt) {
     const float margin = 24 * width / 1080 - 0.5f;
     EXPECT_GE(shown.min.x, margin) << side;
     EXPECT_LE(shown.max.x, width - margin) << side;
+
+    // Just beyond it, no piece of the head is left on the screen.
+    while (side * (camera.WorldToScreenPoint(spot).x - edge) < 12) spot.x += side * 0.05f;
+    const Rect beyond = HeldAt(*hero, spot);
+    EXPECT_TRUE(side > 0 ? beyond.min.x >= width : beyond.max.x <= 0)
+        << side << ": " << beyond.min.x << "," << beyond.max.x;
   }
 }
 

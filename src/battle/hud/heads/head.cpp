@@ -112,7 +112,8 @@ class HeadFollower final : public Object {
   // Heads that would cover one another climb, the one higher on the screen over the lower, so that each can be read.
   // A head whose unit stands on the screen is moved sideways until all of it is on the screen too, clear of the edge,
   // and climbs over what keeps heads off in the lower half of the screen; beneath what does so in the upper half it
-  // stays, however high it would have climbed.
+  // stays, however high it would have climbed. One whose unit stands beyond a side goes wholly beyond it too, so that
+  // no piece of it is left on the screen.
   void Spread(const Rect& view, float deltaTime) {
     std::ranges::sort(m_crowd, [](const Crowded& a, const Crowded& b) {
       return a.anchor.y != b.anchor.y ? a.anchor.y < b.anchor.y : a.anchor.x < b.anchor.x;
@@ -123,6 +124,10 @@ class HeadFollower final : public Object {
       if (crowded.unitShown) {
         place.x += std::max(0.f, view.min.x + kEdgeMargin - (place.x + crowded.extent.min.x)) -
                    std::max(0.f, place.x + crowded.extent.max.x - (view.max.x - kEdgeMargin));
+      } else if (place.x < view.Center().x) {
+        place.x -= std::max(0.f, place.x + crowded.extent.max.x - view.min.x);
+      } else {
+        place.x += std::max(0.f, view.max.x - (place.x + crowded.extent.min.x));
       }
       const Rect own{place + crowded.extent.min, place + crowded.extent.max};
       float lift = 0;
