@@ -207,8 +207,11 @@ void UIMainPanelView::OnResourceUpdate() {
   SetText(GetObject("GoldValue"), framework::UINumberHelper::FormatCurrency(role.GoldMoney, 1));
 }
 
+// A keeper who has not been named yet shows no empty plate beside the portrait.
 void UIMainPanelView::OnRoleNameUpdate() {
-  SetText(GetObject("RoleName"), RolePlayerManager::Instance().RoleData().Name);
+  const std::string& name = RolePlayerManager::Instance().RoleData().Name;
+  SetText(GetObject("RoleName"), name);
+  SetActive(GetObject("NamePlate"), !name.empty());
 }
 
 void UIMainPanel::SetParams(const framework::UIParams* params) {

@@ -21,23 +21,27 @@ class TipsSystemItemView : public framework::UIViewBase {
   // but no higher than `highest`.
   void Advance(float deltaTime, float rest, float highest);
   bool IsSeen() const { return m_pushedOutAlpha > 0; }
-  // How far the row stands above the place where it appeared.
+  // How far the row stands above the place where it appeared, in the lane, and where it is heading.
   float Place() const { return m_place; }
+  float Goal() const { return m_goal; }
+  // Shows the row at its place in a lane that stands `lowered` beneath where the rows appear.
+  void Pose(float lowered = 0);
   void Reset();
 
  private:
   void OnDispose() override { Reset(); }
-  void Pose();
 
   Handle<framework::TimeTask> m_clearTimer;
   float m_speed = 0;
   float m_animationTime = 0;
   float m_place = 0;
+  float m_goal = 0;
   float m_pushedOutAlpha = 1;
   bool m_isPushedOut = false;
 };
 
-// Rows stand one above the other, the newest lowest, so that none covers another.
+// Rows stand one above the other, the newest lowest, so that none covers another, nor a banner that is shown above
+// them.
 class TipsSystemView : public framework::UIPanelView {
  public:
   TipsSystemView() { OnShowSFX.clear(); }
@@ -49,9 +53,13 @@ class TipsSystemView : public framework::UIPanelView {
   Owned<TipsSystemItemView> CreateTips();
   void OnFinished(TipsSystemItemView* row);
   void Layout(float deltaTime);
+  // The highest place in the lane at which a row keeps under every banner shown; infinite without one.
+  float Ceiling() const;
 
   std::vector<Owned<TipsSystemItemView>> m_tipsList;
   std::deque<Owned<TipsSystemItemView>> m_pool;
+  // How far the lane stands beneath its own place, to keep under the banners.
+  float m_lowered = 0;
 };
 
 class TipsPanel : public framework::UIPanelBase<TipsSystemView> {

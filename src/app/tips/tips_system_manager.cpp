@@ -4,6 +4,7 @@
 
 #include "app/main_screen/ui_main_panel.h"
 #include "engine/base/clock.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
@@ -27,6 +28,11 @@ void TipsSystemManager::AddMessage(std::string message, float speed) {
 
 void TipsSystemManager::AddMessageWithLocalize(std::string_view languageKey, float speed) {
   AddMessage(framework::Localize(languageKey), speed);
+}
+
+void TipsSystemManager::KeepClearOf(engine::RectTransform& banner) {
+  std::erase_if(m_banners, [&banner](const auto& known) { return !known || known == &banner; });
+  m_banners.emplace_back(&banner);
 }
 
 void TipsSystemManager::Update() {

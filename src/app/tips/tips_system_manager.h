@@ -6,8 +6,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/base/handle.h"
 #include "framework/core/singleton.h"
+
+namespace emberwick::engine {
+class RectTransform;
+}
 
 namespace emberwick::app {
 
@@ -21,6 +27,11 @@ class TipsSystemManager : public framework::Singleton<TipsSystemManager> {
   // Lets at most one toast out every quarter of a second, as the event MessageSystemTip.
   void Update();
   void Clear() { m_tipDatas.clear(); }
+
+  // A banner across the screen above the toasts: while it is shown the toasts stand beneath the place it takes at full
+  // size. It is forgotten when its node goes.
+  void KeepClearOf(engine::RectTransform& banner);
+  std::span<const Handle<engine::RectTransform>> Banners() const { return m_banners; }
 
   void AddOpenUI(std::string uiName) { m_tipOpenUIs.push_back(std::move(uiName)); }
   bool HaveCheckOpenUI() const { return !m_tipOpenUIs.empty(); }
@@ -40,6 +51,7 @@ class TipsSystemManager : public framework::Singleton<TipsSystemManager> {
   double m_nowTime = 0;
   double m_nextTime = 0;
   std::deque<std::string> m_tipOpenUIs;
+  std::vector<Handle<engine::RectTransform>> m_banners;
 };
 
 // A toast at the usual speed: of a text's key, or of the text itself.

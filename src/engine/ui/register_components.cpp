@@ -16,7 +16,7 @@ namespace emberwick::engine {
 
 void RegisterUIComponents(ComponentRegistry& registry) {
   registry.Add<RectTransform, Canvas, CanvasGroup, Mask, Graphic, Image, RawImage, Text>();
-  registry.Add<Row, Column, Grid, LayoutItem, FitToText>();
+  registry.Add<Row, Column, Grid, LayoutItem, FitToText, Cover>();
   registry.Add<Button, Toggle, ToggleGroup, Slider, Dropdown, InputField, ScrollView, ScrollList>();
   registry.AddShorthands<RectTransform>(RectTransform::kPlacementFields);
   RegisterUITweens(registry);

@@ -113,7 +113,11 @@ TEST_F(BattleScreensTest, SystemTipsInABurstStandApartUnderTheTopLine) {
                                    LowestEdge(*drive::FindWidget("UIFightMainPanel/TimeLeftRoot")));
     for (int i = 0; i < 6; ++i) app::TipsSystemManager::Instance().AddMessage(Format("The {0}th tip", i));
     size_t mostShown = 0;
+    int framesUnderBanners = 0;
     for (int frame = 0; frame < 300; ++frame) {
+      // The wave comes while the first rows stand, the final stretch while the lane is full.
+      if (frame == 40) Raise(EGameEventEnum::SceneComingWave, 1);
+      if (frame == 80) Tick(60);
       run.Step(1);
       std::vector<Rect> shown;
       for (const engine::Node* row : drive::FindWidgets("TipsPanel/SystemTips")) {
@@ -121,15 +125,28 @@ TEST_F(BattleScreensTest, SystemTipsInABurstStandApartUnderTheTopLine) {
         if (body->GetComponent<engine::CanvasGroup>()->Alpha() <= 0) continue;
         shown.push_back(body->GetComponent<engine::RectTransform>()->ScreenRect());
       }
+      std::vector<Rect> banners;
+      // A banner bounces in from its middle: it counts once it is more than a speck.
+      for (const char* name : {"UIFightMainPanel/WaveTip", "UIFightMainPanel/FinalStretch"}) {
+        for (const engine::Node* banner : drive::FindWidgets(name)) {
+          if (banner->LocalScale().y < 0.1f) continue;
+          banners.push_back(banner->GetComponent<engine::RectTransform>()->ScreenRect());
+        }
+      }
       mostShown = std::max(mostShown, shown.size());
+      framesUnderBanners += !banners.empty() && !shown.empty();
       for (size_t i = 0; i < shown.size(); ++i) {
         EXPECT_LT(shown[i].max.y, topLine) << width << "x" << height << " frame " << frame;
         for (size_t j = i + 1; j < shown.size(); ++j) {
           EXPECT_TRUE(shown[i].Intersection(shown[j]).IsEmpty()) << width << "x" << height << " frame " << frame;
         }
+        for (const Rect& banner : banners) {
+          EXPECT_TRUE(shown[i].Intersection(banner).IsEmpty()) << width << "x" << height << " frame " << frame;
+        }
       }
     }
     EXPECT_GE(mostShown, 3u);
+    EXPECT_GT(framesUnderBanners, 60);
     EXPECT_TRUE(drive::FindWidgets("TipsPanel/SystemTips").empty());
   }
 }

@@ -5,6 +5,7 @@
 #include "battle/units/heroes/scene_fighter_hero_unit.h"
 #include "drive/widgets.h"
 #include "engine/render/camera.h"
+#include "engine/scene/template.h"
 #include "framework/presentation/ui/ui_mgr.h"
 
 namespace emberwick::battle {
@@ -107,7 +108,7 @@ TEST_F(HeadsTest, HeadsInACrowdClimbApartWhileTheBarsOfMonstersStayOnTheirUnits)
   EXPECT_EQ(screenRect(*monsterHeads[0], "InfoRoot"), screenRect(*monsterHeads[1], "InfoRoot"));
 }
 
-TEST_F(HeadsTest, AHeadWhoseUnitStandsAtTheEdgeOfTheScreenStaysWholeOnIt) {
+TEST_F(HeadsTest, AHeadWhoseUnitStandsAtTheEdgeOfTheScreenStaysWholeOnItOrWhollyOff) {
   StartFight();
   drive::AddHero(1002);
   run.Step(2);
@@ -127,6 +128,12 @@ TEST_F(HeadsTest, AHeadWhoseUnitStandsAtTheEdgeOfTheScreenStaysWholeOnIt) {
     const float margin = 24 * width / 1080 - 0.5f;
     EXPECT_GE(shown.min.x, margin) << side;
     EXPECT_LE(shown.max.x, width - margin) << side;
+
+    // Just beyond it, no piece of the head is left on the screen.
+    while (side * (camera.WorldToScreenPoint(spot).x - edge) < 12) spot.x += side * 0.05f;
+    const Rect beyond = HeldAt(*hero, spot);
+    EXPECT_TRUE(side > 0 ? beyond.min.x >= width : beyond.max.x <= 0)
+        << side << ": " << beyond.min.x << "," << beyond.max.x;
   }
 }
 
@@ -147,6 +154,28 @@ TEST_F(HeadsTest, AHeadWhoseUnitStandsAtTheBottomOfTheScreenClimbsOverTheButtons
   EXPECT_LT(buttons.min.x, shown.min.x);
   EXPECT_GT(shown.min.y, buttons.max.y);
   EXPECT_LT(shown.max.y, camera.PixelSize().y / 2);
+}
+
+TEST_F(HeadsTest, AHeadWhoseUnitStandsUnderTheTopRowStaysBeneathIt) {
+  StartFight();
+  framework::UIMgr::Instance().ShowPanel(panel::kFightMain);
+  engine::Node& panel = *drive::FindWidget("UIFightMainPanel/TopShade")->Parent();
+  const auto& roof = *engine::Template::FromText("Roof top=0 height=360 +KeepsHeadsOff")
+                          ->Instantiate(&panel)
+                          ->GetComponent<engine::RectTransform>();
+  drive::AddHero(1002);
+  run.Step(2);
+  const auto& hero = Team().HeroList().back();
+  const engine::Camera& camera = *engine::Camera::Main();
+  // Just below the row, where the head would stand beneath it.
+  Vec3 spot = Leader().GetPos();
+  const float under = roof.ScreenRect().min.y - 12;
+  for (int tries = 0; tries < 400 && camera.WorldToScreenPoint(spot).y < under; ++tries) spot.z += 0.05f;
+  const Rect shown = HeldAt(*hero, spot);
+  ASSERT_FALSE(shown.IsEmpty());
+  // And hugs it, close to its unit.
+  EXPECT_LE(shown.max.y, roof.ScreenRect().min.y);
+  EXPECT_GT(shown.max.y, roof.ScreenRect().min.y - 24);
 }
 
 // What a floating number shows: its words, at the scale at which they are drawn.

@@ -54,6 +54,27 @@ TEST_F(CanvasTest, ALayoutPlacesItsChildrenAgainWhenTheScreenNarrowsIt) {
   ExpectRect(Get("B"), {540, 930}, {640, 990});
 }
 
+TEST_F(CanvasTest, ACoverFillsEveryScreenShapeAndKeepsItsChildrenOnThePicture) {
+  Make("Picture size=1080,1920 +Cover focus=0.5,1\n  Mark size=100 at=0,300");
+  const struct {
+    int width, height;
+    Vec2 pictureMin, pictureMax, markMin, markMax;
+  } cases[] = {
+      {1080, 1920, {0, 0}, {1080, 1920}, {490, 1210}, {590, 1310}},
+      // Wider than the picture: the top stays, the bottom is cut.
+      {768, 1024, {0, -341.33f}, {768, 1024}, {348.44f, 519.11f}, {419.56f, 590.22f}},
+      // Taller: both sides are cut alike.
+      {540, 1200, {-67.5f, 0}, {607.5f, 1200}, {238.75f, 756.25f}, {301.25f, 818.75f}},
+  };
+  for (const auto& [width, height, pictureMin, pictureMax, markMin, markMax] : cases) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Screen::SetSize(width, height);
+    world.StepFrames();
+    ExpectRect(Get("Picture"), pictureMin, pictureMax);
+    ExpectRect(Get("Mark"), markMin, markMax);
+  }
+}
+
 TEST_F(CanvasTest, HitTestingRespectsOrderMasksAndSwitches) {
   Make(R"(
 Panel

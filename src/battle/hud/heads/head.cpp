@@ -111,7 +111,9 @@ class HeadFollower final : public Object {
 
   // Heads that would cover one another climb, the one higher on the screen over the lower, so that each can be read.
   // A head whose unit stands on the screen is moved sideways until all of it is on the screen too, clear of the edge,
-  // and climbs over what keeps heads off.
+  // and climbs over what keeps heads off in the lower half of the screen; beneath what does so in the upper half it
+  // stays, however high it would have climbed. One whose unit stands beyond a side goes wholly beyond it too, so that
+  // no piece of it is left on the screen.
   void Spread(const Rect& view, float deltaTime) {
     std::ranges::sort(m_crowd, [](const Crowded& a, const Crowded& b) {
       return a.anchor.y != b.anchor.y ? a.anchor.y < b.anchor.y : a.anchor.x < b.anchor.x;
@@ -122,6 +124,10 @@ class HeadFollower final : public Object {
       if (crowded.unitShown) {
         place.x += std::max(0.f, view.min.x + kEdgeMargin - (place.x + crowded.extent.min.x)) -
                    std::max(0.f, place.x + crowded.extent.max.x - (view.max.x - kEdgeMargin));
+      } else if (place.x < view.Center().x) {
+        place.x -= std::max(0.f, place.x + crowded.extent.max.x - view.min.x);
+      } else {
+        place.x += std::max(0.f, view.max.x - (place.x + crowded.extent.min.x));
       }
       const Rect own{place + crowded.extent.min, place + crowded.extent.max};
       float lift = 0;
@@ -130,13 +136,20 @@ class HeadFollower final : public Object {
         lift = taken.max.y + gap - own.min.y;
         return true;
       };
+      const auto isHigh = [&view](const Rect& keptOff) { return keptOff.Center().y > view.Center().y; };
       for (bool moved = true; moved && lift < kMostLift;) {
         moved = false;
         for (const Rect& taken : m_taken) moved = climbOver(taken, kCrowdGap) || moved;
         if (!crowded.unitShown) continue;
-        for (const Rect& keptOff : m_keptOff) moved = climbOver(keptOff, 0) || moved;
+        for (const Rect& keptOff : m_keptOff) moved = (!isHigh(keptOff) && climbOver(keptOff, 0)) || moved;
       }
       lift = std::min(lift, kMostLift);
+      for (const Rect& keptOff : m_keptOff) {
+        const Rect lifted{own.min + Vec2(0, lift), own.max + Vec2(0, lift)};
+        if (crowded.unitShown && isHigh(keptOff) && !keptOff.Intersection(lifted).IsEmpty()) {
+          lift = keptOff.min.y - own.max.y;
+        }
+      }
       m_taken.push_back({own.min + Vec2(0, lift), own.max + Vec2(0, lift)});
       Head& head = *crowded.head;
       head.m_lift += (lift - head.m_lift) * std::min(1.f, deltaTime * kLiftEase);

@@ -68,8 +68,8 @@ class Head : public engine::Component {
   bool m_isBeingDestroyed = false;
 };
 
-// Marks a widget of the battle screen, such as the row of buttons at the bottom, that the heads of units on the screen
-// climb over rather than pass beneath.
+// Marks a widget over the world, such as the row of buttons at the bottom of the battle, that the heads of units on
+// the screen do not pass beneath: they climb over one in the lower half of the screen and stay under one in the upper.
 class KeepsHeadsOff final : public engine::Component {
  private:
   void OnEnabled() override;

@@ -1,5 +1,6 @@
 #include "battle/hud/main/fight_banner.h"
 
+#include "app/tips/tips_system_manager.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -15,6 +16,7 @@ constexpr float kFadeSeconds = 0.2f;
 void FightBanner::Init(engine::Text* text, Delegate<> onFade) {
   m_text = text;
   m_onFade = std::move(onFade);
+  app::TipsSystemManager::Instance().KeepClearOf(text->GetRect());
   Hide();
 }
 

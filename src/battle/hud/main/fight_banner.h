@@ -1,4 +1,4 @@
-// A line of text that bounces onto the battle screen and fades after a while.
+// A line of text that bounces onto the battle screen and fades after a while. The toasts keep beneath it.
 #pragma once
 
 #include "engine/ui/text/text.h"

@@ -155,4 +155,26 @@ bool FitToText::Arrange() {
   return widened || heightened;
 }
 
+void Cover::Describe(Fields& fields) { fields.Add("focus", m_focus); }
+
+bool Cover::Arrange() {
+  const Node* parent = GetNode()->Parent();
+  const auto* outer = parent ? parent->GetComponentInParent<RectTransform>() : nullptr;
+  const Vec2 size = GetRect().Size();
+  if (!outer || size.x <= 0 || size.y <= 0) return false;
+  const Rect room = outer->LocalRect();
+  const Vec2 ratio = room.Size() / size;
+  const float scale = std::max(ratio.x, ratio.y);
+  const Vec2 covered = size * scale;
+  const Vec2 pivot = room.min + (room.Size() - covered) * m_focus + covered * GetRect().Pivot();
+  Node& node = *GetNode();
+  const Vec3 place(pivot, node.LocalPosition().z);
+  if (glm::distance(node.LocalPosition(), place) < kTolerance && std::abs(node.LocalScale().x - scale) < 1e-4f) {
+    return false;
+  }
+  node.SetLocalScale(Vec3(scale, scale, 1));
+  node.SetLocalPosition(place);
+  return true;
+}
+
 }  // namespace emberwick::engine

@@ -1,4 +1,5 @@
-// Components that place their children in a row, a column or a grid, or size a rectangle to its text.
+// Components that place their children in a row, a column or a grid, size a rectangle to its text, or scale one to
+// cover its parent.
 #pragma once
 
 #include <vector>
@@ -115,6 +116,17 @@ class FitToText final : public Layout {
   bool m_width = false;
   bool m_height = false;
   float m_maxWidth = 1008;
+};
+
+// Keeps its rectangle's own size and scales it evenly until it covers the parent's, the point `focus` of the one on the
+// same point of the other. So the children of a picture that fills any screen stay on their places in the picture.
+class Cover final : public Layout {
+ public:
+  bool Arrange() override;
+  void Describe(Fields& fields) override;
+
+ private:
+  Vec2 m_focus{0.5f};
 };
 
 }  // namespace emberwick::engine

@@ -33,9 +33,9 @@ class UIHeroSkillUpgradeItem : public framework::UIViewBase {
 
 class UIHeroStarUpgradePanelView : public framework::UIPanelView {
  public:
-  static constexpr float ContainerBgHave2SkillHigh = 1250;
-  static constexpr float ContainerBgHaveSkillHigh = 1000;
-  static constexpr float ContainerBgNoSkillHigh = 670;
+  static constexpr float ContainerBgHave2SkillHigh = 1286;
+  static constexpr float ContainerBgHaveSkillHigh = 1036;
+  static constexpr float ContainerBgNoSkillHigh = 706;
 
   static float GetContainerBgHigh(size_t skillCount);
 
