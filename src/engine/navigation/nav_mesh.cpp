@@ -105,6 +105,30 @@ std::optional<NavHit> NavMesh::ClosestEdge(const Vec3& point, float maxDistance)
   return edge;
 }
 
+bool NavMesh::IsOpenWay(const Vec3& from, const Vec3& to, float margin) const {
+  if (!m_state) return true;
+  State& state = *m_state;
+  const auto start = state.locator.Nearest(from, kAnywhere);
+  if (!start) return !ClosestEdge(to, margin);
+
+  std::array<dtPolyRef, kMaxCorners> path{};
+  dtRaycastHit ray{};
+  ray.path = path.data();
+  ray.maxPath = static_cast<int>(path.size());
+  const Vec3 end{to.x, start->point.y, to.z};
+  const dtStatus cast = state.query.raycast(start->polygon, &start->point.x, &end.x, &state.filter, 0, &ray);
+  if (dtStatusFailed(cast) || ray.t < 1.f) return false;
+  // A walk that went through more polygons than the list holds does not tell where it ended.
+  if (ray.pathCount == 0 || dtStatusDetail(cast, DT_BUFFER_TOO_SMALL)) return !ClosestEdge(to, margin);
+
+  // The distance to a wall is measured on the ground, so the end's height does not matter.
+  float distance = 0.f;
+  Vec3 wall{0.f}, normal{0.f};
+  const dtStatus near = state.nearbyQuery.findDistanceToWall(path[ray.pathCount - 1], &end.x, margin, &state.filter,
+                                                             &distance, &wall.x, &normal.x);
+  return dtStatusFailed(near) || distance >= margin;
+}
+
 bool NavMesh::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const {
   corners.clear();
   if (!m_state) return false;

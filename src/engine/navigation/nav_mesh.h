@@ -41,6 +41,10 @@ class NavMesh {
   // The edge nearest to the point; nothing beyond `maxDistance`. The smaller that is, the cheaper the query.
   std::optional<NavHit> ClosestEdge(const Vec3& point, float maxDistance) const;
 
+  // Whether a straight walk from `from` reaches `to` and ends at least `margin` from every edge: no Raycast and no
+  // ClosestEdge within the margin, in one query that finds the end's polygon on its way.
+  bool IsOpenWay(const Vec3& from, const Vec3& to, float margin) const;
+
   // Fills `corners` with a walk from `from` to `to`, both ends included. False, and no corners, when there is none.
   bool FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const;
 

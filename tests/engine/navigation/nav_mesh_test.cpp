@@ -44,6 +44,22 @@ TEST(NavMesh, RaysAndEdgesFaceIntoTheMesh) {
   for (const float z : {-2.f, -1.5f, -1.f}) EXPECT_LT(mesh.ClosestEdge({0, 0, z}, 2).value().normal.z, -0.1) << z;
 }
 
+// The one query must answer as the two that it stands for, near the wall and its gate as much as in the open.
+TEST(NavMesh, AnOpenWayIsAClearRayToAnEndClearOfTheEdges) {
+  const NavMesh mesh(Yard());
+  Random random(7);
+  int open = 0, shut = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const Vec3 from(random.Range(-29.f, 29.f), 0, random.Range(-29.f, 29.f));
+    const Vec3 to = from + Vec3(random.Range(-6.f, 6.f), 0, random.Range(-6.f, 6.f));
+    const bool expected = !mesh.Raycast(from, to) && !mesh.ClosestEdge(to, 0.5f);
+    ASSERT_EQ(mesh.IsOpenWay(from, to, 0.5f), expected) << from.x << "," << from.z << " to " << to.x << "," << to.z;
+    ++(expected ? open : shut);
+  }
+  EXPECT_GT(std::min(open, shut), 200);
+  EXPECT_TRUE(NavMesh(NavGeometry{}).IsOpenWay(kZero, kOne, 0.5f));
+}
+
 TEST(NavMesh, PathsAreStraightWhereTheyCanBeAndSnapTheirEnds) {
   const NavMesh mesh(Yard());
   std::vector<Vec3> corners;

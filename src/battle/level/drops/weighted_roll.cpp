@@ -1,5 +1,8 @@
 #include "battle/level/drops/weighted_roll.h"
 
+#include <array>
+#include <span>
+
 namespace emberwick::battle {
 namespace {
 
@@ -24,7 +27,11 @@ void RollPicks(const std::vector<config::CfgDropNumWeight>& counts,
   int32_t remainingWeight = TotalWeight(entries);
   if (remainingWeight <= 0) return;
 
-  std::vector<int32_t> timesPicked(entries.size());
+  // Groups are short, so the counts mostly fit on the stack.
+  constexpr size_t kShortGroup = 16;
+  std::array<int32_t, kShortGroup> shortCounts{};
+  std::vector<int32_t> longCounts(entries.size() > kShortGroup ? entries.size() : 0);
+  const std::span<int32_t> timesPicked = longCounts.empty() ? std::span(shortCounts) : std::span(longCounts);
   const auto isSpent = [&](size_t index) {
     return entries[index].MaxNum > 0 && timesPicked[index] >= entries[index].MaxNum;
   };

@@ -39,7 +39,9 @@ class RandGroup {
   // One record for each pick: the certain half of the row, then the other.
   std::vector<Record> GetDropItemList() const {
     std::vector<Record> records = GetMustDropItemList();
-    for (Record& record : GetRandomDropItemList()) records.push_back(std::move(record));
+    std::vector<Record> others = GetRandomDropItemList();
+    records.reserve(records.size() + others.size());
+    for (Record& record : others) records.push_back(std::move(record));
     return records;
   }
   std::vector<Record> GetMustDropItemList() const {

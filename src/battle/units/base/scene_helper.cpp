@@ -32,8 +32,7 @@ bool SceneHelper::SamplePosition(const Vec3& position, Vec3& hit) {
 }
 
 bool SceneHelper::VerifyPosition(const Vec3& source, const Vec3& target) {
-  const engine::NavMesh& mesh = engine::Navigation::Mesh();
-  return !mesh.Raycast(source, target) && !mesh.ClosestEdge(target, kEdgeMargin);
+  return engine::Navigation::Mesh().IsOpenWay(source, target, kEdgeMargin);
 }
 
 void SceneHelper::NavPathProcess(const Vec3& source, Vec3& target) {
