@@ -130,10 +130,13 @@ void TipsSystemView::Layout(float deltaTime) {
 float TipsSystemView::Ceiling() const {
   float ceiling = std::numeric_limits<float>::infinity();
   const auto* lane = GetObject<engine::RectTransform>("SystemTips");
+  if (!lane) return ceiling;
   for (const Handle<engine::RectTransform>& banner : TipsSystemManager::Instance().Banners()) {
     if (!banner || !banner->GetNode()->IsActiveInHierarchy()) continue;
     // Its own scale may be on its way in: the place it takes at full size counts.
-    const auto* parent = banner->GetNode()->Parent()->GetComponentInParent<engine::RectTransform>();
+    const engine::Node* holder = banner->GetNode()->Parent();
+    const auto* parent = holder ? holder->GetComponentInParent<engine::RectTransform>() : nullptr;
+    if (!parent) continue;
     const Vec2 bottom = Vec2(banner->GetNode()->LocalPosition()) + banner->LocalRect().min;
     const float under = lane->ScreenToLocal(parent->LocalToScreen(bottom)).y - kGap;
     // A row reaches half its height above its place.
