@@ -1,0 +1,43 @@
+// Measurements repeated in processes of their own, so that no run inherits another's heap, caches or pools.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+namespace emberwick::bench {
+
+// Runs `work` in a child forked from this process, which must not have started a thread yet. The child fills `result`,
+// which comes back here; a child that throws or dies makes this throw.
+void RunForked(const std::function<void(std::span<std::byte>)>& work, std::span<std::byte> result);
+
+// What `trial` returned in each of `runs` fresh processes.
+template <class T, class Trial>
+std::vector<T> InFreshProcesses(int runs, const Trial& trial) {
+  static_assert(std::is_trivially_copyable_v<T>, "the result crosses a pipe");
+  std::vector<T> results(runs);
+  for (T& result : results) {
+    RunForked(
+        [&](std::span<std::byte> out) {
+          const T made = trial();
+          std::ranges::copy(std::as_bytes(std::span(&made, 1)), out.begin());
+        },
+        std::as_writable_bytes(std::span(&result, 1)));
+  }
+  return results;
+}
+
+// The middle value of one field over the runs; the mean of the two middle ones for an even count.
+template <class T>
+double Median(const std::vector<T>& runs, double T::*field) {
+  std::vector<double> values;
+  for (const T& run : runs) values.push_back(run.*field);
+  std::ranges::sort(values);
+  const size_t half = values.size() / 2;
+  return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+}  // namespace emberwick::bench
