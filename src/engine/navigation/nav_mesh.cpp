@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include <recastnavigation/DetourCommon.h>
+
 #include "engine/navigation/nav_corridors.h"
 
 namespace emberwick::engine {
@@ -20,6 +22,20 @@ constexpr float kOnEdge = 1e-4f;
 Vec3 GroundDirection(const Vec3& offset) {
   const float length = glm::length(Flat(offset));
   return length > 0.f ? Flat(offset) / length : kForward;
+}
+
+// Whether a point inside a polygon lies at least `margin` from each of its edges, measured on the ground. Then no
+// wall can be nearer either, since the way to anything outside the polygon crosses one of those edges.
+bool ClearOfOwnEdges(const dtNavMesh& mesh, dtPolyRef polygon, const Vec3& point, float margin) {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  if (dtStatusFailed(mesh.getTileAndPolyByRef(polygon, &tile, &poly))) return false;
+  const auto corner = [&](int index) { return &tile->verts[3 * static_cast<size_t>(poly->verts[index])]; };
+  for (int i = 0, previous = poly->vertCount - 1; i < poly->vertCount; previous = i++) {
+    float along = 0.f;
+    if (dtDistancePtSegSqr2D(&point.x, corner(previous), corner(i), along) < margin * margin) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -111,7 +127,8 @@ bool NavMesh::IsOpenWay(const Vec3& from, const Vec3& to, float margin) const {
   const auto start = state.locator.Nearest(from, kAnywhere);
   if (!start) return !ClosestEdge(to, margin);
 
-  std::array<dtPolyRef, kMaxCorners> path{};
+  // The walk writes the polygons it passes and their count, so the list needs no clearing first.
+  std::array<dtPolyRef, kMaxCorners> path;
   dtRaycastHit ray{};
   ray.path = path.data();
   ray.maxPath = static_cast<int>(path.size());
@@ -121,7 +138,9 @@ bool NavMesh::IsOpenWay(const Vec3& from, const Vec3& to, float margin) const {
   // A walk that went through more polygons than the list holds does not tell where it ended.
   if (ray.pathCount == 0 || dtStatusDetail(cast, DT_BUFFER_TOO_SMALL)) return !ClosestEdge(to, margin);
 
-  // The distance to a wall is measured on the ground, so the end's height does not matter.
+  // The distance to a wall is measured on the ground, so the end's height does not matter. Most ends lie well inside
+  // their polygon, and only those near one of its edges need the search through the polygons around.
+  if (ClearOfOwnEdges(state.tiles.Mesh(), path[ray.pathCount - 1], end, margin)) return true;
   float distance = 0.f;
   Vec3 wall{0.f}, normal{0.f};
   const dtStatus near = state.nearbyQuery.findDistanceToWall(path[ray.pathCount - 1], &end.x, margin, &state.filter,
