@@ -42,16 +42,24 @@ class Arc {
   float m_duration;
 };
 
+// A drop cannot be picked up before it lands, so its collider is made switched off rather than switched off after.
+std::unique_ptr<engine::Component> MakeSleepingCollider() {
+  auto collider = std::make_unique<engine::SphereCollider>();
+  collider->SetEnabled(false);
+  return collider;
+}
+
 }  // namespace
 
 void SceneDropItem::OnAwake() {
   GetNode()->SetName("SceneDropItem");
   CreateInfo<PlayerInfo>();
   m_modelComponent = AddSceneComponent<ModelComponent>();
-  m_modelComponent->SetModelLoadHandler(
-      GetNode(), {this, [](engine::Node& model) { framework::SetLayerRecursively(model, kPlayerLayer); }});
-  m_collider = GetNode()->AddComponent<engine::SphereCollider>();
-  m_collider->SetEnabled(false);
+  // The handler keeps nothing of the drop, so one serves them all.
+  static const auto putOnPlayerLayer = SceneModelMgr::ModelLoaded::Unowned(
+      [](engine::Node& model) { framework::SetLayerRecursively(model, kPlayerLayer); });
+  m_modelComponent->SetModelLoadHandler(GetNode(), putOnPlayerLayer);
+  m_collider = static_cast<engine::SphereCollider*>(GetNode()->AddComponent(&MakeSleepingCollider));
   const Delegate<void(engine::Collider&)> touch{this, &SceneDropItem::OnTouch};
   m_collider->SetOnEnter(touch);
   m_collider->SetOnStay(touch);
