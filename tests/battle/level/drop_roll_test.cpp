@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 
 #include "battle/level/drops/scene_drop_item_manager.h"
 #include "battle/level/drops/weighted_roll.h"
@@ -44,6 +45,42 @@ TEST(DropRoll, KeepsToCountsCapsAndWeights) {
   EXPECT_EQ(Roll({Picks(50)}, {Entry(1, 0), Entry(2, 1000, 1), Entry(3, 1)}), (Taken{{2, 1}, {3, 49}}));
   EXPECT_EQ(Roll({Picks(20)}, {Entry(-1, 5), Entry(2, 5)}), (Taken{{2, 20}}));
   EXPECT_NEAR(Roll({Picks(4000)}, {Entry(1, 1), Entry(2, 3)})[1], 1000, 100);
+}
+
+// A pick as the group hands it over; negative ids are refused.
+struct Pick {
+  static std::optional<Pick> FromPick(int32_t id, int32_t amount) {
+    return id > 0 ? std::optional(Pick{id, amount}) : std::nullopt;
+  }
+  bool operator==(const Pick&) const = default;
+
+  int32_t id;
+  int32_t amount;
+};
+
+TEST(DropRoll, AGroupRollsItsCertainHalfAndThenTheOtherIntoOneList) {
+  config::CfgDropGroup row;
+  row.DropNumMust = {Picks(2)};
+  row.DropItemMust = {Entry(-2, 1), Entry(1, 1)};
+  row.DropNumRandom = {Picks(1, 1), Picks(3, 1)};
+  row.DropItemRandom = {Entry(-5, 1), Entry(3, 2), Entry(4, 1, 1)};
+  for (CfgDropGroupWeight& entry : row.DropItemMust) entry.DropNum = 10 + entry.ItemId;
+  for (CfgDropGroupWeight& entry : row.DropItemRandom) entry.DropNum = 10 + entry.ItemId;
+  const RandGroup<config::CfgDropGroup, Pick> group(row);
+
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    Random::Main().Seed(seed);
+    std::vector<Pick> halves = group.GetMustDropItemList();
+    const std::vector<Pick> other = group.GetRandomDropItemList();
+    halves.insert(halves.end(), other.begin(), other.end());
+
+    Random::Main().Seed(seed);
+    const std::vector<Pick> whole = group.GetDropItemList();
+    EXPECT_EQ(whole, halves) << seed;
+    ASSERT_GE(whole.size(), 3u) << seed;
+    EXPECT_EQ(whole[0], (Pick{1, 11})) << seed;
+    EXPECT_EQ(whole[1], (Pick{1, 11})) << seed;
+  }
 }
 
 TEST(DropRoll, WhatTheWeightsLeaveOfTheTotalIsNothing) {

@@ -11,6 +11,7 @@ std::vector<Vec2> SceneDropItemManager::GetRandomPos(size_t count) {
   static const Vec2 kQuadrants[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
   const float spread = 0.5f + 0.05f * static_cast<float>(count);
   std::vector<Vec2> offsets;
+  offsets.reserve(count);
   for (size_t index = 0; index < count; ++index) {
     offsets.push_back(spread * glm::abs(Random::Main().InsideUnitCircle()) * kQuadrants[index % std::size(kQuadrants)]);
   }
@@ -27,11 +28,11 @@ DropList SceneDropItemManager::CreateSceneDropItemDataList(const items::PropList
   return records;
 }
 
-void SceneDropItemManager::DropItem(const Vec3& centre, const DropList& records) {
+void SceneDropItemManager::DropItem(const Vec3& centre, DropList records) {
   Random& random = Random::Main();
   const std::vector<Vec2> offsets = GetRandomPos(records.size());
   for (size_t index = 0; index < records.size(); ++index) {
-    SceneDropItemData record = records[index];
+    SceneDropItemData& record = records[index];
     if (!record.DropBaseItem) continue;
     const Vec2 offset = offsets[index] * random.Range(record.DropBaseItem->MinRange, record.DropBaseItem->MaxRange);
     const Vec3 landing = centre + Vec3(offset.x, 0, offset.y);

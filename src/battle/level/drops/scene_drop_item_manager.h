@@ -14,7 +14,8 @@ class SceneDropItemManager : public framework::Singleton<SceneDropItemManager> {
   static std::vector<Vec2> GetRandomPos(size_t count);
   static DropList CreateSceneDropItemDataList(const items::PropList& rewards);
 
-  void DropItem(const Vec3& centre, const DropList& records);
+  // Each drop takes its record over.
+  void DropItem(const Vec3& centre, DropList records);
   SceneDropItem* CreateDropItem(const Vec3& pos);
 };
 

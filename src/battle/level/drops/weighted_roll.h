@@ -38,29 +38,30 @@ class RandGroup {
 
   // One record for each pick: the certain half of the row, then the other.
   std::vector<Record> GetDropItemList() const {
-    std::vector<Record> records = GetMustDropItemList();
-    std::vector<Record> others = GetRandomDropItemList();
-    records.reserve(records.size() + others.size());
-    for (Record& record : others) records.push_back(std::move(record));
+    std::vector<Record> records;
+    AddDropItems(m_dropGroup->DropItemMust, m_dropGroup->DropNumMust, records);
+    AddDropItems(m_dropGroup->DropItemRandom, m_dropGroup->DropNumRandom, records);
     return records;
   }
   std::vector<Record> GetMustDropItemList() const {
-    return GetDropItem(m_dropGroup->DropItemMust, m_dropGroup->DropNumMust);
+    std::vector<Record> records;
+    AddDropItems(m_dropGroup->DropItemMust, m_dropGroup->DropNumMust, records);
+    return records;
   }
   std::vector<Record> GetRandomDropItemList() const {
-    return GetDropItem(m_dropGroup->DropItemRandom, m_dropGroup->DropNumRandom);
+    std::vector<Record> records;
+    AddDropItems(m_dropGroup->DropItemRandom, m_dropGroup->DropNumRandom, records);
+    return records;
   }
 
  private:
-  static std::vector<Record> GetDropItem(const std::vector<config::CfgDropGroupWeight>& entries,
-                                         const std::vector<config::CfgDropNumWeight>& counts) {
-    std::vector<Record> records;
+  static void AddDropItems(const std::vector<config::CfgDropGroupWeight>& entries,
+                           const std::vector<config::CfgDropNumWeight>& counts, std::vector<Record>& records) {
     RollPicks(counts, entries, [&](const config::CfgDropGroupWeight& entry) {
       std::optional<Record> record = Record::FromPick(entry.ItemId, entry.DropNum);
       if (record) records.push_back(std::move(*record));
       return record.has_value();
     });
-    return records;
   }
 
   const Row* m_dropGroup;
