@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -14,8 +13,9 @@ namespace {
 std::recursive_mutex lockObject;
 
 std::vector<std::shared_ptr<IObjectBase>>& StackOf(const std::type_info& type) {
-  static std::unordered_map<std::type_index, std::vector<std::shared_ptr<IObjectBase>>> pools;
-  return pools[type];
+  // In one statically linked program a type has one name, so its address is the key, which hashes at once.
+  static std::unordered_map<const char*, std::vector<std::shared_ptr<IObjectBase>>> pools;
+  return pools[type.name()];
 }
 
 }  // namespace
