@@ -67,8 +67,7 @@ class PoolTable : public Object {
   // Null, after an error line, when there is none to be had.
   template <class T>
   T* Spawn(const std::string& name) {
-    Open<T>(name);
-    PoolOf<T>* pool = Typed<T>(name, "Spawn");
+    PoolOf<T>* pool = Typed<T>(Open<T>(name), name, "Spawn");
     T* unit = pool ? pool->Spawn() : nullptr;
     if (pool && !unit) KLog::Error("{0} spawn is null.", name);
     return unit;
@@ -76,23 +75,27 @@ class PoolTable : public Object {
   // Ignored for a name that has no pool.
   template <class T>
   void Free(const std::string& name, T* unit) {
-    if (!emberwick::IsAlive(unit) || !m_poolSet.contains(name)) return;
-    if (PoolOf<T>* pool = Typed<T>(name, "Free")) pool->Free(unit);
+    if (!emberwick::IsAlive(unit)) return;
+    const auto found = m_poolSet.find(name);
+    if (found == m_poolSet.end()) return;
+    if (PoolOf<T>* pool = Typed<T>(*found->second, name, "Free")) pool->Free(unit);
   }
   void Clear() {
     for (const auto& [name, pool] : std::exchange(m_poolSet, {})) pool->Clear();
   }
 
  protected:
+  // The pool of the name, which is made for T when there is none yet.
   template <class T>
-  void Open(const std::string& name) {
-    if (!m_poolSet.contains(name)) m_poolSet[name] = std::make_unique<PoolOf<T>>(name, Root());
+  IPool& Open(const std::string& name) {
+    auto found = m_poolSet.find(name);
+    if (found == m_poolSet.end()) found = m_poolSet.emplace(name, std::make_unique<PoolOf<T>>(name, Root())).first;
+    return *found->second;
   }
 
  private:
   template <class T>
-  PoolOf<T>* Typed(const std::string& name, std::string_view operation) {
-    IPool& stored = *m_poolSet.at(name);
+  PoolOf<T>* Typed(IPool& stored, const std::string& name, std::string_view operation) {
     auto* pool = dynamic_cast<PoolOf<T>*>(&stored);
     if (!pool) {
       KLog::Error("{0} {1}:{2} {3} != {4}", m_logName, operation, name, ShortTypeName(typeid(stored)),
