@@ -28,7 +28,7 @@ void SFXClipCreater::ResourceLoadSuccess(AssetPtr<AudioClip> clip) {
 void MusicUnitBase::InitResource(std::string resourceName, ClipCallback action) {
   if (!ResourceName().empty()) return Play();
   SetResourceName(resourceName);
-  m_creater = std::make_unique<SFXClipCreater>(std::move(resourceName), this, std::move(action));
+  m_creater.emplace(std::move(resourceName), this, std::move(action));
   m_creater->Load();
 }
 

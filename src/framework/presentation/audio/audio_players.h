@@ -56,7 +56,8 @@ class MusicUnitBase : public UnitBase {
   void OnDestroyed() override;
 
  private:
-  std::unique_ptr<SFXClipCreater> m_creater;
+  // Made with the first clip that the player is given, and kept inside it.
+  std::optional<SFXClipCreater> m_creater;
   Handle<engine::AudioSource> m_source;
 };
 
