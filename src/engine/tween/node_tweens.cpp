@@ -14,23 +14,29 @@ int SwingCount(int vibrations, float seconds) {
   return std::max(kMinSwings, ToInt(static_cast<float>(vibrations) * seconds));
 }
 
-// The value at `progress` along evenly timed offsets, slowing into each of them.
-Vec3 OffsetAt(const std::vector<Vec3>& offsets, float progress) {
-  const float at = Clamp01(progress) * static_cast<float>(offsets.size() - 1);
-  const size_t index = std::min(static_cast<size_t>(at), offsets.size() - 2);
-  return Blend(offsets[index], offsets[index + 1], Eased(Ease::OutQuad, at - static_cast<float>(index)));
+// The value at `progress` along `count` evenly timed offsets, the one at each index given by `offset`, slowing into
+// each of them.
+template <class Offset>
+Vec3 OffsetAt(size_t count, Offset offset, float progress) {
+  const float at = Clamp01(progress) * static_cast<float>(count - 1);
+  const size_t index = std::min(static_cast<size_t>(at), count - 2);
+  return Blend(offset(index), offset(index + 1), Eased(Ease::OutQuad, at - static_cast<float>(index)));
 }
 
-// Offsets that start and end at rest; `swing` gives the full-strength offset of each turning point between.
+// Turning point `turn` of a swing that starts and ends at rest, from its offset at full strength: those between fade.
+Vec3 Faded(const Vec3& full, size_t turn, int swings) {
+  if (turn == 0 || turn == static_cast<size_t>(swings)) return kZero;
+  return full * (1.f - static_cast<float>(turn - 1) / static_cast<float>(swings));
+}
+
+// The turning points of a swing, where `swing` gives the full-strength offset of each one between the two at rest.
 // They are shared by the tween's copies, and never change.
 template <class Swing>
 std::shared_ptr<const std::vector<Vec3>> FadingOffsets(int swings, Swing swing) {
   auto offsets = std::make_shared<std::vector<Vec3>>();
   offsets->reserve(static_cast<size_t>(swings) + 1);
   offsets->push_back(kZero);
-  for (int i = 0; i + 1 < swings; ++i) {
-    offsets->push_back(swing(i) * (1.f - static_cast<float>(i) / static_cast<float>(swings)));
-  }
+  for (int turn = 1; turn < swings; ++turn) offsets->push_back(Faded(swing(turn - 1), turn, swings));
   offsets->push_back(kZero);
   return offsets;
 }
@@ -123,10 +129,14 @@ Tween TweenLocalPath(Node& node, std::vector<Vec3> points, float seconds, int sa
 }
 
 Tween TweenPunchScale(Node& node, const Vec3& punch, float seconds, int vibrations, float elasticity) {
-  const auto offsets = FadingOffsets(SwingCount(vibrations, seconds),
-                                     [&](int swing) { return swing % 2 == 0 ? punch : -punch * Clamp01(elasticity); });
-  const auto begin = [&node, offsets]() -> TweenApply {
-    return [&node, offsets, rest = node.LocalScale()](float at) { node.SetLocalScale(rest + OffsetAt(*offsets, at)); };
+  // A punch swings out and back in turn, so each turning point is worked out when it is needed rather than kept.
+  const int swings = SwingCount(vibrations, seconds);
+  const Vec3 back = -punch * Clamp01(elasticity);
+  const auto begin = [&node, punch, back, swings]() -> TweenApply {
+    return [&node, punch, back, swings, rest = node.LocalScale()](float at) {
+      const auto offset = [&](size_t turn) { return Faded(turn % 2 == 1 ? punch : back, turn, swings); };
+      node.SetLocalScale(rest + OffsetAt(static_cast<size_t>(swings) + 1, offset, at));
+    };
   };
   return TweenProgress(node, seconds, begin).SetEase(Ease::Linear);
 }
@@ -141,7 +151,8 @@ Tween TweenShakePosition(Node& node, const Vec3& strength, float seconds, int vi
   });
   const auto begin = [&node, offsets]() -> TweenApply {
     return [&node, offsets, rest = node.LocalPosition()](float at) {
-      node.SetLocalPosition(rest + OffsetAt(*offsets, at));
+      const auto offset = [&](size_t turn) { return (*offsets)[turn]; };
+      node.SetLocalPosition(rest + OffsetAt(offsets->size(), offset, at));
     };
   };
   return TweenProgress(node, seconds, begin).SetEase(Ease::Linear);

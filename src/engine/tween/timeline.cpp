@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/scene/node.h"
-
 namespace emberwick::engine {
 namespace {
 
@@ -17,12 +15,8 @@ float AtLeastZero(float seconds) { return seconds > 0.f ? seconds : 0.f; }
 
 }  // namespace
 
-Timeline::Timeline(Object& target, float seconds, std::function<TweenApply()> begin)
-    : m_target(&target), m_roundSeconds(AtLeastZero(seconds)), m_begin(std::move(begin)) {
-  // Most tweens move a node, which is told by its type alone and belongs to no other.
-  if (CastTo<Node>(&target)) return;
-  if (const auto* component = dynamic_cast<const Component*>(&target)) m_node = component->GetNode();
-}
+Timeline::Timeline(Object& target, const Object* node, float seconds, std::function<TweenApply()> begin)
+    : m_target(&target), m_node(node), m_roundSeconds(AtLeastZero(seconds)), m_begin(std::move(begin)) {}
 
 float Timeline::TotalSeconds() const {
   if (rounds < 0 && m_roundSeconds > 0.f) return std::numeric_limits<float>::infinity();

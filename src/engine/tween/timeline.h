@@ -14,7 +14,8 @@ class Timeline {
  public:
   enum class Direction { Backwards = -1, Paused = 0, Forwards = 1 };
 
-  Timeline(Object& target, float seconds, std::function<TweenApply()> begin);
+  // `node` is that of a component target, and null for any other.
+  Timeline(Object& target, const Object* node, float seconds, std::function<TweenApply()> begin);
 
   bool IsActive() const { return !m_killed && m_target; }
   bool IsNested() const { return m_nested; }

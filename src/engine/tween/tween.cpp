@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/clock.h"
+#include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/timeline.h"
 
@@ -16,8 +17,9 @@ class TweenRunner final : public Object {
  public:
   TweenRunner() { World::Current().On(Phase::Tweens).Add({this, &TweenRunner::Advance}); }
 
-  std::shared_ptr<Timeline> Start(Object& target, float seconds, std::function<TweenApply()> begin) {
-    return m_timelines.emplace_back(std::make_shared<Timeline>(target, seconds, std::move(begin)));
+  std::shared_ptr<Timeline> Start(Object& target, const Object* node, float seconds,
+                                  std::function<TweenApply()> begin) {
+    return m_timelines.emplace_back(std::make_shared<Timeline>(target, node, seconds, std::move(begin)));
   }
 
   void KillFor(const Object& target) {
@@ -142,7 +144,14 @@ Sequence& Sequence::AppendCallback(Delegate<void()> callback) {
 }
 
 Tween TweenProgress(Object& target, float seconds, std::function<TweenApply()> begin) {
-  return Tween(World::Current().Service<TweenRunner>().Start(target, seconds, std::move(begin)));
+  // Most tweens move a node, which is told by its type alone and belongs to no other.
+  const auto* component = CastTo<Node>(&target) ? nullptr : dynamic_cast<const Component*>(&target);
+  return Tween(World::Current().Service<TweenRunner>().Start(target, component ? component->GetNode() : nullptr,
+                                                             seconds, std::move(begin)));
+}
+
+Tween TweenProgress(Component& target, float seconds, std::function<TweenApply()> begin) {
+  return Tween(World::Current().Service<TweenRunner>().Start(target, target.GetNode(), seconds, std::move(begin)));
 }
 
 Color Blend(const Color& from, const Color& to, float progress) {

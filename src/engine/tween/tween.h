@@ -11,6 +11,7 @@
 
 namespace emberwick::engine {
 
+class Component;
 class Timeline;
 
 enum class LoopType { Restart, Yoyo };
@@ -83,6 +84,8 @@ using TweenApply = std::function<void(float progress)>;
 // The tween from which all others are made. `begin` runs once, when the delay is over, to read the start value.
 // Neither function is called once `target` is destroyed, so both may capture it by reference.
 Tween TweenProgress(Object& target, float seconds, std::function<TweenApply()> begin);
+// The same for a component, which is known to be one without a look at its type.
+Tween TweenProgress(Component& target, float seconds, std::function<TweenApply()> begin);
 
 // Exact at both ends.
 template <class T>
@@ -92,16 +95,16 @@ T Blend(const T& from, const T& to, float progress) {
 Color Blend(const Color& from, const Color& to, float progress);
 
 // Tweens a float, vector or colour from whatever `get` returns at the start to `end`.
-template <class T, class Getter, class Setter>
-Tween TweenValue(Object& target, Getter get, Setter set, T end, float seconds) {
+template <class T, class Target, class Getter, class Setter>
+Tween TweenValue(Target& target, Getter get, Setter set, T end, float seconds) {
   return TweenProgress(target, seconds, [=]() -> TweenApply {
     return [set, end, start = T(get())](float progress) { set(Blend(start, end, progress)); };
   });
 }
 
 // The same from a given start value.
-template <class T, class Setter>
-Tween TweenBetween(Object& target, T start, T end, float seconds, Setter set) {
+template <class T, class Target, class Setter>
+Tween TweenBetween(Target& target, T start, T end, float seconds, Setter set) {
   return TweenValue(
       target, [start] { return start; }, std::move(set), end, seconds);
 }

@@ -120,6 +120,21 @@ TEST_F(TweenTest, PunchesAndShakesEndWhereTheyBeganAndPathsAtTheirLastPoint) {
   EXPECT_EQ(XAfter(0.5), 10);
 }
 
+TEST_F(TweenTest, APunchSwingsOutAndBackAtEvenlyTimedTurnsThatFade) {
+  node->SetLocalScale(Vec3(2));
+  TweenPunchScale(*node, Vec3(0.4f), 0.8f, 10, 0.5f);
+  // Eight turns a tenth of a second apart, out by the punch and back by half of it, each an eighth weaker than the
+  // first; it slows into each turn.
+  const std::pair<double, float> samples[] = {{0.05, 2.3f},     {0.1, 2.4f},   {0.2, 1.825f}, {0.3, 2.3f},
+                                              {0.35, 1.98125f}, {0.4, 1.875f}, {0.7, 2.1f},   {0.8, 2}};
+  double now = 0;
+  for (const auto& [time, scale] : samples) {
+    world.StepSeconds(time - now);
+    now = time;
+    EXPECT_NEAR(node->LocalScale().y, scale, 1e-4) << time;
+  }
+}
+
 TEST_F(TweenTest, TheTweensOfATemplatePlayTogetherInBothDirections) {
   RegisterTweenComponents(world.Components());
   node = Template::FromText(

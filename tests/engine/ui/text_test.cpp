@@ -51,6 +51,21 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould) {
   EXPECT_EQ(Lines("WW", 1), "W|W");
 }
 
+TEST(TextLayout, MeasuresTheSizeThatItLaysOut) {
+  const std::pair<const char*, float> cases[] = {
+      {"", 100},       {"1234567890", 0}, {"one two three", 45}, {"一二三。四", 30},
+      {"a\n\nb", 100}, {"WW", 1},         {"tail\n", 100},
+  };
+  for (const auto& [text, width] : cases) {
+    const auto characters = ParseRichText(text);
+    for (const bool wrap : {true, false}) {
+      const TextStyle style{.fontSize = 10, .lineSpacing = 1.5f, .wrap = wrap};
+      EXPECT_EQ(MeasureText(characters, style, {width, 40}), LayOutText(characters, style, {width, 40}).size)
+          << text << (wrap ? " wrapped" : " in one line");
+    }
+  }
+}
+
 TEST(TextLayout, ShrinksUntilTheTextIsInsideItsBox) {
   const auto word = ParseRichText("Unbreakable");
   EXPECT_EQ(FitText(word, {.fontSize = 48}, {400, 60}, 20).fontSize, 48);

@@ -1,5 +1,6 @@
 #include "battle/hud/heads/head_parts.h"
 
+#include <array>
 #include <limits>
 #include <ranges>
 
@@ -20,20 +21,55 @@ constexpr float kPunchSeconds = 0.8f;
 // Numbers in the air together keep this far apart, even at the height of their punch.
 constexpr float kNumberGap = 12;
 
-// The places that a number may start from, nearest the bar first.
-const std::vector<Vec2>& Places() {
-  static const std::vector<Vec2> places = [] {
-    constexpr float kStep = 24;
-    std::vector<Vec2> grid;
-    for (int row = -2; row <= 10; ++row) {
-      for (int column = -10; column <= 10; ++column) grid.emplace_back(column * kStep, row * kStep);
+// The places that a number may start from lie on a grid this far apart, of this many rows and columns: two rows below
+// the start and ten above, and ten columns to either side.
+constexpr float kStep = 24;
+constexpr int kRows = 13;
+constexpr int kRowsBelow = 2;
+constexpr int kColumns = 21;
+
+// The shift of each row and column of the grid from the start.
+float RowShift(int row) { return static_cast<float>(row - kRowsBelow) * kStep; }
+float ColumnShift(int column) { return static_cast<float>(column - kColumns / 2) * kStep; }
+
+struct Place {
+  Vec2 shift;
+  int row;
+  int column;
+};
+
+// The places nearest the bar first.
+const std::vector<Place>& Places() {
+  static const std::vector<Place> places = [] {
+    std::vector<Place> grid;
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        grid.push_back({{ColumnShift(column), RowShift(row)}, row, column});
+      }
     }
     // Rising and sinking cost more than stepping aside, and sinking most: a number climbs from its bar.
-    const auto cost = [](Vec2 place) { return glm::length(place * Vec2(1, place.y < 0 ? 4.f : 1.5f)); };
+    const auto cost = [](const Place& place) {
+      return glm::length(place.shift * Vec2(1, place.shift.y < 0 ? 4.f : 1.5f));
+    };
     std::ranges::stable_sort(grid, {}, cost);
     return grid;
   }();
   return places;
+}
+
+// Which places of the grid lie inside the open boxes, a row at a time, with a bit for each column.
+std::array<uint32_t, kRows> PlacesInside(std::span<const Rect> boxes) {
+  std::array<uint32_t, kRows> inside{};
+  for (const Rect& box : boxes) {
+    uint32_t columns = 0;
+    for (int column = 0; column < kColumns; ++column) {
+      if (const float x = ColumnShift(column); x > box.min.x && x < box.max.x) columns |= 1u << column;
+    }
+    for (int row = 0; row < kRows; ++row) {
+      if (const float y = RowShift(row); y > box.min.y && y < box.max.y) inside[row] |= columns;
+    }
+  }
+  return inside;
 }
 
 }  // namespace
@@ -69,24 +105,21 @@ void HeadPartBase::Launch(engine::Node& owner, const std::string& text, std::spa
   // The shifts from the start whose way up would cross each of the others: open boxes, for a touch covers nothing.
   const Rect unshifted = FlightFrom(start, 0, halfReach);
   for (const Rect& other : taken) blocked.push_back({other.min - unshifted.max, other.max - unshifted.min});
-  const auto isFree = [&](Vec2 shift) {
-    return std::ranges::none_of(blocked, [&](const Rect& box) {
-      return shift.x > box.min.x && shift.x < box.max.x && shift.y > box.min.y && shift.y < box.max.y;
-    });
-  };
-  const std::vector<Vec2>& places = Places();
+  const std::array<uint32_t, kRows> crossed = PlacesInside(blocked);
+  const auto isFree = [&](const Place& place) { return (crossed[place.row] >> place.column & 1) == 0; };
+  const std::vector<Place>& places = Places();
   auto shift = std::ranges::find_if(places, isFree);
   // Where every place is taken, the one that covers the least will do.
   if (shift == places.end()) {
     float leastCovered = std::numeric_limits<float>::infinity();
     for (auto candidate = places.begin(); candidate != places.end(); ++candidate) {
-      if (const float area = covered(*candidate, leastCovered); area < leastCovered) {
+      if (const float area = covered(candidate->shift, leastCovered); area < leastCovered) {
         leastCovered = area;
         shift = candidate;
       }
     }
   }
-  const Vec2 place = start + *shift;
+  const Vec2 place = start + shift->shift;
   SetParent(Root(), &owner, kOne, {place, 0});
   Animate();
 }

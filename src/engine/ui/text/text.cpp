@@ -81,7 +81,7 @@ Vec2 Text::UnwrappedSize() const {
   if (!m_unwrappedSize) {
     TextStyle style = Style();
     style.wrap = false;
-    m_unwrappedSize = LayOutText(Characters(), style, Vec2(0)).size;
+    m_unwrappedSize = MeasureText(Characters(), style, Vec2(0));
   }
   return *m_unwrappedSize;
 }
@@ -94,7 +94,7 @@ float Text::PreferredHeight() const {
     // A line breaks only where it would grow wider than the box, so text no wider than it unwrapped keeps its lines.
     // The width is known where the height is asked for too, as it is for a floating number.
     const bool keepsLines = !m_style.wrap || (m_unwrappedSize && m_unwrappedSize->x <= box.x);
-    m_preferredHeight = {box, keepsLines ? UnwrappedSize().y : LayOutText(Characters(), Style(), box).size.y};
+    m_preferredHeight = {box, keepsLines ? UnwrappedSize().y : MeasureText(Characters(), Style(), box).y};
   }
   return m_preferredHeight->value;
 }

@@ -49,6 +49,26 @@ Line TakeLine(std::span<const StyledChar> text, size_t begin, const TextStyle& s
   return {text.size(), inked};
 }
 
+// Breaks the text into lines that fit the box, and hands each to `onLine` with the height of its baseline. Gives the
+// size of the whole text.
+template <class OnLine>
+Vec2 BreakLines(std::span<const StyledChar> text, const TextStyle& style, Vec2 box, bool& splitsWord, OnLine onLine) {
+  const float lineStep = kLineHeight * style.lineSpacing * style.fontSize;
+  Vec2 size(0, 0);
+  float baseline = -kBaseline * style.fontSize;
+  for (size_t next = 0;; baseline -= lineStep) {
+    const Line line = TakeLine(text, next, style, box.x);
+    const bool endsInLineFeed = line.end > next && text[line.end - 1].character == U'\n';
+    size.x = std::max(size.x, line.width);
+    splitsWord |= line.splitsWord;
+    onLine(next, line, baseline);
+    next = line.end;
+    if (next == text.size() && !endsInLineFeed) break;
+  }
+  size.y = (kLineHeight - kBaseline) * style.fontSize - baseline;
+  return size;
+}
+
 }  // namespace
 
 FontWeight WeightOf(const StyledChar& character, const TextStyle& style) {
@@ -59,26 +79,24 @@ TextLayout LayOutText(std::span<const StyledChar> text, const TextStyle& style, 
   TextLayout layout;
   layout.fontSize = style.fontSize;
   layout.pens.reserve(text.size() + 1);
-  const float lineStep = kLineHeight * style.lineSpacing * style.fontSize;
-
-  Vec2 pen(0, -kBaseline * style.fontSize);
-  for (size_t next = 0;; pen.y -= lineStep) {
-    const Line line = TakeLine(text, next, style, box.x);
-    const bool endsInLineFeed = line.end > next && text[line.end - 1].character == U'\n';
-    layout.size.x = std::max(layout.size.x, line.width);
-    layout.splitsWord |= line.splitsWord;
-    for (pen.x = (box.x - line.width) * style.alignment.x; next < line.end; ++next) {
+  Vec2 pen;
+  layout.size = BreakLines(text, style, box, layout.splitsWord, [&](size_t begin, const Line& line, float baseline) {
+    pen = {(box.x - line.width) * style.alignment.x, baseline};
+    for (size_t i = begin; i < line.end; ++i) {
       layout.pens.push_back(pen);
-      pen.x += Advance(text[next], style);
+      pen.x += Advance(text[i], style);
     }
-    if (next == text.size() && !endsInLineFeed) break;
-  }
+  });
   layout.pens.push_back(pen);
-  layout.size.y = (kLineHeight - kBaseline) * style.fontSize - pen.y;
 
   const float top = layout.size.y + (box.y - layout.size.y) * style.alignment.y;
   for (Vec2& placed : layout.pens) placed.y += top;
   return layout;
+}
+
+Vec2 MeasureText(std::span<const StyledChar> text, const TextStyle& style, Vec2 box) {
+  bool splitsWord = false;
+  return BreakLines(text, style, box, splitsWord, [](size_t, const Line&, float) {});
 }
 
 TextLayout FitText(std::span<const StyledChar> text, TextStyle style, Vec2 box, float minFontSize) {

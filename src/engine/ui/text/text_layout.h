@@ -36,6 +36,8 @@ FontWeight WeightOf(const StyledChar& character, const TextStyle& style);
 
 // Lines break at spaces and between CJK characters, but not before a closing mark or after an opening one.
 TextLayout LayOutText(std::span<const StyledChar> text, const TextStyle& style, Vec2 box);
+// The size of that layout, for less than the layout costs.
+Vec2 MeasureText(std::span<const StyledChar> text, const TextStyle& style, Vec2 box);
 // The same, at the largest size from the style's down to `minFontSize` at which the text stays in the box.
 TextLayout FitText(std::span<const StyledChar> text, TextStyle style, Vec2 box, float minFontSize);
 
