@@ -111,6 +111,33 @@ TEST(Delegate, IsSkippedOnceItsOwnerIsFreedAndSurvivesBeingClearedWhileRunning) 
   EXPECT_EQ(seen.size(), 64u);
 }
 
+// A method reached through a base of its owner, overridden, and run from a delegate that it clears.
+struct Base : Object {
+  virtual int Twice(int value) { return 2 * value; }
+  Delegate<int(int)> held;
+};
+struct Derived final : Base {
+  int Twice(int value) override {
+    held = nullptr;
+    return 3 * value;
+  }
+};
+
+TEST(Delegate, ToAMethodCallsTheOverrideOnItsOwnerAndFinishesWhenClearedWhileRunning) {
+  Derived owner;
+  owner.held = {&owner, &Base::Twice};
+  EXPECT_EQ(owner.held(5), 15);
+  EXPECT_FALSE(owner.held);
+
+  const Delegate<int(int)> method{&owner, &Base::Twice};
+  EXPECT_NE(method, Delegate<int(int)>(&owner, [](int value) { return value; }));
+  EXPECT_NE(method, Delegate<int(int)>());
+  auto gone = std::make_unique<Derived>();
+  const Delegate<int(int)> orphan{gone.get(), &Base::Twice};
+  gone.reset();
+  EXPECT_EQ(orphan(5), 0);
+}
+
 TEST(Signal, CallsEveryListenerWhateverTheFirstDoes) {
   console::Capture console;
   Worker worker;
