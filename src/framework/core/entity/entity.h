@@ -136,9 +136,9 @@ class Entity : public Object {
 
  private:
   using ChildMap = OrderedMap<int64_t, Entity*>;
-  struct Remains;
 
   static Entity* Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent);
+  void OnFreeing() override;
   static Entity* FindIn(const ChildMap& children, std::string_view name);
   const ChildMap& TypeChildren(const std::type_info& type) const;
   void RequireFreeId(int64_t id) const;
