@@ -44,7 +44,11 @@ void AbilityEffect::AddDecorators() {
   if (last) AddComponent<EffectDamageReduceWithTargetCountComponent>(last);
 }
 
-AbilityEntity& AbilityEffect::OwnerAbility() const { return *GetParent<AbilityEntity>(); }
+void AbilityEffect::OnSetParent(Entity* preParent, Entity* nowParent) {
+  m_ownerAbility = CastTo<AbilityEntity>(nowParent);
+}
+
+AbilityEntity& AbilityEffect::OwnerAbility() const { return *m_ownerAbility.Peek(); }
 
 CombatEntity* AbilityEffect::OwnerEntity() const { return OwnerAbility().OwnerEntity(); }
 

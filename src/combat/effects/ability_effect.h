@@ -14,7 +14,7 @@ class EffectAssignAction;
 class EffectComponent;
 class EffectTriggerEventBind;
 
-class AbilityEffect : public CombatEntityBase {
+class AbilityEffect final : public CombatEntityBase {
   struct EndApplication {
     void operator()(AbilityEffect* effect) const { effect->m_isApplying = false; }
   };
@@ -43,6 +43,7 @@ class AbilityEffect : public CombatEntityBase {
 
  protected:
   void Awake() override;
+  void OnSetParent(Entity* preParent, Entity* nowParent) override;
   void OnDestroy() override { DisableEffect(); }
 
  private:
@@ -50,6 +51,9 @@ class AbilityEffect : public CombatEntityBase {
   void AddDecorators();
 
   std::shared_ptr<const Effect> m_config;
+  // The parent, kept as it is set: every assignment asks for it, and telling an ability from other entities takes a
+  // walk through the class tree.
+  Handle<AbilityEntity> m_ownerAbility;
   Handle<EffectComponent> m_kindComponent;
   Handle<EffectTriggerEventBind> m_triggerEventBind;
   int64_t m_lastTriggerTime = 0;  // Frame time in milliseconds.

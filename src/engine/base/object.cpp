@@ -95,7 +95,10 @@ void Retire(std::unique_ptr<Object> object) {
 void FreeRetired() {
   // A destructor may retire further objects.
   while (!retired.empty()) {
-    for (auto& object : std::exchange(retired, {})) object.reset();
+    for (auto& object : std::exchange(retired, {})) {
+      object->OnFreeing();
+      object.reset();
+    }
   }
 }
 

@@ -60,10 +60,13 @@ class Object {
 
  protected:
   void MarkDead();
+  // For a retired object, runs just before it is freed, while the object is still whole.
+  virtual void OnFreeing() {}
 
  private:
   friend class Lifeline;
   friend void Retire(std::unique_ptr<Object> object);
+  friend void FreeRetired();
 
   mutable Lifeline::Record* m_record = nullptr;
   bool m_dead = false;

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
@@ -74,6 +77,44 @@ TEST(OrderedMap, KeepsInsertionOrderThroughRemovalsAndCopies) {
   map.clear();
   copy.erase(2);
   EXPECT_THAT(copy.Values(), ElementsAre('e', 'd'));
+}
+
+// Keys that share a few hashes make long runs in the index, so removals from the middle of a run are exercised.
+struct CrowdingHash {
+  size_t operator()(int key) const { return static_cast<size_t>(key % 3); }
+};
+
+TEST(OrderedMap, MatchesAPlainListThroughManyChangesAndKeepsEntriesInPlace) {
+  OrderedMap<int, int, CrowdingHash> map;
+  std::vector<std::pair<int, int>> model;
+  map[-1] = 7;
+  const int* kept = &map.at(-1);
+  Random random(11);
+  for (int step = 0; step < 3000; ++step) {
+    const int key = random.Range(0, 60);
+    const auto modelled = std::ranges::find(model, key, &std::pair<int, int>::first);
+    if (random.Range(0, 3) == 0) {
+      EXPECT_EQ(map.erase(key), modelled != model.end() ? 1u : 0u);
+      if (modelled != model.end()) model.erase(modelled);
+    } else if (map.try_emplace(key, step).second) {
+      EXPECT_EQ(modelled, model.end());
+      model.emplace_back(key, step);
+    }
+  }
+  EXPECT_EQ(kept, map.Find(-1));
+  EXPECT_EQ(*kept, 7);
+  map.erase(-1);
+  const std::vector<std::pair<int, int>> walked(map.begin(), map.end());
+  EXPECT_EQ(walked, model);
+  for (int key = 0; key < 60; ++key) {
+    EXPECT_EQ(map.contains(key), std::ranges::count(model, key, &std::pair<int, int>::first) == 1) << key;
+  }
+  if (!model.empty()) EXPECT_EQ(map.rbegin()->first, model.back().first);
+  auto moved = std::move(map);
+  EXPECT_TRUE(map.empty());
+  moved[99] = 1;
+  EXPECT_EQ(moved.size(), model.size() + 1);
+  EXPECT_EQ(std::prev(moved.end())->first, 99);
 }
 
 TEST(Clock, StepsEveryKindOfTimeTogether) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/cast.h"
+
 namespace emberwick::battle {
 
 // A level's LevelType.
@@ -30,7 +32,7 @@ class SceneFightTarget {
 
   template <class Kind>
   bool Is() const {
-    return dynamic_cast<const Kind*>(this) != nullptr;
+    return CastTo<const Kind>(this) != nullptr;
   }
 };
 

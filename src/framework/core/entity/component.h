@@ -1,6 +1,7 @@
 // A piece of behaviour attached to one entity.
 #pragma once
 
+#include "engine/base/cast.h"
 #include "engine/base/delegate.h"
 
 namespace emberwick::framework {
@@ -17,7 +18,7 @@ class Component : public Object {
   Entity* GetEntity() const { return m_entity; }
   template <class T>
   T* GetEntity() const {
-    return dynamic_cast<T*>(m_entity);
+    return CastTo<T>(m_entity);
   }
 
   bool IsDisposed() const { return !IsAlive(); }

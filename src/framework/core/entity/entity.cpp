@@ -9,18 +9,6 @@
 
 namespace emberwick::framework {
 
-// Holds a disposed entity until the end of the frame. The call that dealt the killing blow may go on adding to it;
-// those latecomers are destroyed here, while the entity is still whole.
-struct Entity::Remains : Object {
-  explicit Remains(std::unique_ptr<Entity> entity) : entity(std::move(entity)) {}
-  ~Remains() override {
-    entity->DestroyChildren();
-    entity->DestroyComponents();
-  }
-
-  std::unique_ptr<Entity> entity;
-};
-
 Entity* Entity::Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent) {
   Entity* entity = made.get();
   entity->m_instanceId = IdFactory::Instance().NewInstanceId();
@@ -50,7 +38,14 @@ void Entity::Destroy(Entity* entity) {
   entity->DestroyComponents();
   entity->m_instanceId = 0;
   entity->MarkDead();
-  if (auto owned = EntityRegistry::Instance().Surrender(entity)) Retire(std::make_unique<Remains>(std::move(owned)));
+  if (auto owned = EntityRegistry::Instance().Surrender(entity)) Retire(std::move(owned));
+}
+
+// A disposed entity is kept until the end of the frame. The call that dealt the killing blow may go on adding to it;
+// those latecomers are destroyed here, while the entity is still whole.
+void Entity::OnFreeing() {
+  DestroyChildren();
+  DestroyComponents();
 }
 
 void Entity::DestroyChildren() {

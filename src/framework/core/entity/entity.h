@@ -52,7 +52,7 @@ class Entity : public Object {
   bool IsDisposed() const { return m_instanceId == 0; }
   template <class T>
   T* As() {
-    return dynamic_cast<T*>(this);
+    return CastTo<T>(this);
   }
 
   Entity* Parent() const { return m_parent.Peek(); }
@@ -76,7 +76,7 @@ class Entity : public Object {
   }
   template <class T = Entity>
   T* GetIdChild(int64_t id) const {
-    return dynamic_cast<T*>(m_children.ValueOr(id));
+    return CastTo<T>(m_children.ValueOr(id));
   }
   Entity* Find(std::string_view name) const { return FindIn(m_children, name); }
   template <class T>
@@ -136,9 +136,9 @@ class Entity : public Object {
 
  private:
   using ChildMap = OrderedMap<int64_t, Entity*>;
-  struct Remains;
 
   static Entity* Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent);
+  void OnFreeing() override;
   static Entity* FindIn(const ChildMap& children, std::string_view name);
   const ChildMap& TypeChildren(const std::type_info& type) const;
   void RequireFreeId(int64_t id) const;

@@ -41,8 +41,10 @@ void EntityRegistry::Adopt(std::unique_ptr<Entity> entity) {
 std::unique_ptr<Entity> EntityRegistry::Surrender(Entity* entity) {
   if (entity == m_master.get()) return std::move(m_master);
   auto& entities = m_entities[&typeid(*entity)];
-  std::unique_ptr<Entity> owned = std::move(entities[entity]);
-  entities.erase(entity);
+  const auto found = entities.find(entity);
+  if (found == entities.end()) return nullptr;
+  std::unique_ptr<Entity> owned = std::move(found->second);
+  entities.erase(found);
   return owned;
 }
 
