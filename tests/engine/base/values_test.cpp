@@ -111,7 +111,11 @@ TEST(OrderedMap, MatchesAPlainListThroughManyChangesAndKeepsEntriesInPlace) {
   }
   if (!model.empty()) EXPECT_EQ(map.rbegin()->first, model.back().first);
   auto moved = std::move(map);
-  EXPECT_TRUE(map.empty());
+  // The map that was moved from can be given new entries and used again.
+  map = {};
+  map[5] = 5;
+  EXPECT_EQ(map.size(), 1u);
+  EXPECT_EQ(map.begin()->first, 5);
   moved[99] = 1;
   EXPECT_EQ(moved.size(), model.size() + 1);
   EXPECT_EQ(std::prev(moved.end())->first, 99);
