@@ -10,21 +10,15 @@
 
 #include "engine/assets/asset_catalogue.h"
 #include "engine/scene/world.h"
+#include "platform/desktop/server_address.h"
 
 namespace emberwick::app {
-
-// Where the servers are; overrides the launcher's own settings.
-struct ServerAddress {
-  std::string host;
-  uint16_t loginPort = 0;
-  uint16_t routerPort = 0;
-  uint16_t httpPort = 0;
-};
 
 struct LaunchOptions {
   std::filesystem::path dataFolder;
   std::filesystem::path contentFolder = engine::AssetCatalogue::DefaultFolder();
-  std::optional<ServerAddress> server;
+  // Where the servers are; overrides the launcher's own settings.
+  std::optional<platform::ServerAddress> server;
 };
 
 class Application {

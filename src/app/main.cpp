@@ -23,11 +23,11 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 struct Arguments {
   std::filesystem::path dataFolder = engine::Device::DefaultDataFolder("emberwick");
-  app::ServerAddress server{.routerPort = 30300, .httpPort = 8089};
+  platform::ServerAddress server{.routerPort = 30300, .httpPort = 8089};
   engine::WindowOptions window{.title = "Emberwick"};
 };
 
-void ReadServer(const std::string& text, app::ServerAddress& server) {
+void ReadServer(const std::string& text, platform::ServerAddress& server) {
   const size_t colon = text.rfind(':');
   const auto port = colon == text.npos ? std::nullopt : ParseNumber<uint16_t>(text.substr(colon + 1));
   if (colon == 0 || !port || *port == 0) throw CLI::ValidationError("--server", "expected HOST:PORT, not " + text);

@@ -2,16 +2,11 @@
 
 #include "app/application.h"
 #include "app/login/login_mgr.h"
-#include "app/net/client_scene.h"
-#include "app/net/net_mgr.h"
 #include "app/registries.h"
-#include "app/role/role_player_manager.h"
 #include "app/states/game_states.h"
-#include "app/tips/tips_system_manager.h"
 #include "battle/level/scene_fight_manager.h"
 #include "config/configure_manager.h"
 #include "engine/device/device.h"
-#include "features/items/red_dots/red_dot_manager.h"
 #include "framework/core/entity/master_entity.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/system_info_viewer.h"
@@ -23,6 +18,11 @@
 #include "framework/presentation/camera/camera_mgr.h"
 #include "framework/presentation/save/locally_save_data.h"
 #include "framework/presentation/text/device_localization.h"
+#include "game/net/client_scene.h"
+#include "game/net/net_mgr.h"
+#include "game/red_dots/red_dot_manager.h"
+#include "game/role/role_player_manager.h"
+#include "game/tips/tips_system_manager.h"
 #include "platform/sdk/sdk_manager.h"
 #include "protocol/legacy/servers.h"
 #include "protocol/little_endian.h"
@@ -60,7 +60,7 @@ void MainApp::OnCreated() {
   KLog::SetLogLevel(Logger::kWarningLevel);
   KLog::Info(SystemInfoViewer::GetInfo());
   LoginMgr::Instance().Init();
-  NetMgr::Instance().Init();
+  game::NetMgr::Instance().Init();
   MasterEntity::Create();
   Entity::EnableLog = false;
 }
@@ -79,21 +79,21 @@ GameTask<> MainApp::StartAsync() {
   AudioManager::Instance().Init({this, [] { AudioManager::Instance().PlayMusic("SFX_MainBG"); }});
   KLog::Info("ColorSpace {0}", "Gamma");
   GameStateMachine::Instance().NextState<GS_Init>();
-  m_clientScene = MakeOwned<ClientScene>(kClientZone, "Game", GamePushHandlers());
+  m_clientScene = MakeOwned<game::ClientScene>(kClientZone, "Game", GamePushHandlers());
 }
 
 void MainApp::OnFrame() {
   console::Guard("game state", [this] { GameStateMachine::Instance().Update(m_gsData); });
   Advance(TimeTaskManager::Instance());
   Advance(TimeInfo::Instance());
-  Advance(TipsSystemManager::Instance());
+  Advance(game::TipsSystemManager::Instance());
   Advance(TimerComponent::Instance());
   Advance(*MasterEntity::Instance());
   Advance(CameraMgr::Instance());
   Advance(battle::SceneFightManager::Instance());
-  Advance(RolePlayerManager::Instance());
+  Advance(game::RolePlayerManager::Instance());
   Advance(ActionList::Instance());
-  Advance(items::RedDotManager::Instance());
+  Advance(game::RedDotManager::Instance());
   Advance(ClientTimeInfo::Instance());
   Advance(ClientTimerComponent::Instance());
 }

@@ -8,9 +8,12 @@
 #include "app/states/game_state.h"
 #include "framework/presentation/scene/persistent_singleton.h"
 
+namespace emberwick::game {
+class ClientScene;
+}  // namespace emberwick::game
+
 namespace emberwick::app {
 
-class ClientScene;
 struct GameModule;
 
 struct GameApp {
@@ -36,7 +39,7 @@ class MainApp : public framework::PersistentSingleton<MainApp> {
   GameTask<> StartAsync();
 
   GameStateData m_gsData;
-  Owned<ClientScene> m_clientScene;
+  Owned<game::ClientScene> m_clientScene;
   std::string m_recivedMessage;
 };
 

@@ -2,11 +2,10 @@
 
 #include "app/launcher/game_modules.h"
 #include "app/launcher/launcher_start.h"
+#include "app/login/role_entry.h"
 #include "app/main_app.h"
 #include "app/main_screen/ui_main_panel.h"
 #include "app/main_screen/ui_role_panel.h"
-#include "app/net/push_handlers.h"
-#include "app/role/role_player_dispatcher.h"
 #include "app/screen/joy_controll.h"
 #include "battle/hud/heads/head.h"
 #include "battle/hud/hud_components.h"
@@ -19,20 +18,36 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_system.h"
-#include "features/heroes/hero_dispatcher.h"
-#include "features/heroes/ui/hero_panels.h"
-#include "features/items/guide/guide_dispatchers.h"
-#include "features/items/main_levels/main_level_dispatcher.h"
-#include "features/items/main_levels/main_level_edit_object_agent.h"
-#include "features/items/package/package_dispatcher.h"
-#include "features/items/ui/item_panels.h"
-#include "features/items/unlocks/unlock_manager.h"
+#include "features/campaign/campaign_feature.h"
+#include "features/heroes/heroes_feature.h"
+#include "features/tutorial/tutorial_feature.h"
 #include "framework/presentation/presentation_components.h"
 #include "framework/presentation/ui/register_components.h"
+#include "game/features/feature_registry.h"
+#include "game/game_services.h"
+#include "game/net/push_handlers.h"
 
 namespace emberwick::app {
+namespace {
+
+// Every feature of the game, the shared layer first. A new feature adds its line here and nowhere else in the shell.
+constexpr void (*kFeatures[])(game::FeatureRegistry&) = {
+    game::RegisterServices,
+    heroes::RegisterFeature,
+    campaign::RegisterFeature,
+    tutorial::RegisterFeature,
+};
+
+}  // namespace
+
+void RegisterFeatures() {
+  game::FeatureRegistry& registry = game::Features();
+  if (!registry.Empty()) return;
+  for (const auto registerFeature : kFeatures) registerFeature(registry);
+}
 
 void RegisterGameClasses(engine::World& world) {
+  RegisterFeatures();
   engine::ComponentRegistry& components = world.Components();
   engine::RegisterNavigationComponents(components);
   engine::RegisterPhysicsComponents(components);
@@ -45,26 +60,21 @@ void RegisterGameClasses(engine::World& world) {
   framework::RegisterPanelComponents(components);
   battle::RegisterUnitComponents(components);
   battle::RegisterHeadComponents(components);
+  battle::RegisterBattlePanels(components);
   components.Add<LauncherStart, JoyControll>();
   components.Add<UIMainPanel, UIRolePanel, UIGameSettingsPanel>();
-  items::RegisterItemPanels(components);
-  components.Add<items::MainLevelEditObjectAgent>();
-  battle::RegisterBattlePanels(components);
-  heroes::RegisterHeroPanels(components);
+  game::Features().AddPanelsTo(components);
 
   GameModule logic{.components = &components};
   logic.classes["GameApp"]["Entrance"] = &GameApp::Entrance;
   GameModules::Current().Add("GameLogic", std::move(logic));
 }
 
-PushHandlers GamePushHandlers() {
-  PushHandlers handlers;
-  RegisterRolePushHandlers(handlers);
-  heroes::RegisterHeroPushHandlers(handlers);
-  items::RegisterPackagePushHandlers(handlers);
-  items::RegisterUnlockPushHandlers(handlers);
-  items::RegisterGuidePushHandlers(handlers);
-  items::RegisterMainLevelPushHandlers(handlers);
+game::PushHandlers GamePushHandlers() {
+  RegisterFeatures();
+  game::PushHandlers handlers;
+  RegisterEntryPushHandlers(handlers);
+  game::Features().AddPushesTo(handlers);
   return handlers;
 }
 

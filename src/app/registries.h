@@ -1,18 +1,23 @@
-// Tells a world about every class that content can name, and the network about every push handler.
+// Tells a world about every class that content can name, the role hub about every feature, and the network about
+// every push handler.
 #pragma once
 
 namespace emberwick::engine {
 class World;
-}
+}  // namespace emberwick::engine
+namespace emberwick::game {
+class PushHandlers;
+}  // namespace emberwick::game
 
 namespace emberwick::app {
 
-class PushHandlers;
+// Lets every feature declare itself in the feature registry, once for each registry.
+void RegisterFeatures();
 
-// The game, the content compiler and the tests call this once on a new world.
+// The game, the content compiler and the tests call this once on a new world. It registers the features first.
 void RegisterGameClasses(engine::World& world);
 
 // The handlers of every feature's server pushes, for the client scene.
-PushHandlers GamePushHandlers();
+game::PushHandlers GamePushHandlers();
 
 }  // namespace emberwick::app

@@ -10,7 +10,7 @@
 
 namespace emberwick::simserver {
 struct SAccountData;
-}
+}  // namespace emberwick::simserver
 
 namespace emberwick::localserver {
 

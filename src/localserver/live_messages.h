@@ -9,7 +9,7 @@
 
 namespace emberwick::simserver {
 class SRolePlayer;
-}
+}  // namespace emberwick::simserver
 
 namespace emberwick::localserver {
 

@@ -9,7 +9,7 @@
 
 namespace emberwick::battle {
 class SceneObjectBase;
-}
+}  // namespace emberwick::battle
 
 namespace emberwick::drive {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <set>
 
-#include "app/role/role_player_manager.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_animation.h"
+#include "features/campaign/main_level_manager.h"
 #include "features/heroes/hero_manager.h"
-#include "features/items/main_levels/main_level_manager.h"
-#include "features/items/package/package_manager.h"
 #include "framework/core/entity/entity_registry.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/time/time_task.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/bag/package_manager.h"
+#include "game/role/role_player_manager.h"
 
 namespace emberwick::drive {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using engine::Node;
 
 void AddHeroes(Facts& facts) {
-  for (const heroes::HeroPtr& hero : heroes::RoleHeroes().GetHeroDatas()) {
+  for (const game::HeroPtr& hero : heroes::RoleHeroes().GetHeroDatas()) {
     if (!hero->IsGetActive()) continue;
     facts[fmt::format("level of hero {}", hero->CfgId)] = hero->Level;
     facts[fmt::format("stars of hero {}", hero->CfgId)] = hero->StarLevel;
@@ -29,21 +29,22 @@ void AddHeroes(Facts& facts) {
     }
   }
   int slot = 0;
-  for (const heroes::HeroPtr& hero : heroes::RoleHeroes().GetBattleHeroList()) {
+  for (const game::HeroPtr& hero : heroes::RoleHeroes().GetBattleHeroList()) {
     facts[fmt::format("member {} of the group", ++slot)] = hero->CfgId;
   }
 }
 
 void AddChapters(Facts& facts) {
-  items::MainLevelManager& campaign = items::MainLevelManager::Instance();
+  campaign::MainLevelManager& campaign = campaign::MainLevelManager::Instance();
   for (int32_t id = 1; id <= campaign.CurMaxChapterId; ++id) {
-    const items::ChapterInfo& chapter = *campaign.GetChapterInfo(id);
+    const campaign::ChapterInfo& chapter = *campaign.GetChapterInfo(id);
     if (chapter.IsGetReward) facts[fmt::format("reward of chapter {}", id)] = 1;
-    for (const items::LevelPtr& level : chapter.GetLevelData()) {
-      if (level->Status == items::ELevelStatus::Cleared) facts[fmt::format("level {} cleared", level->Id)] = 1;
+    for (const campaign::LevelPtr& level : chapter.GetLevelData()) {
+      if (level->Status == campaign::ELevelStatus::Cleared) facts[fmt::format("level {} cleared", level->Id)] = 1;
     }
-    for (const items::CountRewardPtr& reward : chapter.GetCountRewardInfos()) {
-      if (reward->Status == items::ECountRewardStatus::Claimed) facts[fmt::format("milestone {}", reward->CfgId)] = 1;
+    for (const campaign::CountRewardPtr& reward : chapter.GetCountRewardInfos()) {
+      if (reward->Status == campaign::ECountRewardStatus::Claimed)
+        facts[fmt::format("milestone {}", reward->CfgId)] = 1;
     }
   }
 }
@@ -73,11 +74,11 @@ size_t LooseTweenCount() {
 }  // namespace
 
 Facts Belongings() {
-  const app::RoleData& role = app::RolePlayerManager::Instance().RoleData();
+  const game::RoleData& role = game::RolePlayerManager::Instance().RoleData();
   Facts facts{{"role", role.RoleId},      {"gold", role.GoldMoney},   {"gems", role.RealMoney},
               {"hero exp", role.HeroExp}, {"role exp", role.RoleExp}, {"guide level", role.SceneGuide}};
   if (!role.Name.empty()) facts["named " + role.Name] = 1;
-  for (const items::ItemPtr& stack : items::RolePackage().GetItemList()) {
+  for (const game::ItemPtr& stack : game::RolePackage().GetItemList()) {
     facts[fmt::format("item {}", stack->ItemId)] += stack->Count;
   }
   AddHeroes(facts);

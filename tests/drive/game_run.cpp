@@ -65,7 +65,7 @@ app::Application& GameRun::Game() const {
 
 void GameRun::Launch() {
   Quit();
-  const app::ServerAddress address{"127.0.0.1", m_ports.game, m_ports.router, m_ports.http};
+  const platform::ServerAddress address{"127.0.0.1", m_ports.game, m_ports.router, m_ports.http};
   m_application = std::make_unique<app::Application>(app::LaunchOptions{.dataFolder = DataFolder(), .server = address});
   engine::Device::Current().SetCultureName(m_culture);
   engine::Screen::SetSize(m_width, m_height);

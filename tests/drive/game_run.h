@@ -17,7 +17,7 @@
 
 namespace emberwick::engine {
 class Window;
-}
+}  // namespace emberwick::engine
 
 namespace emberwick::drive {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/net/client_scene.h"
 #include "app/scenes/change_map.h"
 #include "app/states/game_state.h"
 #include "battle/units/base/scene_object_base.h"
@@ -11,6 +10,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "engine/scene/world.h"
+#include "game/net/client_scene.h"
 
 namespace emberwick::drive {
 namespace {
@@ -32,8 +32,8 @@ void Cause(Kind kind, GameRun& run) {
 }
 
 void AwaitLoss(GameRun& run, const std::function<void()>& meanwhile) {
-  const double limit = Clock::Main().RealTime() + app::ServerSession::kIdleLimit + kPatienceSeconds;
-  while (!app::ClientScene::Current()->Gate()->IsClosed()) {
+  const double limit = Clock::Main().RealTime() + game::ServerSession::kIdleLimit + kPatienceSeconds;
+  while (!game::ClientScene::Current()->Gate()->IsClosed()) {
     if (Clock::Main().RealTime() > limit) throw Failure("the game does not notice that the server is gone");
     meanwhile();
   }

@@ -13,7 +13,7 @@
 #include "engine/render/display/screen.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/widgets/input_field.h"
-#include "features/items/main_levels/main_level_manager.h"
+#include "features/campaign/main_level_manager.h"
 
 namespace emberwick::drive {
 namespace {
@@ -147,7 +147,7 @@ bool Monkey::LookAround() {
   const int kills = Fight().CurrentKillMonsterCount();
   const bool wasFighting = std::exchange(m_wasFighting, Fight().IsFighting());
   if (wasFighting && !m_wasFighting && !app::ChangeMap::Running()) ++m_tally[Fight().BattleResult() ? "won" : "lost"];
-  const items::LevelPtr& level = items::MainLevelManager::Instance().BattleLevelData();
+  const campaign::LevelPtr& level = campaign::MainLevelManager::Instance().BattleLevelData();
   if (!wasFighting && m_wasFighting && level) ++m_tally[fmt::format("level {}", level->Id)];
   if (m_wasFighting) m_foughtAt = Now();
   if (scene == m_scene && panels == m_panels && kills == m_kills) return false;
@@ -166,8 +166,8 @@ bool Monkey::LookAround() {
 
 void Monkey::TakeShots() {
   if (!m_shoot) return;
-  const items::MainLevelManager& campaign = items::MainLevelManager::Instance();
-  const items::LevelPtr& level = campaign.BattleLevelData();
+  const campaign::MainLevelManager& campaign = campaign::MainLevelManager::Instance();
+  const campaign::LevelPtr& level = campaign.BattleLevelData();
   const std::string place = Fight().IsFighting() && level ? fmt::format("level-{}", level->Id) : m_scene;
   std::string name = fmt::format("chapter-{}-{}", campaign.ChapterId, place);
   if (!m_panels.empty()) name += "-" + m_panels.back();

@@ -1,23 +1,23 @@
 // The client's managers against the real local server and the real content.
 #include "app/login/login_mgr.h"
-#include "app/role/role_player_manager.h"
 #include "features/heroes/hero_red_dots.h"
-#include "features/items/red_dots/red_dot_manager.h"
 #include "features/role_in_play.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
+#include "game/red_dots/red_dot_manager.h"
+#include "game/role/role_player_manager.h"
 
 namespace emberwick {
 namespace {
 
+using campaign::MainLevelManager;
 using framework::Localize;
-using heroes::HeroPtr;
+using game::EAttributeType;
+using game::HeroPtr;
+using game::ItemDefine;
+using game::ItemUid;
+using game::RolePackage;
 using heroes::RoleHeroes;
-using items::EAttributeType;
-using items::ItemDefine;
-using items::ItemUid;
-using items::MainLevelManager;
-using items::RolePackage;
 using testing::ElementsAre;
 using testing::SizeIs;
 namespace red_dot = heroes::red_dot;
@@ -32,7 +32,7 @@ constexpr int kHeroCard = 400001;
 constexpr int kChoiceBox = 500001;
 
 int ShardOf(int hero) { return RoleHeroes().GetHeroByCfg(hero)->CfgHeroBase->NeedItem.Id; }
-int Dot(std::string_view path) { return items::RedDotManager::Instance().GetValue(path); }
+int Dot(std::string_view path) { return game::RedDotManager::Instance().GetValue(path); }
 
 class RoleGrowthTest : public RoleInPlay {
  protected:
@@ -116,9 +116,9 @@ TEST_F(RoleGrowthTest, UnlockedHeroesFillTheGroupAndTheEleventhIsSwappedIn) {
 TEST_F(RoleGrowthTest, EquipmentIsWornMergedAndTakenOff) {
   Start({.items = {{kSword, 3}, {kBow, 3}}});
   const HeroPtr bram = RoleHeroes().GetHeroByCfg(kBram);
-  items::PropList merged;
+  game::PropList merged;
   framework::GameEventController::Instance().AddEvent(framework::EGameEventEnum::EquipComposeSuccess,
-                                                      {this, [&](const items::PropList& list) { merged = list; }});
+                                                      {this, [&](const game::PropList& list) { merged = list; }});
   const auto stack = [](int itemId, size_t index) { return RolePackage().GetItemList(itemId).at(index)->Id; };
   const int bareAttack = bram->GetAttack();
   EXPECT_EQ(Dot(red_dot::EquipSlot(kBram, 1)), 1);
@@ -154,7 +154,7 @@ TEST_F(RoleGrowthTest, CardsAndChoiceBoxesAreOpened) {
   Start({.items = {{kHeroCard, 2}, {kChoiceBox, 3}}});
   EXPECT_EQ(Dot("UI_PACKAGE"), 1);
   const ItemUid box = RolePackage().GetItem(kChoiceBox)->Id;
-  const items::ChooseItemList& options = RolePackage().GetItemChooseBoxList(kChoiceBox);
+  const game::ChooseItemList& options = RolePackage().GetItemChooseBoxList(kChoiceBox);
   EXPECT_EQ(RolePackage().UseChooseBoxItem(box, options), 1);
   options.at(0)->SetCount(2);
   options.at(1)->SetCount(2);
@@ -174,8 +174,8 @@ TEST_F(RoleGrowthTest, CardsAndChoiceBoxesAreOpened) {
 TEST_F(RoleGrowthTest, AChapterIsClearedClaimedAndFollowedByTheNext) {
   Start();
   MainLevelManager& levels = MainLevelManager::Instance();
-  const items::ChapterInfo& first = *levels.GetChapterInfo(1);
-  const items::CountRewardData& reward = *first.GetCountRewardInfos().at(0);
+  const campaign::ChapterInfo& first = *levels.GetChapterInfo(1);
+  const campaign::CountRewardData& reward = *first.GetCountRewardInfos().at(0);
   EXPECT_EQ(Dot("UI_ML|ML_SPEC_1_101"), 1);
   levels.EnterGame(levels.GetLevel(first.EndLevelId));
   levels.RequestGetChapterCountReward(reward.CfgId);
@@ -187,7 +187,7 @@ TEST_F(RoleGrowthTest, AChapterIsClearedClaimedAndFollowedByTheNext) {
   EXPECT_THAT((std::array{Dot("UI_ML|ML_SPEC_1_101"), Dot("UI_ML|ML_C_1")}), ElementsAre(0, 1));
   levels.RequestGetChapterCountReward(reward.CfgId);
   Settle();
-  EXPECT_EQ(reward.Status, items::ECountRewardStatus::Claimed);
+  EXPECT_EQ(reward.Status, campaign::ECountRewardStatus::Claimed);
 
   for (int id = 103; id <= first.EndLevelId; ++id) Win(*levels.GetLevel(id));
   Settle();

@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "app/net/net_mgr.h"
-#include "app/role/role_player_manager.h"
 #include "config/configure_manager.h"
 #include "framework/core/events/event_controller.h"
+#include "game/net/net_mgr.h"
+#include "game/role/role_player_manager.h"
 #include "protocol/live/battle.h"
 #include "protocol/live/main_levels.h"
 #include "simserver/player/role_player.h"
@@ -45,7 +45,7 @@ const config::Tables& Tables() { return config::ConfigureManager::CfgTable(); }
 Facts ClientFacts() {
   Facts facts;
   heroes::HeroManager& heroes = heroes::RoleHeroes();
-  for (const heroes::HeroPtr& hero : heroes.GetHeroDatas()) {
+  for (const game::HeroPtr& hero : heroes.GetHeroDatas()) {
     if (hero->IsGetActive()) facts.Hero(*hero);
     for (const auto& [part, slot] : hero->EquipSlots) {
       if (slot.Item) facts.Worn(hero->Id, part, *slot.Item);
@@ -53,23 +53,23 @@ Facts ClientFacts() {
   }
   const heroes::BattleHeroGroup& group = heroes.GroupMgr().UseGroup();
   for (int slot = 0; const int64_t hero : group.HeroList()) facts.Slot(group.GroupId, slot++, hero);
-  for (const items::ItemPtr& item : items::RolePackage().GetItemList()) facts.Stack("package", *item);
+  for (const game::ItemPtr& item : game::RolePackage().GetItemList()) facts.Stack("package", *item);
   for (const auto& item : Tables().TbItemBase().DataList()) {
-    facts.Total(item.Id, app::RolePlayerManager::Instance().GetPackageItemNumber(item.Id));
+    facts.Total(item.Id, game::RolePlayerManager::Instance().GetPackageItemNumber(item.Id));
   }
 
-  auto& levels = items::MainLevelManager::Instance();
+  auto& levels = campaign::MainLevelManager::Instance();
   for (int id = 1; id <= levels.CurMaxChapterId; ++id) {
-    const items::ChapterInfo& chapter = *levels.GetChapterInfo(id);
+    const campaign::ChapterInfo& chapter = *levels.GetChapterInfo(id);
     facts.If(chapter.isClean, "cleared chapter", id);
     facts.If(chapter.IsGetReward, "paid chapter", id);
-    for (const items::LevelPtr& level : chapter.GetLevelData()) {
-      const bool isWon = level->Status == items::ELevelStatus::Cleared && level->LevelId != chapter.StartLevelId;
+    for (const campaign::LevelPtr& level : chapter.GetLevelData()) {
+      const bool isWon = level->Status == campaign::ELevelStatus::Cleared && level->LevelId != chapter.StartLevelId;
       facts.If(isWon, "won level", level->Id);
-      facts.If(level->Status == items::ELevelStatus::Open, "open level", level->Id);
+      facts.If(level->Status == campaign::ELevelStatus::Open, "open level", level->Id);
     }
-    for (const items::CountRewardPtr& reward : chapter.GetCountRewardInfos()) {
-      facts.If(reward->Status == items::ECountRewardStatus::Claimed, "paid count", reward->CfgId);
+    for (const campaign::CountRewardPtr& reward : chapter.GetCountRewardInfos()) {
+      facts.If(reward->Status == campaign::ECountRewardStatus::Claimed, "paid count", reward->CfgId);
     }
   }
   return facts;
@@ -135,16 +135,16 @@ void RoleInPlay::Grant(int32_t itemId, int32_t count) {
   Settle();
 }
 
-void RoleInPlay::Win(const items::MainLevelData& level) {
+void RoleInPlay::Win(const campaign::MainLevelData& level) {
   live::C2S_MainLevelEnter enter;
   enter.set_chapterid(level.ChapterId);
   enter.set_levelid(level.LevelId);
-  app::NetMgr::Instance().Call(enter);
+  game::NetMgr::Instance().Call(enter);
   live::C2S_BattleEnd_Test report;
   report.set_battletype(1);
   report.set_sceneid(level.SceneId);
   report.set_result(1);
-  app::NetMgr::Instance().Send(report);
+  game::NetMgr::Instance().Send(report);
 }
 
 std::vector<std::string> RoleInPlay::TakeTips() {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "drive/game_run.h"
+#include "features/campaign/main_level_manager.h"
 #include "features/heroes/hero_manager.h"
-#include "features/items/main_levels/main_level_manager.h"
-#include "features/items/package/package_manager.h"
+#include "game/bag/package_manager.h"
 
 namespace emberwick {
 
@@ -24,7 +24,7 @@ class RoleInPlay : public testing::Test, public Object {
   void Settle() { run.Step(4); }
   void Grant(int32_t itemId, int32_t count);
   // Enters a level and reports it won, without the battle.
-  void Win(const items::MainLevelData& level);
+  void Win(const campaign::MainLevelData& level);
   // The toasts since the last call.
   std::vector<std::string> TakeTips();
   // Compares every hero, slot, stack, currency and level.

@@ -5,10 +5,10 @@
 namespace emberwick {
 namespace {
 
+using game::ItemDefine;
+using game::ItemUid;
+using game::RolePackage;
 using heroes::RoleHeroes;
-using items::ItemDefine;
-using items::ItemUid;
-using items::RolePackage;
 
 class RoleRandomPlayTest : public RoleInPlay {
  protected:
@@ -17,12 +17,12 @@ class RoleRandomPlayTest : public RoleInPlay {
   int32_t Number(int32_t limit) {
     return Rarely() ? Pick(std::array{-1, 0, 99, INT32_MAX, INT32_MIN}) : random.Range(0, limit);
   }
-  heroes::HeroPtr AnyHero() { return Pick(RoleHeroes().GetHeroDatas()); }
+  game::HeroPtr AnyHero() { return Pick(RoleHeroes().GetHeroDatas()); }
   int64_t HeroId() { return Rarely() ? 12345 : AnyHero()->Id; }
   // An empty record when there is none.
-  items::ItemPtr Held(int32_t type) {
-    const items::ItemList list = Rarely() ? RolePackage().GetItemList() : RolePackage().GetItemsByType(type);
-    return list.empty() ? items::Item::Create() : Pick(list);
+  game::ItemPtr Held(int32_t type) {
+    const game::ItemList list = Rarely() ? RolePackage().GetItemList() : RolePackage().GetItemsByType(type);
+    return list.empty() ? game::Item::Create() : Pick(list);
   }
 
   // The package stays small, so that twins meet and saving it is quick.
@@ -38,33 +38,33 @@ class RoleRandomPlayTest : public RoleInPlay {
   }
 
   void Merge() {
-    const heroes::HeroPtr hero = AnyHero();
-    const items::ItemPtr worn = hero->GetEquipSlot(random.Range(1, 5)).Item;
-    const items::ItemPtr base = worn ? worn : Held(ItemDefine::ITEM_TYPE_EQUIPMENT);
+    const game::HeroPtr hero = AnyHero();
+    const game::ItemPtr worn = hero->GetEquipSlot(random.Range(1, 5)).Item;
+    const game::ItemPtr base = worn ? worn : Held(ItemDefine::ITEM_TYPE_EQUIPMENT);
     std::vector<ItemUid> materials;
-    for (const items::ItemPtr& twin : RolePackage().GetItemList(base->ItemId)) {
+    for (const game::ItemPtr& twin : RolePackage().GetItemList(base->ItemId)) {
       if (materials.size() < 2 && (twin != base || Rarely())) materials.push_back(twin->Id);
     }
     RoleHeroes().RequestHeroEquipCompose(base->Id, materials, hero->Id);
   }
 
   void TakeOff() {
-    const heroes::HeroPtr hero = AnyHero();
-    const heroes::EquipSlot& slot = hero->GetEquipSlot(random.Range(1, 5));
+    const game::HeroPtr hero = AnyHero();
+    const game::EquipSlot& slot = hero->GetEquipSlot(random.Range(1, 5));
     RoleHeroes().RequestHeroEquipOff(hero->Id, slot.PartId, slot.Item ? slot.Item->Id : ItemUid{7});
   }
 
   // Past the package's own checks, so that the server sees the nonsense too.
   void UseSomething() {
-    const items::ItemPtr card = Held(ItemDefine::ITEM_TYPE_HERO_CHEST_CARD);
+    const game::ItemPtr card = Held(ItemDefine::ITEM_TYPE_HERO_CHEST_CARD);
     packageRequests.RequestUseItem(card->Id, card->ItemId, card->ItemType(), Number(4));
     packageRequests.RequestUseChooseBoxItem(Held(ItemDefine::ITEM_TYPE_HERO_CHOOSE_CARD)->Id,
                                             {{AnyHero()->CfgHeroBase->NeedItem.Id, Number(3)}});
   }
 
   void Campaign() {
-    auto& levels = items::MainLevelManager::Instance();
-    const items::ChapterInfo& chapter = *levels.GetCurChapterInfo();
+    auto& levels = campaign::MainLevelManager::Instance();
+    const campaign::ChapterInfo& chapter = *levels.GetCurChapterInfo();
     Win(*Pick(chapter.GetLevelData()));
     levels.RequestGetChapterCountReward(Pick(chapter.GetCountRewardInfos())->CfgId);
     levels.RequestGetChapterReward(Number(4));
@@ -91,7 +91,7 @@ class RoleRandomPlayTest : public RoleInPlay {
   }
 
   Random random{7};
-  items::PackageDispatcher packageRequests;
+  game::PackageDispatcher packageRequests;
 };
 
 TEST_F(RoleRandomPlayTest, ClientAndServerNeverDisagree) {
@@ -106,7 +106,7 @@ TEST_F(RoleRandomPlayTest, ClientAndServerNeverDisagree) {
   }
   // The run must have got somewhere to mean anything.
   EXPECT_GT(RoleHeroes().HeroDataByIdDic().size(), 10u);
-  EXPECT_GT(items::MainLevelManager::Instance().CurMaxChapterId, 1);
+  EXPECT_GT(campaign::MainLevelManager::Instance().CurMaxChapterId, 1);
   RestartBoth();
   ExpectAgreement();
 }

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "app/widgets/ui_sprite_atlas.h"
 #include "drive/game_run.h"
 #include "engine/scene/template.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/hero_red_dots.h"
 #include "features/heroes/ui/hero_card_item_view.h"
-#include "features/items/red_dots/red_dot_manager.h"
-#include "features/items/ui/ui_item_view.h"
 #include "framework/presentation/resources/resource_mgr.h"
+#include "game/kit/ui_item_view.h"
+#include "game/kit/ui_sprite_atlas.h"
+#include "game/red_dots/red_dot_manager.h"
 
 namespace emberwick {
 namespace {
 
-using app::UISpriteAtlas;
 using framework::UIViewBase;
+using game::UISpriteAtlas;
 
 class SharedCellsTest : public testing::Test {
  protected:
@@ -40,7 +40,7 @@ TEST(SharedCellRules, StarsComeInThreesUpToFifteen) {
   const std::pair<int32_t, std::string> cases[] = {{0, "00000"}, {7, "33100"}, {15, "33333"}, {20, "33333"}};
   for (const auto& [starLevel, expected] : cases) {
     std::string row;
-    for (int32_t i = 0; i < 5; ++i) row += std::to_string(heroes::HeroStarRow::StarsAt(starLevel, i));
+    for (int32_t i = 0; i < 5; ++i) row += std::to_string(game::HeroStarRow::StarsAt(starLevel, i));
     EXPECT_EQ(row, expected);
   }
 }
@@ -54,13 +54,13 @@ TEST(SharedCellRules, UnknownQualitiesFallBack) {
 }
 
 TEST_F(SharedCellsTest, AnItemCellKeepsItsRecordUntilHiddenAndShowsNoZero) {
-  const auto cell = Make<items::UIItemView>("item_view");
-  cell->SetData(items::Item::Create(200101, 12500));
+  const auto cell = Make<game::UIItemView>("item_view");
+  cell->SetData(game::Item::Create(200101, 12500));
   cell->SetData(nullptr);
   cell->SetPropData({});
   EXPECT_EQ(TextOf(*cell, "Count"), "12.5K");
 
-  cell->SetData(items::Item::Create(200101, 0));
+  cell->SetData(game::Item::Create(200101, 0));
   EXPECT_EQ(TextOf(*cell, "Count"), "");
   cell->Hide();
   EXPECT_FALSE(cell->Item());
@@ -76,7 +76,7 @@ TEST_F(SharedCellsTest, ARefilledCardFollowsOnlyItsNewHero) {
   card->Show();
   EXPECT_FALSE(isGrey());
 
-  auto& dots = items::RedDotManager::Instance();
+  auto& dots = game::RedDotManager::Instance();
   dots.ResetAllTreeNode();
   run.Step(5);
   dots.ChangeValue(heroes::red_dot::Card(1012) + "|news", 1);

@@ -1,6 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include "app/hints/launcher_hint.h"
 #include "app/launcher/launcher_steps.h"
 #include "app/launcher/loader_info.h"
 #include "engine/base/clock.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/core/text/localize_key.h"
+#include "game/hints/launcher_hint.h"
 
 namespace emberwick::app {
 namespace {
@@ -19,8 +19,8 @@ std::string VersionUrl() {
 }
 
 void ShowDialog(const std::string& content, Delegate<> onConfirm) {
-  LauncherHintCtrl::Instance().OpenUI().SetHint(content, framework::Localize(framework::LocalizeKey::COMMON_ID_CONFIRM),
-                                                std::move(onConfirm));
+  game::LauncherHintCtrl::Instance().OpenUI().SetHint(
+      content, framework::Localize(framework::LocalizeKey::COMMON_ID_CONFIRM), std::move(onConfirm));
 }
 
 void ShowDeadEnd(const std::string& content) {
@@ -60,7 +60,7 @@ GameTask<> InitCheckVersion::Request() {
 void InitCheckVersion::OfferUpdate(const VersionJsonData& version) {
   if (version.ForceUpdate > 0) return ShowDeadEnd(version.Content);
   ShowDialog(version.Content, {this, [this] {
-                                 LauncherHintCtrl::Instance().CloseUI();
+                                 game::LauncherHintCtrl::Instance().CloseUI();
                                  Succeed();
                                }});
 }

@@ -8,7 +8,7 @@
 
 namespace emberwick::framework {
 class UISplash;
-}
+}  // namespace emberwick::framework
 
 namespace emberwick::app {
 

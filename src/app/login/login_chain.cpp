@@ -1,12 +1,12 @@
 // The requests that make up a login, in the order in which they are sent.
 #include "app/launcher/loader_info.h"
 #include "app/login/login_mgr.h"
-#include "app/net/client_scene.h"
-#include "app/net/net_message_panel.h"
-#include "app/net/router_address_service.h"
-#include "app/tips/tips_system_manager.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/net/client_scene.h"
+#include "game/net/net_message_panel.h"
+#include "game/net/router_address_service.h"
+#include "game/tips/tips_system_manager.h"
 #include "platform/sdk/app_const.h"
 #include "protocol/live/login.h"
 
@@ -16,15 +16,15 @@ namespace {
 using framework::KLog;
 using framework::UIMgr;
 
-ClientScene& Scene() {
-  if (!ClientScene::Current()) throw std::logic_error("login before the client scene exists");
-  return *ClientScene::Current();
+game::ClientScene& Scene() {
+  if (!game::ClientScene::Current()) throw std::logic_error("login before the client scene exists");
+  return *game::ClientScene::Current();
 }
 
 // Asks a server that is needed for one answer only, and hangs up.
 template <class Request>
 GameTask<protocol::ReplyOf<Request>> AskOnce(std::string address, Request request) {
-  const std::shared_ptr<ServerSession> session = Scene().Connect(address);
+  const std::shared_ptr<game::ServerSession> session = Scene().Connect(address);
   co_return co_await session->Call(std::move(request), LoginMgr::kStepTimeLimit);
 }
 
@@ -33,7 +33,7 @@ GameTask<protocol::ReplyOf<Request>> AskGate(Request request) {
   return Scene().Gate()->Call(std::move(request), LoginMgr::kStepTimeLimit);
 }
 
-constexpr ErrorTip kRefusalTips[] = {
+constexpr game::ErrorTip kRefusalTips[] = {
     {live::ErrorCode::ERR_AccountOrPasswordError, "ui_login_refused"},
     {live::ErrorCode::ERR_AccountPasswordError, "ui_login_refused"},
 };
@@ -58,13 +58,13 @@ GameTask<> LoginMgr::Login2(std::string address, std::string account, std::strin
   m_password = password;
   ++m_runningChains;
   try {
-    UIMgr::Instance().ShowPanel<UINetMessagePanel>();
+    UIMgr::Instance().ShowPanel<game::UINetMessagePanel>();
     live::C2A_Login request;
     request.set_account(account);
     request.set_password(password);
     const auto reply = co_await AskOnce(address, request);
     if (!IsRefused(reply.error()) && !token.IsCancelled()) co_await Login3(reply.key(), token);
-  } catch (const RpcException& failure) {
+  } catch (const game::RpcException& failure) {
     KLog::Info(failure.what());
     // Nobody is waiting for a cancelled chain, so its trouble is no news.
     if (!token.IsCancelled()) OnNetError(failure.Error());
@@ -72,12 +72,12 @@ GameTask<> LoginMgr::Login2(std::string address, std::string account, std::strin
     KLog::Error(failure.what());
   }
   // Merely hidden, a panel whose template is still loading would show itself afterwards and never leave.
-  if (--m_runningChains == 0) UIMgr::Instance().DisposePanel<UINetMessagePanel>();
+  if (--m_runningChains == 0) UIMgr::Instance().DisposePanel<game::UINetMessagePanel>();
 }
 
 GameTask<> LoginMgr::Login3(int64_t loginKey, CancellationToken token) {
   const LoaderInfo& settings = LoaderInfo::Current();
-  const auto routers = co_await RouterAddressService::Fetch({settings.m_loginIp, settings.m_routerPort});
+  const auto routers = co_await game::RouterAddressService::Fetch({settings.m_loginIp, settings.m_routerPort});
 
   live::C2R_Login request;
   request.set_logintoken(loginKey);
@@ -142,10 +142,10 @@ GameTask<> LoginMgr::EnterMap2() {
   const auto reply = co_await AskGate(request);
   MyId = reply.myid();
   if (reply.error() == live::ErrorCode::ERR_ServerMaintenance) {
-    ShowTip("ui_login_server_maintenance");
+    game::ShowTip("ui_login_server_maintenance");
   } else if (reply.error() != 0) {
     const std::string text = Format("UnKnow Code:{0}", reply.error());
-    ShowTipText(text);
+    game::ShowTipText(text);
     KLog::Error(text);
   }
 }

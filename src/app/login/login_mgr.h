@@ -17,7 +17,7 @@ class S2C_EnterGame;
 }  // namespace emberwick::legacy
 namespace emberwick::platform {
 struct SDKLoginInfo;
-}
+}  // namespace emberwick::platform
 
 namespace emberwick::app {
 

@@ -4,12 +4,13 @@
 
 #include "app/login/ui/create_player_panel.h"
 #include "app/main_screen/ui_role_panel.h"
-#include "app/role/role_player_manager.h"
 #include "engine/ui/ui_tweens.h"
-#include "features/items/unlocks/unlock_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_number_helper.h"
+#include "game/features/feature_registry.h"
+#include "game/role/role_player_manager.h"
+#include "game/unlocks/unlock_manager.h"
 
 namespace emberwick::app {
 namespace {
@@ -17,90 +18,63 @@ namespace {
 using framework::EGameEventEnum;
 using framework::GameEventController;
 using framework::UIMgr;
-using items::GuideManager;
-using Unlock = items::UnlockDefine;
+using game::GuideManager;
 
 constexpr char kGuideModule[] = "UIMainPanelView";
-constexpr int32_t kAlwaysOpen = 0;
+constexpr char kScreen[] = "UIMainPanel";
 
-struct MenuPage {
-  EMainMenu index;
-  const char* button;
-  int32_t unlockId;
-  // Both null for the city itself.
-  const char* panel;
-  const char* redDot;
+// The bottom row, in the order in which its buttons rise. The city is the shell's own page; the others show only
+// once a feature registers them.
+constexpr std::pair<int32_t, std::string_view> kRow[] = {
+    {game::kMenuCity, "MainCity"},          {game::kMenuHeroes, "HeroCard"},
+    {game::kMenuMainLevels, "BattleStage"}, {game::kMenuTreasureBox, "ChestBtn"},
+    {game::kMenuPackage, "MainPackageBtn"}, {game::kMenuDungeons, "ActivityBtn"},
 };
 
-// In the order in which the buttons rise.
-// TODO(treasure-box), TODO(dungeons): register the page's panel and activate its slot in UIMainMenuPanel
-constexpr MenuPage kPages[] = {
-    {kMenuCity, "MainCity", kAlwaysOpen, nullptr, nullptr},
-    {kMenuHeroes, "HeroCard", kAlwaysOpen, "UIHeroListPanel", "h_root"},
-    {kMenuMainLevels, "BattleStage", Unlock::MAIN_LEVEL_UNLOCK_ID, "UIMainLevelPanel", "UI_ML"},
-    {kMenuTreasureBox, "ChestBtn", Unlock::TREASUREBOX_UNLOCK_ID, "UIActiveTreasureBoxPanel", "MAIN_UI_BAOXIANG"},
-    {kMenuPackage, "MainPackageBtn", Unlock::PACKAGE_UNLOCK_ID, "UIPackagePanel", "UI_PACKAGE"},
-    {kMenuDungeons, "ActivityBtn", Unlock::DAILY_COPY_MAP_NA_UNLOCK_ID, "UIDailyCopyMapPanel",
-     "MAIN_UI_DAILY_COPY_MAP"},
-};
-
-struct SideEntry {
-  std::string_view button;
-  int32_t unlockId;
-  void (*open)();
-  bool hidesMainScreen = true;
-};
-
-// TODO(gifts): GrowthGiftBtn (1021) and PayActivityBtn (1020) open UIRiChangPanel with PanelViewIndex 1 and 0
-// TODO(gifts): FirstGiftBtn (1019) opens UIFirstGiftPanel, then calls FirstGiftManager::UpdateFirstClickTime
-// TODO(mail): MailBoxBtn (1015) opens UIMailBoxPanel
-// TODO(feedback): FeedbackBtn opens UIFeedbackPanel over the main screen
-// TODO(shops): ShopBtn opens UIShopPanel; RealMoneyBorder (1010), made tappable, opens it with viewIndex 1
-// TODO(friends): SocialBtn (1018) opens UISocialPanel over the main screen, with TabIndex 1
-// TODO(quests): QuestBtn (1012) opens UIQuestPanel
-// TODO(card-pulls): PullCardBtn (1017) opens UIPullCardPanel
-// TODO(seven-day): SevenDayBtn (1024) opens UISevenDayPanel with TabIndex 1
-constexpr SideEntry kSideEntries[] = {
-    {"OfflineRewardBtn", Unlock::OFFLINE_REWARD_UNLOCK_ID, [] { UIMgr::Instance().ShowPanel("UIOfflineRewardPanel"); }},
-    {"RoleHead", kAlwaysOpen, [] { UIMgr::Instance().ShowPanel<UIRolePanel>(); }},
-};
-
-constexpr std::pair<const char*, const char*> kSideRedDots[] = {
-    {"MAIN_UI_QUEST", "QuestBtnRedDot"},        {"MAIN_UI_MAIL", "MailBoxRedDot"},
-    {"MAIN_UI_SOCIAL", "SocialRedDot"},         {"MAIN_UI_PULLCARD", "PullCardRedDot"},
-    {"MAIN_UI_OFFLINE", "OfflineRewardRedDot"}, {"MAIN_UI_SEVENDAY", "SevenDayRedDot"},
-    {"MAIN_UI_ACTIVITY", "PayActivityRedDot"},
-};
+// The side buttons of the shell itself.
+constexpr std::string_view kRoleHead = "RoleHead";
 
 // Tips what opens a locked feature.
-bool IsLocked(int32_t unlockId) {
-  return unlockId != kAlwaysOpen && items::UnlockManager::Instance().IsLock(unlockId, true);
-}
+bool IsLocked(int32_t unlockId) { return unlockId != 0 && game::UnlockManager::Instance().IsLock(unlockId, true); }
 
 // The two pages that lead to battles: their buttons grow and rise as a pair.
-bool IsBattlePage(int32_t page) { return page == kMenuMainLevels || page == kMenuDungeons; }
+bool IsBattlePage(int32_t page) { return page == game::kMenuMainLevels || page == game::kMenuDungeons; }
 
-void HidePage(const MenuPage& page) {
-  if (page.panel) UIMgr::Instance().HidePanel(page.panel);
+const game::ScreenEntry* PageEntry(int32_t page) {
+  for (const game::ScreenEntry* entry : game::Features().EntriesOf(kScreen)) {
+    if (entry->page == page) return entry;
+  }
+  return nullptr;
+}
+
+void HidePage(int32_t page) {
+  if (const game::ScreenEntry* entry = PageEntry(page)) UIMgr::Instance().HidePanel(entry->panel);
 }
 
 }  // namespace
 
 void UIMainPanelView::OnInit() {
-  for (const MenuPage& page : kPages) {
-    UIMainMenuButtonView& button = *m_menuList.emplace_back(MakeOwned<UIMainMenuButtonView>());
-    button.Init(GetObject(page.button), {this, [this, &page](UIMainMenuButtonView*) { SelectPage(page.index); }},
-                {this, [&page] { HidePage(page); }});
-    if (page.redDot) m_redDots.Bind(page.redDot, button.Dot());
+  for (const auto& [page, button] : kRow) {
+    const game::ScreenEntry* entry = PageEntry(page);
+    if (page != game::kMenuCity && !entry) continue;
+    engine::Node* node = GetObject(std::string(button));
+    // A page that a feature brings opens its slot in the row.
+    SetActive(node->Parent(), true);
+    UIMainMenuButtonView& view = *m_menuList.emplace_back(MakeOwned<UIMainMenuButtonView>());
+    m_menuPages.push_back(page);
+    view.Init(node, {this, [this, page](UIMainMenuButtonView*) { SelectPage(page); }},
+              {this, [page] { HidePage(page); }});
+    if (entry && !entry->redDot.empty()) m_redDots.Bind(entry->redDot, view.Dot());
   }
-  for (const SideEntry& entry : kSideEntries) {
-    AddUIButtonOnClick(GetObject(entry.button), {this, [this, &entry] { OpenEntry(entry.button); }});
+  AddUIButtonOnClick(GetObject(std::string(kRoleHead)), {this, [this] { OpenEntry(kRoleHead); }});
+  for (const game::ScreenEntry* entry : game::Features().EntriesOf(kScreen)) {
+    if (entry->page) continue;
+    engine::Node* button = GetObject(entry->button);
+    AddUIButtonOnClick(button, {this, [this, key = entry->button] { OpenEntry(key); }});
+    if (!entry->redDot.empty())
+      m_redDots.Bind(entry->redDot, GetObject(entry->dotNode.empty() ? "RedDot" : entry->dotNode));
   }
-  for (const auto& [path, dot] : kSideRedDots) m_redDots.Bind(path, GetObject(dot));
-  m_firstGiftBtn.Init(GetObject("FirstGiftBtn"), {});
-  m_redDots.Bind("MAIN_UI_FIRST_GIFT", m_firstGiftBtn.Dot());
   m_topContentPos = GetObject<engine::RectTransform>("TopContent")->AnchoredPosition();
-  // TODO(gifts): bind SpecialModule to a UISpecialGiftModuleView; CheckFirstGift on FirstGiftUpdate
   GuideManager::Instance().RegisterUIWidget(kGuideModule, {this, &UIMainPanelView::OnGuideGetWidget});
 }
 
@@ -117,54 +91,64 @@ void UIMainPanelView::OnFlush() {
   OnRoleNameUpdate();
   PlayEntrance();
   // The city stands in for a page that turns out to be locked.
-  OnUpdateButton(kMenuCity);
+  OnUpdateButton(game::kMenuCity);
   SelectPage(menuIndex);
-  // TODO(gifts): refresh the special gifts; once 1019 is open, FirstGiftBtn shows while FirstGiftManager::HaveAnyGift
-  // TODO(seven-day): SevenDayBtn shows while SevenDayMgr::IsCanGetReward, also checked on SevenDayEnd
+  ShowRegisteredEntries();
+}
+
+void UIMainPanelView::ShowRegisteredEntries() {
+  for (const game::ScreenEntry* entry : game::Features().EntriesOf(kScreen)) {
+    if (!entry->page) SetActive(GetObject(entry->button), !entry->shows || entry->shows());
+  }
 }
 
 void UIMainPanelView::OnHide() {
   GameEventController::Instance().RemoveEventsOf(this);
-  menuIndex = kMenuCity;
+  menuIndex = game::kMenuCity;
 }
 
 void UIMainPanelView::OnDispose() {
   GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
   GameEventController::Instance().RemoveEventsOf(this);
   m_redDots.Clear();
-  m_firstGiftBtn.Dispose();
   for (const auto& button : std::exchange(m_menuList, {})) button->Dispose();
+  m_menuPages.clear();
 }
 
 void UIMainPanelView::SelectPage(int32_t index) {
-  const auto page = std::ranges::find(kPages, index, &MenuPage::index);
-  if (page == std::end(kPages) || IsLocked(page->unlockId)) return;
+  const game::ScreenEntry* page = PageEntry(index);
+  if (index != game::kMenuCity && (!page || IsLocked(page->unlockId))) return;
   OnUpdateButton(index);
-  if (page->panel) UIMgr::Instance().ShowPanel(page->panel);
+  if (page) UIMgr::Instance().ShowPanel(page->panel);
   const bool isInFirstGuide = GuideManager::Instance().CurrentGroupId() == GuideManager::kFirstGroup;
-  if (index == kMenuCity && isInFirstGuide && RolePlayerManager::Instance().RoleData().Name.empty()) {
+  if (index == game::kMenuCity && isInFirstGuide && game::RolePlayerManager::Instance().RoleData().Name.empty()) {
     UIMgr::Instance().ShowPanel<UICreatePlayerPanel>();
   }
 }
 
-items::GuideAnswer UIMainPanelView::OnGuideGetWidget(const std::string& uiName, const std::string&) const {
+game::GuideAnswer UIMainPanelView::OnGuideGetWidget(const std::string& uiName, const std::string&) const {
   const bool isRising = m_isAnimation && (uiName == "HeroCard" || uiName == "MainCity");
   if (!IsShow() || isRising) return std::nullopt;
-  return items::GuideHandlerInfo{GetObject(uiName)};
+  return game::GuideHandlerInfo{GetObject(uiName)};
 }
 
 void UIMainPanelView::OpenEntry(std::string_view key, bool checksUnlock) {
-  const auto entry = std::ranges::find(kSideEntries, key, &SideEntry::button);
-  if (entry == std::end(kSideEntries) || (checksUnlock && IsLocked(entry->unlockId))) return;
+  if (key == kRoleHead) {
+    UIMgr::Instance().ShowPanel<UIRolePanel>();
+    UIMgr::Instance().HidePanel<UIMainPanel>();
+    return;
+  }
+  const game::ScreenEntry* entry = game::Features().FindEntry(kScreen, key);
+  if (!entry || entry->page || (checksUnlock && IsLocked(entry->unlockId))) return;
   entry->open();
   if (entry->hidesMainScreen) UIMgr::Instance().HidePanel<UIMainPanel>();
 }
 
 void UIMainPanelView::OnUpdateButton(int32_t selected) {
-  ShowSideEntries(selected == kMenuCity);
+  ShowSideEntries(selected == game::kMenuCity);
   for (size_t i = 0; i < m_menuList.size(); ++i) {
     UIMainMenuButtonView& button = *m_menuList[i];
-    const int32_t page = kPages[i].index;
+    const int32_t page = m_menuPages[i];
     page == selected ? button.Select() : button.UnSelect();
     page == selected || (IsBattlePage(page) && IsBattlePage(selected)) ? button.ScaleUp() : button.ScaleDown();
   }
@@ -192,7 +176,7 @@ void UIMainPanelView::PlayEntrance() {
   for (size_t i = 0; i < m_menuList.size(); ++i) {
     UIMainMenuButtonView& button = *m_menuList[i];
     button.MoveReady();
-    if (IsBattlePage(kPages[i].index)) {
+    if (IsBattlePage(m_menuPages[i])) {
       m_entrance.Append(button.DoMove(0));
     } else {
       m_entrance.Insert(0, button.DoMove(static_cast<float>(i) * kButtonStagger));
@@ -202,24 +186,24 @@ void UIMainPanelView::PlayEntrance() {
 }
 
 void UIMainPanelView::OnResourceUpdate() {
-  const RoleData& role = RolePlayerManager::Instance().RoleData();
+  const game::RoleData& role = game::RolePlayerManager::Instance().RoleData();
   SetText(GetObject("RealMoneyValue"), framework::UINumberHelper::FormatCurrency(role.RealMoney, 1));
   SetText(GetObject("GoldValue"), framework::UINumberHelper::FormatCurrency(role.GoldMoney, 1));
 }
 
 // A keeper who has not been named yet shows no empty plate beside the portrait.
 void UIMainPanelView::OnRoleNameUpdate() {
-  const std::string& name = RolePlayerManager::Instance().RoleData().Name;
+  const std::string& name = game::RolePlayerManager::Instance().RoleData().Name;
   SetText(GetObject("RoleName"), name);
   SetActive(GetObject("NamePlate"), !name.empty());
 }
 
 void UIMainPanel::SetParams(const framework::UIParams* params) {
-  if (const auto* page = dynamic_cast<const UIMainPanelParams*>(params)) View().menuIndex = page->MenuIndex;
+  if (const auto* page = dynamic_cast<const game::UIMainPanelParams*>(params)) View().menuIndex = page->MenuIndex;
 }
 
 void UIMainPanel::OnHide() {
-  std::ranges::for_each(kPages, HidePage);
+  for (const auto& [page, button] : kRow) HidePage(page);
   UIMgr::Instance().HidePanel("UIActivityPanel");
 }
 

@@ -5,21 +5,12 @@
 #include <vector>
 
 #include "app/main_screen/ui_main_menu_button_view.h"
-#include "features/items/guide/guide_manager.h"
-#include "features/items/red_dots/red_dot_binder.h"
 #include "framework/presentation/ui/ui_panel_base.h"
+#include "game/guide/guide_manager.h"
+#include "game/kit/main_screen_params.h"
+#include "game/red_dots/red_dot_binder.h"
 
 namespace emberwick::app {
-
-// The values of MenuIndex.
-enum EMainMenu : int32_t { kMenuCity, kMenuHeroes, kMenuMainLevels, kMenuDungeons, kMenuTreasureBox, kMenuPackage };
-
-class UIMainPanelParams : public framework::UIParams {
- public:
-  explicit UIMainPanelParams(int32_t menuIndex = kMenuCity) : MenuIndex(menuIndex) {}
-
-  int32_t MenuIndex;
-};
 
 class UIMainPanelView : public framework::UIPanelView {
  public:
@@ -32,7 +23,7 @@ class UIMainPanelView : public framework::UIPanelView {
   void OnlyShowBottom();
 
   // The page to open when the screen is next shown.
-  int32_t menuIndex = kMenuCity;
+  int32_t menuIndex = game::kMenuCity;
 
  private:
   void OnInit() override;
@@ -41,16 +32,19 @@ class UIMainPanelView : public framework::UIPanelView {
   void OnHide() override;
   void OnDispose() override;
 
-  items::GuideAnswer OnGuideGetWidget(const std::string& uiName, const std::string& uiParams) const;
+  game::GuideAnswer OnGuideGetWidget(const std::string& uiName, const std::string& uiParams) const;
   void OnUpdateButton(int32_t page);
   void ShowSideEntries(bool isShow);
+  // The side buttons that features registered, each while its `shows` holds.
+  void ShowRegisteredEntries();
   void PlayEntrance();
   void OnResourceUpdate();
   void OnRoleNameUpdate();
 
   std::vector<Owned<UIMainMenuButtonView>> m_menuList;
-  UIMainMenuButtonView m_firstGiftBtn;
-  items::RedDotBinder m_redDots;
+  // The page of each button of m_menuList.
+  std::vector<int32_t> m_menuPages;
+  game::RedDotBinder m_redDots;
   Vec2 m_topContentPos{0};
   engine::Sequence m_entrance;
   bool m_isAnimation = false;

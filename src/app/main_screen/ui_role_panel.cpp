@@ -3,13 +3,14 @@
 #include "app/launcher/loader_info.h"
 #include "app/login/login_mgr.h"
 #include "app/main_screen/ui_main_panel.h"
-#include "app/role/role_player_manager.h"
 #include "engine/render/display/window.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/save/locally_save_data.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/features/feature_registry.h"
+#include "game/role/role_player_manager.h"
 
 namespace emberwick::app {
 namespace {
@@ -40,10 +41,13 @@ void UIRolePanelView::OnInit() {
   AddUIButtonOnClick(GetObject("ButtonClose"), {this, &UIRolePanelView::OnClose});
   AddUIButtonOnClick(GetObject("UserProtocol"), {this, [] { OpenWebPage("/game/user.html"); }});
   AddUIButtonOnClick(GetObject("PrivateProtocol"), {this, [] { OpenWebPage("/game/privacy.html"); }});
-  // TODO(channel-sdk): activate LogoutBtn where the platform can log out
   AddUIButtonOnClick(GetObject("LogoutBtn"), {this, [] { LoginMgr::Instance().SDKLogout(); }});
-  // TODO(gift-codes): GiftCodeBtn opens UIGiftCodePanel
-  // TODO(announcements): AnnouncementBtn calls GameAnnouncement::RequestContent
+  // The buttons that features bring, such as gift codes and announcements.
+  for (const game::ScreenEntry* entry : game::Features().EntriesOf("UIRolePanel")) {
+    engine::Node* button = GetObject(entry->button);
+    SetActive(button, !entry->shows || entry->shows());
+    AddUIButtonOnClick(button, {this, [open = entry->open] { open(); }});
+  }
 
   auto& dropdown = *GetObject<engine::Dropdown>("Dropdown");
   OfferLanguages(dropdown, kTranslatedLanguages);
@@ -52,7 +56,7 @@ void UIRolePanelView::OnInit() {
 }
 
 void UIRolePanelView::OnShow() {
-  const RoleData& role = RolePlayerManager::Instance().RoleData();
+  const game::RoleData& role = game::RolePlayerManager::Instance().RoleData();
   SetText(GetObject("RoleName"), role.Name);
   SetText(GetObject("RoleLevel"), std::to_string(role.Level));
   SetText(GetObject("AccValue"), std::to_string(role.RoleId));

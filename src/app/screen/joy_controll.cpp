@@ -1,10 +1,10 @@
 #include "app/screen/joy_controll.h"
 
-#include "app/role/role_player_manager.h"
 #include "engine/scene/fields.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_common_method.h"
 #include "framework/presentation/ui/ui_root_instance.h"
+#include "game/role/role_player_manager.h"
 
 namespace emberwick::app {
 namespace {
@@ -15,7 +15,7 @@ void Steer(Vec2 drag) {
   framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::JoyStickMove, drag);
 }
 
-bool MayMove() { return !RolePlayerManager::Instance().IsForbidMove; }
+bool MayMove() { return !game::RolePlayerManager::Instance().IsForbidMove; }
 
 }  // namespace
 

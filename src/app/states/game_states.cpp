@@ -1,12 +1,12 @@
 #include "app/states/game_states.h"
 
 #include "app/login/ui/login_panel.h"
-#include "app/role/role_player_manager.h"
 #include "app/scenes/scene_logic.h"
 #include "app/states/init_chain.h"
-#include "app/tips/tips_panel.h"
-#include "features/items/guide/scene_guide_manager.h"
+#include "features/tutorial/scene_guide_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/role/role_player_manager.h"
+#include "game/tips/tips_panel.h"
 
 namespace emberwick::app {
 
@@ -23,15 +23,15 @@ void GS_Init::StartInit() { StartInitChain(m_machine); }
 
 void GS_Login::Enter(GameStateData&) {
   UIMgr::Instance().DisposeAll();
-  UIMgr::Instance().ShowPanel<TipsPanel>();
+  UIMgr::Instance().ShowPanel<game::TipsPanel>();
   UIMgr::Instance().ShowPanel<UILoginPanel>();
 }
 
 void GS_Login::Release(GameStateData&) { UIMgr::Instance().DisposePanel<UILoginPanel>(); }
 
 void GS_Play::Enter(GameStateData&) {
-  const bool isNewRole = RolePlayerManager::Instance().RoleData().SceneGuide == 0;
-  if (isNewRole && items::GuideLevels().EnterGuideScene(items::SceneGuideLevelMgr::FIRST_GUIDE_ID)) return;
+  const bool isNewRole = game::RolePlayerManager::Instance().RoleData().SceneGuide == 0;
+  if (isNewRole && tutorial::GuideLevels().EnterGuideScene(tutorial::SceneGuideLevelMgr::FIRST_GUIDE_ID)) return;
   SceneLogic::EnterMainCity();
 }
 

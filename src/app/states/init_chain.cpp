@@ -1,7 +1,6 @@
 #include "app/states/init_chain.h"
 
-#include "app/hints/launcher_hint.h"
-#include "app/role/role_player_manager.h"
+#include "app/registries.h"
 #include "app/screen/screen_manager.h"
 #include "app/states/game_states.h"
 #include "battle/level/drops/scene_drop_item_manager.h"
@@ -12,10 +11,6 @@
 #include "config/configure_manager.h"
 #include "config/generated/general.h"
 #include "engine/net/reachability.h"
-#include "features/heroes/hero_skills.h"
-#include "features/items/main_levels/main_level_manager.h"
-#include "features/items/red_dots/red_dot_manager.h"
-#include "features/items/unlocks/unlock_manager.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/filter_helper.h"
 #include "framework/core/text/localization_manager.h"
@@ -26,6 +21,12 @@
 #include "framework/presentation/scene/coroutine_manager.h"
 #include "framework/presentation/ui/ui_splash.h"
 #include "framework/presentation/ui/ui_widgets.h"
+#include "game/features/feature_registry.h"
+#include "game/hints/launcher_hint.h"
+#include "game/red_dots/red_dot_manager.h"
+#include "game/role/hero_skills.h"
+#include "game/role/role_player_manager.h"
+#include "game/unlocks/unlock_manager.h"
 
 namespace emberwick::app {
 namespace {
@@ -35,22 +36,21 @@ using namespace framework;
 // Later managers rely on earlier ones.
 void InitManagers() {
   StringHelper::Init();
-  items::UnlockManager::Instance().Init();
-  items::RedDotManager::Instance().Init();
+  game::UnlockManager::Instance().Init();
+  game::RedDotManager::Instance().Init();
   ScreenManager::Instance().Init();
-  heroes::HeroSkillConfigMgr::Instance().Init();
-  RolePlayerManager::Instance().Init();
-  items::MainLevelManager::Instance().Init();
+  game::HeroSkillConfigMgr::Instance().Init();
+  RegisterFeatures();
+  game::RolePlayerManager::Instance().Init();
+  game::Features().Run(game::Step::Boot);
   battle::SceneFighterHeroUnitManager::Instance().Init();
   battle::SceneDropItemManager::Instance().Init();
   UIClickSound::OnClick = {&AudioManager::Instance(),
                            [](const std::string& sound) { AudioManager::Instance().PlaySFX(sound); }};
-  // TODO(treasure-box): ActiveTreasureBoxManager
   battle::SceneLevelSectionConfigManager::Instance().Init();
   FilterHelper::Instance().LoadDictionary(config::ConfigureManager::CfgTable().TbKeywords().DataList());
   battle::SceneDropManager::Instance().Init();
   battle::SceneMonsterRandomManager::Instance().Init();
-  // TODO(chat): ChatManager
 }
 
 // The steps stand last to first, since each names the one that follows it.
@@ -78,7 +78,7 @@ class InitLogic : public InitStep<InitOver> {
   }
   void Release(InitStatesData&) override {
     TimeTaskManager::Instance().RemoveTask(m_timeTask);
-    LauncherHintCtrl::Instance().Dispose();
+    game::LauncherHintCtrl::Instance().Dispose();
   }
 
   Handle<TimeTask> m_timeTask;
@@ -115,11 +115,11 @@ class InitNetWork : public InitStep<InitAllConfig> {
   }
   void Check() {
     if (engine::IsNetworkReachable()) return Succeed();
-    LauncherHintCtrl::Instance().OpenUI().SetHint(
+    game::LauncherHintCtrl::Instance().OpenUI().SetHint(
         Localize("ui_launcher_check_net"), Localize(LocalizeKey::COMMON_ID_CONFIRM), {this, &InitNetWork::Retry});
   }
   void Retry() {
-    LauncherHintCtrl::Instance().CloseUI();
+    game::LauncherHintCtrl::Instance().CloseUI();
     Check();
   }
 };

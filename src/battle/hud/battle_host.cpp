@@ -1,7 +1,7 @@
 #include "battle/hud/battle_host.h"
 
-#include "features/items/guide/scene_guide_manager.h"
-#include "features/items/main_levels/main_level_manager.h"
+#include "features/campaign/main_level_manager.h"
+#include "features/tutorial/scene_guide_manager.h"
 
 namespace emberwick::battle {
 
@@ -14,8 +14,8 @@ ESceneLogicType CurrentSceneKind() {
 
 void LeaveBattle() {
   switch (CurrentSceneKind()) {
-    case ESceneLogicType::CommonBattle: return items::MainLevelManager::Instance().ExitGame();
-    case ESceneLogicType::GuideBattle: return items::SceneGuideManager::Instance().ExitGame();
+    case ESceneLogicType::CommonBattle: return campaign::MainLevelManager::Instance().ExitGame();
+    case ESceneLogicType::GuideBattle: return tutorial::SceneGuideManager::Instance().ExitGame();
     // TODO(activities): ActivityBattle: ActivityManager::ExitGame
     // TODO(dungeons): DailyCopyMap: DailyCopyMapManager::ExitGame
     default: return;
@@ -24,7 +24,7 @@ void LeaveBattle() {
 
 void FightAgain() {
   switch (CurrentSceneKind()) {
-    case ESceneLogicType::CommonBattle: return items::MainLevelManager::Instance().RestartBattle();
+    case ESceneLogicType::CommonBattle: return campaign::MainLevelManager::Instance().RestartBattle();
     // TODO(activities): ActivityBattle: ActivityManager::RestartBattle
     // TODO(dungeons): DailyCopyMap: DailyCopyMapManager::RequestRestartBattle
     default: return;

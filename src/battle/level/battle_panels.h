@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/base/delegate.h"
-#include "features/items/package/prop_data.h"
 #include "framework/presentation/ui/ui_params.h"
+#include "game/bag/prop_data.h"
 
 namespace emberwick::battle {
 
@@ -28,7 +28,7 @@ struct UIHeroSelectParams : framework::UIParams {
 
 struct UIParamsFinishedPanel : framework::UIParams {
   bool isSuccess = false;
-  items::PropList PropDataList;
+  game::PropList PropDataList;
 };
 
 void ShowSelectPanel(EHeroSelectType type, int64_t senderId = 0, Delegate<> onSelectCard = {});

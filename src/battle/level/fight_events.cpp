@@ -1,5 +1,4 @@
 // How blows, deaths and the other happenings of a level reach the win target, the sections and the server.
-#include "app/net/net_mgr.h"
 #include "battle/level/drops/scene_drop_item.h"
 #include "battle/level/npcs/scene_gather_npc.h"
 #include "battle/level/obstacles/scene_obstacle.h"
@@ -11,16 +10,17 @@
 #include "config/configure_manager.h"
 #include "config/generated/heroes.h"
 #include "engine/base/console.h"
-#include "features/items/guide/scene_guide_manager.h"
+#include "features/tutorial/scene_guide_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/random_helper.h"
+#include "game/net/net_mgr.h"
 #include "protocol/live/battle.h"
 
 namespace emberwick::battle {
 
 using framework::EGameEventEnum;
 using framework::GameEventController;
-using items::ESceneGuideEvent;
+using tutorial::ESceneGuideEvent;
 
 void SceneFightManager::ListenToLevel() {
   GameEventController& events = GameEventController::Instance();
@@ -29,7 +29,7 @@ void SceneFightManager::ListenToLevel() {
 }
 
 void SceneFightManager::TellGuide(ESceneGuideEvent kind, int32_t id) const {
-  if (IsGuideBattle()) items::SceneGuideManager::Instance().OnSceneEvent(kind, id);
+  if (IsGuideBattle()) tutorial::SceneGuideManager::Instance().OnSceneEvent(kind, id);
 }
 
 void SceneFightManager::Attack(SceneFighterObject* caster, SceneFighterObject* targetFighter, int64_t damage) {
@@ -73,7 +73,7 @@ void SceneFightManager::SendKillMonster(int32_t monsterId, int32_t monsterType) 
   live::C2S_BattleKillMonster_Test report;
   report.set_monsterid(monsterId);
   report.set_monstertype(monsterType);
-  app::NetMgr::Instance().Send(report);
+  game::NetMgr::Instance().Send(report);
 }
 
 void SceneFightManager::OnHeroDead(SceneFighterObject* obj) {

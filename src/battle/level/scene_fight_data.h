@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/items/package/prop_data.h"
+#include "game/bag/prop_data.h"
 
 namespace emberwick::battle {
 
@@ -23,7 +23,7 @@ class ISceneFightData {
   // The arguments and the kind of the win target.
   virtual const std::vector<int32_t>& TypeValue() const = 0;
   virtual int32_t LevelType() const = 0;
-  virtual const items::PropList& GetRewardList() const = 0;
+  virtual const game::PropList& GetRewardList() const = 0;
   virtual bool IsKillBossEndFight() const = 0;
 };
 

@@ -1,18 +1,18 @@
 #include "battle/level/scene_fight_manager.h"
 
-#include "app/net/net_mgr.h"
 #include "battle/level/battle_panels.h"
 #include "battle/units/monsters/scene_monster_manager.h"
 #include "battle/units/motion/behavior_component.h"
 #include "battle/units/team/team_unit_manager.h"
 #include "engine/base/type_name.h"
-#include "features/items/guide/scene_guide_manager.h"
+#include "features/tutorial/scene_guide_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/camera/camera_mgr.h"
 #include "framework/presentation/scene/coroutine_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/net/net_mgr.h"
 #include "protocol/live/battle.h"
 
 namespace emberwick::battle {
@@ -118,7 +118,7 @@ void SceneFightManager::EndFight() {
 
   for (const char* name : {panel::kFightTip, panel::kHeroSelect, panel::kJoyStick}) UIMgr::Instance().HidePanel(name);
   if (IsGuideBattle()) {
-    items::SceneGuideManager::Instance().EndGuide();
+    tutorial::SceneGuideManager::Instance().EndGuide();
     UIMgr::Instance().HidePanel(panel::kSceneGuide);
   }
   CameraMgr::Instance().SetDistance(kEndCameraDistance, kEndCameraSeconds);
@@ -156,12 +156,12 @@ void SceneFightManager::SendComplete() const {
   report.set_sceneid(m_sceneId);
   report.set_result(m_battleResult ? 1 : 0);
   report.set_pointcount(PointCount());
-  for (const items::ItemPtr& stack : KeptItems()) {
+  for (const game::ItemPtr& stack : KeptItems()) {
     live::C2S_BattleEnd_Test_Rewards* reward = report.add_rewards();
     reward->set_itemcfgid(stack->ItemId);
     reward->set_itemnum(stack->Count);
   }
-  app::NetMgr::Instance().Send(report);
+  game::NetMgr::Instance().Send(report);
 }
 
 void SceneFightManager::OpenResult() {
@@ -170,7 +170,7 @@ void SceneFightManager::OpenResult() {
   params.isSuccess = m_battleResult;
   params.PropDataList = m_rewards;
   if (m_battleResult) CashPoints(params.PropDataList);
-  for (const items::ItemPtr& stack : KeptItems()) {
+  for (const game::ItemPtr& stack : KeptItems()) {
     params.PropDataList.emplace_back(stack->ItemId, stack->Count, stack->IsBind);
   }
   UIMgr::Instance().ShowPanel(panel::kFightFinished, &params);

@@ -13,7 +13,7 @@
 #include "battle/level/waves/wave_manager.h"
 #include "engine/base/signal.h"
 #include "engine/scene/routine.h"
-#include "features/items/guide/scene_guide_condition.h"
+#include "features/tutorial/scene_guide_condition.h"
 #include "framework/core/singleton.h"
 #include "framework/core/time/time_task.h"
 
@@ -108,7 +108,7 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
 
   void ListenToLevel();
   // Only in a guide battle.
-  void TellGuide(items::ESceneGuideEvent kind, int32_t id) const;
+  void TellGuide(tutorial::ESceneGuideEvent kind, int32_t id) const;
   void OnMonsterKilled(SceneMonster& monster);
   void SendKillMonster(int32_t monsterId, int32_t monsterType) const;
   void SceneGatherCollect(SceneGatherNPC* gatherNpc);
@@ -133,7 +133,7 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
 
   std::string m_levelName;
   std::string m_levelDesc;
-  items::PropList m_rewards;
+  game::PropList m_rewards;
   bool m_isShowFightUI = true;
   bool m_isKillBossEndFight = false;
   bool m_isCanInitiativeExit = true;

@@ -3,7 +3,7 @@
 
 namespace emberwick::engine {
 class ComponentRegistry;
-}
+}  // namespace emberwick::engine
 
 namespace emberwick::battle {
 

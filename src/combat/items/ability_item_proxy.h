@@ -5,7 +5,7 @@
 
 namespace emberwick::engine {
 class Collider;
-}
+}  // namespace emberwick::engine
 
 namespace emberwick::combat {
 

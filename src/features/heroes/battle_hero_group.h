@@ -8,7 +8,7 @@
 
 namespace emberwick::live {
 class S2C_HeroGroupData;
-}
+}  // namespace emberwick::live
 
 namespace emberwick::heroes {
 

@@ -1,38 +1,38 @@
 #include "features/heroes/hero_dispatcher.h"
 
-#include "app/net/net_mgr.h"
-#include "app/net/push_handlers.h"
-#include "app/tips/tips_system_manager.h"
 #include "features/heroes/hero_manager.h"
-#include "features/items/package/prop_data.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/localize_key.h"
 #include "framework/presentation/audio/audio_manager.h"
+#include "game/bag/prop_data.h"
+#include "game/net/net_mgr.h"
+#include "game/net/push_handlers.h"
+#include "game/tips/tips_system_manager.h"
 #include "protocol/live/error_code.h"
 #include "protocol/live/heroes.h"
 
 namespace emberwick::heroes {
 namespace {
 
-using app::NetMgr;
-using app::ShowErrorTip;
 using framework::EGameEventEnum;
 using framework::GameEventController;
 using framework::LocalizeKey;
-using items::ItemUid;
+using game::ItemUid;
+using game::NetMgr;
+using game::ShowErrorTip;
 using live::ErrorCode;
 
-constexpr app::ErrorTip kLevelUpTips[] = {
+constexpr game::ErrorTip kLevelUpTips[] = {
     {ErrorCode::HeroLevelUpgradeGoldNotEnough, LocalizeKey::TIPS_HERO_LEVEL_UPGRADE_FAIL_GOLD_NOT_ENOUGH},
     {ErrorCode::HeroLevelUpgradeExpNotEnough, LocalizeKey::TIPS_HERO_LEVEL_UPGRADE_FAIL_HEROEXP_NOT_ENOUGH},
     {ErrorCode::HeroLevelUpgradeItemNotEnough, LocalizeKey::TIPS_HERO_LEVEL_UPGRADE_FAIL_ITEM_NOT_ENOUGH},
     {ErrorCode::HeroLevelUpgradeMaxLevel, LocalizeKey::TIPS_HERO_LEVEL_UPGRADE_FAIL_LEVEL_MAX}};
 
-constexpr app::ErrorTip kStarUpTips[] = {
+constexpr game::ErrorTip kStarUpTips[] = {
     {ErrorCode::HeroStarLevelUpItemNotEnough, LocalizeKey::TIPS_HERO_LEVEL_STAR_UPGRADE_FAIL_ITEM_NOT_ENOUGH},
     {ErrorCode::HeroStarLevelUpgradeMaxLevel, LocalizeKey::TIPS_HERO_LEVEL_STAR_UPGRADE_FAIL_LEVEL_MAX}};
 
-constexpr app::ErrorTip kGoBattleTips[] = {
+constexpr game::ErrorTip kGoBattleTips[] = {
     {ErrorCode::HeroAlreadyBattle, LocalizeKey::TIPS_HERO_GO_BATTLE_FAIL_ALREADY_BATTLE}};
 
 // Ready texts, not keys: the screens do not let a player get this far.
@@ -75,7 +75,7 @@ void S2C_ChangeHeroGroupHandler(const live::S2C_ChangeHeroGroup& push) {
 }  // namespace
 
 // S2C_HeroGroupUpdate has no handler: the battle updates say all that it does.
-void RegisterHeroPushHandlers(app::PushHandlers& handlers) {
+void RegisterHeroPushHandlers(game::PushHandlers& handlers) {
   handlers.Add(S2C_HeroDataHandler);
   handlers.Add(S2C_HeroInfoHandler);
   handlers.Add(S2C_HeroOpenHandler);
@@ -88,7 +88,7 @@ void RegisterHeroPushHandlers(app::PushHandlers& handlers) {
 
 bool HeroDispatcher::Tips(int32_t errCode) {
   for (const auto& [code, text] : kEquipmentTips) {
-    if (code == errCode) app::ShowTipText(text);
+    if (code == errCode) game::ShowTipText(text);
   }
   return errCode != 0;
 }
@@ -137,7 +137,7 @@ GameTask<> HeroDispatcher::SendGoBattle(int64_t heroId, int32_t groupIndex) {
 
 void HeroDispatcher::OnS2CHeroBattle(const live::S2C_HeroBattle& reply) {
   if (ShowErrorTip(reply.error(), kGoBattleTips)) return;
-  app::ShowTip(LocalizeKey::TIPS_HERO_GO_BATTLE_SUCCESS);
+  game::ShowTip(LocalizeKey::TIPS_HERO_GO_BATTLE_SUCCESS);
   GameEventController::Instance().OnEvent(EGameEventEnum::HeroGoBattle);
 }
 
@@ -165,21 +165,21 @@ GameTask<> HeroDispatcher::SendHeroOneKeyEquipOn(int64_t heroId) {
 
 void HeroDispatcher::OnWorn(int64_t heroId, std::string_view tipKey) {
   framework::AudioManager::Instance().PlaySFX("equip_wear");
-  app::ShowTip(tipKey);
+  game::ShowTip(tipKey);
   m_manager.HeroPropertyCache().CalculationPropertyDiff(heroId);
   GameEventController::Instance().OnEvent(EGameEventEnum::HeroCacheUpdate);
 }
 
 GameTask<> HeroDispatcher::SendHeroEquipOff(int64_t heroId, int32_t partId, ItemUid itemId) {
   const auto reply = co_await NetMgr::Instance().Call(SlotRequest<live::C2S_HeroEquipOff>(heroId, partId, itemId));
-  if (!Tips(reply.error())) app::ShowTip("ui_hero_equip_putoff_success");
+  if (!Tips(reply.error())) game::ShowTip("ui_hero_equip_putoff_success");
 }
 
 GameTask<> HeroDispatcher::SendHeroOneKeyEquipOff(int64_t heroId) {
   live::C2S_HeroOneKeyEquipOff request;
   request.set_heroid(heroId);
   const auto reply = co_await NetMgr::Instance().Call(request);
-  if (!Tips(reply.error())) app::ShowTip("ui_hero_equip_one_putoff_success");
+  if (!Tips(reply.error())) game::ShowTip("ui_hero_equip_one_putoff_success");
 }
 
 GameTask<> HeroDispatcher::SendHeroEquipCompose(ItemUid baseItemUid, std::vector<ItemUid> materialIds, int64_t heroId) {
@@ -189,14 +189,14 @@ GameTask<> HeroDispatcher::SendHeroEquipCompose(ItemUid baseItemUid, std::vector
   for (const ItemUid material : materialIds) request.add_materialitemlist(ValueOf(material));
   const auto reply = co_await NetMgr::Instance().Call(request);
   if (Tips(reply.error())) co_return;
-  GameEventController::Instance().OnEvent(EGameEventEnum::EquipComposeSuccess, items::ToPropList(reply.rewarditem()));
+  GameEventController::Instance().OnEvent(EGameEventEnum::EquipComposeSuccess, game::ToPropList(reply.rewarditem()));
 }
 
 GameTask<> HeroDispatcher::SendHeroEquipOneKeyCompose() {
   const auto reply = co_await NetMgr::Instance().Call(live::C2S_HeroEquipOneKeyCompose());
   if (Tips(reply.error())) co_return;
   GameEventController::Instance().OnEvent(EGameEventEnum::EquipOneKeyComposeSuccess,
-                                          items::ToPropList(reply.rewarditem()));
+                                          game::ToPropList(reply.rewarditem()));
 }
 
 }  // namespace emberwick::heroes

@@ -6,11 +6,11 @@
 
 #include "engine/base/object.h"
 #include "engine/base/task.h"
-#include "features/items/package/item_define.h"
+#include "game/bag/item_define.h"
 
-namespace emberwick::app {
+namespace emberwick::game {
 class PushHandlers;
-}
+}  // namespace emberwick::game
 namespace emberwick::live {
 class S2C_ChangeHeroGroup;
 class S2C_HeroBattle;
@@ -21,7 +21,7 @@ namespace emberwick::heroes {
 
 class HeroManager;
 
-void RegisterHeroPushHandlers(app::PushHandlers& handlers);
+void RegisterHeroPushHandlers(game::PushHandlers& handlers);
 
 // The server pushes a change before it replies, so every reply finds the records up to date.
 class HeroDispatcher : public Object {
@@ -36,11 +36,11 @@ class HeroDispatcher : public Object {
   GameTask<> SendHeroOpen(int32_t heroCfgId);
   GameTask<> SendGoBattle(int64_t heroId, int32_t groupIndex);
   GameTask<> ChangeGroupRequest(int32_t groupId);
-  GameTask<> SendHeroEquipOn(int64_t heroId, int32_t partId, items::ItemUid itemId);
-  GameTask<> SendHeroEquipOff(int64_t heroId, int32_t partId, items::ItemUid itemId);
+  GameTask<> SendHeroEquipOn(int64_t heroId, int32_t partId, game::ItemUid itemId);
+  GameTask<> SendHeroEquipOff(int64_t heroId, int32_t partId, game::ItemUid itemId);
   GameTask<> SendHeroOneKeyEquipOn(int64_t heroId);
   GameTask<> SendHeroOneKeyEquipOff(int64_t heroId);
-  GameTask<> SendHeroEquipCompose(items::ItemUid baseItemUid, std::vector<items::ItemUid> materialIds, int64_t heroId);
+  GameTask<> SendHeroEquipCompose(game::ItemUid baseItemUid, std::vector<game::ItemUid> materialIds, int64_t heroId);
   GameTask<> SendHeroEquipOneKeyCompose();
 
   // These replies may also come unasked.

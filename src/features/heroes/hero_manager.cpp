@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "app/role/role_player_manager.h"
 #include "config/configure_manager.h"
 #include "features/heroes/hero_red_dots.h"
 #include "features/heroes/ui/growth/ui_hero_new_unlock_panel.h"
-#include "features/items/package/package_manager.h"
-#include "features/items/red_dots/red_dot_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/save/locally_save_data.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/bag/package_manager.h"
+#include "game/red_dots/red_dot_manager.h"
+#include "game/role/role_player_manager.h"
 #include "protocol/live/error_code.h"
 
 namespace emberwick::heroes {
@@ -19,23 +19,21 @@ namespace {
 
 using framework::KLog;
 using framework::LocallySaveData;
-using items::RedDotManager;
+using game::RedDotManager;
 
-HeroPtr PageTo(const HeroList& list, int32_t index) {
+game::HeroPtr PageTo(const game::HeroList& list, int32_t index) {
   if (list.empty()) return nullptr;
   if (index < 0) return list.back();
   return index < std::ssize(list) ? list[static_cast<size_t>(index)] : list.front();
 }
 
 template <class Id>
-int32_t IndexOf(const HeroList& list, Id HeroData::*field, Id id) {
+int32_t IndexOf(const game::HeroList& list, Id game::HeroData::*field, Id id) {
   const auto found = std::ranges::find(list, id, field);
   return found == list.end() ? -1 : static_cast<int32_t>(found - list.begin());
 }
 
 }  // namespace
-
-HeroManager& RoleHeroes() { return app::RolePlayerManager::Instance().HeroManager(); }
 
 std::string_view HeroManager::GetHeroRoleName(int32_t career) {
   switch (career) {
@@ -48,27 +46,28 @@ std::string_view HeroManager::GetHeroRoleName(int32_t career) {
   }
 }
 
-bool HeroManager::CanOpen(const HeroData& hero) {
+bool HeroManager::CanOpen(const game::HeroData& hero) {
   const config::CfgNeedItem& shards = hero.CfgHeroBase->NeedItem;
-  return !hero.IsGetActive() && items::RolePackage().GetItemNumber(shards.Id) >= shards.Num;
+  return !hero.IsGetActive() && game::RolePackage().GetItemNumber(shards.Id) >= shards.Num;
 }
 
-int32_t HeroManager::IsCanLevelUp(const HeroData& hero) {
+int32_t HeroManager::IsCanLevelUp(const game::HeroData& hero) {
   using live::ErrorCode;
   const auto lacks = [](int32_t itemId, int32_t cost) {
-    return cost > 0 && app::RolePlayerManager::Instance().GetPackageItemNumber(itemId) < cost;
+    return cost > 0 && game::RolePlayerManager::Instance().GetPackageItemNumber(itemId) < cost;
   };
   const config::CfgHeroLevelAttribute& level = *hero.CfgLevelAttribute;
   if (hero.IsMaxLevel()) return ErrorCode::HeroLevelUpgradeMaxLevel;
-  if (lacks(items::ItemDefine::COMMON_ID_GOLD, level.CostGold)) return ErrorCode::HeroLevelUpgradeGoldNotEnough;
-  if (lacks(items::ItemDefine::COMMON_ID_HERO_EXP, level.CostExp)) return ErrorCode::HeroLevelUpgradeExpNotEnough;
+  if (lacks(game::ItemDefine::COMMON_ID_GOLD, level.CostGold)) return ErrorCode::HeroLevelUpgradeGoldNotEnough;
+  if (lacks(game::ItemDefine::COMMON_ID_HERO_EXP, level.CostExp)) return ErrorCode::HeroLevelUpgradeExpNotEnough;
   for (const config::CfgNeedItem& cost : level.CostItems) {
     if (lacks(cost.Id, cost.Num)) return ErrorCode::HeroLevelUpgradeItemNotEnough;
   }
   return 0;
 }
 
-void HeroManager::Init() {
+void HeroManager::OnInit() {
+  game::LendRoster(this);
   CreateLockedHeroes();
   m_upgradeOrOpenItemToHeroIdDic.clear();
   for (const auto& [cfgId, hero] : m_heroDatas) {
@@ -83,39 +82,47 @@ void HeroManager::OnLogout() {
   m_groupMgr.ClearData();
 }
 
-void HeroManager::Dispose() { framework::GameEventController::Instance().RemoveEventsOf(this); }
+void HeroManager::OnDispose() {
+  framework::GameEventController::Instance().RemoveEventsOf(this);
+  if (game::HasRoster() && &game::Roster() == this) game::LendRoster(nullptr);
+}
+
+game::HeroPtr HeroManager::GroupLeader() {
+  const auto& slots = GetUseGroupHeroList();
+  return slots.empty() ? nullptr : GetHero(slots.front());
+}
 
 void HeroManager::CreateLockedHeroes() {
   m_heroDatas.clear();
   for (const config::CfgHeroBase& row : config::ConfigureManager::CfgTable().TbHeroBase().DataList()) {
-    const auto hero = std::make_shared<HeroData>();
+    const auto hero = std::make_shared<game::HeroData>();
     hero->InitWithConfig(&row);
     m_heroDatas[row.Id] = hero;
   }
 }
 
-HeroPtr HeroManager::GetHero(int64_t id) const {
+game::HeroPtr HeroManager::GetHero(int64_t id) const {
   const auto hero = m_heroDataByIdDic.find(id);
   return hero == m_heroDataByIdDic.end() ? nullptr : hero->second;
 }
 
-HeroList HeroManager::GetHeroDataList() const {
-  HeroList heroes = GetHeroDatas();
-  std::erase_if(heroes, [](const HeroPtr& hero) { return hero->IsBattle; });
+game::HeroList HeroManager::GetHeroDataList() const {
+  game::HeroList heroes = GetHeroDatas();
+  std::erase_if(heroes, [](const game::HeroPtr& hero) { return hero->IsBattle; });
   return heroes;
 }
 
-HeroList HeroManager::GetHeroDataListBySortOpen() const {
-  const auto rank = [](const HeroPtr& hero) { return CanOpen(*hero) ? 0 : hero->IsGetActive() ? 1 : 2; };
-  HeroList heroes = GetHeroDataList();
+game::HeroList HeroManager::GetHeroDataListBySortOpen() const {
+  const auto rank = [](const game::HeroPtr& hero) { return CanOpen(*hero) ? 0 : hero->IsGetActive() ? 1 : 2; };
+  game::HeroList heroes = GetHeroDataList();
   std::ranges::stable_sort(heroes, {}, rank);
   return heroes;
 }
 
-HeroList HeroManager::GetBattleHeroList() {
-  HeroList heroes;
+game::HeroList HeroManager::GetBattleHeroList() {
+  game::HeroList heroes;
   for (const int64_t id : m_groupMgr.UseGroup().GetBattleHero()) {
-    if (HeroPtr hero = GetHero(id)) {
+    if (game::HeroPtr hero = GetHero(id)) {
       heroes.push_back(std::move(hero));
     } else {
       KLog::Error("GetHero By Id:{0} heroData is null", id);
@@ -124,19 +131,23 @@ HeroList HeroManager::GetBattleHeroList() {
   return heroes;
 }
 
-HeroPtr HeroManager::GetBattleHeroByCfg(int32_t cfgId) {
-  const HeroList heroes = GetBattleHeroList();
-  const auto found = std::ranges::find(heroes, cfgId, &HeroData::CfgId);
+game::HeroPtr HeroManager::GetBattleHeroByCfg(int32_t cfgId) {
+  const game::HeroList heroes = GetBattleHeroList();
+  const auto found = std::ranges::find(heroes, cfgId, &game::HeroData::CfgId);
   return found == heroes.end() ? nullptr : *found;
 }
 
-HeroPtr HeroManager::GetHeroByIndex(int32_t index) const { return PageTo(m_heroList, index); }
+game::HeroPtr HeroManager::GetHeroByIndex(int32_t index) const { return PageTo(m_heroList, index); }
 
-HeroPtr HeroManager::GetBattleHeroByIndex(int32_t index) const { return PageTo(m_battleHeroList, index); }
+game::HeroPtr HeroManager::GetBattleHeroByIndex(int32_t index) const { return PageTo(m_battleHeroList, index); }
 
-int32_t HeroManager::GetHeroIndexById(int32_t cfgId) const { return IndexOf(m_heroList, &HeroData::CfgId, cfgId); }
+int32_t HeroManager::GetHeroIndexById(int32_t cfgId) const {
+  return IndexOf(m_heroList, &game::HeroData::CfgId, cfgId);
+}
 
-int32_t HeroManager::GetBattleHeroIndexById(int64_t id) const { return IndexOf(m_battleHeroList, &HeroData::Id, id); }
+int32_t HeroManager::GetBattleHeroIndexById(int64_t id) const {
+  return IndexOf(m_battleHeroList, &game::HeroData::Id, id);
+}
 
 void HeroManager::UpdateHeroList() {
   m_battleHeroList = GetBattleHeroList();
@@ -145,11 +156,11 @@ void HeroManager::UpdateHeroList() {
 
 void HeroManager::CalcCareerHeroCount() {
   m_careerHeroCount.clear();
-  for (const HeroPtr& hero : GetBattleHeroList()) ++m_careerHeroCount[hero->Career()];
+  for (const game::HeroPtr& hero : GetBattleHeroList()) ++m_careerHeroCount[hero->Career()];
 }
 
 bool HeroManager::IsCanUnlockHero(int32_t heroCfgId) const {
-  const HeroPtr hero = GetHeroByCfg(heroCfgId);
+  const game::HeroPtr hero = GetHeroByCfg(heroCfgId);
   return hero && CanOpen(*hero);
 }
 

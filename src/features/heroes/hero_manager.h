@@ -9,9 +9,11 @@
 
 #include "engine/base/ordered_map.h"
 #include "features/heroes/battle_hero_group.h"
-#include "features/heroes/hero_data.h"
 #include "features/heroes/hero_dispatcher.h"
 #include "features/heroes/hero_property_cache.h"
+#include "framework/core/singleton.h"
+#include "game/role/hero_data.h"
+#include "game/role/hero_roster.h"
 
 namespace emberwick::live {
 class S2C_HeroData;
@@ -30,43 +32,42 @@ class IHeroManagerData {
 };
 
 // An int64 names a hero by its unique id, an int32 by its config id. A lookup that finds nothing gives null or -1.
-class HeroManager : public Object {
+class HeroManager : public framework::Singleton<HeroManager>, public game::HeroRoster {
  public:
   // The text key of a career's name.
   static std::string_view GetHeroRoleName(int32_t career);
   // Whether the hero is locked and its shards are there.
-  static bool CanOpen(const HeroData& hero);
+  static bool CanOpen(const game::HeroData& hero);
   // 0, or the error that the server would answer with.
-  static int32_t IsCanLevelUp(const HeroData& hero);
+  static int32_t IsCanLevelUp(const game::HeroData& hero);
 
-  void Init();
   void OnLogout();
-  void Dispose();
 
-  const OrderedMap<int32_t, HeroPtr>& HeroDatas() const { return m_heroDatas; }
-  const std::unordered_map<int64_t, HeroPtr>& HeroDataByIdDic() const { return m_heroDataByIdDic; }
+  const OrderedMap<int32_t, game::HeroPtr>& HeroDatas() const { return m_heroDatas; }
+  const std::unordered_map<int64_t, game::HeroPtr>& HeroDataByIdDic() const { return m_heroDataByIdDic; }
   BattleHeroGroupMgr& GroupMgr() { return m_groupMgr; }
   heroes::HeroPropertyCache& HeroPropertyCache() { return m_heroPropertyCache; }
 
-  HeroPtr GetHero(int64_t id) const;
-  HeroPtr GetHeroByCfg(int32_t cfgId) const { return m_heroDatas.ValueOr(cfgId); }
-  HeroList GetHeroDatas() const { return m_heroDatas.Values(); }
+  game::HeroPtr GetHero(int64_t id) const override;
+  game::HeroPtr GetHeroByCfg(int32_t cfgId) const override { return m_heroDatas.ValueOr(cfgId); }
+  game::HeroList GetHeroDatas() const { return m_heroDatas.Values(); }
   // Those outside the group in use, locked ones too.
-  HeroList GetHeroDataList() const;
+  game::HeroList GetHeroDataList() const;
   // The same: first those that can be unlocked now, then the owned, then the rest.
-  HeroList GetHeroDataListBySortOpen() const;
+  game::HeroList GetHeroDataListBySortOpen() const;
   // The group in use, in slot order.
-  HeroList GetBattleHeroList();
-  HeroPtr GetBattleHeroByCfg(int32_t cfgId);
+  game::HeroList GetBattleHeroList() override;
+  game::HeroPtr GetBattleHeroByCfg(int32_t cfgId) override;
+  game::HeroPtr GroupLeader() override;
   const BattleHeroGroup::Slots& GetUseGroupHeroList() { return m_groupMgr.UseGroup().HeroList(); }
 
   // For paging through either list: an index beyond one end gives the hero at the other.
-  HeroPtr GetHeroByIndex(int32_t index) const;
-  HeroPtr GetBattleHeroByIndex(int32_t index) const;
+  game::HeroPtr GetHeroByIndex(int32_t index) const;
+  game::HeroPtr GetBattleHeroByIndex(int32_t index) const;
   int32_t GetHeroIndexById(int32_t cfgId) const;
   int32_t GetBattleHeroIndexById(int64_t id) const;
 
-  void CalcCareerHeroCount();
+  void CalcCareerHeroCount() override;
   int32_t GetCareerCount(int32_t career) const { return m_careerHeroCount.ValueOr(career); }
 
   // The config id of the hero whose shard this is, or 0.
@@ -83,14 +84,14 @@ class HeroManager : public Object {
   void OpenHero(int32_t heroCfgId);
   void GoBattle(int64_t id, int32_t groupIndex) { HeroDispatcher.SendGoBattle(id, groupIndex); }
   void ChangeGroupRequest(int32_t groupId) { HeroDispatcher.ChangeGroupRequest(groupId); }
-  void RequestHeroEquipOn(int64_t heroId, int32_t partId, items::ItemUid itemId);
-  void RequestHeroEquipOff(int64_t heroId, int32_t partId, items::ItemUid itemId);
+  void RequestHeroEquipOn(int64_t heroId, int32_t partId, game::ItemUid itemId) override;
+  void RequestHeroEquipOff(int64_t heroId, int32_t partId, game::ItemUid itemId) override;
   void RequestHeroOneKeyEquipOn(int64_t heroId);
   void RequestHeroOneKeyEquipOff(int64_t heroId) { HeroDispatcher.SendHeroOneKeyEquipOff(heroId); }
-  void RequestHeroEquipCompose(items::ItemUid baseItemId, std::vector<items::ItemUid> materialIds, int64_t heroId);
+  void RequestHeroEquipCompose(game::ItemUid baseItemId, std::vector<game::ItemUid> materialIds, int64_t heroId);
   void RequestHeroEquipOneKeyCompose();
   // Asks to unlock the heroes whose shards are among these items and suffice.
-  void CheckAutoUnlockHero(std::span<const int32_t> itemIds);
+  void CheckAutoUnlockHero(std::span<const int32_t> itemIds) override;
   void DoExecuteAutoUnlockHero();
 
   // What the server says (hero_pushes.cpp). A message that names a missing row or slot is logged and skipped.
@@ -112,13 +113,16 @@ class HeroManager : public Object {
   // Red dots (hero_red_dots.cpp).
   void CheckStarRedDot(int32_t heroCfgId);
   void CheckPropertyRedDot();
-  void CheckEquipSlot(HeroData& hero);
-  void CheckEquipCompose(HeroData& hero);
+  void CheckEquipSlot(game::HeroData& hero);
+  void CheckEquipCompose(game::HeroData& hero);
   void CheckAllHeroEquipSlot();
 
   heroes::HeroDispatcher HeroDispatcher{*this};
 
  private:
+  void OnInit() override;
+  void OnDispose() override;
+
   void CreateLockedHeroes();
   void CacheProperty(int64_t heroId);
   void LoadNewFlag();
@@ -126,17 +130,17 @@ class HeroManager : public Object {
 
   void InitRedDots();
   void OnPackageInit();
-  void OnPackageItemChange(const items::Item& item) { OnAmountChange(item.ItemId); }
+  void OnPackageItemChange(const game::Item& item) { OnAmountChange(item.ItemId); }
   void OnPackageRemoveItem(int32_t itemId, int32_t) { OnAmountChange(itemId); }
   void OnAmountChange(int32_t itemId);
   void OnPackageHeroItemChange(int32_t itemId);
 
-  OrderedMap<int32_t, HeroPtr> m_heroDatas;
-  std::unordered_map<int64_t, HeroPtr> m_heroDataByIdDic;
+  OrderedMap<int32_t, game::HeroPtr> m_heroDatas;
+  std::unordered_map<int64_t, game::HeroPtr> m_heroDataByIdDic;
   BattleHeroGroupMgr m_groupMgr;
   OrderedMap<int32_t, int32_t> m_upgradeOrOpenItemToHeroIdDic;
-  HeroList m_battleHeroList;
-  HeroList m_heroList;
+  game::HeroList m_battleHeroList;
+  game::HeroList m_heroList;
   heroes::HeroPropertyCache m_heroPropertyCache{*this};
   // The heroes who have a level-up red dot, each with the last level at which it shows.
   OrderedMap<int32_t, int32_t> m_checkPropertyReddot;
@@ -147,7 +151,7 @@ class HeroManager : public Object {
   std::deque<int32_t> m_checkAutoUnlockHeroItemIdsQueue;
 };
 
-// The heroes of the role hub.
-HeroManager& RoleHeroes();
+// The role's heroes.
+inline HeroManager& RoleHeroes() { return HeroManager::Instance(); }
 
 }  // namespace emberwick::heroes

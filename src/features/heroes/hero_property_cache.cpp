@@ -1,30 +1,28 @@
 #include "features/heroes/hero_property_cache.h"
 
 #include "features/heroes/hero_manager.h"
-#include "features/items/package/item_helper.h"
+#include "game/bag/item_helper.h"
 
 namespace emberwick::heroes {
 
-std::string HeroPropertyCacheData::GetPropertyName() const {
-  return items::ItemHelper::GetAttributeName(AttributeType);
-}
+std::string HeroPropertyCacheData::GetPropertyName() const { return game::ItemHelper::GetAttributeName(AttributeType); }
 
-void HeroPropertyCache::CacheProperty(const HeroData& hero) {
+void HeroPropertyCache::CacheProperty(const game::HeroData& hero) {
   Reset();
-  for (const EAttributeType type : items::kAttributeTypes) {
+  for (const game::EAttributeType type : game::kAttributeTypes) {
     m_heroPropertyCache.push_back({.AttributeType = type, .OldValue = hero.GetAttribute(type)});
   }
-  for (const SkillSlot& slot : hero.SkillSlots) {
+  for (const game::SkillSlot& slot : hero.SkillSlots) {
     if (slot.SkillTypeId() != 0) m_heroSkillCache.push_back({slot.SkillTypeId(), slot.GetSkillInfo()->Copy(), nullptr});
   }
 }
 
 void HeroPropertyCache::CalculationPropertyDiff(int64_t heroId) {
-  const HeroPtr hero = m_heroManager.GetHero(heroId);
+  const game::HeroPtr hero = m_heroManager.GetHero(heroId);
   if (!hero) return;
   for (HeroPropertyCacheData& entry : m_heroPropertyCache) entry.NewValue = hero->GetAttribute(entry.AttributeType);
   for (HeroSkillCacheData& entry : m_heroSkillCache) {
-    for (const SkillSlot& slot : hero->SkillSlots) {
+    for (const game::SkillSlot& slot : hero->SkillSlots) {
       if (slot.SkillTypeId() == entry.SkillTypeId) entry.NewSkill = slot.GetSkillInfo();
     }
   }

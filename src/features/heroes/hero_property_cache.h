@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "features/heroes/hero_data.h"
+#include "game/role/hero_data.h"
 
 namespace emberwick::heroes {
 
@@ -15,7 +15,7 @@ struct HeroPropertyCacheData {
   bool IsValueChanged() const { return OldValue != NewValue; }
   std::string GetPropertyName() const;
 
-  EAttributeType AttributeType{};
+  game::EAttributeType AttributeType{};
   int64_t OldValue = 0;
   int64_t NewValue = 0;
 };
@@ -25,8 +25,8 @@ struct HeroSkillCacheData {
 
   int32_t SkillTypeId = 0;
   // A copy, and the hero's own record.
-  SkillInfoPtr OldSkill;
-  SkillInfoPtr NewSkill;
+  game::SkillInfoPtr OldSkill;
+  game::SkillInfoPtr NewSkill;
 };
 
 // Holds one snapshot at a time.
@@ -35,7 +35,7 @@ class HeroPropertyCache {
   explicit HeroPropertyCache(const HeroManager& manager) : m_heroManager(manager) {}
 
   // Before the request, and after its success.
-  void CacheProperty(const HeroData& hero);
+  void CacheProperty(const game::HeroData& hero);
   void CalculationPropertyDiff(int64_t heroId);
   void Reset();
 

@@ -8,9 +8,9 @@
 #include "config/shared_rules.h"
 #include "engine/base/format.h"
 #include "features/heroes/hero_manager.h"
-#include "features/items/package/package_manager.h"
-#include "features/items/red_dots/red_dot_manager.h"
 #include "framework/core/events/event_controller.h"
+#include "game/bag/package_manager.h"
+#include "game/red_dots/red_dot_manager.h"
 
 namespace emberwick::heroes {
 
@@ -32,14 +32,14 @@ std::string MergePart(int32_t hero, int32_t part) { return Merge(hero) + Format(
 namespace {
 
 using config::ConfigureManager;
-using items::ItemDefine;
-using items::RolePackage;
+using game::ItemDefine;
+using game::RolePackage;
 
-void Light(const std::string& path, bool isLit) { items::RedDotManager::Instance().ChangeValue(path, isLit); }
+void Light(const std::string& path, bool isLit) { game::RedDotManager::Instance().ChangeValue(path, isLit); }
 
-bool HasSomethingToWear(const HeroData& hero, const EquipSlot& slot) {
+bool HasSomethingToWear(const game::HeroData& hero, const game::EquipSlot& slot) {
   if (!slot.Item) return RolePackage().IsHaveEquipItem(hero.Career(), slot.PartId);
-  const items::Item& worn = *slot.Item;
+  const game::Item& worn = *slot.Item;
   return worn.EquipInfo && RolePackage().IsHaveBestEquipItem(worn.ItemId, worn.Quality(), worn.EquipInfo->Career,
                                                              worn.EquipInfo->Position);
 }
@@ -66,11 +66,11 @@ void HeroManager::InitRedDots() {
     if (level.CostExp > 0) m_checkPropertyReddotByItemId.insert(ItemDefine::COMMON_ID_HERO_EXP);
     for (const config::CfgNeedItem& cost : level.CostItems) m_checkPropertyReddotByItemId.insert(cost.Id);
   }
-  for (const auto& [cfgId, hero] : m_heroDatas) items::RedDotManager::Instance().GetTreeNode(red_dot::Card(cfgId));
+  for (const auto& [cfgId, hero] : m_heroDatas) game::RedDotManager::Instance().GetTreeNode(red_dot::Card(cfgId));
 }
 
 void HeroManager::CheckStarRedDot(int32_t heroCfgId) {
-  const HeroPtr hero = GetHeroByCfg(heroCfgId);
+  const game::HeroPtr hero = GetHeroByCfg(heroCfgId);
   if (!hero) return;
   const config::CfgNeedItem& shards = hero->CfgHeroBase->NeedItem;
   const int32_t cost = hero->IsGetActive() ? hero->CfgStarAttribute->CostItemNum : shards.Num;
@@ -79,22 +79,22 @@ void HeroManager::CheckStarRedDot(int32_t heroCfgId) {
 
 void HeroManager::CheckPropertyRedDot() {
   for (const auto& [cfgId, lastLevel] : m_checkPropertyReddot) {
-    if (const HeroPtr hero = GetHeroByCfg(cfgId)) {
+    if (const game::HeroPtr hero = GetHeroByCfg(cfgId)) {
       Light(red_dot::LevelUp(cfgId), hero->Level <= lastLevel && IsCanLevelUp(*hero) == 0);
     }
   }
 }
 
-void HeroManager::CheckEquipSlot(HeroData& hero) {
-  for (const int32_t part : HeroDefine::kEquipParts) {
+void HeroManager::CheckEquipSlot(game::HeroData& hero) {
+  for (const int32_t part : game::HeroDefine::kEquipParts) {
     Light(red_dot::EquipSlot(hero.CfgId, part), HasSomethingToWear(hero, hero.GetEquipSlot(part)));
   }
 }
 
-void HeroManager::CheckEquipCompose(HeroData& hero) {
-  const items::PackageManager& package = RolePackage();
-  for (const int32_t part : HeroDefine::kEquipParts) {
-    const auto canMerge = [&](const items::ItemPtr& item) {
+void HeroManager::CheckEquipCompose(game::HeroData& hero) {
+  const game::PackageManager& package = RolePackage();
+  for (const int32_t part : game::HeroDefine::kEquipParts) {
+    const auto canMerge = [&](const game::ItemPtr& item) {
       const int64_t pieces = package.GetItemNumber(item->ItemId) + hero.WornCount(part, item->ItemId);
       return item->Info->ComposeId > 0 && pieces >= config::kPiecesPerMerge;
     };
@@ -112,7 +112,7 @@ void HeroManager::CheckAllHeroEquipSlot() {
 }
 
 void HeroManager::OnPackageInit() {
-  for (const items::ItemPtr& shards : RolePackage().GetItemsByType(ItemDefine::ITEM_TYPE_HERO_SHARD)) {
+  for (const game::ItemPtr& shards : RolePackage().GetItemsByType(ItemDefine::ITEM_TYPE_HERO_SHARD)) {
     OnPackageHeroItemChange(shards->ItemId);
   }
   CheckPropertyRedDot();

@@ -10,7 +10,7 @@
 
 namespace emberwick::simserver {
 class SRolePlayer;
-}
+}  // namespace emberwick::simserver
 
 namespace emberwick::localserver {
 

@@ -10,10 +10,10 @@
 
 namespace emberwick::config {
 struct CfgMainLevel;
-}
+}  // namespace emberwick::config
 namespace emberwick::simserver {
 class SRolePlayer;
-}
+}  // namespace emberwick::simserver
 
 namespace emberwick::localserver {
 

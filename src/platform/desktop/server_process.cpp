@@ -90,7 +90,7 @@ bool ServerProcess::Stop() {
   return false;
 }
 
-app::ServerAddress ServerProcess::WaitUntilReady() {
+platform::ServerAddress ServerProcess::WaitUntilReady() {
   std::string line;
   pollfd output{.fd = m_output, .events = POLLIN};
   for (char letter = 0; letter != '\n'; line += letter) {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/application.h"
+#include "platform/desktop/server_address.h"
 
 namespace emberwick::platform {
 
@@ -18,7 +18,7 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   // Throws when the server ends, or stays silent, in place of announcing itself.
-  app::ServerAddress WaitUntilReady();
+  platform::ServerAddress WaitUntilReady();
 
   // Asks the server to stop and waits for it. False when it had to be killed, because it did not stop in time.
   bool Stop();

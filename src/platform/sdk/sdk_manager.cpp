@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/hints/ui_common_hint.h"
-#include "app/role/role_player_manager.h"
 #include "engine/base/clock.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/hints/ui_common_hint.h"
+#include "game/role/role_player_manager.h"
 #include "platform/sdk/android_tools.h"
 #include "platform/sdk/platform_listener.h"
 
@@ -106,7 +106,7 @@ void KSDKManager::LogoutWithoutConfirm() {
 void KSDKManager::Pay(ISDKPayInfo& payInfo) { Interface().Pay(&payInfo, &RefreshGameInfo()); }
 
 IGameInfo& KSDKManager::RefreshGameInfo() {
-  const app::RoleData& role = app::RolePlayerManager::Instance().RoleData();
+  const game::RoleData& role = game::RolePlayerManager::Instance().RoleData();
   m_gameInfo.AccountID = Interface().LoginInfo.userId;
   m_gameInfo.RoleID = std::to_string(role.RoleId);
   m_gameInfo.RoleLevel = role.Level;
@@ -158,9 +158,9 @@ void KSDKManager::EvSwitchAccount(const KPlatformLoginInfo&) {
 
 void KSDKManager::EvSwitchAccountFail(const std::string& str) {
   DevelopmentLog("EvSwitchAccountFail:" + str);
-  framework::UIMgr::Instance().ShowPanel<app::UICommonHint>()->SetHint(app::HintType::Text | app::HintType::Center, str,
-                                                                       framework::Localize("common_confirm"),
-                                                                       app::UICommonHint::CloseAction());
+  framework::UIMgr::Instance().ShowPanel<game::UICommonHint>()->SetHint(game::HintType::Text | game::HintType::Center,
+                                                                        str, framework::Localize("common_confirm"),
+                                                                        game::UICommonHint::CloseAction());
   SetStatus(Status::LoggedOut);
 }
 
@@ -180,7 +180,7 @@ void KSDKManager::EvCustom(const std::string& msg) {
   KLog::Info("EvCustom:" + MaskTokens(msg));
   if (!text.is_object()) return;
   const Younger younger{text.value("age", 0), text.value("resumeGame", false)};
-  app::RoleData& role = app::RolePlayerManager::Instance().RoleData();
+  game::RoleData& role = game::RolePlayerManager::Instance().RoleData();
   role.Age = younger.age;
   role.ResumeGame = younger.resumeGame;
 }

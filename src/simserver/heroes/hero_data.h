@@ -9,7 +9,7 @@
 
 namespace emberwick::legacy {
 class S2C_HeroInfo;
-}
+}  // namespace emberwick::legacy
 
 namespace emberwick::simserver {
 

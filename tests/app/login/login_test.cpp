@@ -3,18 +3,18 @@
 #include <gmock/gmock.h>
 
 #include "app/application.h"
-#include "app/hints/ui_common_hint.h"
 #include "app/login/credentials.h"
 #include "app/login/login_mgr.h"
 #include "app/login/ui/create_player_panel.h"
-#include "app/net/net_message_panel.h"
-#include "app/role/role_player_manager.h"
 #include "app/states/game_state.h"
 #include "engine/base/clock.h"
 #include "engine/ui/widgets/input_field.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/hints/ui_common_hint.h"
+#include "game/net/net_message_panel.h"
+#include "game/role/role_player_manager.h"
 #include "protocol/legacy/error_code.h"
 #include "protocol/live/login.h"
 #include "protocol/live/role.h"
@@ -36,7 +36,8 @@ class LoginTest : public testing::Test, public Object {
   void SetUp() override {
     Clock::Main().StartStepping(0);
     AnswerEverything();
-    game.emplace(LaunchOptions{.server = ServerAddress{"127.0.0.1", server.Port(), server.Port(), server.Port()}});
+    game.emplace(
+        LaunchOptions{.server = platform::ServerAddress{"127.0.0.1", server.Port(), server.Port(), server.Port()}});
     Run(2);
     ASSERT_TRUE(IsIn(GameStateEnum::Login));
     framework::GameEventController::Instance().AddEvent(
@@ -78,7 +79,7 @@ class LoginTest : public testing::Test, public Object {
   }
 
   static bool IsIn(GameStateEnum state) { return GameStateMachine::Instance().IsIn(state); }
-  static Hint& Dialog() { return UIMgr::Instance().FindPanel<UICommonHint>()->View().Current(); }
+  static game::Hint& Dialog() { return UIMgr::Instance().FindPanel<game::UICommonHint>()->View().Current(); }
   size_t Entries() const { return server.Received<live::C2G_EnterGame>().size(); }
 
   console::Capture log;
@@ -92,7 +93,7 @@ TEST_F(LoginTest, AnAccountWithoutRolesGetsANamelessOneAndWaitsForThePush) {
   EXPECT_EQ(server.Received<live::C2R_Login>().at(0).logintoken(), 11);
   EXPECT_EQ(server.Received<live::C2G_CreateRole>().at(0).rolename(), "");
   EXPECT_EQ(server.Received<live::C2G_EnterGame>().at(0).roleid(), 7);
-  EXPECT_FALSE(IsPanelShown<UINetMessagePanel>());
+  EXPECT_FALSE(IsPanelShown<game::UINetMessagePanel>());
 
   live::S2C_EnterGame entry;
   PushAndRun(entry);  // no role
@@ -100,7 +101,7 @@ TEST_F(LoginTest, AnAccountWithoutRolesGetsANamelessOneAndWaitsForThePush) {
   entry.set_error(kGameError);
   PushAndRun(entry);
   EXPECT_EQ(tips, std::vector(2, framework::Localize("ui_login_enter_game_fail")));
-  EXPECT_EQ(RolePlayerManager::Instance().RoleData().RoleId, 0);
+  EXPECT_EQ(game::RolePlayerManager::Instance().RoleData().RoleId, 0);
   EXPECT_TRUE(IsIn(GameStateEnum::Login));
 
   entry.clear_error();
@@ -118,7 +119,7 @@ TEST_F(LoginTest, ARefusedStepEndsTheChainWithoutADialog) {
     AnswerEverything();
     refuse();
     LogIn();
-    EXPECT_FALSE(IsPanelShown<UINetMessagePanel>() || IsPanelShown<UICommonHint>());
+    EXPECT_FALSE(IsPanelShown<game::UINetMessagePanel>() || IsPanelShown<game::UICommonHint>());
   }
   EXPECT_EQ(server.Received<live::C2G_CreateRole>().size(), 1u) << "a failed role list is not an empty one";
   EXPECT_EQ(Entries(), 0u);
@@ -144,10 +145,10 @@ TEST_F(LoginTest, ASilentStepOffersARetryAfterTenSeconds) {
     fallSilent();
     LogIn();
     Run(9);
-    EXPECT_TRUE(IsPanelShown<UINetMessagePanel>());
+    EXPECT_TRUE(IsPanelShown<game::UINetMessagePanel>());
     Run(1.5);
-    EXPECT_FALSE(IsPanelShown<UINetMessagePanel>());
-    ASSERT_TRUE(IsPanelShown<UICommonHint>());
+    EXPECT_FALSE(IsPanelShown<game::UINetMessagePanel>());
+    ASSERT_TRUE(IsPanelShown<game::UICommonHint>());
 
     const size_t entries = Entries();
     AnswerEverything();
@@ -155,16 +156,16 @@ TEST_F(LoginTest, ASilentStepOffersARetryAfterTenSeconds) {
     Run();
     EXPECT_EQ(server.Received<live::C2A_Login>().back().password(), "hunter");
     EXPECT_EQ(Entries(), entries + 1);
-    EXPECT_FALSE(IsPanelShown<UICommonHint>());
+    EXPECT_FALSE(IsPanelShown<game::UICommonHint>());
   }
 }
 
 TEST_F(LoginTest, AServerThatIsDownGivesTheDialogAtOnce) {
   server.Stop();
   LogIn();
-  ASSERT_TRUE(IsPanelShown<UICommonHint>());
+  ASSERT_TRUE(IsPanelShown<game::UICommonHint>());
   EXPECT_EQ(Dialog().Content, framework::Localize("ui_netmessage_timeout"));
-  EXPECT_FALSE(IsPanelShown<UINetMessagePanel>());
+  EXPECT_FALSE(IsPanelShown<game::UINetMessagePanel>());
 }
 
 TEST_F(LoginTest, ANewerLoginOutlivesTheOneItReplaces) {
@@ -175,7 +176,7 @@ TEST_F(LoginTest, ANewerLoginOutlivesTheOneItReplaces) {
 }
 
 TEST_F(LoginTest, CurrenciesAnnounceOnlyRealChangesAndEnergyEndsWithTheLogin) {
-  RoleData& role = RolePlayerManager::Instance().RoleData();
+  game::RoleData& role = game::RolePlayerManager::Instance().RoleData();
   int events = 0;
   framework::GameEventController::Instance().AddEvent(EGameEventEnum::RealMoneyChange, {this, [&] { ++events; }});
   LogIn();
@@ -189,7 +190,7 @@ TEST_F(LoginTest, CurrenciesAnnounceOnlyRealChangesAndEnergyEndsWithTheLogin) {
   EXPECT_THAT(tips, ElementsAre(Format(framework::Localize("tips_m_change_get_gem"), 100),
                                 Format(framework::Localize("tips_m_change_cost_gem"), 30)));
   EXPECT_EQ(role.GoldMoney, 9);
-  EXPECT_EQ(RolePlayerManager::Instance().GetPackageItemNumber(99990003), 4);
+  EXPECT_EQ(game::RolePlayerManager::Instance().GetPackageItemNumber(99990003), 4);
   LoginMgr::Instance().Logout();
   EXPECT_EQ(role.Energy, 0);
 }
@@ -207,7 +208,8 @@ TEST_F(LoginTest, OnlyANameThatPassesTheRulesIsSent) {
       {"灯火", SErrorCode::Success},
       {"Sixteen16Letters", SErrorCode::Success},
   };
-  for (const auto& [name, result] : cases) EXPECT_EQ(RolePlayerManager::Instance().CreateRole(name), result) << name;
+  for (const auto& [name, result] : cases)
+    EXPECT_EQ(game::RolePlayerManager::Instance().CreateRole(name), result) << name;
   Run();
   EXPECT_EQ(server.Received<live::C2S_ChangePlayerName>().size(), 2u);
 }
@@ -229,7 +231,7 @@ TEST_F(LoginTest, TheNameScreenSuggestsANameAndStaysUntilOneIsAccepted) {
   answer.set_rolename(suggestion);
   PushAndRun(answer);
   EXPECT_FALSE(IsPanelShown<UICreatePlayerPanel>());
-  EXPECT_EQ(RolePlayerManager::Instance().RoleData().Name, suggestion);
+  EXPECT_EQ(game::RolePlayerManager::Instance().RoleData().Name, suggestion);
   EXPECT_THAT(tips,
               ElementsAre(framework::Localize("tips_create_role_exist"), framework::Localize("ui_create_role_suss")));
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/role/role_player_manager.h"
 #include "app/screen/screen_manager.h"
 #include "drive/finger.h"
 #include "drive/widgets.h"
 #include "engine/scene/template.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_root_instance.h"
+#include "game/role/role_player_manager.h"
 
 namespace emberwick::app {
 namespace {
@@ -45,7 +45,7 @@ Pad +Canvas order=9999 +JoyControll maxRadius=50 root=Stick knob=Stick/Knob topR
   EXPECT_EQ(steered, Vec2(0, 300));
   EXPECT_TRUE(FindWidget("Pad/TR") && !FindWidget("Pad/TL"));
 
-  RolePlayerManager::Instance().IsForbidMove = true;
+  game::RolePlayerManager::Instance().IsForbidMove = true;
   finger.MoveTo({0, 500});
   EXPECT_EQ(steered, Vec2(0, 300));
   finger.Release();

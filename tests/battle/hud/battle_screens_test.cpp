@@ -1,4 +1,3 @@
-#include "app/tips/tips_system_manager.h"
 #include "battle/hud/buffs/ui_buff_status_view.h"
 #include "battle/hud/main/ui_fight_main_panel.h"
 #include "battle/level/battle_panels.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/canvas_element.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::battle {
 namespace {
@@ -111,7 +111,7 @@ TEST_F(BattleScreensTest, SystemTipsInABurstStandApartUnderTheTopLine) {
     run.Step(2);
     const float topLine = std::min(LowestEdge(*drive::FindWidget("UIFightMainPanel/Top")),
                                    LowestEdge(*drive::FindWidget("UIFightMainPanel/TimeLeftRoot")));
-    for (int i = 0; i < 6; ++i) app::TipsSystemManager::Instance().AddMessage(Format("The {0}th tip", i));
+    for (int i = 0; i < 6; ++i) game::TipsSystemManager::Instance().AddMessage(Format("The {0}th tip", i));
     size_t mostShown = 0;
     int framesUnderBanners = 0;
     for (int frame = 0; frame < 300; ++frame) {

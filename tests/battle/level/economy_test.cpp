@@ -33,7 +33,7 @@ class EconomyTest : public LevelTest {
     return counts;
   }
 
-  static std::vector<int32_t> Ids(const heroes::HeroList& cards) {
+  static std::vector<int32_t> Ids(const game::HeroList& cards) {
     std::vector<int32_t> ids;
     for (const auto& hero : cards) ids.push_back(hero->CfgId);
     return ids;

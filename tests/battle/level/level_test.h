@@ -17,12 +17,12 @@ struct TestFightData final : ISceneFightData {
   std::string Desc() const override { return {}; }
   const std::vector<int32_t>& TypeValue() const override { return args; }
   int32_t LevelType() const override { return static_cast<int32_t>(type); }
-  const items::PropList& GetRewardList() const override { return rewards; }
+  const game::PropList& GetRewardList() const override { return rewards; }
   bool IsKillBossEndFight() const override { return endsWithBoss; }
 
   ELevelType type = ELevelType::KillMonster;
   std::vector<int32_t> args{999};
-  items::PropList rewards;
+  game::PropList rewards;
   bool endsWithBoss = false;
 };
 

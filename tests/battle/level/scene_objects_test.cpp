@@ -10,7 +10,7 @@
 #include "drive/finger.h"
 #include "drive/widgets.h"
 #include "engine/navigation/navigation.h"
-#include "features/items/main_levels/main_level_manager.h"
+#include "features/campaign/main_level_manager.h"
 
 namespace emberwick::battle {
 namespace {

@@ -24,8 +24,8 @@ class HeroUnitTest : public BattleTest {
   static SceneFighterHeroUnitManager& Heroes() { return SceneFighterHeroUnitManager::Instance(); }
   static SceneHeroTowerManager& Towers() { return SceneHeroTowerManager::Instance(); }
 
-  static heroes::HeroPtr Record(int32_t heroId, int32_t stars = 1) {
-    auto hero = std::make_shared<heroes::HeroData>();
+  static game::HeroPtr Record(int32_t heroId, int32_t stars = 1) {
+    auto hero = std::make_shared<game::HeroData>();
     hero->Init(heroId, heroId, 1, stars, true);
     return hero;
   }

@@ -16,8 +16,8 @@
 #include "engine/base/clock.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/world.h"
+#include "features/campaign/main_level_manager.h"
 #include "features/heroes/hero_manager.h"
-#include "features/items/main_levels/main_level_manager.h"
 
 namespace emberwick::drive {
 namespace {
@@ -74,8 +74,8 @@ bool IsOffMesh(const battle::SceneObjectBase& unit) {
 }
 
 int32_t FirstOpenLevel() {
-  for (const items::LevelPtr& level : items::MainLevelManager::Instance().GetMainLevelDataList()) {
-    if (level->Status == items::ELevelStatus::Open) return level->LevelId;
+  for (const campaign::LevelPtr& level : campaign::MainLevelManager::Instance().GetMainLevelDataList()) {
+    if (level->Status == campaign::ELevelStatus::Open) return level->LevelId;
   }
   return 0;
 }
@@ -112,8 +112,8 @@ void AddProbes(Vocabulary& words) {
 }  // namespace
 
 void EnterLevel(GameRun& run, int32_t levelId) {
-  items::MainLevelManager& levels = items::MainLevelManager::Instance();
-  const items::LevelPtr level = levels.GetLevel(levelId);
+  campaign::MainLevelManager& levels = campaign::MainLevelManager::Instance();
+  const campaign::LevelPtr level = levels.GetLevel(levelId);
   if (!level) throw Failure(fmt::format("the current chapter has no level {}", levelId));
   levels.EnterGame(level);
   AwaitSceneChange(run);
@@ -133,12 +133,12 @@ void EnterBareLevel(GameRun& run, int32_t levelId, std::string sceneFile) {
 }
 
 void LeaveLevel(GameRun& run) {
-  items::MainLevelManager::Instance().ExitGame();
+  campaign::MainLevelManager::Instance().ExitGame();
   AwaitSceneChange(run);
 }
 
 battle::SceneFighterHeroUnit& AddHero(int32_t heroId) {
-  const heroes::HeroPtr hero = heroes::RoleHeroes().GetHeroByCfg(heroId);
+  const game::HeroPtr hero = heroes::RoleHeroes().GetHeroByCfg(heroId);
   if (!hero) throw Failure(fmt::format("there is no hero {}", heroId));
   return *SceneFighterHeroUnitManager::Instance().AddNewHero(Clock::Main().NewUniqueId(), hero,
                                                              hero->CfgHeroBase->Position);

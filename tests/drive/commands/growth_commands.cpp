@@ -5,18 +5,18 @@
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
 #include "drive/commands/vocabulary.h"
+#include "features/campaign/main_level_manager.h"
 #include "features/heroes/hero_manager.h"
-#include "features/items/main_levels/main_level_manager.h"
-#include "features/items/package/package_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/bag/package_manager.h"
 
 namespace emberwick::drive {
 namespace {
 
-using heroes::HeroPtr;
+using game::HeroPtr;
+using game::ItemDefine;
+using game::RolePackage;
 using heroes::RoleHeroes;
-using items::ItemDefine;
-using items::RolePackage;
 
 void AwaitReply(GameRun& run) {
   constexpr int kReplyFrames = 4;
@@ -24,10 +24,10 @@ void AwaitReply(GameRun& run) {
 }
 
 void ClaimRewards(GameRun& run) {
-  items::MainLevelManager& levels = items::MainLevelManager::Instance();
-  const items::ChapterInfo& chapter = *levels.GetCurChapterInfo();
-  for (const items::CountRewardPtr& reward : chapter.GetCountRewardInfos()) {
-    if (reward->Status != items::ECountRewardStatus::Claimable) continue;
+  campaign::MainLevelManager& levels = campaign::MainLevelManager::Instance();
+  const campaign::ChapterInfo& chapter = *levels.GetCurChapterInfo();
+  for (const campaign::CountRewardPtr& reward : chapter.GetCountRewardInfos()) {
+    if (reward->Status != campaign::ECountRewardStatus::Claimable) continue;
     levels.RequestGetChapterCountReward(reward->CfgId);
     AwaitReply(run);
   }
@@ -39,8 +39,8 @@ void ClaimRewards(GameRun& run) {
 }
 
 // The shards of a hero who is still locked, where the box offers any.
-void OpenChoiceBox(const items::Item& box) {
-  const items::ChooseItemList& options = RolePackage().GetItemChooseBoxList(box.ItemId);
+void OpenChoiceBox(const game::Item& box) {
+  const game::ChooseItemList& options = RolePackage().GetItemChooseBoxList(box.ItemId);
   const auto locked = std::ranges::find_if(options, [](const auto& option) {
     const HeroPtr hero =
         RoleHeroes().GetHeroByCfg(RoleHeroes().GetHeroIdByUpgradeOrOpenItemId(option->ItemData->ItemId));
@@ -51,7 +51,7 @@ void OpenChoiceBox(const items::Item& box) {
 }
 
 void UseItems(GameRun& run) {
-  for (const items::ItemPtr& item : RolePackage().GetItemList()) {
+  for (const game::ItemPtr& item : RolePackage().GetItemList()) {
     if (!RolePackage().CanUseType.contains(item->ItemType())) continue;
     if (item->ItemType() == ItemDefine::ITEM_TYPE_HERO_CHOOSE_CARD) {
       OpenChoiceBox(*item);
@@ -75,7 +75,7 @@ void Recruit(GameRun& run) {
   }
 }
 
-void RaiseStars(GameRun& run, const heroes::HeroData& hero) {
+void RaiseStars(GameRun& run, const game::HeroData& hero) {
   const auto& universal = config::ConfigureManager::CfgTable().TbConstDefine().Get(config::constant::kUniversalShards);
   for (int32_t star = 0; star < hero.StarLevel && !hero.IsMaxStar(); AwaitReply(run)) {
     star = hero.StarLevel;
@@ -89,10 +89,10 @@ void RaiseStars(GameRun& run, const heroes::HeroData& hero) {
 // Evenly, the lowest first.
 void RaiseLevels(GameRun& run) {
   for (;;) {
-    heroes::HeroList team = RoleHeroes().GetBattleHeroList();
+    game::HeroList team = RoleHeroes().GetBattleHeroList();
     std::erase_if(team, [](const HeroPtr& hero) { return heroes::HeroManager::IsCanLevelUp(*hero) != 0; });
     if (team.empty()) return;
-    const HeroPtr lowest = std::ranges::min(team, {}, &heroes::HeroData::Level);
+    const HeroPtr lowest = std::ranges::min(team, {}, &game::HeroData::Level);
     const int32_t level = lowest->Level;
     RoleHeroes().LevelUp(lowest->Id);
     AwaitReply(run);

@@ -1,6 +1,6 @@
-#include "app/role/role_player_manager.h"
 #include "app/states/game_state.h"
 #include "drive/commands/vocabulary.h"
+#include "game/role/role_player_manager.h"
 
 namespace emberwick::drive {
 namespace {
@@ -14,7 +14,7 @@ std::ptrdiff_t CountFilesHolding(const std::filesystem::path& folder, const std:
 }  // namespace
 
 void AddRoleProbes(Vocabulary& words) {
-  using app::RolePlayerManager;
+  using game::RolePlayerManager;
   using Text = const std::string&;
   words.probes["role-name"] = [](Journey&, Text) { return RolePlayerManager::Instance().RoleData().Name; };
   words.AddNumber("playing", [](Journey&, Text) {

@@ -1,5 +1,4 @@
 // What the heroes journey cannot see or reach.
-#include "app/widgets/ui_panel_view_extends.h"
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
@@ -8,6 +7,7 @@
 #include "features/heroes/ui/detail/ui_hero_main_panel.h"
 #include "features/role_in_play.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/kit/ui_panel_view_extends.h"
 
 namespace emberwick::heroes {
 namespace {
@@ -19,7 +19,7 @@ class HeroScreensTest : public RoleInPlay {
  protected:
   // By name, as a table row does.
   UIHeroMainPanelView& Open(const std::vector<std::string>& args) {
-    const auto params = app::UIPanelViewExtends::GetParams("UIHeroMainPanel");
+    const auto params = game::UIPanelViewExtends::GetParams("UIHeroMainPanel");
     params->SetParams(args);
     UIMgr::Instance().HidePanel("UIMainPanel");
     UIMgr::Instance().ShowPanel("UIHeroMainPanel", params.get());
@@ -50,7 +50,7 @@ TEST_F(HeroScreensTest, SkillTextColoursEachLevelAndTellsHowTheNextIsReached) {
       {4, {passed, passed, passed, current, ahead}},
   };
   for (const auto& [level, expected] : cases) {
-    SkillSlot slot;
+    game::SkillSlot slot;
     slot.SetSkill(10012);
     slot.SetSkillLevel(level);
     const std::string text = HeroSkillInfoPanelView::Describe(slot);

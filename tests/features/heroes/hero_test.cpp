@@ -1,17 +1,17 @@
 // A hero's arithmetic, and the manager against pushes that the local server would never send.
-#include "app/role/role_player_manager.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/hero_red_dots.h"
-#include "features/items/package/package_manager.h"
-#include "features/items/red_dots/red_dot_manager.h"
+#include "game/bag/package_manager.h"
+#include "game/red_dots/red_dot_manager.h"
+#include "game/role/role_player_manager.h"
 #include "protocol/live/heroes.h"
 #include "support/game_tables_test.h"
 
 namespace emberwick::heroes {
 namespace {
 
-using items::Item;
-using items::ItemUid;
+using game::Item;
+using game::ItemUid;
 using testing::ElementsAre;
 using testing::SizeIs;
 
@@ -56,20 +56,20 @@ TEST_F(HeroTest, AttributesAreWorkedOutInFloatSteps) {
       row.HpAdd = row.AttackAdd = row.DefenseAdd = one.percent;
       row.AttackSpeed = 7;
     });
-    HeroData hero;
+    game::HeroData hero;
     hero.Init(1, kBram, 1, 1, false);
     hero.SetEquip(1, Item::Create(kSword, 1));
 
     EXPECT_THAT((std::array{hero.GetHp(), hero.GetAttack(), hero.GetDefence()}), testing::Each(one.expected));
-    EXPECT_EQ(hero.GetAttribute(EAttributeType::HpAdd), one.percent);
-    EXPECT_EQ(hero.GetAttribute(EAttributeType::AttackSpeed), hero.GetAttackSpeed() + 7);
+    EXPECT_EQ(hero.GetAttribute(game::EAttributeType::HpAdd), one.percent);
+    EXPECT_EQ(hero.GetAttribute(game::EAttributeType::AttackSpeed), hero.GetAttackSpeed() + 7);
   }
 }
 
 TEST_F(HeroTest, StarRowsSetTheSkillLevelsAndZeroLeavesOneAlone) {
   EditRow<config::TbHeroStarAttribute>(101, [](auto& row) { row.SkillsLevel = {2, 1, 0}; });
   EditRow<config::TbHeroStarAttribute>(102, [](auto& row) { row.SkillsLevel = {0, 3, 1, 1}; });
-  HeroData hero;
+  game::HeroData hero;
   hero.Init(1, kBram, 1, 1, false);
   ASSERT_THAT(hero.SkillInfoList, SizeIs(3));
   EXPECT_FALSE(hero.SkillSlots[2].IsUnlock());
@@ -78,7 +78,7 @@ TEST_F(HeroTest, StarRowsSetTheSkillLevelsAndZeroLeavesOneAlone) {
   hero.SetStarLevel(2);
   EXPECT_THAT(TakeErrors(), ElementsAre("HeroData.SetSkillSlots cnt >= this.SkillSlots.Count"));
   std::vector<int> levels;
-  for (const SkillInfoPtr& skill : hero.SkillInfoList) levels.push_back(skill->Level);
+  for (const game::SkillInfoPtr& skill : hero.SkillInfoList) levels.push_back(skill->Level);
   EXPECT_THAT(levels, ElementsAre(2, 3, 1));
 }
 
@@ -99,7 +99,7 @@ TEST_F(HeroTest, PushesWithMissingRowsOrSlotsAreLoggedAndSkipped) {
   heroes.OnEquipSlotUpdate(worn);
 
   EXPECT_THAT(TakeErrors(), SizeIs(6));
-  const HeroData& bram = *heroes.GetHero(3);
+  const game::HeroData& bram = *heroes.GetHero(3);
   EXPECT_EQ(bram.Level, 5);
   EXPECT_FALSE(bram.IsBattle);
   EXPECT_TRUE(bram.IsEquipEmpty(1));
@@ -123,15 +123,15 @@ TEST_F(HeroTest, GroupsGoByTheirPlaceInTheListAndAnEnteringHeroTakesTheFirstGap)
 }
 
 TEST_F(HeroTest, AHeroWhoCanBeUnlockedSortsFirstAndTheLevelDotEndsAtItsBound) {
-  auto& role = app::RolePlayerManager::Instance().RoleData();
+  auto& role = game::RolePlayerManager::Instance().RoleData();
   role.GoldMoney = role.HeroExp = 1'000'000;
   HeroManager& heroes = Load({Info(1, kBram, 10), Info(2, kWren, 11)});
   const config::CfgNeedItem shards = heroes.GetHeroByCfg(1012)->CfgHeroBase->NeedItem;
-  items::RolePackage().AllItemInfo({Item::Create(ItemUid{1}, shards.Id, shards.Num, false)});
+  game::RolePackage().AllItemInfo({Item::Create(ItemUid{1}, shards.Id, shards.Num, false)});
 
-  const HeroList sorted = heroes.GetHeroDataListBySortOpen();
+  const game::HeroList sorted = heroes.GetHeroDataListBySortOpen();
   EXPECT_THAT((std::array{sorted[0]->CfgId, sorted[1]->CfgId}), ElementsAre(1012, kBram));
-  auto& dots = items::RedDotManager::Instance();
+  auto& dots = game::RedDotManager::Instance();
   EXPECT_EQ(dots.GetValue("h_root|h_card_1012|h_star_r_1012|h_star_up_1012"), 1);
   EXPECT_EQ(dots.GetValue("h_root|h_card_1001|h_pro_r_1001|h_pro_up_1001"), 1);
   EXPECT_EQ(dots.GetValue(red_dot::LevelUp(kWren)), 0);

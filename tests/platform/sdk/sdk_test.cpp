@@ -2,9 +2,9 @@
 
 #include <thread>
 
-#include "app/role/role_player_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/threading/action_list.h"
+#include "game/role/role_player_manager.h"
 #include "platform/sdk/platform_listener.h"
 #include "platform/sdk/sdk_manager.h"
 #include "support/scripted_server.h"
@@ -96,7 +96,7 @@ TEST_F(SdkTest, ALoginThatIsNotVerifiedFails) {
 }
 
 TEST_F(SdkTest, RoleFactsTravelBothWays) {
-  app::RoleData& role = app::RolePlayerManager::Instance().RoleData();
+  game::RoleData& role = game::RolePlayerManager::Instance().RoleData();
   role.RoleId = 9'007'199'254'740'993;
   role.RealMoney = 40;
   framework::GameEventController::Instance().OnEvent(EGameEventEnum::Enter_Game);

@@ -1,12 +1,12 @@
 #include "app/login/ui/create_player_panel.h"
 
 #include "app/main_screen/ui_main_panel.h"
-#include "app/role/role_player_manager.h"
 #include "app/scenes/logics/main_city_scene_logic.h"
-#include "app/tips/tips_system_manager.h"
 #include "engine/ui/widgets/input_field.h"
 #include "framework/core/text/filter_helper.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/role/role_player_manager.h"
+#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::app {
 namespace {
@@ -26,14 +26,14 @@ void UICreatePanelView::OnShow() {
   if (m_userName->GetText().empty()) onRandomName();
 }
 
-void UICreatePanelView::onRandomName() { m_userName->SetText(RolePlayerManager::Instance().RandomName()); }
+void UICreatePanelView::onRandomName() { m_userName->SetText(game::RolePlayerManager::Instance().RandomName()); }
 
 void UICreatePanelView::onClickConfirm() {
   std::string filtered;
   if (framework::FilterHelper::Instance().Filter(m_userName->GetText(), filtered, kFilterGap)) {
-    return ShowTip("ui_create_role_name_invalid");
+    return game::ShowTip("ui_create_role_name_invalid");
   }
-  RolePlayerManager::Instance().CreateRole(m_userName->GetText());
+  game::RolePlayerManager::Instance().CreateRole(m_userName->GetText());
 }
 
 void UICreatePlayerPanel::OnShow() { framework::UIMgr::Instance().HidePanel<UIMainPanel>(); }

@@ -5,7 +5,7 @@
 
 namespace emberwick::engine {
 class InputField;
-}
+}  // namespace emberwick::engine
 
 namespace emberwick::app {
 

@@ -1,8 +1,6 @@
 #include "app/login/ui/login_panel.h"
 
-#include "app/hints/ui_common_hint.h"
 #include "app/login/login_mgr.h"
-#include "app/tips/tips_system_manager.h"
 #include "engine/device/device.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/ui_tweens.h"
@@ -11,6 +9,8 @@
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/save/locally_save_data.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/hints/ui_common_hint.h"
+#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::app {
 namespace {
@@ -49,7 +49,7 @@ void UILoginPanelView::OnShow() {
 
 void UILoginPanelView::OnLoginBtnClick() {
   const Credentials typed{m_account->GetText(), m_password->GetText()};
-  if (const auto objection = typed.Objection()) return ShowTip(*objection);
+  if (const auto objection = typed.Objection()) return game::ShowTip(*objection);
   LocallySaveData::Instance().SetLoginData(typed.account, typed.password);
   LoginMgr::Instance().Login2(LoginMgr::AccountServerAddress(), typed.account, typed.password);
 }
@@ -58,14 +58,14 @@ void UILoginPanelView::OnLoginBtnClick() {
 void UILoginPanelView::OnTouristLogin() {
   const LocalizationManager& texts = LocalizationManager::Instance();
   const Credentials guest = Credentials::ForGuest(engine::Device::Current().DeviceId());
-  UIMgr::Instance().ShowPanel<UICommonHint>()->SetHint(
-      HintType::Text | HintType::Center | HintType::TouchExit,
+  UIMgr::Instance().ShowPanel<game::UICommonHint>()->SetHint(
+      game::HintType::Text | game::HintType::Center | game::HintType::TouchExit,
       texts.GetValue("游客账号：") + guest.account + '\n' + texts.GetValue("游客密码：") + guest.password,
       texts.GetValue("确定"), {this, [this, guest] { LogInAsGuest(guest); }}, texts.GetValue("ui_login_guest"));
 }
 
 void UILoginPanelView::LogInAsGuest(const Credentials& guest) {
-  UIMgr::Instance().HidePanel<UICommonHint>();
+  UIMgr::Instance().HidePanel<game::UICommonHint>();
   m_account->SetText(guest.account);
   m_password->SetText(guest.password);
   LocallySaveData::Instance().SetLoginData(guest.account, guest.password);

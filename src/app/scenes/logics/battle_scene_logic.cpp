@@ -10,7 +10,7 @@
 #include "battle/units/monsters/scene_monster_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
-#include "features/items/main_levels/main_level_manager.h"
+#include "features/campaign/main_level_manager.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/scene/game_unit_creater.h"
 #include "framework/presentation/ui/ui_mgr.h"
@@ -82,11 +82,11 @@ void BattleSceneLogic::OnExit() {
 }
 
 const battle::ISceneFightData* CommonBattleSceneLogic::BattleData() const {
-  return items::MainLevelManager::Instance().BattleLevelData().get();
+  return campaign::MainLevelManager::Instance().BattleLevelData().get();
 }
 
 float CommonBattleSceneLogic::Difficulty() const {
-  const items::LevelPtr& level = items::MainLevelManager::Instance().BattleLevelData();
+  const campaign::LevelPtr& level = campaign::MainLevelManager::Instance().BattleLevelData();
   return level ? level->LevelDifficulty() : 0;
 }
 

@@ -6,7 +6,7 @@
 
 namespace emberwick::battle {
 class SceneMonster;
-}
+}  // namespace emberwick::battle
 
 namespace emberwick::app {
 

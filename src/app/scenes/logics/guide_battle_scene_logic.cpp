@@ -2,20 +2,20 @@
 
 #include "battle/level/battle_panels.h"
 #include "battle/level/scene_fight_manager.h"
-#include "features/items/guide/scene_guide_manager.h"
+#include "features/tutorial/scene_guide_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 
 namespace emberwick::app {
 
-using items::GuideLevels;
-using items::SceneGuideManager;
+using tutorial::GuideLevels;
+using tutorial::SceneGuideManager;
 
 const battle::ISceneFightData* GuideBattleSceneLogic::BattleData() const {
-  return GuideLevels().GetCurrentSceneGuideLevel();
+  return tutorial::GuideLevels().GetCurrentSceneGuideLevel();
 }
 
 void GuideBattleSceneLogic::OnEnter() {
-  const items::SceneGuideLevelData* level = GuideLevels().GetCurrentSceneGuideLevel();
+  const tutorial::SceneGuideLevelData* level = tutorial::GuideLevels().GetCurrentSceneGuideLevel();
   m_levelId = level ? level->LevelId() : 0;
   BattleSceneLogic::OnEnter();
   SceneGuideManager::Instance().EnterGame(m_levelId);
@@ -27,7 +27,7 @@ void GuideBattleSceneLogic::CreateMainTeamUnit() {
 }
 
 void GuideBattleSceneLogic::CreateUI() {
-  const items::SceneGuideLevelData* level = GuideLevels().GetGuideLevel(m_levelId);
+  const tutorial::SceneGuideLevelData* level = tutorial::GuideLevels().GetGuideLevel(m_levelId);
   if (!level) return;
   SceneGuideManager& guide = SceneGuideManager::Instance();
   // A level is entered twice when its report is slow. Its opening group does not run again, but the team must move.

@@ -17,7 +17,7 @@ class MainCitySceneLogic final : public TeamSceneLogic {
 
  private:
   static void OpenFirstScreen();
-  void PlaceShowHeroes(const heroes::HeroList& battleHeroes) const;
+  void PlaceShowHeroes(const game::HeroList& battleHeroes) const;
 };
 
 }  // namespace emberwick::app

@@ -30,17 +30,17 @@ const config::CfgSceneBase& TeamSceneLogic::Row() const {
 
 void TeamSceneLogic::OnEnter() { SetSceneName(Row().MapResources); }
 
-heroes::HeroList TeamSceneLogic::BattleHeroes() {
-  heroes::HeroList group = heroes::RoleHeroes().GetBattleHeroList();
+game::HeroList TeamSceneLogic::BattleHeroes() {
+  game::HeroList group = heroes::RoleHeroes().GetBattleHeroList();
   if (group.empty()) framework::KLog::Error("Can Not Found GetBattleHeroList, It's Empty");
   return group;
 }
 
-battle::MainTeamUnit& TeamSceneLogic::CreateTeam(Vec2 birthPoint, const heroes::HeroList& battleHeroes) {
+battle::MainTeamUnit& TeamSceneLogic::CreateTeam(Vec2 birthPoint, const game::HeroList& battleHeroes) {
   battle::MainTeamUnit& team = *battle::TeamUnitManager::Instance().CreateMainTeamUnit();
   team.SetPosition(OnGround(birthPoint));
   if (!battleHeroes.empty() && battleHeroes.front()->IsBattle) {
-    const heroes::HeroPtr& leader = battleHeroes.front();
+    const game::HeroPtr& leader = battleHeroes.front();
     battle::SceneFighterHeroUnitManager::Instance().AddNewHero(Clock::Main().NewUniqueId(), leader,
                                                                leader->CfgHeroBase->Position);
   }

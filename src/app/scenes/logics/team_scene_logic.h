@@ -4,11 +4,11 @@
 #include "app/scenes/scene_logic.h"
 #include "battle/level/scene_config_data.h"
 #include "config/generated/scenes.h"
-#include "features/heroes/hero_data.h"
+#include "game/role/hero_data.h"
 
 namespace emberwick::battle {
 class MainTeamUnit;
-}
+}  // namespace emberwick::battle
 
 namespace emberwick::app {
 
@@ -25,9 +25,9 @@ class TeamSceneLogic : public BaseSceneLogic {
 
   static Vec3 OnGround(Vec2 birthPoint) { return {birthPoint.x, 0, birthPoint.y}; }
   // The group in use. An empty one is logged.
-  static heroes::HeroList BattleHeroes();
+  static game::HeroList BattleHeroes();
   // Makes the team, with the first of those heroes as its only member.
-  static battle::MainTeamUnit& CreateTeam(Vec2 birthPoint, const heroes::HeroList& battleHeroes);
+  static battle::MainTeamUnit& CreateTeam(Vec2 birthPoint, const game::HeroList& battleHeroes);
   static void CreateNpcs(const battle::SceneConfigData& contents);
   static void HidePanels(std::initializer_list<const char*> names);
 };

@@ -1,6 +1,5 @@
 #include "battle/hud/buffs/ui_buff_package_view.h"
 
-#include "app/tips/tips_system_manager.h"
 #include "battle/units/team/team_unit_manager.h"
 #include "config/configure_manager.h"
 #include "config/generated/scenes.h"
@@ -9,6 +8,7 @@
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/ui/ui_motion.h"
+#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::battle {
 namespace {
@@ -94,7 +94,7 @@ void UIBuffPackageView::OnAddBuffTToSlot(int32_t slot, int32_t buffId) {
 }
 
 void UIBuffPackageView::OnClickBuff(int32_t slotIndex, int32_t buffId) {
-  if (buffId == 0) return app::ShowTip("ui_fight_use_buff_empty");
+  if (buffId == 0) return game::ShowTip("ui_fight_use_buff_empty");
   MainTeamUnit* team = MainTeam();
   if (!team || !team->UseBuff(slotIndex, buffId)) return;
   m_buffItemList[slotIndex]->ReleaseSuccess();

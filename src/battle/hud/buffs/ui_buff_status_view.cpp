@@ -1,18 +1,18 @@
 #include "battle/hud/buffs/ui_buff_status_view.h"
 
-#include "app/widgets/ui_sprite_atlas.h"
 #include "battle/hud/flash.h"
 #include "battle/units/team/team_unit_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
+#include "game/kit/ui_sprite_atlas.h"
 
 namespace emberwick::battle {
 namespace {
 
-using app::UISpriteAtlas;
 using framework::GameEventController;
+using game::UISpriteAtlas;
 
 constexpr int kPreparedTrails = 5;
 

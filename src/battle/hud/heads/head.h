@@ -9,7 +9,7 @@
 
 namespace emberwick::engine {
 class ComponentRegistry;
-}
+}  // namespace emberwick::engine
 
 namespace emberwick::battle {
 

@@ -1,6 +1,6 @@
 #include "battle/hud/heads/npc_heads.h"
 
-#include "features/items/offline/offline_reward_mgr.h"
+#include "features/campaign/offline_reward_mgr.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/string_helper.h"
 #include "framework/presentation/ui/ui_view_base.h"
@@ -57,7 +57,7 @@ void NpcOfflineRewardHead::OnRelease() {
 
 void NpcOfflineRewardHead::OnOfflineRewardGet() {
   OnTick();
-  const int32_t left = items::OfflineRewardMgr::MaxRewardTime - items::RoleOfflineReward().GetOfflineRewardTime();
+  const int32_t left = campaign::OfflineRewardMgr::MaxRewardTime - campaign::RoleOfflineReward().GetOfflineRewardTime();
   left > 0 ? StartTimeLeft(left) : OnFinish();
 }
 
@@ -78,7 +78,7 @@ void NpcOfflineRewardHead::OnFinish() {
 
 void NpcOfflineRewardHead::OnTick() {
   constexpr int32_t kWorthTelling = 3600;
-  const int32_t elapsed = items::RoleOfflineReward().GetOfflineRewardTime();
+  const int32_t elapsed = campaign::RoleOfflineReward().GetOfflineRewardTime();
   UIViewBase::SetActive(m_talkRoot, elapsed >= kWorthTelling);
   if (elapsed >= kWorthTelling) UIViewBase::SetText(m_timeInfo, framework::StringHelper::ShowTimeDes(elapsed));
 }

@@ -5,7 +5,7 @@
 
 namespace emberwick::framework {
 class UIParticleEffect;
-}
+}  // namespace emberwick::framework
 
 namespace emberwick::battle {
 

@@ -1,8 +1,8 @@
 #include "battle/hud/main/fight_banner.h"
 
-#include "app/tips/tips_system_manager.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::battle {
 namespace {
@@ -16,7 +16,7 @@ constexpr float kFadeSeconds = 0.2f;
 void FightBanner::Init(engine::Text* text, Delegate<> onFade) {
   m_text = text;
   m_onFade = std::move(onFade);
-  app::TipsSystemManager::Instance().KeepClearOf(text->GetRect());
+  game::TipsSystemManager::Instance().KeepClearOf(text->GetRect());
   Hide();
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/widgets/ui_sprite_atlas.h"
 #include "battle/level/scene_fight_manager.h"
 #include "battle/units/team/team_unit_manager.h"
 #include "config/configure_manager.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_motion.h"
+#include "game/kit/ui_sprite_atlas.h"
 
 namespace emberwick::battle {
 namespace {
@@ -41,7 +41,8 @@ std::optional<Resource> MaterialCounter(int32_t subType) {
 
 void UIFightResItemView::SetType(EUIFightResourceType type) {
   const auto key = static_cast<size_t>(type);
-  if (key < kCounterSprites.size()) SetSprite(GetObject("Icon"), app::UISpriteAtlas::CommonAtlas, kCounterSprites[key]);
+  if (key < kCounterSprites.size())
+    SetSprite(GetObject("Icon"), game::UISpriteAtlas::CommonAtlas, kCounterSprites[key]);
 }
 
 void FightResources::Init(const UIViewBase& screen) {

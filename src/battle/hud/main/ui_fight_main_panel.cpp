@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/widgets/ui_sprite_atlas.h"
 #include "battle/level/scene_fight_manager.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_tweens.h"
@@ -11,6 +10,7 @@
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/scene/coroutine_manager.h"
+#include "game/kit/ui_sprite_atlas.h"
 
 namespace emberwick::battle {
 namespace {
@@ -140,12 +140,12 @@ void UIFightMainPanel::OnComingWave(int32_t waveIndex) {
 }
 
 void UIFightMainPanel::OnSkillCast(int64_t, int32_t heroCfgId, int32_t) {
-  const heroes::HeroPtr hero = heroes::RoleHeroes().GetHeroByCfg(heroCfgId);
+  const game::HeroPtr hero = heroes::RoleHeroes().GetHeroByCfg(heroCfgId);
   UIFightSkillCastHintView& banner = *View().SkillCastHintView;
   if (!hero || banner.IsHinting()) return;
   banner.Show();
   banner.StartSkillCastHint();
-  banner.SetHeroHead(app::UISpriteAtlas::HeroHeadsmallAtlas, hero->CfgHeroBase->HeadIcon + "_small");
+  banner.SetHeroHead(game::UISpriteAtlas::HeroHeadsmallAtlas, hero->CfgHeroBase->HeadIcon + "_small");
 }
 
 void UIFightMainPanel::OnReadyToGO() {

@@ -1,18 +1,18 @@
-#include "app/hints/ui_common_hint.h"
 #include "battle/hud/battle_host.h"
 #include "battle/hud/buffs/ui_fight_buff_panel.h"
 #include "battle/hud/main/ui_fight_main_panel.h"
 #include "battle/level/scene_fight_manager.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/hints/ui_common_hint.h"
 
 namespace emberwick::battle {
 
-using app::HintType;
-using app::UICommonHint;
 using framework::Localize;
 using framework::UIMgr;
 using framework::UIViewBase;
+using game::HintType;
+using game::UICommonHint;
 
 void UIFightMainPanelView::OnInit() {
   Resources.Init(*this);

@@ -1,16 +1,16 @@
 #include "battle/hud/main/ui_level_section_view.h"
 
-#include "app/widgets/ui_sprite_atlas.h"
 #include "battle/hud/flash.h"
 #include "battle/level/scene_fight_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
+#include "game/kit/ui_sprite_atlas.h"
 
 namespace emberwick::battle {
 namespace {
 
-using app::UISpriteAtlas;
 using framework::GameEventController;
+using game::UISpriteAtlas;
 
 const SceneLevelSectionMgr& Sections() { return SceneFightManager::Instance().LevelSectionMgr(); }
 

@@ -1,10 +1,10 @@
 #include "battle/hud/result/ui_fight_finished_panel.h"
 
-#include "app/tips/tips_system_manager.h"
 #include "battle/hud/battle_host.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_motion.h"
+#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::battle {
 
@@ -17,7 +17,7 @@ void UIFightFinishedPanel::SetParams(const framework::UIParams* params) {
   }
 }
 
-void UIFightFinishedPanelView::SetData(bool isSuccess, items::PropList propDatas) {
+void UIFightFinishedPanelView::SetData(bool isSuccess, game::PropList propDatas) {
   m_isSuccess = isSuccess;
   m_propDatas = std::move(propDatas);
   framework::KLog::Debug("FightFinishedPanel SetData PropDataCount:{0} isSuccess:{1}", m_propDatas.size(),
@@ -31,7 +31,7 @@ void UIFightFinishedPanelView::OnInit() {
   AddUIButtonOnClick(GetObject("AgainBattle"), {this, [] { FightAgain(); }});
   AddUIButtonOnClick(GetObject("Exit_Btn"), {this, &UIFightFinishedPanelView::ExitBattle});
   AddUIButtonOnClick(GetObject("TouchLayer"), {this, &UIFightFinishedPanelView::ExitBattle});
-  m_propViews = CreateChildViews<items::PropView>(GetObject("RewardRoot"));
+  m_propViews = CreateChildViews<game::PropView>(GetObject("RewardRoot"));
 }
 
 void UIFightFinishedPanelView::OnShow() {
@@ -53,7 +53,7 @@ void UIFightFinishedPanelView::ShowVictory() {
   for (Node* star : GetObject("Star_Root")->Children()) PopIn(star, 0.3f, 0.2f + 0.3f * star->SiblingIndex());
   PopIn(GetObject("RewardContent"), 0.5f, 1);
   for (size_t i = 0; i < m_propViews.size(); ++i) {
-    items::PropView& slot = *m_propViews[i];
+    game::PropView& slot = *m_propViews[i];
     if (i >= m_propDatas.size() || !m_propDatas[i].IsHasData()) {
       slot.Hide();
       continue;
@@ -78,7 +78,7 @@ void UIFightFinishedPanelView::ShowDefeat() {
 }
 
 void UIFightFinishedPanelView::OnSuggestion() {
-  app::TipsSystemManager::Instance().AddOpenUI("UIHeroListPanel");
+  game::TipsSystemManager::Instance().AddOpenUI("UIHeroListPanel");
   ExitBattle();
 }
 

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "battle/level/battle_panels.h"
-#include "features/items/ui/ui_item_view.h"
 #include "framework/presentation/ui/ui_panel_base.h"
+#include "game/kit/ui_item_view.h"
 
 namespace emberwick::battle {
 
 // Its parts pop in one after another, and it cannot be left before the last has.
 class UIFightFinishedPanelView : public framework::UIPanelView {
  public:
-  void SetData(bool isSuccess, items::PropList propDatas);
+  void SetData(bool isSuccess, game::PropList propDatas);
 
  private:
   void OnInit() override;
@@ -25,8 +25,8 @@ class UIFightFinishedPanelView : public framework::UIPanelView {
 
   bool m_isSuccess = false;
   bool m_isCanTouch = false;
-  items::PropList m_propDatas;
-  std::vector<Owned<items::PropView>> m_propViews;
+  game::PropList m_propDatas;
+  std::vector<Owned<game::PropView>> m_propViews;
 };
 
 class UIFightFinishedPanel : public framework::UIPanelBase<UIFightFinishedPanelView> {

@@ -1,16 +1,16 @@
 #include "battle/hud/selection/select_cards.h"
 
-#include "app/widgets/ui_sprite_atlas.h"
 #include "battle/units/heroes/scene_fighter_hero_unit.h"
 #include "battle/units/heroes/scene_fighter_hero_unit_manager.h"
 #include "battle/units/team/team_unit_manager.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
+#include "game/kit/ui_sprite_atlas.h"
 
 namespace emberwick::battle {
 
-using app::UISpriteAtlas;
 using framework::Localize;
+using game::UISpriteAtlas;
 
 void SelectCardView::OnInit() {
   AddUIButtonOnClick(Root(), {this, [this] { OnSelectCard(m_id); }});
@@ -21,25 +21,25 @@ void HeroSelectCardView::OnInit() {
   m_stars.Init(GetObject("HeroStarRoot"));
 }
 
-void HeroSelectCardView::SetHeroData(const heroes::HeroData& hero) {
+void HeroSelectCardView::SetHeroData(const game::HeroData& hero) {
   m_id = hero.CfgId;
   const int32_t quality = hero.QualityType();
   SetText(GetObject("RoleName"), Localize(hero.Name));
   SetText(GetObject("RoleDes"), Localize(hero.CfgHeroBase->RoleDes));
   m_stars.SetStarLevel(hero.StarLevel);
-  heroes::ShowCareerIcon(GetObject("RoleTypeIcon"), hero.Career());
+  game::ShowCareerIcon(GetObject("RoleTypeIcon"), hero.Career());
   SetSprite(GetObject("RoleImg"), UISpriteAtlas::HeroHeadAtlas, hero.CfgHeroBase->HeadIcon);
   SetSprite(GetObject("HeroCardItem"), UISpriteAtlas::HeroCardAtlas, UISpriteAtlas::GetHeroCardBottomCSprite(quality));
   SetSprite(GetObject("Centerbg"), UISpriteAtlas::HeroCardAtlas, UISpriteAtlas::GetHeroCardCenterSprite(quality));
-  heroes::ShowQualityGlows(*this, quality);
-  heroes::ShowQualityName(GetObject("QualitySpr"), UISpriteAtlas::GetHeroQualityName(quality));
+  game::ShowQualityGlows(*this, quality);
+  game::ShowQualityName(GetObject("QualitySpr"), UISpriteAtlas::GetHeroQualityName(quality));
   if (const MainTeamUnit* team = MainTeam()) {
     SetText(GetObject("TotalRoleCount"), std::to_string(team->GetCareerHeroCount(hero.Career())));
   }
   ShowFieldState(hero);
 }
 
-void HeroSelectCardView::ShowFieldState(const heroes::HeroData& hero) {
+void HeroSelectCardView::ShowFieldState(const game::HeroData& hero) {
   const SceneFighterHeroUnit* unit = SceneFighterHeroUnitManager::Instance().GetUnitByCfgId(hero.CfgId);
   SetActive(GetObject("New"), !unit);
   SetActive(GetObject("NextLevel"), unit != nullptr);

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "config/generated/scenes.h"
-#include "features/heroes/ui/hero_card_parts.h"
 #include "framework/presentation/effects/ui_effect_slot.h"
+#include "game/kit/hero_card_parts.h"
 
 namespace emberwick::battle {
 
@@ -22,7 +22,7 @@ class SelectCardView : public framework::UIViewBase {
 
 class HeroSelectCardView : public SelectCardView {
  public:
-  void SetHeroData(const heroes::HeroData& hero);
+  void SetHeroData(const game::HeroData& hero);
   void SetRecommend(bool enable);
 
  private:
@@ -30,9 +30,9 @@ class HeroSelectCardView : public SelectCardView {
   void OnHide() override { SetRecommend(false); }
   void OnDispose() override { m_particleSystem.Remove(); }
   // What picking the hero would bring: a new member, or the next level.
-  void ShowFieldState(const heroes::HeroData& hero);
+  void ShowFieldState(const game::HeroData& hero);
 
-  heroes::HeroStarRow m_stars;
+  game::HeroStarRow m_stars;
   framework::UIEffectSlot m_particleSystem;
 };
 

@@ -10,13 +10,13 @@
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
 #include "features/heroes/hero_manager.h"
-#include "features/items/guide/guide_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/random_helper.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_motion.h"
+#include "game/guide/guide_manager.h"
 
 namespace emberwick::battle {
 namespace {
@@ -24,7 +24,7 @@ namespace {
 using config::ConfigureManager;
 using framework::PopIn;
 using framework::UIMgr;
-using items::GuideManager;
+using game::GuideManager;
 
 constexpr char kGuideModule[] = "UIHeroSelectPanelView";
 constexpr size_t kCardCount = 3;
@@ -63,7 +63,7 @@ engine::Node* UIHeroSelectPanelView::GuideCard() const {
 void UIHeroSelectPanelView::OnInit() {
   m_cardViewList.Init(GetObject("HeroItem_Res"), GetObject("HeroCardRoot"));
   m_otherCardViewList.Init(GetObject("OtherItem_Res"), GetObject("OtherCardRoot"));
-  const auto provide = [this](const std::string&, const std::string&) { return items::AnswerWith(GuideCard()); };
+  const auto provide = [this](const std::string&, const std::string&) { return game::AnswerWith(GuideCard()); };
   GuideManager::Instance().RegisterUIWidget(kGuideModule, {this, provide});
 }
 
@@ -112,7 +112,7 @@ void UIHeroSelectPanelView::UpdateCard() {
   }
 }
 
-void UIHeroSelectPanelView::ShowHeroCards(heroes::HeroList list, bool keepsOrder) {
+void UIHeroSelectPanelView::ShowHeroCards(game::HeroList list, bool keepsOrder) {
   if (!keepsOrder) {
     heroes::RoleHeroes().CalcCareerHeroCount();
     std::ranges::stable_partition(list, [](const auto& hero) { return hero->CfgHeroBase->IsCore != 0; });
@@ -121,7 +121,7 @@ void UIHeroSelectPanelView::ShowHeroCards(heroes::HeroList list, bool keepsOrder
 
   const auto onPopped = [this] { m_isHeroCardAnimation = m_choice.HeroSelectType == EHeroSelectType::SelectHero; };
   float delay = 0;
-  m_cardViewList.Bind(list, [&](HeroSelectCardView& card, const heroes::HeroPtr& hero) {
+  m_cardViewList.Bind(list, [&](HeroSelectCardView& card, const game::HeroPtr& hero) {
     card.OnSelectCard = {this, &UIHeroSelectPanelView::OnSelectCard};
     card.SetHeroData(*hero);
     card.SetRecommend(hero == list.front() && hero->CfgHeroBase->IsCore);

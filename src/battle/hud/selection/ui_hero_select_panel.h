@@ -24,7 +24,7 @@ class UIHeroSelectPanelView : public framework::UIPanelView {
   void OnDispose() override;
 
   void UpdateCard();
-  void ShowHeroCards(heroes::HeroList list, bool keepsOrder);
+  void ShowHeroCards(game::HeroList list, bool keepsOrder);
   void ShowBuffCards(const std::vector<int32_t>& buffIds, PickHandler onPick, float firstDelay);
   void OnSelectCard(int32_t id);
   // The card that is offered when no hero is: it heals the team.

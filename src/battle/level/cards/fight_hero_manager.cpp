@@ -8,14 +8,14 @@
 #include "config/generated/constants.h"
 #include "engine/base/random.h"
 #include "features/heroes/hero_manager.h"
-#include "features/items/guide/scene_guide_manager.h"
+#include "features/tutorial/scene_guide_manager.h"
 
 namespace emberwick::battle {
 namespace {
 
 int32_t RequiredConstant(int32_t id) { return config::ConfigureManager::CfgTable().TbConstDefine().Get(id).ValueInt; }
 
-heroes::HeroList Draw(heroes::HeroList candidates) {
+game::HeroList Draw(game::HeroList candidates) {
   Random::Main().Shuffle(candidates);
   const int32_t maxCards = std::max(RequiredConstant(config::constant::kHeroCardsPerDraw), 0);
   if (std::ssize(candidates) > maxCards) candidates.resize(maxCards);
@@ -26,7 +26,7 @@ heroes::HeroList Draw(heroes::HeroList candidates) {
 
 int32_t FightHeroManager::MaxBattleLevel() { return RequiredConstant(config::constant::kMaxBattleLevel); }
 
-heroes::HeroPtr FightHeroManager::GroupLeader() {
+game::HeroPtr FightHeroManager::GroupLeader() {
   heroes::HeroManager& heroes = heroes::RoleHeroes();
   const auto& slots = heroes.GetUseGroupHeroList();
   return slots.empty() ? nullptr : heroes.GetHero(slots.front());
@@ -38,23 +38,23 @@ bool FightHeroManager::CanBuildTower() const {
   return SceneHeroTowerManager::Instance().GetCount() + 1 < GetBattleHeroCount();
 }
 
-heroes::HeroList FightHeroManager::EligibleHeroes() const {
-  heroes::HeroList eligible = m_battleHeroList;
-  std::erase_if(eligible, [](const heroes::HeroPtr& hero) {
+game::HeroList FightHeroManager::EligibleHeroes() const {
+  game::HeroList eligible = m_battleHeroList;
+  std::erase_if(eligible, [](const game::HeroPtr& hero) {
     const auto* unit = SceneFighterHeroUnitManager::Instance().GetUnitByCfgId(hero->CfgId);
     return unit && unit->GetLevel() >= MaxBattleLevel();
   });
   return eligible;
 }
 
-heroes::HeroList FightHeroManager::GenerateHero() const {
-  if (SceneFightManager::Instance().IsGuideBattle()) return items::SceneGuideManager::Instance().GetBattleHero();
+game::HeroList FightHeroManager::GenerateHero() const {
+  if (SceneFightManager::Instance().IsGuideBattle()) return tutorial::SceneGuideManager::Instance().GetBattleHero();
   return Draw(EligibleHeroes());
 }
 
-heroes::HeroList FightHeroManager::GenerateHeroTower() const {
-  heroes::HeroList candidates = EligibleHeroes();
-  std::erase_if(candidates, [leader = GroupLeader()](const heroes::HeroPtr& hero) {
+game::HeroList FightHeroManager::GenerateHeroTower() const {
+  game::HeroList candidates = EligibleHeroes();
+  std::erase_if(candidates, [leader = GroupLeader()](const game::HeroPtr& hero) {
     return hero == leader || SceneHeroTowerManager::Instance().ContainsTowerId(hero->CfgId);
   });
   return Draw(std::move(candidates));

@@ -1,7 +1,7 @@
 // Draws the hero and tower cards that chests offer.
 #pragma once
 
-#include "features/heroes/hero_data.h"
+#include "game/role/hero_data.h"
 
 namespace emberwick::battle {
 
@@ -10,23 +10,23 @@ class FightHeroManager {
   // The highest level that a hero unit or a tower reaches within a battle.
   static int32_t MaxBattleLevel();
   // The first hero of the battle group in use, or null.
-  static heroes::HeroPtr GroupLeader();
+  static game::HeroPtr GroupLeader();
 
   void BattleInit();
   void BattleEnd() { m_battleHeroList.clear(); }
 
   // Battle heroes who are not on the field yet or can still rise, in random order.
-  heroes::HeroList GenerateHero() const;
+  game::HeroList GenerateHero() const;
   // The same, without the leader and those who stand as towers.
-  heroes::HeroList GenerateHeroTower() const;
+  game::HeroList GenerateHeroTower() const;
   int32_t GetBattleHeroCount() const { return static_cast<int32_t>(m_battleHeroList.size()); }
   // One battle hero always stays on foot.
   bool CanBuildTower() const;
 
  private:
-  heroes::HeroList EligibleHeroes() const;
+  game::HeroList EligibleHeroes() const;
 
-  heroes::HeroList m_battleHeroList;
+  game::HeroList m_battleHeroList;
 };
 
 }  // namespace emberwick::battle

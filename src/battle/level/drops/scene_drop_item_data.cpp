@@ -22,7 +22,7 @@ void SceneDropItemData::Init(const config::CfgDropBase* row) {
   if (!row) return;
   Type = row->Type;
   if (static_cast<EDropType>(Type) != EDropType::Item || row->TypeParams.empty()) return;
-  ItemDef = items::PropData(row->TypeParams.front(), ItemNum, false);
+  ItemDef = game::PropData(row->TypeParams.front(), ItemNum, false);
   ItemBind = ItemDef.Binding();
 }
 

@@ -6,7 +6,7 @@
 
 #include "config/generated/drops.h"
 #include "engine/base/maths.h"
-#include "features/items/package/prop_data.h"
+#include "game/bag/prop_data.h"
 
 namespace emberwick::battle {
 
@@ -29,7 +29,7 @@ struct SceneDropItemData {
   int32_t Type = 0;
   const config::CfgDropBase* DropBaseItem = nullptr;
   // Has data for items only.
-  items::PropData ItemDef;
+  game::PropData ItemDef;
   // Where it lands.
   Vec3 Pos{0.f};
 };

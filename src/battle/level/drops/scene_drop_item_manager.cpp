@@ -18,9 +18,9 @@ std::vector<Vec2> SceneDropItemManager::GetRandomPos(size_t count) {
   return offsets;
 }
 
-DropList SceneDropItemManager::CreateSceneDropItemDataList(const items::PropList& rewards) {
+DropList SceneDropItemManager::CreateSceneDropItemDataList(const game::PropList& rewards) {
   DropList records;
-  for (const items::PropData& reward : rewards) {
+  for (const game::PropData& reward : rewards) {
     SceneDropItemData& record = records.emplace_back(reward.Id(), reward.Number());
     record.ItemBind = reward.Binding();
     record.ItemDef = reward;

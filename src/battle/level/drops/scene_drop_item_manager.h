@@ -12,7 +12,7 @@ class SceneDropItemManager : public framework::Singleton<SceneDropItemManager> {
  public:
   // Offsets on the ground that take the four quadrants in turn; the more, the wider they spread.
   static std::vector<Vec2> GetRandomPos(size_t count);
-  static DropList CreateSceneDropItemDataList(const items::PropList& rewards);
+  static DropList CreateSceneDropItemDataList(const game::PropList& rewards);
 
   // Each drop takes its record over.
   void DropItem(const Vec3& centre, DropList records);

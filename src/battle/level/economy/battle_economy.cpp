@@ -31,7 +31,7 @@ int32_t PriceAt(const std::vector<int32_t>& prices, int64_t index) {
   return index >= 0 && index < std::ssize(prices) ? prices[index] : BattleEconomy::kNoPrice;
 }
 
-items::ItemManager* Package() { return MainTeam() ? &MainTeam()->PackageManager() : nullptr; }
+game::ItemManager* Package() { return MainTeam() ? &MainTeam()->PackageManager() : nullptr; }
 
 void AddChestTokens(EDropType kind, int32_t& count, int32_t value) {
   if (value <= 0) return;
@@ -80,7 +80,7 @@ void BattleEconomy::AddPoint(int32_t addValue) {
   GameEventController::Instance().OnEvent(EGameEventEnum::FightPointUpdate, m_pointCount);
 }
 
-void BattleEconomy::CashPoints(items::PropList& rewards) {
+void BattleEconomy::CashPoints(game::PropList& rewards) {
   const auto* constant = config::FindConstant(config::constant::kBattlePointItem);
   const auto* item = constant ? ItemRow(constant->ValueInt) : nullptr;
   if (!item) return;
@@ -113,21 +113,21 @@ void BattleEconomy::AddItem(int32_t itemCfgId, int32_t itemNum, bool isBind) {
   if (!row) return;
   if (IsAddPackageItem(itemCfgId)) m_addPackageItemCount += itemNum;
   if (row->ItemType == kBattleCoinItemType) return AddCoin(itemNum);
-  items::ItemManager* package = Package();
+  game::ItemManager* package = Package();
   if (!package) return;
 
-  if (const items::ItemPtr stack = package->GetItem(itemCfgId); stack && !stack->IsOverLapMax()) {
+  if (const game::ItemPtr stack = package->GetItem(itemCfgId); stack && !stack->IsOverLapMax()) {
     const int32_t fitting = std::min(itemNum, stack->MaxOverlap() - stack->Count);
     package->UpdateItem(stack->Id, stack->Count + fitting);
     itemNum -= fitting;
   }
   for (const int32_t count : SplitIntoStacks(itemNum, *row)) {
-    package->AddItem(items::ItemUid{Clock::Main().NewUniqueId()}, itemCfgId, count, isBind);
+    package->AddItem(game::ItemUid{Clock::Main().NewUniqueId()}, itemCfgId, count, isBind);
   }
   GameEventController::Instance().OnEvent(EGameEventEnum::FightItemUpdate, itemCfgId);
 }
 
-void BattleEconomy::AddItem(items::ItemUid itemUid, int32_t itemCfgId, int32_t itemNum, bool isBind) {
+void BattleEconomy::AddItem(game::ItemUid itemUid, int32_t itemCfgId, int32_t itemNum, bool isBind) {
   if (Package()) Package()->AddItem(itemUid, itemCfgId, itemNum, isBind);
 }
 
@@ -137,9 +137,9 @@ void BattleEconomy::AddMaterial(int32_t itemId, int32_t addValue) {
 
 void BattleEconomy::RemoveItem(int32_t itemCfgId, int32_t num) {
   if (GetItemNumber(itemCfgId) <= 0) return;
-  items::ItemList stacks = Package()->GetItemList(itemCfgId);
-  std::ranges::stable_sort(stacks, {}, &items::Item::Count);
-  for (const items::ItemPtr& stack : stacks) {
+  game::ItemList stacks = Package()->GetItemList(itemCfgId);
+  std::ranges::stable_sort(stacks, {}, &game::Item::Count);
+  for (const game::ItemPtr& stack : stacks) {
     const int32_t count = stack->Count;
     if (count <= num) {
       RemoveItem(stack->Id);
@@ -152,11 +152,11 @@ void BattleEconomy::RemoveItem(int32_t itemCfgId, int32_t num) {
   GameEventController::Instance().OnEvent(EGameEventEnum::FightItemUpdate, itemCfgId);
 }
 
-void BattleEconomy::RemoveItem(items::ItemUid itemUid) {
+void BattleEconomy::RemoveItem(game::ItemUid itemUid) {
   if (Package()) Package()->Remove(itemUid);
 }
 
-void BattleEconomy::UpdateItem(items::ItemUid itemUid, int32_t itemNum) {
+void BattleEconomy::UpdateItem(game::ItemUid itemUid, int32_t itemNum) {
   if (Package()) Package()->UpdateItem(itemUid, itemNum);
 }
 
@@ -167,9 +167,9 @@ bool BattleEconomy::IsAddPackageItem(int32_t itemId) const {
   return row && m_addPackageItemType.contains(row->ItemType);
 }
 
-items::ItemList BattleEconomy::KeptItems() const {
-  items::ItemList stacks = Package() ? Package()->GetItemList() : items::ItemList{};
-  std::erase_if(stacks, [this](const items::ItemPtr& stack) {
+game::ItemList BattleEconomy::KeptItems() const {
+  game::ItemList stacks = Package() ? Package()->GetItemList() : game::ItemList{};
+  std::erase_if(stacks, [this](const game::ItemPtr& stack) {
     return !IsAddPackageItem(stack->ItemId) || stack->Info->IsFightTemp != 0;
   });
   return stacks;

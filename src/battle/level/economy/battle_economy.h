@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/base/object.h"
-#include "features/items/package/item_manager.h"
-#include "features/items/package/prop_data.h"
+#include "game/bag/item_manager.h"
+#include "game/bag/prop_data.h"
 
 namespace emberwick::battle {
 
@@ -37,13 +37,13 @@ class BattleEconomy : public Object {
   // The battle package belongs to the main team unit; without one, nothing is stored. Coins go to the balance.
   void AddItem(int32_t itemCfgId, int32_t itemNum, bool isBind);
   // As one stack, whatever its size.
-  void AddItem(items::ItemUid itemUid, int32_t itemCfgId, int32_t itemNum, bool isBind);
+  void AddItem(game::ItemUid itemUid, int32_t itemCfgId, int32_t itemNum, bool isBind);
   void AddChopperValue(int32_t itemId, int32_t addValue) { AddMaterial(itemId, addValue); }
   void AddMuCai(int32_t itemId, int32_t addValue) { AddMaterial(itemId, addValue); }
   // Takes from the smallest stacks first.
   void RemoveItem(int32_t itemCfgId, int32_t num);
-  void RemoveItem(items::ItemUid itemUid);
-  void UpdateItem(items::ItemUid itemUid, int32_t itemNum);
+  void RemoveItem(game::ItemUid itemUid);
+  void UpdateItem(game::ItemUid itemUid, int32_t itemNum);
   int64_t GetItemNumber(int32_t itemId) const;
   // Whether the item is of a type that the player takes home.
   bool IsAddPackageItem(int32_t itemId) const;
@@ -55,9 +55,9 @@ class BattleEconomy : public Object {
   // Zeroes the balances and reads the price lists.
   void ResetEconomy();
   // The stacks that outlast the battle, in package order.
-  items::ItemList KeptItems() const;
+  game::ItemList KeptItems() const;
   // Adds the points to a reward list, in stacks of the item that they are paid in.
-  void CashPoints(items::PropList& rewards);
+  void CashPoints(game::PropList& rewards);
 
  private:
   void AddMaterial(int32_t itemId, int32_t addValue);

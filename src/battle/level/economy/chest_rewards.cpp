@@ -1,5 +1,4 @@
 // What opening each kind of chest costs and brings, and what the cards that it offers do.
-#include "app/tips/tips_system_manager.h"
 #include "battle/level/battle_panels.h"
 #include "battle/level/chests/scene_chest_box.h"
 #include "battle/level/chests/scene_chest_manager.h"
@@ -12,7 +11,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "features/heroes/hero_manager.h"
-#include "features/items/guide/scene_guide_manager.h"
+#include "features/tutorial/scene_guide_manager.h"
+#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::battle {
 namespace {
@@ -23,11 +23,11 @@ using framework::GameEventController;
 constexpr char kNoSuchHeroTip[] = "生成英雄出错，无法找到英雄 {0}";
 constexpr char kHeroNotInBattleTip[] = "生成英雄出错，英雄未出战 {0}";
 
-void ShowHeroTip(std::string_view tip, int32_t heroId) { app::ShowTipText(Format(tip, heroId)); }
+void ShowHeroTip(std::string_view tip, int32_t heroId) { game::ShowTipText(Format(tip, heroId)); }
 
 // Null, after a tip, unless the hero is in the battle group.
-heroes::HeroPtr TowerHero(int32_t heroId) {
-  heroes::HeroPtr hero = heroes::RoleHeroes().GetBattleHeroByCfg(heroId);
+game::HeroPtr TowerHero(int32_t heroId) {
+  game::HeroPtr hero = heroes::RoleHeroes().GetBattleHeroByCfg(heroId);
   if (hero && hero->IsBattle) return hero;
   ShowHeroTip(hero ? kHeroNotInBattleTip : kNoSuchHeroTip, heroId);
   return nullptr;
@@ -58,7 +58,7 @@ void SceneFightManager::OpenHeroChest(SceneChestBox& chest) {
   ShowSelectPanel(EHeroSelectType::SelectHero, chest.Info()->UniqueId);
   PayAndClose(chest, price);
   ReportOpened(chest);
-  TellGuide(items::ESceneGuideEvent::OpenChest, chest.Info()->ConfigId);
+  TellGuide(tutorial::ESceneGuideEvent::OpenChest, chest.Info()->ConfigId);
 }
 
 void SceneFightManager::OpenMonsterChest(SceneChestBox& chest) {
@@ -66,7 +66,7 @@ void SceneFightManager::OpenMonsterChest(SceneChestBox& chest) {
   SceneMonsterManager::Instance().CreateRandomMonster(chest.GetMonsterItems(), chest.GetPos());
   ReportOpened(chest);
   chest.Dead();
-  TellGuide(items::ESceneGuideEvent::OpenChest, chest.Info()->ConfigId);
+  TellGuide(tutorial::ESceneGuideEvent::OpenChest, chest.Info()->ConfigId);
 }
 
 void SceneFightManager::OpenTowerChest(SceneChestBox& chest) {
@@ -83,7 +83,7 @@ void SceneFightManager::OpenUpgradeChest(SceneChestBox& chest) {
     ShowSelectPanel(EHeroSelectType::SelectHeroTower, chest.Info()->UniqueId);
     return PayAndClose(chest, SceneChestBox::HeroChestPrice());
   }
-  const heroes::HeroPtr leader = FightHeroManager::GroupLeader();
+  const game::HeroPtr leader = FightHeroManager::GroupLeader();
   const auto* unit = leader ? SceneFighterHeroUnitManager::Instance().GetUnitByCfgId(leader->CfgId) : nullptr;
   if (!unit || unit->GetLevel() >= FightHeroManager::MaxBattleLevel()) return;
   const int32_t price = GetHeroTowerUpgradeCoin(unit->GetLevel() + 1);
@@ -104,8 +104,8 @@ void SceneFightManager::ReportOpened(const SceneChestBox& chest) {
 }
 
 void SceneFightManager::GenerateSceneHeroUnit(int32_t heroId) {
-  const heroes::HeroPtr hero = IsGuideBattle() ? items::SceneGuideManager::GetBattleHero(heroId)
-                                               : heroes::RoleHeroes().GetBattleHeroByCfg(heroId);
+  const game::HeroPtr hero = IsGuideBattle() ? tutorial::SceneGuideManager::GetBattleHero(heroId)
+                                             : heroes::RoleHeroes().GetBattleHeroByCfg(heroId);
   if (!hero) return ShowHeroTip(kNoSuchHeroTip, heroId);
 
   SceneFighterHeroUnitManager& units = SceneFighterHeroUnitManager::Instance();
@@ -118,7 +118,7 @@ void SceneFightManager::GenerateSceneHeroUnit(int32_t heroId) {
 }
 
 void SceneFightManager::GenerateSceneHeroTower(int64_t senderId, int32_t heroId) {
-  const heroes::HeroPtr hero = TowerHero(heroId);
+  const game::HeroPtr hero = TowerHero(heroId);
   const SceneChestBox* chest = SceneChestManager::Instance().GetChest(senderId);
   if (!hero || !chest) return;
   // Read first: the last tower's event removes the tower chests.

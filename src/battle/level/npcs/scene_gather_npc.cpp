@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/tips/tips_system_manager.h"
 #include "battle/level/drops/scene_drop_manager.h"
 #include "battle/level/npcs/scene_npc_manager.h"
 #include "battle/units/monsters/scene_monster_manager.h"
 #include "config/configure_manager.h"
 #include "framework/core/log/klog.h"
+#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::battle {
 
@@ -36,7 +36,7 @@ void SceneGatherNPC::RequestGather(int64_t gatherCasterId) {
   // One that a trigger puts at a hero's feet is asked before it has started, and would be used up for nothing.
   if (!m_gatherBaseCfg) return;
   if (m_gatherCasterId > 0) {
-    app::ShowTip("tips_gather_already");
+    game::ShowTip("tips_gather_already");
   } else if (gatherCasterId > 0) {
     GatherManager::Instance().Gather(Info()->UniqueId, gatherCasterId);
   }

@@ -7,7 +7,7 @@
 
 namespace emberwick::engine {
 class Collider;
-}
+}  // namespace emberwick::engine
 
 namespace emberwick::battle {
 

@@ -7,7 +7,7 @@
 
 namespace emberwick::engine {
 class NavObstacle;
-}
+}  // namespace emberwick::engine
 
 namespace emberwick::battle {
 

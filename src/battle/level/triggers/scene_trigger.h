@@ -10,7 +10,7 @@
 
 namespace emberwick::engine {
 class Collider;
-}
+}  // namespace emberwick::engine
 
 namespace emberwick::battle {
 

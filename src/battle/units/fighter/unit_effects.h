@@ -9,7 +9,7 @@
 
 namespace emberwick::framework {
 class ParticleSystemBase;
-}
+}  // namespace emberwick::framework
 
 namespace emberwick::battle {
 

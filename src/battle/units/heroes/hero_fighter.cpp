@@ -22,7 +22,7 @@ namespace {
 
 using config::ConfigureManager;
 using framework::KLog;
-using items::EAttributeType;
+using game::EAttributeType;
 
 constexpr float kAutoFightDelay = 1;
 constexpr float kInfoAttackSpeed = 5;
@@ -84,9 +84,9 @@ void HeroFighter::OnDispose() {
   DropTarget();
 }
 
-void HeroFighter::SetData(const heroes::HeroPtr& heroData) {
+void HeroFighter::SetData(const game::HeroPtr& heroData) {
   if (!heroData) return console::Error("heroData is null");
-  const heroes::HeroData& hero = *heroData;
+  const game::HeroData& hero = *heroData;
   const config::CfgHeroBase& row = *hero.CfgHeroBase;
   m_heroData = heroData;
 
@@ -113,7 +113,7 @@ void HeroFighter::SetData(const heroes::HeroPtr& heroData) {
   LoadSkill();
 }
 
-void HeroFighter::AddAttributes(const heroes::HeroData& hero, int32_t level, float moveSpeed) {
+void HeroFighter::AddAttributes(const game::HeroData& hero, int32_t level, float moveSpeed) {
   using enum EPropertyType;
   const auto rate = [&](EAttributeType type) { return static_cast<int32_t>(hero.GetAttribute(type)); };
   AddAttribute<IntAttribute>(Level, level);
@@ -151,8 +151,8 @@ void HeroFighter::ApplyLevelValues(int32_t level) {
 }
 
 GameTask<> HeroFighter::LoadSkill() {
-  const std::vector<heroes::SkillInfoPtr> slots = m_heroData->SkillInfoList;
-  for (const heroes::SkillInfoPtr& slot : slots) {
+  const std::vector<game::SkillInfoPtr> slots = m_heroData->SkillInfoList;
+  for (const game::SkillInfoPtr& slot : slots) {
     if (slot->SkillTypeId <= 0 || slot->Level <= 0) continue;
     const auto* row = ConfigureManager::CfgTable().TbHeroSkill().GetOrDefault(slot->SkillId);
     if (!row) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "battle/units/fighter/scene_fighter_object.h"
-#include "features/heroes/hero_data.h"
 #include "framework/core/time/time_task.h"
+#include "game/role/hero_data.h"
 
 namespace emberwick::battle {
 
@@ -14,7 +14,7 @@ class BehaviorComponent;
 class HeroFighter : public SceneFighterObject {
  public:
   // Fills the unit from the hero's record, at battle level 1, and starts loading its skills. Once only.
-  virtual void SetData(const heroes::HeroPtr& heroData);
+  virtual void SetData(const game::HeroPtr& heroData);
   HeroUnitInfo* HeroInfo() const { return m_heroUnitInfo; }
   BehaviorComponent& Behavior() const { return *m_behavior; }
   // Milliseconds since 1970.
@@ -86,7 +86,7 @@ class HeroFighter : public SceneFighterObject {
   virtual void OnLevelChanged(int32_t level) = 0;
 
   // With the record's own values.
-  void AddAttributes(const heroes::HeroData& hero, int32_t level, float moveSpeed);
+  void AddAttributes(const game::HeroData& hero, int32_t level, float moveSpeed);
   void FindTarget();
   void DropTarget() { m_attackTarget.Reset(); }
   // One frame of going for the target.
@@ -111,7 +111,7 @@ class HeroFighter : public SceneFighterObject {
 
   HeroUnitInfo* m_heroUnitInfo = nullptr;
   BehaviorComponent* m_behavior = nullptr;
-  heroes::HeroPtr m_heroData;
+  game::HeroPtr m_heroData;
   Handle<SceneActorUnit> m_attackTarget;
   // By battle level, from 1.
   std::vector<float> m_heroPropertyCoefficient;

@@ -122,7 +122,7 @@ void HeroFighter::Fight(const SceneActorUnit& target) {
 void HeroFighter::HoldNextSkill() {
   combat::CombatEntity& entity = *GetCombatEntity();
   if (m_skillAbilityQueue.empty() && m_heroData) {
-    for (const heroes::SkillInfoPtr& slot : m_heroData->SkillInfoList) {
+    for (const game::SkillInfoPtr& slot : m_heroData->SkillInfoList) {
       SkillAbility* skill = entity.GetSkill(slot->SkillId);
       if (skill && !skill->IsCoolDown() && skill->SkillConfig().SkillSpellType != combat::SkillSpellType::Passive) {
         m_skillAbilityQueue.emplace_back(skill);

@@ -21,7 +21,7 @@ constexpr double kUpgradeGapSeconds = 2;
 
 }  // namespace
 
-void SceneFighterHeroTower::SetData(const heroes::HeroPtr& heroData) {
+void SceneFighterHeroTower::SetData(const game::HeroPtr& heroData) {
   HeroFighter::SetData(heroData);
   if (heroData) Info()->AssetName += "_tower";
   // The team that built the tower stands beside it, and may select it before it has started.

@@ -11,7 +11,7 @@ class SceneFighterHeroTower final : public HeroFighter {
  public:
   combat::FighterKind Kind() const override { return combat::FighterKind::Tower; }
   // The model is the hero's, with "_tower" appended.
-  void SetData(const heroes::HeroPtr& heroData) override;
+  void SetData(const game::HeroPtr& heroData) override;
   void SetMoveSpeed(float speed) override { HeroFighter::SetMoveSpeed(0); }
   float GetMoveSpeedP() const override { return 0; }
 

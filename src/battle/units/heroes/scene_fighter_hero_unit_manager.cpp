@@ -25,7 +25,7 @@ SceneFighterHeroUnit* SceneFighterHeroUnitManager::CreateShowUnit(int64_t id) co
   return unit ? unit : GameUnitCreater::CreateGameUnit<SceneShowHeroUnit>();
 }
 
-SceneFighterHeroUnit* SceneFighterHeroUnitManager::AddNewHero(int64_t id, const heroes::HeroPtr& heroData,
+SceneFighterHeroUnit* SceneFighterHeroUnitManager::AddNewHero(int64_t id, const game::HeroPtr& heroData,
                                                               int32_t columIndex) {
   MainTeamUnit* team = MainTeam();
   if (!team) throw std::logic_error("there is no team for the hero to join");
@@ -45,7 +45,7 @@ SceneFighterHeroUnit* SceneFighterHeroUnitManager::AddNewHero(int64_t id, const 
   return unit;
 }
 
-SceneFighterHeroUnit* SceneFighterHeroUnitManager::AddShowHero(int64_t id, const heroes::HeroPtr& heroData, Vec3 pos) {
+SceneFighterHeroUnit* SceneFighterHeroUnitManager::AddShowHero(int64_t id, const game::HeroPtr& heroData, Vec3 pos) {
   m_heroes.RequireFree(id);
   SceneFighterHeroUnit* unit = CreateShowUnit(id);
   m_heroes.Add(id, *unit);

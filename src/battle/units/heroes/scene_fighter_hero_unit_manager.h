@@ -26,8 +26,8 @@ class SceneFighterHeroUnitManager : public framework::Singleton<SceneFighterHero
   SceneFighterHeroUnit* CreateShowUnit(int64_t id) const;
 
   // Adds a hero to the main team, at the back of that column.
-  SceneFighterHeroUnit* AddNewHero(int64_t id, const heroes::HeroPtr& heroData, int32_t columIndex);
-  SceneFighterHeroUnit* AddShowHero(int64_t id, const heroes::HeroPtr& heroData, Vec3 pos);
+  SceneFighterHeroUnit* AddNewHero(int64_t id, const game::HeroPtr& heroData, int32_t columIndex);
+  SceneFighterHeroUnit* AddShowHero(int64_t id, const game::HeroPtr& heroData, Vec3 pos);
   // Disposes of the hero at once.
   void RemoveHero(int64_t id) { m_heroes.Dispose(id); }
   // Disposes of every hero.

@@ -9,7 +9,7 @@ SceneHeroTowerManager::SceneHeroTowerManager() : m_heroTowerRoot(engine::Node::C
   m_heroTowerRoot->MakePersistent();
 }
 
-SceneFighterHeroTower* SceneHeroTowerManager::CreateTower(int64_t id, const heroes::HeroPtr& data) {
+SceneFighterHeroTower* SceneHeroTowerManager::CreateTower(int64_t id, const game::HeroPtr& data) {
   m_towers.RequireFree(id);
   auto* tower = framework::GameUnitCreater::CreateGameUnit<SceneFighterHeroTower>();
   tower->GetNode()->SetParent(m_heroTowerRoot.Get());

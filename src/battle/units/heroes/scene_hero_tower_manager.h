@@ -14,8 +14,8 @@ class SceneHeroTowerManager : public framework::Singleton<SceneHeroTowerManager>
   SceneHeroTowerManager();
 
   // The caller places it. Throws std::invalid_argument for an id that is taken.
-  SceneFighterHeroTower* CreateTower(int64_t id, const heroes::HeroPtr& data);
-  SceneFighterHeroTower* AddUnit(int64_t id, const heroes::HeroPtr& data) { return CreateTower(id, data); }
+  SceneFighterHeroTower* CreateTower(int64_t id, const game::HeroPtr& data);
+  SceneFighterHeroTower* AddUnit(int64_t id, const game::HeroPtr& data) { return CreateTower(id, data); }
 
   SceneFighterHeroTower* GetUnit(int64_t id) const { return m_towers.ById(id); }
   // The nearest living tower whose rim is less than `range` from the unit, or null.

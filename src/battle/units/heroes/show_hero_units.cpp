@@ -30,7 +30,7 @@ constexpr Span kWalksFromHome{1, 2};
 
 }  // namespace
 
-void SceneShowHeroUnit::SetData(const heroes::HeroPtr& heroData) {
+void SceneShowHeroUnit::SetData(const game::HeroPtr& heroData) {
   const config::CfgHeroBase& row = *heroData->CfgHeroBase;
   Info()->ConfigId = heroData->CfgId;
   Info()->Level = heroData->Level;

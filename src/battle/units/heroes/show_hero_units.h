@@ -11,7 +11,7 @@ class ShowHeroHead;
 // A hero in the city: it strolls about, comes back to where it was placed every few walks, and now and then talks.
 class SceneShowHeroUnit final : public SceneFighterHeroUnit {
  public:
-  void SetData(const heroes::HeroPtr& heroData) override;
+  void SetData(const game::HeroPtr& heroData) override;
 
   void StartMove();
   // Rests for some seconds, then walks again.

@@ -14,7 +14,7 @@ class Template;
 }  // namespace emberwick::engine
 namespace emberwick::framework {
 class SceneActorAttach;
-}
+}  // namespace emberwick::framework
 
 namespace emberwick::battle {
 

@@ -8,7 +8,7 @@
 
 namespace emberwick::config {
 struct CfgMonsterBase;
-}
+}  // namespace emberwick::config
 
 namespace emberwick::battle {
 

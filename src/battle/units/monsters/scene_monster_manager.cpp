@@ -5,7 +5,7 @@
 #include "config/configure_manager.h"
 #include "config/generated/monsters.h"
 #include "engine/base/random.h"
-#include "features/items/main_levels/main_level_manager.h"
+#include "features/campaign/main_level_manager.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/scene/game_unit_creater.h"
 
@@ -29,7 +29,7 @@ SceneMonster* CreateUnit(int32_t monsterType) {
 
 float CurrentDifficulty() {
   constexpr float kOutsideMainLevels = 0.1f;
-  const items::LevelPtr& level = items::MainLevelManager::Instance().BattleLevelData();
+  const campaign::LevelPtr& level = campaign::MainLevelManager::Instance().BattleLevelData();
   return level ? level->LevelDifficulty() : kOutsideMainLevels;
 }
 

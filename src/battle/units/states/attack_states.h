@@ -7,7 +7,7 @@
 
 namespace emberwick::combat {
 class SpellAction;
-}
+}  // namespace emberwick::combat
 
 namespace emberwick::battle {
 

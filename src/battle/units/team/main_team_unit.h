@@ -6,7 +6,7 @@
 #include "battle/units/team_buffs/fetter_manager.h"
 #include "battle/units/team_buffs/team_buffs.h"
 #include "engine/base/signal.h"
-#include "features/items/package/package_manager.h"
+#include "game/bag/package_manager.h"
 
 namespace emberwick::battle {
 
@@ -27,7 +27,7 @@ class MainTeamUnit final : public TeamUnit {
   void SetScanRange(float radius) override;
 
   // What was picked up in this scene.
-  items::PackageManager& PackageManager() { return m_packageManager; }
+  game::PackageManager& PackageManager() { return m_packageManager; }
   const battle::TeamBuffAgent& TeamBuffAgent() const { return m_teamBuffAgent; }
   const TeamUnitBuffPackage& BuffPackage() const { return m_buffPackage; }
 
@@ -68,7 +68,7 @@ class MainTeamUnit final : public TeamUnit {
   battle::TeamBuffAgent m_teamBuffAgent;
   TeamBuffEffect m_teamBuffEffect;
   TeamUnitBuffPackage m_buffPackage;
-  items::PackageManager m_packageManager;
+  game::PackageManager m_packageManager;
   // The chest that was offered during this stay in its reach.
   int64_t m_chestBoxId = 0;
   // The tower that was tried during this stop.

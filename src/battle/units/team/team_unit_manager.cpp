@@ -1,7 +1,7 @@
 #include "battle/units/team/team_unit_manager.h"
 
-#include "app/role/role_player_manager.h"
 #include "framework/presentation/scene/game_unit_creater.h"
+#include "game/role/role_player_manager.h"
 
 namespace emberwick::battle {
 
@@ -10,7 +10,7 @@ using framework::GameUnitCreater;
 MainTeamUnit* TeamUnitManager::CreateMainTeamUnit() {
   m_mainTeamUnit = GameUnitCreater::CreateGameUnit<battle::MainTeamUnit>();
   m_mainTeamUnit->SetPosition(kZero);
-  m_mainTeamUnit->SetName(app::RolePlayerManager::Instance().RoleData().Name);
+  m_mainTeamUnit->SetName(game::RolePlayerManager::Instance().RoleData().Name);
   return m_mainTeamUnit.Get();
 }
 

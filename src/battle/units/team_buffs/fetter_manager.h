@@ -8,7 +8,7 @@
 
 namespace emberwick::config {
 struct CfgHeroFetter;
-}
+}  // namespace emberwick::config
 
 namespace emberwick::battle {
 

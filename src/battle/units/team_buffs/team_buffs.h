@@ -10,7 +10,7 @@
 
 namespace emberwick::framework {
 class ParticleSystemBase;
-}
+}  // namespace emberwick::framework
 
 namespace emberwick::battle {
 

@@ -1,19 +1,19 @@
 #include "features/heroes/ui/hero_card_item_view.h"
 
-#include "app/role/role_player_manager.h"
-#include "app/widgets/ui_sprite_atlas.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/widgets/slider.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/hero_red_dots.h"
-#include "features/items/red_dots/red_dot_manager.h"
 #include "framework/core/text/localization_manager.h"
+#include "game/kit/ui_sprite_atlas.h"
+#include "game/red_dots/red_dot_manager.h"
+#include "game/role/role_player_manager.h"
 
 namespace emberwick::heroes {
 
-using app::UISpriteAtlas;
 using framework::Localize;
-using items::RedDotManager;
+using game::RedDotManager;
+using game::UISpriteAtlas;
 
 void HeroCardItemView::Init(int32_t index, engine::Node* root, HeroCardHandler onSelect) {
   ViewIndex = index;
@@ -23,7 +23,7 @@ void HeroCardItemView::Init(int32_t index, engine::Node* root, HeroCardHandler o
 
 void HeroCardItemView::OnInit() {
   m_stars.Init(GetObject("StarContanter"));
-  AddUIButtonOnClick(Root(), {this, [this] { m_selectHandle(ViewIndex, HeroPtr(m_heroData)); }});
+  AddUIButtonOnClick(Root(), {this, [this] { m_selectHandle(ViewIndex, game::HeroPtr(m_heroData)); }});
 }
 
 void HeroCardItemView::OnShow() {
@@ -44,16 +44,16 @@ void HeroCardItemView::OnDispose() {
   ClearUIButtonOnClick(Root());
 }
 
-void HeroCardItemView::SetHeroData(const HeroPtr& hero) {
+void HeroCardItemView::SetHeroData(const game::HeroPtr& hero) {
   if (!hero) return;
   m_heroData = hero;
   const int32_t quality = hero->QualityType();
   SetText(GetObject("Name"), Localize(hero->Name));
   SetSprite(GetObject("CharacterIcon"), UISpriteAtlas::HeroHeadAtlas, hero->CfgHeroBase->HeadIcon);
   SetSprite(GetObject("HeroCarItem"), UISpriteAtlas::HeroCardAtlas, UISpriteAtlas::GetHeroCardBottomSprite(quality));
-  ShowQualityName(GetObject("QualitySpr"), UISpriteAtlas::GetHeroQualityNameSmall(quality));
-  ShowCareerIcon(GetObject("RoleTypeIcon"), hero->Career());
-  ShowQualityGlows(*this, quality);
+  game::ShowQualityName(GetObject("QualitySpr"), UISpriteAtlas::GetHeroQualityNameSmall(quality));
+  game::ShowCareerIcon(GetObject("RoleTypeIcon"), hero->Career());
+  game::ShowQualityGlows(*this, quality);
 
   const bool isOwned = hero->IsGetActive();
   SetActive(GetObject("NewFlag"), isOwned && RoleHeroes().IsNewFlag(hero->CfgId));
@@ -63,16 +63,16 @@ void HeroCardItemView::SetHeroData(const HeroPtr& hero) {
   isOwned ? ShowOwned(*hero) : ShowLocked(*hero);
 }
 
-void HeroCardItemView::ShowOwned(const HeroData& hero) {
+void HeroCardItemView::ShowOwned(const game::HeroData& hero) {
   SetActive(GetObject("CanUnlock"), false);
   SetText(GetObject("Level_Text"), Localize("ui_hero_m_lv_des", hero.Level));
   m_stars.SetStarLevel(hero.StarLevel);
   SetGrey(false);
 }
 
-void HeroCardItemView::ShowLocked(const HeroData& hero) {
+void HeroCardItemView::ShowLocked(const game::HeroData& hero) {
   const config::CfgNeedItem& shards = hero.CfgHeroBase->NeedItem;
-  const int64_t have = app::RolePlayerManager::Instance().GetPackageItemNumber(shards.Id);
+  const int64_t have = game::RolePlayerManager::Instance().GetPackageItemNumber(shards.Id);
   const bool isEnough = have >= shards.Num;
   SetActive(GetObject("CanUnlock"), isEnough);
   SetText(GetObject("UnLockProgress"),
@@ -111,7 +111,7 @@ void HeroBattleCardItemView::OnInit() {
   AddOnClick(GetObject("Empty"), {this, [this](engine::Node*) { m_emptyHandler(Index, 0); }});
 }
 
-void HeroBattleCardItemView::SetHeroData(const HeroPtr& hero) {
+void HeroBattleCardItemView::SetHeroData(const game::HeroPtr& hero) {
   m_heroCardItem->SetHeroData(hero);
   hero ? m_heroCardItem->Show() : m_heroCardItem->Hide();
   SetActive(GetObject("Empty"), !hero);

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "features/heroes/ui/hero_card_parts.h"
+#include "game/kit/hero_card_parts.h"
 
 namespace emberwick::heroes {
 
 // With the card's index.
-using HeroCardHandler = Delegate<void(int32_t, const HeroPtr&)>;
+using HeroCardHandler = Delegate<void(int32_t, const game::HeroPtr&)>;
 
 // Fill it, then show it: showing listens to the hero's red dot, and hiding forgets the hero.
 class HeroCardItemView : public framework::UIViewBase {
@@ -17,8 +17,8 @@ class HeroCardItemView : public framework::UIViewBase {
   void Init(int32_t index, engine::Node* root, HeroCardHandler onSelect);
   void SetSelectHandler(HeroCardHandler onSelect) { m_selectHandle = std::move(onSelect); }
   // Null changes nothing.
-  void SetHeroData(const HeroPtr& hero);
-  const HeroPtr& Hero() const { return m_heroData; }
+  void SetHeroData(const game::HeroPtr& hero);
+  const game::HeroPtr& Hero() const { return m_heroData; }
 
   int32_t ViewIndex = 0;
 
@@ -28,14 +28,14 @@ class HeroCardItemView : public framework::UIViewBase {
   void OnHide() override;
   void OnDispose() override;
 
-  void ShowOwned(const HeroData& hero);
-  void ShowLocked(const HeroData& hero);
+  void ShowOwned(const game::HeroData& hero);
+  void ShowLocked(const game::HeroData& hero);
   void SetGrey(bool isGrey);
   void OnRedDotRefresh(const std::string& path, int32_t value);
   void StopListening();
 
-  HeroStarRow m_stars;
-  HeroPtr m_heroData;
+  game::HeroStarRow m_stars;
+  game::HeroPtr m_heroData;
   HeroCardHandler m_selectHandle;
   // Empty while the card does not listen.
   std::string m_redDotPath;
@@ -46,7 +46,7 @@ class HeroBattleCardItemView : public framework::UIViewBase {
   // `onEmpty` is told the slot's index and an id of 0.
   void Init(int32_t index, engine::Node* root, HeroCardHandler onHero, Delegate<void(int32_t, int64_t)> onEmpty = {});
   // Null shows the empty place.
-  void SetHeroData(const HeroPtr& hero);
+  void SetHeroData(const game::HeroPtr& hero);
   void SetDark(bool isDark) { SetActive(GetObject("Dark"), isDark); }
   void ResetAnimation() { Root()->SetLocalScale(kZero); }
   void PlayAnimation(float delay);
@@ -57,7 +57,7 @@ class HeroBattleCardItemView : public framework::UIViewBase {
  private:
   void OnInit() override;
   void OnDispose() override { m_heroCardItem->Dispose(); }
-  void OnCardClick(int32_t index, const HeroPtr& hero) { m_handler(index, hero); }
+  void OnCardClick(int32_t index, const game::HeroPtr& hero) { m_handler(index, hero); }
 
   Owned<HeroCardItemView> m_heroCardItem = MakeOwned<HeroCardItemView>();
   HeroCardHandler m_handler;

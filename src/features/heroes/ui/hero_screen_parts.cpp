@@ -1,17 +1,17 @@
 #include "features/heroes/ui/hero_screen_parts.h"
 
 #include "engine/ui/ui_tweens.h"
-#include "features/items/package/package_manager.h"
-#include "features/items/ui/package/ui_item_detail_panel.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_number_helper.h"
+#include "game/bag/package_manager.h"
+#include "game/bag/ui/ui_item_detail_panel.h"
 
 namespace emberwick::heroes {
 namespace {
 
 using framework::UIMgr;
-using items::UIItemDetailParams;
+using game::UIItemDetailParams;
 
 constexpr int32_t kAnyCareer = 0;
 
@@ -19,9 +19,9 @@ constexpr int32_t kAnyCareer = 0;
 
 std::string ShortNumber(int64_t value) { return framework::UINumberHelper::FormatCurrency(value, 1); }
 
-items::ItemList WearableEquipment(const HeroData& hero) {
-  items::ItemList pieces = items::RolePackage().GetItemsByType(items::ItemDefine::ITEM_TYPE_EQUIPMENT);
-  std::erase_if(pieces, [&hero](const items::ItemPtr& piece) {
+game::ItemList WearableEquipment(const game::HeroData& hero) {
+  game::ItemList pieces = game::RolePackage().GetItemsByType(game::ItemDefine::ITEM_TYPE_EQUIPMENT);
+  std::erase_if(pieces, [&hero](const game::ItemPtr& piece) {
     return !piece->IsEquip() || (piece->EquipInfo->Career != kAnyCareer && piece->EquipInfo->Career != hero.Career());
   });
   return pieces;
@@ -30,26 +30,25 @@ items::ItemList WearableEquipment(const HeroData& hero) {
 void ListenToPackage(Object* owner, const Delegate<void(int32_t)>& onChange) {
   using enum framework::EGameEventEnum;
   auto& events = framework::GameEventController::Instance();
-  const auto onItem = [onChange](const items::Item& item) { onChange(item.ItemId); };
+  const auto onItem = [onChange](const game::Item& item) { onChange(item.ItemId); };
   events.AddEvent(PackageUpdateItem, {owner, onItem});
   events.AddEvent(PackageAddItem, {owner, onItem});
   events.AddEvent(PackageRemoveItem, {owner, [onChange](int32_t itemId, int32_t) { onChange(itemId); }});
 }
 
-void OfferToWear(const items::ItemPtr& item, const HeroData& hero) {
-  UIMgr::Instance().ShowPanel<items::UIItemDetailPanel>(
-      UIItemDetailParams(item, UIItemDetailParams::kEquipOn, hero.Id));
+void OfferToWear(const game::ItemPtr& item, const game::HeroData& hero) {
+  UIMgr::Instance().ShowPanel<game::UIItemDetailPanel>(UIItemDetailParams(item, UIItemDetailParams::kEquipOn, hero.Id));
 }
 
-void OfferToTakeOff(const EquipSlot& slot, const HeroData& hero) {
-  UIMgr::Instance().ShowPanel<items::UIItemDetailPanel>(
+void OfferToTakeOff(const game::EquipSlot& slot, const game::HeroData& hero) {
+  UIMgr::Instance().ShowPanel<game::UIItemDetailPanel>(
       UIItemDetailParams(slot.Item, UIItemDetailParams::kEquipOff, hero.Id, slot.PartId));
 }
 
-void TabRow::Init(engine::Node* root, const Delegate<void(app::TabView*)>& onClick) {
+void TabRow::Init(engine::Node* root, const Delegate<void(game::TabView*)>& onClick) {
   m_tabViews.clear();
   for (int32_t i = 0; i < root->ChildCount(); ++i) {
-    m_tabViews.emplace_back(MakeOwned<app::TabView>())->Init(root->Child(i), i, onClick);
+    m_tabViews.emplace_back(MakeOwned<game::TabView>())->Init(root->Child(i), i, onClick);
   }
   Select(-1);
 }

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/widgets/tab_view.h"
 #include "engine/tween/tween.h"
-#include "features/heroes/hero_data.h"
+#include "game/kit/tab_view.h"
+#include "game/role/hero_data.h"
 
 namespace emberwick::heroes {
 
@@ -19,25 +19,25 @@ inline constexpr float kRowHeight = 187;
 std::string ShortNumber(int64_t value);
 
 // The package's equipment that the hero's career can wear, in the package's order.
-items::ItemList WearableEquipment(const HeroData& hero);
+game::ItemList WearableEquipment(const game::HeroData& hero);
 // Tells the row id of whatever is added, changed or removed, until the owner's events are removed.
 void ListenToPackage(Object* owner, const Delegate<void(int32_t)>& onChange);
 
 // These open the item detail panel with its button for that hero.
-void OfferToWear(const items::ItemPtr& item, const HeroData& hero);
-void OfferToTakeOff(const EquipSlot& slot, const HeroData& hero);
+void OfferToWear(const game::ItemPtr& item, const game::HeroData& hero);
+void OfferToTakeOff(const game::EquipSlot& slot, const game::HeroData& hero);
 
 // One tab for each child of a node, of which at most one is selected.
 class TabRow {
  public:
-  void Init(engine::Node* root, const Delegate<void(app::TabView*)>& onClick);
+  void Init(engine::Node* root, const Delegate<void(game::TabView*)>& onClick);
   // An index that no tab has selects none.
   void Select(int32_t index);
   engine::Node* TabNode(int32_t index) const { return m_tabViews.at(static_cast<size_t>(index))->Root(); }
   engine::Node* RedDot(int32_t index) const { return TabNode(index)->Find("Reddot"); }
 
  private:
-  std::vector<Owned<app::TabView>> m_tabViews;
+  std::vector<Owned<game::TabView>> m_tabViews;
 };
 
 // Lets a widget rise to the place that its template gave it, fading in if it has a canvas group.

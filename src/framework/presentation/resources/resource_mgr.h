@@ -14,7 +14,7 @@
 
 namespace emberwick::engine {
 class AudioMixer;
-}
+}  // namespace emberwick::engine
 
 namespace emberwick::framework {
 

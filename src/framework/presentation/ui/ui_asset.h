@@ -12,7 +12,7 @@
 
 namespace emberwick::engine {
 class Node;
-}
+}  // namespace emberwick::engine
 
 namespace emberwick::framework {
 

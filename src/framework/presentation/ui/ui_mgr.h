@@ -11,7 +11,7 @@
 
 namespace emberwick::engine {
 class Canvas;
-}
+}  // namespace emberwick::engine
 
 namespace emberwick::framework {
 

@@ -14,7 +14,7 @@
 
 namespace emberwick::engine {
 class Animator;
-}
+}  // namespace emberwick::engine
 
 namespace emberwick::framework {
 

@@ -4,17 +4,17 @@
 
 #include "config/generated/heroes.h"
 #include "content/tables/table_rules.h"
-#include "features/items/guide/guide_manager.h"
-#include "features/items/guide/scene_guide_condition.h"
+#include "features/tutorial/scene_guide_condition.h"
+#include "game/guide/guide_manager.h"
 
 namespace emberwick::content {
 namespace {
 
-using items::EGuideStepType;
-using items::ESceneGuideEvent;
-using items::ESceneGuideStepType;
-using items::GuideManager;
-using items::TypeOf;
+using game::EGuideStepType;
+using game::ESceneGuideStepType;
+using game::GuideManager;
+using game::TypeOf;
+using tutorial::ESceneGuideEvent;
 
 template <class Rows>
 auto GroupsOf(const Rows& rows) {
@@ -64,7 +64,7 @@ void CheckSceneGuide(const TableRules& rules) {
     rules.Require(!IsOneOf(type, {ShowText, SpriteShow}) || !row.DesKey.empty() || !row.TipsSprite.empty(), row,
                   "DesKey", "a step without text or picture never ends");
     rules.Require(row.CheckGuideId <= 0 || groups.contains(row.CheckGuideId), row, "CheckGuideId", "no such group");
-    const size_t argCount = items::ArgumentCountOf(static_cast<ESceneGuideEvent>(row.EventType));
+    const size_t argCount = tutorial::ArgumentCountOf(static_cast<ESceneGuideEvent>(row.EventType));
     rules.Require(row.EventParams.size() >= argCount, row, "EventParams", "too few for this EventType");
   }
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "app/widgets/ui_sprite_atlas.h"
 #include "engine/tween/node_tweens.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/ui/hero_screen_parts.h"
-#include "features/items/ui/package/ui_item_detail_panel.h"
+#include "game/bag/ui/ui_item_detail_panel.h"
+#include "game/kit/ui_sprite_atlas.h"
 
 namespace emberwick::heroes {
 namespace {
 
-using app::UISpriteAtlas;
+using game::UISpriteAtlas;
 
 void ShowAgainst(engine::Text& text, int64_t value, int64_t other) {
   constexpr Color kBetter{0, 1, 0, 1}, kSame{1, 1, 1, 1}, kWorse{1, 0, 0, 1};
@@ -25,7 +25,7 @@ void UIHeroEquipSmallCellView::OnInit() {
   AddUIButtonOnClick(Root(), {this, [this] { OnClick(*this); }});
 }
 
-void UIHeroEquipSmallCellView::SetData(const HeroData& hero) {
+void UIHeroEquipSmallCellView::SetData(const game::HeroData& hero) {
   UnSelect();
   HeroId = hero.CfgId;
   HeroUid = hero.Id;
@@ -45,11 +45,11 @@ void UIHeroEquipComposeHeroListView::OnInit() {
 void UIHeroEquipComposeHeroListView::LoadData() {
   constexpr int kRowsInView = 3;
   m_data = RoleHeroes().GetHeroDatas();
-  std::erase_if(m_data, [](const HeroPtr& hero) { return !hero->IsGetActive(); });
+  std::erase_if(m_data, [](const game::HeroPtr& hero) { return !hero->IsGetActive(); });
   m_grid.Reload(m_data.size());
   if (DefualtHeroId <= 0) return;
 
-  const auto hero = std::ranges::find(m_data, DefualtHeroId, &HeroData::Id);
+  const auto hero = std::ranges::find(m_data, DefualtHeroId, &game::HeroData::Id);
   const int row = hero == m_data.end() ? 0 : static_cast<int>(hero - m_data.begin());
   if (row < kRowsInView) return SelectDefaultHero(row);
   m_grid.List().JumpToDataIndex(row, 0, 0.5f, true, engine::Ease::InOutSine, 0.5f,
@@ -70,8 +70,8 @@ void UIHeroEquipComposeHeroListView::SelectPackageItem(UIHeroEquipSmallCellView&
   cell.Select();
 }
 
-void UIEquipPropertyComparisonItemView::SetData(const items::EquipItemAttrComparisonResult& entry) {
-  SetText(GetObject("Name"), items::ItemHelper::GetAttributeName(entry.AttributedId));
+void UIEquipPropertyComparisonItemView::SetData(const game::EquipItemAttrComparisonResult& entry) {
+  SetText(GetObject("Name"), game::ItemHelper::GetAttributeName(entry.AttributedId));
   ShowAgainst(*GetObject<engine::Text>("New"), entry.New, entry.Old);
   ShowAgainst(*GetObject<engine::Text>("Old"), entry.Old, entry.New);
 }
@@ -91,8 +91,8 @@ void UIHeroEquipComposePropertyView::OnInit() {
                      .cell = {this, makeRow}});
 }
 
-void UIHeroEquipComposePropertyView::SetData(const items::ItemPtr& oldItem, const items::ItemPtr& newItem) {
-  m_itemList = items::ItemHelper::CompareEquipItemAttr(oldItem, newItem);
+void UIHeroEquipComposePropertyView::SetData(const game::ItemPtr& oldItem, const game::ItemPtr& newItem) {
+  m_itemList = game::ItemHelper::CompareEquipItemAttr(oldItem, newItem);
   LoadData();
 }
 
@@ -116,9 +116,8 @@ void UIHeroEquipComposeOpenView::OnShow() {
 
 void UIHeroEquipComposeOpenView::OnHide() { engine::KillTweens(*GetObject("Border")); }
 
-void UIHeroEquipComposeOpenView::FillCell(items::UIPackageItem& cell, size_t index) {
-  cell.OnClickWithItemHandler = {this,
-                                 [](int32_t, const items::ItemPtr& item) { items::UIItemDetailPanel::Open(item); }};
+void UIHeroEquipComposeOpenView::FillCell(game::UIPackageItem& cell, size_t index) {
+  cell.OnClickWithItemHandler = {this, [](int32_t, const game::ItemPtr& item) { game::UIItemDetailPanel::Open(item); }};
   cell.SetData(m_propDataList[index].Prop());
 }
 

@@ -1,17 +1,17 @@
 // The compose screen's smaller lists: whose equipment it is, what a merge would change, and what it gave.
 #pragma once
 
-#include "features/heroes/hero_data.h"
-#include "features/items/package/item_helper.h"
-#include "features/items/ui/ui_item_view.h"
 #include "framework/presentation/ui/grid_list.h"
+#include "game/bag/item_helper.h"
+#include "game/kit/ui_item_view.h"
+#include "game/role/hero_data.h"
 
 namespace emberwick::heroes {
 
 class UIHeroEquipSmallCellView : public framework::UIViewBase {
  public:
   // Takes the highlight off.
-  void SetData(const HeroData& hero);
+  void SetData(const game::HeroData& hero);
   void Select() { SetActive(GetObject("Select"), true); }
   void UnSelect() { SetActive(GetObject("Select"), false); }
 
@@ -41,18 +41,18 @@ class UIHeroEquipComposeHeroListView : public framework::UIViewBase {
   void SelectPackageItem(UIHeroEquipSmallCellView& cell);
 
   framework::GridList<UIHeroEquipSmallCellView> m_grid;
-  HeroList m_data;
+  game::HeroList m_data;
   Handle<UIHeroEquipSmallCellView> m_selectItem;
 };
 
 class UIEquipPropertyComparisonItemView : public framework::ListCellView {
  public:
-  void SetData(const items::EquipItemAttrComparisonResult& entry);
+  void SetData(const game::EquipItemAttrComparisonResult& entry);
 };
 
 class UIHeroEquipComposePropertyView : public framework::UIViewBase {
  public:
-  void SetData(const items::ItemPtr& oldItem, const items::ItemPtr& newItem);
+  void SetData(const game::ItemPtr& oldItem, const game::ItemPtr& newItem);
   void ClearData() { SetData(nullptr, nullptr); }
 
  private:
@@ -62,22 +62,22 @@ class UIHeroEquipComposePropertyView : public framework::UIViewBase {
 
   Handle<engine::ScrollList> m_list;
   UIEquipPropertyComparisonItemView m_template;
-  std::vector<items::EquipItemAttrComparisonResult> m_itemList;
+  std::vector<game::EquipItemAttrComparisonResult> m_itemList;
 };
 
 // Give it the results, then show it. A tap beside them hides it.
 class UIHeroEquipComposeOpenView : public framework::UIViewBase {
  public:
-  void SetData(items::PropList results) { m_propDataList = std::move(results); }
+  void SetData(game::PropList results) { m_propDataList = std::move(results); }
 
  private:
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
-  void FillCell(items::UIPackageItem& cell, size_t index);
+  void FillCell(game::UIPackageItem& cell, size_t index);
 
-  framework::GridList<items::UIPackageItem> m_grid;
-  items::PropList m_propDataList;
+  framework::GridList<game::UIPackageItem> m_grid;
+  game::PropList m_propDataList;
 };
 
 }  // namespace emberwick::heroes

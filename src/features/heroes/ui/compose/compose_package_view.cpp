@@ -4,16 +4,16 @@
 
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/ui/hero_screen_parts.h"
-#include "features/items/package/package_manager.h"
 #include "framework/core/events/event_controller.h"
+#include "game/bag/package_manager.h"
 
 namespace emberwick::heroes {
 
 using framework::GameEventController;
 
-void UIHeroEquipComposePackageItem::ShowMarks(const HeroData& hero, bool isWorn) {
-  const items::PackageManager& package = items::RolePackage();
-  const items::Item& item = *Item();
+void UIHeroEquipComposePackageItem::ShowMarks(const game::HeroData& hero, bool isWorn) {
+  const game::PackageManager& package = game::RolePackage();
+  const game::Item& item = *Item();
   const bool isLocked = package.MaterialTargetId > 0 && package.MaterialTargetId != item.ItemId;
   const bool isBase = item.Id == package.EquipComposeBaseItemUniqueId;
   const bool isMaterial = std::ranges::count(package.EquipComposeMaterialUniqueId, item.Id) > 0;
@@ -26,7 +26,7 @@ void UIHeroEquipComposePackageItem::ShowMarks(const HeroData& hero, bool isWorn)
   SetActive(GetObject("RedDot"), package.HaveCanCompose(hero.CfgId, item.ItemId));
 }
 
-items::ItemPtr UIHeroEquipComposePackageView::WornItem() const {
+game::ItemPtr UIHeroEquipComposePackageView::WornItem() const {
   if (!m_heroData || m_heroData->IsEquipEmpty(SelectEquipType)) return nullptr;
   return m_heroData->GetEquipSlot(SelectEquipType).Item;
 }
@@ -49,9 +49,9 @@ void UIHeroEquipComposePackageView::OnHide() {
 
 void UIHeroEquipComposePackageView::LoadData() {
   m_heroData = RoleHeroes().GetHero(SelectHeroUId);
-  m_data = m_heroData ? WearableEquipment(*m_heroData) : items::ItemList();
-  std::erase_if(m_data, [this](const items::ItemPtr& item) { return item->Info->SubType != SelectEquipType; });
-  if (items::ItemPtr worn = WornItem()) m_data.insert(m_data.begin(), std::move(worn));
+  m_data = m_heroData ? WearableEquipment(*m_heroData) : game::ItemList();
+  std::erase_if(m_data, [this](const game::ItemPtr& item) { return item->Info->SubType != SelectEquipType; });
+  if (game::ItemPtr worn = WornItem()) m_data.insert(m_data.begin(), std::move(worn));
   SetActive(GetObject("EmptyTips"), m_data.empty());
   m_grid.Reload(m_data.size());
 }

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "app/tips/tips_system_manager.h"
 #include "config/configure_manager.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/hero_red_dots.h"
-#include "features/items/package/package_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/effects/particle_system_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/bag/package_manager.h"
+#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::heroes {
 namespace {
@@ -19,16 +19,16 @@ namespace {
 using framework::EGameEventEnum;
 using framework::GameEventController;
 using framework::ParticleSystemManager;
-using items::ItemPtr;
-using items::ItemUid;
-using items::RolePackage;
+using game::ItemPtr;
+using game::ItemUid;
+using game::RolePackage;
 
 constexpr int32_t kEquipmentRecipe = 1;
 
 void AnnounceSelection() { GameEventController::Instance().OnEvent(EGameEventEnum::EquipComposeMaterialUpdate); }
 
 bool IsPicked(ItemUid uid) {
-  const items::PackageManager& package = RolePackage();
+  const game::PackageManager& package = RolePackage();
   return uid == package.EquipComposeBaseItemUniqueId || std::ranges::count(package.EquipComposeMaterialUniqueId, uid);
 }
 
@@ -55,7 +55,7 @@ void UIHeroEquipComposePanelView::OnInit() {
   m_packageView.Init(GetObject("PakcageRoot"));
   m_packageView.SelectHandler = {this, &UIHeroEquipComposePanelView::OnClickPackageItem};
   m_openView.Init(GetObject("RewardTipsRoot"));
-  m_tabViews.Init(GetObject("NavBtnRoot"), {this, [this](app::TabView* tab) { SelectTab(tab->Index); }});
+  m_tabViews.Init(GetObject("NavBtnRoot"), {this, [this](game::TabView* tab) { SelectTab(tab->Index); }});
 }
 
 void UIHeroEquipComposePanelView::OnShow() {
@@ -103,9 +103,9 @@ void UIHeroEquipComposePanelView::OnSelectHero(int32_t, int64_t heroUid) {
 
 void UIHeroEquipComposePanelView::UpdateReddot() {
   m_redDots.Clear();
-  const HeroPtr hero = RoleHeroes().GetHero(m_heroUid);
+  const game::HeroPtr hero = RoleHeroes().GetHero(m_heroUid);
   if (!hero) return;
-  for (const int32_t part : HeroDefine::kEquipParts) {
+  for (const int32_t part : game::HeroDefine::kEquipParts) {
     m_redDots.Bind(red_dot::MergePart(hero->CfgId, part), m_tabViews.RedDot(part - 1));
   }
 }
@@ -124,8 +124,8 @@ void UIHeroEquipComposePanelView::OnClickPackageItem(int32_t index, ItemUid uid)
   }
   if (IsPicked(item->Id)) return;
   const auto* recipe = config::ConfigureManager::CfgTable().TbItemCompose().GetOrDefault(item->Info->ComposeId);
-  if (!recipe) return app::ShowTip("ui_hero_equip_compose_max_level_tips");
-  if (recipe->Type != kEquipmentRecipe) return app::ShowTip("ui_hero_equip_compose_type_error");
+  if (!recipe) return game::ShowTip("ui_hero_equip_compose_max_level_tips");
+  if (recipe->Type != kEquipmentRecipe) return game::ShowTip("ui_hero_equip_compose_type_error");
   m_baseItem.IsEmpty() ? PickBase(item, *recipe) : PickMaterial(item);
 }
 
@@ -135,18 +135,18 @@ void UIHeroEquipComposePanelView::PickBase(const ItemPtr& item, const config::Cf
   RolePackage().MaterialTargetId = item->ItemId;
 
   const auto& results = recipe.RewardItem;
-  const ItemPtr preview = results.empty() ? nullptr : items::Item::Create(results[0].Id, results[0].Num);
-  if (!preview || !preview->Info) return app::ShowTip("ui_hero_equip_compose_item_error");
+  const ItemPtr preview = results.empty() ? nullptr : game::Item::Create(results[0].Id, results[0].Num);
+  if (!preview || !preview->Info) return game::ShowTip("ui_hero_equip_compose_item_error");
   AnnounceSelection();
   m_targetItem.Put(preview);
   m_propertyView.SetData(item, preview);
 }
 
 void UIHeroEquipComposePanelView::PickMaterial(const ItemPtr& item) {
-  if (item->ItemId != RolePackage().MaterialTargetId) return app::ShowTip("ui_hero_equip_compose_material_c");
-  if (item == m_packageView.WornItem()) return app::ShowTip("ui_hero_equip_compose_material_wearing");
+  if (item->ItemId != RolePackage().MaterialTargetId) return game::ShowTip("ui_hero_equip_compose_material_c");
+  if (item == m_packageView.WornItem()) return game::ShowTip("ui_hero_equip_compose_material_wearing");
   const auto slot = std::ranges::find_if(m_materialItems, &Slot::IsEmpty);
-  if (slot == m_materialItems.end()) return app::ShowTip("ui_hero_equip_compose_need_oper");
+  if (slot == m_materialItems.end()) return game::ShowTip("ui_hero_equip_compose_need_oper");
   slot->Put(item);
   RolePackage().EquipComposeMaterialUniqueId.push_back(item->Id);
   AnnounceSelection();
@@ -161,7 +161,7 @@ void UIHeroEquipComposePanelView::ClearMaterial(Slot& slot, ItemUid uid) {
 void UIHeroEquipComposePanelView::Clear() {
   for (Slot* slot : {&m_materialItems[0], &m_materialItems[1], &m_baseItem, &m_targetItem}) slot->Put(nullptr);
   m_propertyView.ClearData();
-  items::PackageManager& package = RolePackage();
+  game::PackageManager& package = RolePackage();
   package.EquipComposeBaseItemUniqueId = {};
   package.EquipComposeMaterialUniqueId.clear();
   package.MaterialTargetId = 0;
@@ -169,14 +169,14 @@ void UIHeroEquipComposePanelView::Clear() {
 }
 
 void UIHeroEquipComposePanelView::OnClickCompose() {
-  if (m_baseItem.IsEmpty()) return app::ShowTip("ui_hero_equip_input_base_tips");
-  if (std::ranges::any_of(m_materialItems, &Slot::IsEmpty)) return app::ShowTip("ui_hero_equip_input_material_tips");
-  const items::PackageManager& package = RolePackage();
+  if (m_baseItem.IsEmpty()) return game::ShowTip("ui_hero_equip_input_base_tips");
+  if (std::ranges::any_of(m_materialItems, &Slot::IsEmpty)) return game::ShowTip("ui_hero_equip_input_material_tips");
+  const game::PackageManager& package = RolePackage();
   RoleHeroes().RequestHeroEquipCompose(package.EquipComposeBaseItemUniqueId, package.EquipComposeMaterialUniqueId,
                                        m_heroUid);
 }
 
-void UIHeroEquipComposePanelView::OnEquipComposeSuccess(const items::PropList& results) {
+void UIHeroEquipComposePanelView::OnEquipComposeSuccess(const game::PropList& results) {
   m_successRewards = results;
   ClearComposeEffect();
   SetActive(GetObject("SuccessEffectRoot"), true);

@@ -6,9 +6,9 @@
 #include "features/heroes/ui/compose/compose_lists.h"
 #include "features/heroes/ui/compose/compose_package_view.h"
 #include "features/heroes/ui/hero_screen_parts.h"
-#include "features/items/red_dots/red_dot_binder.h"
 #include "framework/presentation/effects/ui_particle_effect.h"
 #include "framework/presentation/ui/ui_panel_base.h"
+#include "game/red_dots/red_dot_binder.h"
 
 namespace emberwick::heroes {
 
@@ -18,10 +18,10 @@ class UIHeroEquipComposePanelParams : public framework::UIParams {
   int64_t HeroData = 0;
 };
 
-class UIHeroEquipComposeMaterialItem : public items::UIPackageItem {
+class UIHeroEquipComposeMaterialItem : public game::UIPackageItem {
  public:
   // Null shows the empty place.
-  void Put(items::ItemPtr item) {
+  void Put(game::ItemPtr item) {
     SetData(std::move(item));
     Show();
   }
@@ -46,14 +46,14 @@ class UIHeroEquipComposePanelView : public framework::UIPanelView {
   void UpdateReddot();
   void SelectTab(int32_t index);
 
-  void OnClickPackageItem(int32_t index, items::ItemUid uid);
-  void PickBase(const items::ItemPtr& item, const config::CfgItemComposeBase& recipe);
-  void PickMaterial(const items::ItemPtr& item);
-  void ClearMaterial(Slot& slot, items::ItemUid uid);
+  void OnClickPackageItem(int32_t index, game::ItemUid uid);
+  void PickBase(const game::ItemPtr& item, const config::CfgItemComposeBase& recipe);
+  void PickMaterial(const game::ItemPtr& item);
+  void ClearMaterial(Slot& slot, game::ItemUid uid);
   void Clear();
 
   void OnClickCompose();
-  void OnEquipComposeSuccess(const items::PropList& results);
+  void OnEquipComposeSuccess(const game::PropList& results);
   void OnEffectLoaded(framework::ParticleSystemBase* effect);
   void OnEffectEnd();
   void ClearComposeEffect();
@@ -67,10 +67,10 @@ class UIHeroEquipComposePanelView : public framework::UIPanelView {
   UIHeroEquipComposeOpenView m_openView;
   // Tab i shows part i + 1.
   TabRow m_tabViews;
-  items::RedDotBinder m_redDots;
+  game::RedDotBinder m_redDots;
   int64_t m_heroUid = 0;
   Handle<framework::UIParticleEffect> m_composeEffect;
-  items::PropList m_successRewards;
+  game::PropList m_successRewards;
 };
 
 class UIHeroEquipComposePanel : public framework::UIPanelBase<UIHeroEquipComposePanelView> {

@@ -9,7 +9,7 @@
 
 namespace emberwick::battle {
 class UIShowHeroUnit;
-}
+}  // namespace emberwick::battle
 
 namespace emberwick::heroes {
 

@@ -1,11 +1,11 @@
 #include "features/heroes/ui/detail/skill_views.h"
 
-#include "app/widgets/ui_sprite_atlas.h"
 #include "config/configure_manager.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/ui/ui_motion.h"
+#include "game/kit/ui_sprite_atlas.h"
 
 namespace emberwick::heroes {
 namespace {
@@ -28,14 +28,14 @@ void UISkillItem::OnInit() {
   AddUIButtonOnClick(GetObject("Icon"), {this, report});
 }
 
-void UISkillItem::SetData(const SkillSlot& slot) {
+void UISkillItem::SetData(const game::SkillSlot& slot) {
   m_info = slot;
-  const SkillRows& rows = slot.SkillLevelConfigList();
+  const game::SkillRows& rows = slot.SkillLevelConfigList();
   if (rows.empty()) return KLog::Error("英雄技能配置存在错误，数量 为空或为0，需要去HeroSkill表中配置");
   Draw(rows.front()->Icon, slot.SkillLevel(), !slot.IsUnlock());
 }
 
-void UISkillItem::SetData(const SkillInfo& skill) {
+void UISkillItem::SetData(const game::SkillInfo& skill) {
   const auto* row = skill.SkillCfg();
   if (!row) {
     return KLog::Error("英雄技能配置存在错误，数量 为空或为0，需要去HeroSkill表中配置 索引Id:{0}", skill.SkillId);
@@ -53,7 +53,7 @@ void UISkillItem::PlayAnimation(float delay) { framework::PopIn(Root(), kPopInSe
 
 void UISkillItem::Draw(const std::string& icon, int32_t level, bool isGrey) {
   if (auto* image = GetObject<engine::Image>("Icon"); image && !icon.empty()) {
-    SetSprite(image, app::UISpriteAtlas::SkillAtlas, icon);
+    SetSprite(image, game::UISpriteAtlas::SkillAtlas, icon);
     image->SetGrey(isGrey);
   }
   SetText(GetObject("Level"), level > 0 ? Format("Lv.{0}", level) : "");
@@ -66,8 +66,8 @@ std::string_view HeroSkillInfoPanelView::GetColor(int32_t level, int32_t curLeve
   return level == curLevel ? kCurrent : kAhead;
 }
 
-std::string HeroSkillInfoPanelView::Describe(const SkillSlot& slot) {
-  const SkillRows& rows = slot.SkillLevelConfigList();
+std::string HeroSkillInfoPanelView::Describe(const game::SkillSlot& slot) {
+  const game::SkillRows& rows = slot.SkillLevelConfigList();
   const auto lastLevel = static_cast<int32_t>(rows.size()) - 1;
   std::string text;
   for (int32_t level = 1; level <= lastLevel; ++level) {

@@ -1,17 +1,17 @@
 #include "features/heroes/ui/detail/ui_hero_equip_slot_view.h"
 
-#include "app/tips/tips_system_manager.h"
-#include "app/widgets/ui_sprite_atlas.h"
 #include "features/heroes/hero_red_dots.h"
 #include "features/heroes/ui/hero_screen_parts.h"
 #include "framework/core/events/event_controller.h"
+#include "game/kit/ui_sprite_atlas.h"
+#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::heroes {
 
-using app::UISpriteAtlas;
 using framework::GameEventController;
+using game::UISpriteAtlas;
 
-void UIEquipSlotView::SetEquipItem(const EquipSlot& slot) {
+void UIEquipSlotView::SetEquipItem(const game::EquipSlot& slot) {
   const config::CfgItemBase* row = slot.Item ? slot.Item->Info : nullptr;
   SetActive(GetObject("EmptyBorder"), !row);
   SetActive(GetObject("Icon"), row);
@@ -57,7 +57,7 @@ void UIHeroEquipSlotView::OnEquipSlotUpdate(int32_t partId) {
 }
 
 void UIHeroEquipSlotView::OnEquipSlotClick(int32_t partId) {
-  if (m_heroData->IsEquipEmpty(partId)) return app::ShowTip("ui_hero_equip_wear_empty");
+  if (m_heroData->IsEquipEmpty(partId)) return game::ShowTip("ui_hero_equip_wear_empty");
   OfferToTakeOff(m_heroData->GetEquipSlot(partId), *m_heroData);
 }
 

@@ -3,15 +3,15 @@
 
 #include <vector>
 
-#include "features/heroes/hero_data.h"
-#include "features/items/red_dots/red_dot_binder.h"
 #include "framework/presentation/ui/ui_view_base.h"
+#include "game/red_dots/red_dot_binder.h"
+#include "game/role/hero_data.h"
 
 namespace emberwick::heroes {
 
 class UIEquipSlotView : public framework::UIViewBase {
  public:
-  void SetEquipItem(const EquipSlot& slot);
+  void SetEquipItem(const game::EquipSlot& slot);
 
   int32_t PartId = 0;
 };
@@ -19,7 +19,7 @@ class UIEquipSlotView : public framework::UIViewBase {
 // The root's children are the parts, from 1. Give it its hero before each showing.
 class UIHeroEquipSlotView : public framework::UIViewBase {
  public:
-  void SetHeroInfo(HeroPtr hero) { m_heroData = std::move(hero); }
+  void SetHeroInfo(game::HeroPtr hero) { m_heroData = std::move(hero); }
   void ClearRedDotListener() { m_redDots.Clear(); }
 
  private:
@@ -32,8 +32,8 @@ class UIHeroEquipSlotView : public framework::UIViewBase {
   void OnEquipSlotClick(int32_t partId);
 
   std::vector<Owned<UIEquipSlotView>> m_equipSlotViews;
-  HeroPtr m_heroData;
-  items::RedDotBinder m_redDots;
+  game::HeroPtr m_heroData;
+  game::RedDotBinder m_redDots;
 };
 
 }  // namespace emberwick::heroes

@@ -12,9 +12,9 @@
 #include "features/heroes/ui/detail/tabs/hero_equip_panel_view.h"
 #include "features/heroes/ui/detail/tabs/hero_start_info_view.h"
 #include "features/heroes/ui/detail/ui_hero_equip_slot_view.h"
-#include "features/items/guide/guide_manager.h"
 #include "framework/presentation/effects/ui_effect_slot.h"
 #include "framework/presentation/ui/ui_panel_base.h"
+#include "game/guide/guide_manager.h"
 
 namespace emberwick::heroes {
 
@@ -38,7 +38,7 @@ class UIHeroMainPanelView : public framework::UIPanelView {
   UIHeroMainPanelView() { OnShowSFX.clear(); }
 
   // Null is logged, and the screen keeps its hero.
-  void SetData(const HeroPtr& hero);
+  void SetData(const game::HeroPtr& hero);
   void SetEntry(int32_t panelType, std::string entryPanel);
   // Closes the screen, and opens the one that it was entered from.
   void OnExit();
@@ -57,7 +57,7 @@ class UIHeroMainPanelView : public framework::UIPanelView {
   void OnShow() override;
   void OnHide() override;
   void OnDispose() override;
-  items::GuideAnswer OnGuideGetWidget(const std::string& uiName, const std::string& uiParams);
+  game::GuideAnswer OnGuideGetWidget(const std::string& uiName, const std::string& uiParams);
   void ReleaseHero();
 
   // The level, the equipment tab and the button that places the hero, which only an owned hero has.
@@ -67,11 +67,11 @@ class UIHeroMainPanelView : public framework::UIPanelView {
   void UpdateSkillInfo(bool animate);
   void UpdateAbilityIcon();
 
-  void OnClickTab(app::TabView* tab);
+  void OnClickTab(game::TabView* tab);
   void SelectSubPanel(int32_t index);
   void ShowSubPanel(int32_t index);
   void OnSubPanelLoaded(int32_t index, engine::Node* root);
-  void OnClickSkill(const SkillSlot& slot);
+  void OnClickSkill(const game::SkillSlot& slot);
   void OnSkillPanelLoaded(engine::Node* root);
   void OnSelectAbilityDes(int32_t id);
   void OnGoBattle();
@@ -82,7 +82,7 @@ class UIHeroMainPanelView : public framework::UIPanelView {
   void OnHeroOpen(int64_t heroId, int32_t cfgId);
   void Celebrate(framework::UIEffectSlot& effect, const std::string& sound);
 
-  HeroPtr m_heroData;
+  game::HeroPtr m_heroData;
   int32_t m_panelType = -1;
   std::string m_entryPanel;
 
@@ -97,7 +97,7 @@ class UIHeroMainPanelView : public framework::UIPanelView {
   framework::UIEffectSlot m_starLevelUpEffect;
 
   TabRow m_tabViewList;
-  items::RedDotBinder m_redDots;
+  game::RedDotBinder m_redDots;
   int32_t m_tabIndex = kLevelTab;
   HeroBaseInfoView m_heroBaseInfoView;
   HeroStartInfoView m_heroStartInfoView;
@@ -116,13 +116,13 @@ class UIHeroMainPanel : public framework::UIPanelBase<UIHeroMainPanelView> {
   UIHeroMainPanel() : UIPanelBase("UIHeroMainPanel") {}
 
   void SetParams(const framework::UIParams* params) override;
-  void SetHeroData(HeroPtr hero) { m_heroData = std::move(hero); }
+  void SetHeroData(game::HeroPtr hero) { m_heroData = std::move(hero); }
 
  private:
   void OnShow() override;
   void OnHide() override;
 
-  HeroPtr m_heroData;
+  game::HeroPtr m_heroData;
   int32_t m_panelType = Normal;
   std::string m_entryPanel;
 };

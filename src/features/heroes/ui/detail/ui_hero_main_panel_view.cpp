@@ -1,6 +1,3 @@
-#include "app/main_screen/ui_main_panel.h"
-#include "app/tips/tips_system_manager.h"
-#include "app/widgets/ui_sprite_atlas.h"
 #include "config/configure_manager.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/hero_red_dots.h"
@@ -12,17 +9,20 @@
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/kit/main_screen_params.h"
+#include "game/kit/ui_sprite_atlas.h"
+#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::heroes {
 namespace {
 
 constexpr char kGuideModule[] = "UIHeroMainPanelView";
 
-using app::UISpriteAtlas;
 using framework::EGameEventEnum;
 using framework::GameEventController;
 using framework::Localize;
 using framework::UIMgr;
+using game::UISpriteAtlas;
 
 constexpr char kHeroList[] = "UIHeroListPanel";
 // One more tab than there are sub-panels may be selected, and shows nothing.
@@ -52,7 +52,7 @@ void UIHeroMainPanelView::OnInit() {
   m_skillInfoPanelView.TouchLayerHandler = {this, [this] { m_skillInfoPanelView.Hide(); }};
   m_tabViewList.Init(GetObject("TabMenuRoot"), {this, &UIHeroMainPanelView::OnClickTab});
   m_heroStartInfoView.PanelAnimationEndCallBack = {this, [this] { m_isAnimation = true; }};
-  items::GuideManager::Instance().RegisterUIWidget(kGuideModule, {this, &UIHeroMainPanelView::OnGuideGetWidget});
+  game::GuideManager::Instance().RegisterUIWidget(kGuideModule, {this, &UIHeroMainPanelView::OnGuideGetWidget});
 }
 
 void UIHeroMainPanelView::OnShow() {
@@ -79,18 +79,18 @@ void UIHeroMainPanelView::OnHide() {
   ReleaseHero();
 }
 
-items::GuideAnswer UIHeroMainPanelView::OnGuideGetWidget(const std::string& uiName, const std::string&) {
+game::GuideAnswer UIHeroMainPanelView::OnGuideGetWidget(const std::string& uiName, const std::string&) {
   if (!IsShow()) return std::nullopt;
   if (uiName == "StarLevelUp") {
-    return items::AnswerWith(m_isAnimation ? m_heroStartInfoView.GetObject("Upgrade") : nullptr);
+    return game::AnswerWith(m_isAnimation ? m_heroStartInfoView.GetObject("Upgrade") : nullptr);
   }
-  if (uiName == "Exit_Btn") return items::GuideHandlerInfo{GetObject(uiName)};
+  if (uiName == "Exit_Btn") return game::GuideHandlerInfo{GetObject(uiName)};
   const bool offersTab = uiName == "Tab1" && m_heroBaseInfoView.IsLoaded();
-  return items::GuideHandlerInfo{offersTab ? m_tabViewList.TabNode(kStarTab) : nullptr};
+  return game::GuideHandlerInfo{offersTab ? m_tabViewList.TabNode(kStarTab) : nullptr};
 }
 
 void UIHeroMainPanelView::OnDispose() {
-  items::GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
+  game::GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
   ReleaseHero();
   m_heroEquipSlotView.Dispose();
   for (const SubPanel& panel : m_subPanels) panel.view->Dispose();
@@ -111,12 +111,12 @@ void UIHeroMainPanelView::SetEntry(int32_t panelType, std::string entryPanel) {
   m_entryPanel = std::move(entryPanel);
 }
 
-void UIHeroMainPanelView::SetData(const HeroPtr& hero) {
+void UIHeroMainPanelView::SetData(const game::HeroPtr& hero) {
   if (!hero) return framework::KLog::Error("SetData data is null");
   m_heroData = hero;
   RoleHeroes().RemoveNewFlag(hero->CfgId);
   SetText(GetObject("HeroName"), Localize(hero->Name));
-  ShowQualityName(GetObject("QualityNameSpr"), UISpriteAtlas::GetHeroQualityNameBig(hero->QualityType()));
+  game::ShowQualityName(GetObject("QualityNameSpr"), UISpriteAtlas::GetHeroQualityNameBig(hero->QualityType()));
   SetSprite(GetObject("Hero_Bg"), UISpriteAtlas::UIHeroMainAtlas,
             UISpriteAtlas::GetHeroMainBgSprite(hero->QualityType()));
   LevelUpUpdate();
@@ -140,7 +140,7 @@ void UIHeroMainPanelView::UpdateHeroData() {
 
 void UIHeroMainPanelView::UpdateSkillInfo(bool animate) {
   constexpr float kPopInStagger = 0.1f;
-  const std::vector<SkillSlot>& slots = m_heroData->SkillSlots;
+  const std::vector<game::SkillSlot>& slots = m_heroData->SkillSlots;
   for (size_t i = 0; i < m_skillItemList.size(); ++i) {
     UISkillItem& item = *m_skillItemList[i];
     if (i >= slots.size() || slots[i].SkillTypeId() <= 0) {
@@ -165,13 +165,13 @@ void UIHeroMainPanelView::UpdateAbilityIcon() {
   }
 }
 
-void UIHeroMainPanelView::OnClickTab(app::TabView* tab) {
+void UIHeroMainPanelView::OnClickTab(game::TabView* tab) {
   m_tabViewList.Select(-1);
   SelectSubPanel(tab->Index);
 }
 
 void UIHeroMainPanelView::SelectSubPanel(int32_t index) {
-  if (index < 0 || index > kLastTab) return app::ShowTip("tips_dev_progress");
+  if (index < 0 || index > kLastTab) return game::ShowTip("tips_dev_progress");
   m_tabViewList.Select(index);
   m_tabIndex = index;
   for (const SubPanel& panel : m_subPanels) panel.view->Hide();
@@ -211,7 +211,7 @@ void UIHeroMainPanelView::OnSubPanelLoaded(int32_t index, engine::Node* root) {
   m_heroData&& index == m_tabIndex ? ShowSubPanel(index) : panel.view->Hide();
 }
 
-void UIHeroMainPanelView::OnClickSkill(const SkillSlot& slot) {
+void UIHeroMainPanelView::OnClickSkill(const game::SkillSlot& slot) {
   m_skillInfoPanelView.SetData(slot);
   if (m_skillInfoPanelView.IsLoaded()) {
     m_skillInfoPanelView.Show();
@@ -238,7 +238,7 @@ void UIHeroMainPanelView::OnSelectAbilityDes(int32_t id) {
 
 void UIHeroMainPanelView::OnGoBattle() {
   // Hiding forgets the hero.
-  const HeroPtr hero = m_heroData;
+  const game::HeroPtr hero = m_heroData;
   if (hero->IsBattle) return;
   UIMgr& panels = UIMgr::Instance();
   panels.HidePanel<UIHeroMainPanel>();
@@ -252,8 +252,8 @@ void UIHeroMainPanelView::OnExit() {
   const std::string next = m_entryPanel.empty() ? kHeroList : m_entryPanel;
   UIMgr& panels = UIMgr::Instance();
   panels.HidePanel<UIHeroMainPanel>();
-  if (const auto page = app::TipsSystemManager::GetMainPanelSubIndex(next); page && !isBareList) {
-    panels.ShowPanel<app::UIMainPanel>(app::UIMainPanelParams(*page));
+  if (const auto page = game::TipsSystemManager::GetMainPanelSubIndex(next); page && !isBareList) {
+    game::ShowMainScreenAt(*page);
   } else {
     panels.ShowPanel(next);
   }

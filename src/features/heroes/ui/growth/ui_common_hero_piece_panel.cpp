@@ -1,11 +1,11 @@
 #include "features/heroes/ui/growth/ui_common_hero_piece_panel.h"
 
-#include "app/tips/tips_system_manager.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/ui/hero_screen_parts.h"
-#include "features/items/package/package_manager.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/bag/package_manager.h"
+#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::heroes {
 namespace {
@@ -25,17 +25,17 @@ void UICommonHeroPiecePanelView::OnInit() {
 }
 
 void UICommonHeroPiecePanelView::OnShow() {
-  const HeroPtr hero = RoleHeroes().GetHero(m_offer.HeroId);
+  const game::HeroPtr hero = RoleHeroes().GetHero(m_offer.HeroId);
   if (!hero) {
-    app::ShowTipText("多功能界面打开时，英雄数据存在问题");
+    game::ShowTipText("多功能界面打开时，英雄数据存在问题");
     return Close();
   }
   m_heroItemView.SetData(m_offer.Item);
   m_commonHeroItemView.SetData(m_offer.PieceItem);
   if (!m_offer.PieceItem) return framework::KLog::Error("commonHeroItem is Null");
 
-  const int64_t commonHeld = items::RolePackage().GetItemNumber(m_offer.PieceItem->ItemId);
-  const int64_t heroHeld = m_offer.Item ? items::RolePackage().GetItemNumber(m_offer.Item->ItemId) : 0;
+  const int64_t commonHeld = game::RolePackage().GetItemNumber(m_offer.PieceItem->ItemId);
+  const int64_t heroHeld = m_offer.Item ? game::RolePackage().GetItemNumber(m_offer.Item->ItemId) : 0;
   const int32_t cost = hero->CfgStarAttribute->CostItemNum;
   m_needFillCount = static_cast<int32_t>(cost - heroHeld);
   SetText(GetObject("CostItemCount"), ShortNumber(m_needFillCount) + "/" + ShortNumber(commonHeld));

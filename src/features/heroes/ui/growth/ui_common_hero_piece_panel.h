@@ -1,16 +1,16 @@
 // Asks whether common pieces shall make up for the shards that a star still lacks.
 #pragma once
 
-#include "features/items/ui/ui_item_view.h"
 #include "framework/presentation/ui/ui_panel_base.h"
+#include "game/kit/ui_item_view.h"
 
 namespace emberwick::heroes {
 
 class UICommonHeroPieceParams : public framework::UIParams {
  public:
   // The hero's shard, and the common piece.
-  items::ItemPtr Item;
-  items::ItemPtr PieceItem;
+  game::ItemPtr Item;
+  game::ItemPtr PieceItem;
   int64_t HeroId = 0;
   // Is told how many pieces it takes, and closes the panel.
   Delegate<void(int32_t)> ConfirmAction;
@@ -27,8 +27,8 @@ class UICommonHeroPiecePanelView : public framework::UIPanelView {
   void OnConfirm();
 
   UICommonHeroPieceParams m_offer;
-  items::UIItemView m_heroItemView;
-  items::UIItemView m_commonHeroItemView;
+  game::UIItemView m_heroItemView;
+  game::UIItemView m_commonHeroItemView;
   int32_t m_needFillCount = 0;
 };
 

@@ -2,9 +2,7 @@
 
 #include <optional>
 
-#include "app/widgets/ui_sprite_atlas.h"
 #include "features/heroes/hero_manager.h"
-#include "features/heroes/ui/hero_card_parts.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
@@ -12,14 +10,16 @@
 #include "framework/presentation/effects/particle_system_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_motion.h"
+#include "game/kit/hero_card_parts.h"
+#include "game/kit/ui_sprite_atlas.h"
 
 namespace emberwick::heroes {
 namespace {
 
-using app::UISpriteAtlas;
 using engine::Ease;
 using engine::Node;
 using framework::ParticleSystemManager;
+using game::UISpriteAtlas;
 
 // A widget that comes in from beyond the screen's edge. The start is a local position.
 struct Slide {
@@ -48,7 +48,7 @@ void UIHeroNewUnlockPanelView::OnInit() {
 
 void UIHeroNewUnlockPanelView::OnShow() {
   SetShowStartPos();
-  const HeroPtr hero = RoleHeroes().GetHeroByCfg(m_showHeroId);
+  const game::HeroPtr hero = RoleHeroes().GetHeroByCfg(m_showHeroId);
   if (!hero) {
     return framework::KLog::Error("{0} OnShow Error!!!!!!!, Not Found HeroId:{1}", "UIHeroNewUnlockPanelView",
                                   m_showHeroId);
@@ -56,7 +56,7 @@ void UIHeroNewUnlockPanelView::OnShow() {
   SetSprite(GetObject("Hero_Bg"), UISpriteAtlas::UIHeroMainAtlas,
             UISpriteAtlas::GetHeroNewUnlockBgSprite(hero->QualityType()));
   SetText(GetObject("HeroName"), framework::Localize(hero->Name));
-  ShowQualityName(GetObject("QualityNameSpr"), UISpriteAtlas::GetHeroQualityNameBig(hero->QualityType()));
+  game::ShowQualityName(GetObject("QualityNameSpr"), UISpriteAtlas::GetHeroQualityNameBig(hero->QualityType()));
   m_modelShow.Create(hero->CfgHeroBase->ModelName + "_2D", GetObject("Hero2DPos"),
                      {this, &UIHeroNewUnlockPanelView::OnModelCreated});
 }

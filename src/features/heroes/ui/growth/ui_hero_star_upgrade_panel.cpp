@@ -18,7 +18,7 @@ void FadeIn(Graphic& graphic, Color color, float seconds, float delay) {
   TweenColor(graphic, color, seconds).SetDelay(delay);
 }
 
-void ShowSkill(UISkillItem& icon, const SkillInfoPtr& skill) {
+void ShowSkill(UISkillItem& icon, const game::SkillInfoPtr& skill) {
   if (!skill) return icon.Hide();
   icon.Show();
   icon.SetData(*skill);

@@ -1,11 +1,11 @@
 #include "features/heroes/ui/list/ui_hero_group_panel.h"
 
-#include "app/tips/tips_system_manager.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/ui/detail/ui_hero_main_panel.h"
 #include "features/heroes/ui/hero_screen_parts.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::heroes {
 namespace {
@@ -33,7 +33,7 @@ void UIHeroGroupPanelView::OnInit() {
 void UIHeroGroupPanelView::OnShow() {
   GameEventController::Instance().AddEvent(framework::EGameEventEnum::HeroGoBattle,
                                            {this, &UIHeroGroupPanelView::OnHeroGoBattle});
-  const HeroPtr hero = RoleHeroes().GetHero(m_heroId);
+  const game::HeroPtr hero = RoleHeroes().GetHero(m_heroId);
   m_newcomer.SetHeroData(hero);
   hero ? m_newcomer.Show() : m_newcomer.Hide();
   Flush();
@@ -48,24 +48,24 @@ void UIHeroGroupPanelView::OnDispose() {
 }
 
 void UIHeroGroupPanelView::UpdateHeroCard() {
-  const HeroList placed = RoleHeroes().GetBattleHeroList();
+  const game::HeroList placed = RoleHeroes().GetBattleHeroList();
   for (size_t i = 0; i < m_battleHeroCardViewList.size(); ++i) {
-    const HeroPtr hero = i < placed.size() ? placed[i] : nullptr;
+    const game::HeroPtr hero = i < placed.size() ? placed[i] : nullptr;
     m_battleHeroCardViewList[i]->SetHeroData(hero);
     m_battleHeroCardViewList[i]->SetDark(hero && hero->Category() != m_heroCategory);
   }
 }
 
 void UIHeroGroupPanelView::OnClickEmpty(int32_t index, int64_t) {
-  const HeroPtr hero = RoleHeroes().GetHero(m_heroId);
-  if (hero && hero->IsBattle) return app::ShowTip("tips_hero_group");
+  const game::HeroPtr hero = RoleHeroes().GetHero(m_heroId);
+  if (hero && hero->IsBattle) return game::ShowTip("tips_hero_group");
   RoleHeroes().GoBattle(m_heroId, index);
 }
 
-void UIHeroGroupPanelView::OnSelectHero(int32_t index, const HeroPtr& placed) {
+void UIHeroGroupPanelView::OnSelectHero(int32_t index, const game::HeroPtr& placed) {
   const bool isCivilization = m_heroCategory == kCivilization;
   if (isCivilization != (placed->Category() == kCivilization)) {
-    return app::ShowTip(isCivilization ? "目标英雄不是文明英雄" : "需上阵英雄为普通英雄，无法替换文明英雄");
+    return game::ShowTip(isCivilization ? "目标英雄不是文明英雄" : "需上阵英雄为普通英雄，无法替换文明英雄");
   }
   RoleHeroes().GoBattle(m_heroId, index);
 }
@@ -77,7 +77,7 @@ void UIHeroGroupPanelView::OnHeroGoBattle() {
 
 void UIHeroGroupPanelView::ReturnToHero() {
   UIHeroMainParams params;
-  if (const HeroPtr hero = RoleHeroes().GetHero(m_heroId)) params.HeroCfgId = hero->CfgId;
+  if (const game::HeroPtr hero = RoleHeroes().GetHero(m_heroId)) params.HeroCfgId = hero->CfgId;
   UIMgr::Instance().HidePanel<UIHeroGroupPanel>();
   UIMgr::Instance().ShowPanel<UIHeroMainPanel>(params);
 }

@@ -19,7 +19,7 @@ class UIHeroGroupPanelView : public framework::UIPanelView {
 
   void UpdateHeroCard();
   void OnClickEmpty(int32_t index, int64_t);
-  void OnSelectHero(int32_t index, const HeroPtr& placed);
+  void OnSelectHero(int32_t index, const game::HeroPtr& placed);
   void OnHeroGoBattle();
   void OnCancelGoBattle() { ReturnToHero(); }
   void ReturnToHero();

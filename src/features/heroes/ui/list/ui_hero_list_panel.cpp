@@ -12,7 +12,7 @@ using framework::GameEventController;
 constexpr char kGuideModule[] = "UIHeroListPanelView";
 
 void UIHeroListPanelView::OnInit() {
-  items::GuideManager::Instance().RegisterUIWidget(kGuideModule, {this, &UIHeroListPanelView::OnGuideGetWidget});
+  game::GuideManager::Instance().RegisterUIWidget(kGuideModule, {this, &UIHeroListPanelView::OnGuideGetWidget});
   m_grid.Init(GetObject("ItemScrollView"), GetObject("CardItemResRow"), kRowHeight,
               {this, &UIHeroListPanelView::FillCard});
   m_battleHeroCardViewList = CreateBattleSlots(*this, {this, &UIHeroListPanelView::OnSelectHero});
@@ -43,15 +43,15 @@ void UIHeroListPanelView::OnFlush() {
 
 void UIHeroListPanelView::OnHide() { GameEventController::Instance().RemoveEventsOf(this); }
 
-items::GuideAnswer UIHeroListPanelView::OnGuideGetWidget(const std::string& uiName, const std::string&) {
-  if (uiName == "Tab1") return items::GuideHandlerInfo{m_heroTabViewList.TabNode(0)};
+game::GuideAnswer UIHeroListPanelView::OnGuideGetWidget(const std::string& uiName, const std::string&) {
+  if (uiName == "Tab1") return game::GuideHandlerInfo{m_heroTabViewList.TabNode(0)};
   if (uiName != "CardItemResRow") return std::nullopt;
   const bool hasSecondSlot = m_battleHeroCardViewList.size() > 1;
-  return items::GuideHandlerInfo{hasSecondSlot ? m_battleHeroCardViewList[1]->HeroCardItem().Root() : nullptr};
+  return game::GuideHandlerInfo{hasSecondSlot ? m_battleHeroCardViewList[1]->HeroCardItem().Root() : nullptr};
 }
 
 void UIHeroListPanelView::OnDispose() {
-  items::GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
+  game::GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
   OnHide();
   DisposeBattleSlots(m_battleHeroCardViewList);
 }
@@ -62,7 +62,7 @@ void UIHeroListPanelView::FillCard(HeroCardItemView& card, size_t index) {
   card.SetHeroData(m_data[index]);
 }
 
-void UIHeroListPanelView::OnSelectHero(int32_t, const HeroPtr& hero) {
+void UIHeroListPanelView::OnSelectHero(int32_t, const game::HeroPtr& hero) {
   framework::UIMgr& panels = framework::UIMgr::Instance();
   panels.GetPanel<UIHeroMainPanel>()->SetHeroData(hero);
   panels.ShowPanel<UIHeroMainPanel>();
@@ -70,7 +70,7 @@ void UIHeroListPanelView::OnSelectHero(int32_t, const HeroPtr& hero) {
   panels.HidePanel("UIMainPanel");
 }
 
-void UIHeroListPanelView::OnSelectTab(app::TabView* tab) {
+void UIHeroListPanelView::OnSelectTab(game::TabView* tab) {
   m_heroTabViewList.Select(tab->Index);
   RoleHeroes().ChangeGroupRequest(tab->Index);
 }

@@ -3,9 +3,9 @@
 
 #include "features/heroes/ui/hero_screen_parts.h"
 #include "features/heroes/ui/list/battle_slots.h"
-#include "features/items/guide/guide_manager.h"
 #include "framework/presentation/ui/grid_list.h"
 #include "framework/presentation/ui/ui_panel_base.h"
+#include "game/guide/guide_manager.h"
 
 namespace emberwick::heroes {
 
@@ -16,16 +16,16 @@ class UIHeroListPanelView : public framework::UIPanelView {
   void OnFlush() override;
   void OnHide() override;
   void OnDispose() override;
-  items::GuideAnswer OnGuideGetWidget(const std::string& uiName, const std::string& uiParams);
+  game::GuideAnswer OnGuideGetWidget(const std::string& uiName, const std::string& uiParams);
 
   void FillCard(HeroCardItemView& card, size_t index);
-  void OnSelectHero(int32_t viewIndex, const HeroPtr& hero);
-  void OnSelectTab(app::TabView* tab);
+  void OnSelectHero(int32_t viewIndex, const game::HeroPtr& hero);
+  void OnSelectTab(game::TabView* tab);
 
   BattleSlots m_battleHeroCardViewList;
   TabRow m_heroTabViewList;
   framework::GridList<HeroCardItemView> m_grid;
-  HeroList m_data;
+  game::HeroList m_data;
 };
 
 class UIHeroListPanel : public framework::UIPanelBase<UIHeroListPanelView> {

@@ -1,24 +1,24 @@
 #include "features/heroes/ui/detail/tabs/hero_base_info_view.h"
 
-#include "app/role/role_player_manager.h"
-#include "app/tips/tips_system_manager.h"
-#include "app/widgets/ui_sprite_atlas.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/hero_red_dots.h"
-#include "features/items/red_dots/red_dot_manager.h"
-#include "features/items/ui/package/ui_item_detail_panel.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_number_helper.h"
+#include "game/bag/ui/ui_item_detail_panel.h"
+#include "game/kit/ui_sprite_atlas.h"
+#include "game/red_dots/red_dot_manager.h"
+#include "game/role/role_player_manager.h"
+#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::heroes {
 namespace {
 
 using framework::EGameEventEnum;
 using framework::GameEventController;
-using items::ItemDefine;
+using game::ItemDefine;
 
-items::PropList CostsOf(const config::CfgHeroLevelAttribute& level) {
-  items::PropList costs;
+game::PropList CostsOf(const config::CfgHeroLevelAttribute& level) {
+  game::PropList costs;
   if (level.CostGold > 0) costs.emplace_back(ItemDefine::COMMON_ID_GOLD, level.CostGold, false);
   if (level.CostExp > 0) costs.emplace_back(ItemDefine::COMMON_ID_HERO_EXP, level.CostExp, false);
   for (const config::CfgNeedItem& item : level.CostItems) {
@@ -30,12 +30,12 @@ items::PropList CostsOf(const config::CfgHeroLevelAttribute& level) {
 }  // namespace
 
 void HeroBaseInfoView::CostItemView::OnInit() {
-  AddUIButtonOnClick(Root(), {this, [this] { items::UIItemDetailPanel::Open(m_data.Prop()); }});
+  AddUIButtonOnClick(Root(), {this, [this] { game::UIItemDetailPanel::Open(m_data.Prop()); }});
 }
 
-void HeroBaseInfoView::CostItemView::SetData(const items::PropData& entry, int64_t held) {
+void HeroBaseInfoView::CostItemView::SetData(const game::PropData& entry, int64_t held) {
   m_data = entry;
-  SetSprite(GetObject("Icon"), app::UISpriteAtlas::ItemAtlas, entry.Def() ? entry.Def()->Icon : "");
+  SetSprite(GetObject("Icon"), game::UISpriteAtlas::ItemAtlas, entry.Def() ? entry.Def()->Icon : "");
   SetText(GetObject("Value"),
           Format("{0}{1}</color>/{2}", held < entry.Number() ? "<color=#FF0000>" : "<color=#FFFFFF>",
                  framework::UINumberHelper::FormatCurrency(held, 0), entry.Number()));
@@ -54,20 +54,20 @@ void HeroBaseInfoView::OnShow() {
 }
 
 void HeroBaseInfoView::OnFlush() {
-  const HeroData& hero = *m_heroData;
+  const game::HeroData& hero = *m_heroData;
   SetText(GetObject("AbilityAttack"), ShortNumber(hero.GetAttack()));
   SetText(GetObject("AbilityDefense"), ShortNumber(hero.GetDefence()));
   SetText(GetObject("AbilityHp"), ShortNumber(hero.GetHp()));
   SetText(GetObject("AbilityFightValue"), ShortNumber(hero.GetFightValue()));
-  m_costItemViews.Bind(CostsOf(*hero.CfgLevelAttribute), [](CostItemView& cell, const items::PropData& cost) {
-    cell.SetData(cost, app::RolePlayerManager::Instance().GetPackageItemNumber(cost.Id()));
+  m_costItemViews.Bind(CostsOf(*hero.CfgLevelAttribute), [](CostItemView& cell, const game::PropData& cost) {
+    cell.SetData(cost, game::RolePlayerManager::Instance().GetPackageItemNumber(cost.Id()));
   });
   SetActive(GetObject("Upgrade"), hero.IsGetActive());
-  SetActive(GetObject("UpgradeReddot"), items::RedDotManager::Instance().GetValue(red_dot::LevelUp(hero.CfgId)) > 0);
+  SetActive(GetObject("UpgradeReddot"), game::RedDotManager::Instance().GetValue(red_dot::LevelUp(hero.CfgId)) > 0);
 }
 
 void HeroBaseInfoView::OnHeroLevelUpdate() {
-  app::ShowTip("ui_hero_m_level_upgrade_success");
+  game::ShowTip("ui_hero_m_level_upgrade_success");
   GameEventController::Instance().OnEvent(EGameEventEnum::HeroCacheUpdate);
   Flush();
 }

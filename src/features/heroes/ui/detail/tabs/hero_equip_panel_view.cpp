@@ -1,13 +1,13 @@
 #include "features/heroes/ui/detail/tabs/hero_equip_panel_view.h"
 
-#include "app/tips/tips_system_manager.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/hero_red_dots.h"
 #include "features/heroes/ui/compose/ui_hero_equip_compose_panel.h"
-#include "features/items/package/package_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/bag/package_manager.h"
+#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::heroes {
 
@@ -24,7 +24,7 @@ void HeroEquipPanelView::OnShow() {
   m_redDots.Bind(red_dot::Merge(m_heroData->CfgId), GetObject("ComposeBtnReddot"));
   // The reply to a level-up can arrive after the player has come here.
   framework::GameEventController::Instance().AddEvent(framework::EGameEventEnum::HeroLevelUpdate,
-                                                      {this, [] { app::ShowTip("ui_hero_m_level_upgrade_success"); }});
+                                                      {this, [] { game::ShowTip("ui_hero_m_level_upgrade_success"); }});
   ListenToPackage(this, {this, [this](int32_t) { LoadData(); }});
   LoadData();
 }
@@ -40,13 +40,13 @@ void HeroEquipPanelView::LoadData() {
   m_grid.Reload(m_data.size());
 }
 
-void HeroEquipPanelView::FillCell(items::UIPackageItem& cell, size_t index) {
+void HeroEquipPanelView::FillCell(game::UIPackageItem& cell, size_t index) {
   cell.OnClickHandler = {this, &HeroEquipPanelView::SelectPackageItem};
   cell.SetData(m_data[index]);
 }
 
-void HeroEquipPanelView::SelectPackageItem(int32_t viewIndex, items::ItemUid uniqueId) {
-  const items::ItemPtr item = items::RolePackage().GetItem(uniqueId);
+void HeroEquipPanelView::SelectPackageItem(int32_t viewIndex, game::ItemUid uniqueId) {
+  const game::ItemPtr item = game::RolePackage().GetItem(uniqueId);
   if (!item) return framework::KLog::Error("SelectPackageItem:{0} index:{1}", ValueOf(uniqueId), viewIndex);
   OfferToWear(item, *m_heroData);
 }
@@ -60,7 +60,7 @@ void HeroEquipPanelView::OnOneKeyOff() {
 }
 
 void HeroEquipPanelView::OnCompose() {
-  if (!m_heroData->IsGetActive()) return app::ShowTipText("该英雄未解锁");
+  if (!m_heroData->IsGetActive()) return game::ShowTipText("该英雄未解锁");
   UIHeroEquipComposePanelParams params;
   params.HeroData = m_heroData->Id;
   framework::UIMgr::Instance().ShowPanel<UIHeroEquipComposePanel>(params);

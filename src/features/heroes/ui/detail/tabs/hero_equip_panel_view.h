@@ -2,9 +2,9 @@
 #pragma once
 
 #include "features/heroes/ui/detail/tabs/hero_tab_panel_view.h"
-#include "features/items/red_dots/red_dot_binder.h"
-#include "features/items/ui/ui_item_view.h"
 #include "framework/presentation/ui/grid_list.h"
+#include "game/kit/ui_item_view.h"
+#include "game/red_dots/red_dot_binder.h"
 
 namespace emberwick::heroes {
 
@@ -15,15 +15,15 @@ class HeroEquipPanelView : public HeroTabPanelView {
   void OnHide() override;
 
   void LoadData();
-  void FillCell(items::UIPackageItem& cell, size_t index);
-  void SelectPackageItem(int32_t viewIndex, items::ItemUid uniqueId);
+  void FillCell(game::UIPackageItem& cell, size_t index);
+  void SelectPackageItem(int32_t viewIndex, game::ItemUid uniqueId);
   void OnPutClick();
   void OnOneKeyOff();
   void OnCompose();
 
-  framework::GridList<items::UIPackageItem> m_grid;
-  items::ItemList m_data;
-  items::RedDotBinder m_redDots;
+  framework::GridList<game::UIPackageItem> m_grid;
+  game::ItemList m_data;
+  game::RedDotBinder m_redDots;
 };
 
 }  // namespace emberwick::heroes

@@ -1,7 +1,5 @@
 #include "features/heroes/ui/detail/tabs/hero_start_info_view.h"
 
-#include "app/tips/tips_system_manager.h"
-#include "app/widgets/ui_sprite_atlas.h"
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
@@ -10,13 +8,15 @@
 #include "features/heroes/hero_red_dots.h"
 #include "features/heroes/ui/growth/ui_common_hero_piece_panel.h"
 #include "features/heroes/ui/growth/ui_hero_star_upgrade_panel.h"
-#include "features/items/package/package_manager.h"
-#include "features/items/red_dots/red_dot_manager.h"
-#include "features/items/ui/package/ui_item_detail_panel.h"
-#include "features/items/unlocks/unlock_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/bag/package_manager.h"
+#include "game/bag/ui/ui_item_detail_panel.h"
+#include "game/kit/ui_sprite_atlas.h"
+#include "game/red_dots/red_dot_manager.h"
+#include "game/tips/tips_system_manager.h"
+#include "game/unlocks/unlock_manager.h"
 
 namespace emberwick::heroes {
 namespace {
@@ -24,29 +24,29 @@ namespace {
 using config::ConfigureManager;
 using framework::EGameEventEnum;
 using framework::UIMgr;
-using items::RolePackage;
+using game::RolePackage;
 
 constexpr char kNotEnoughShards[] = "ui_hero_m_level_star_not_enough_item";
 
 // 0 for a quality that has none.
-int32_t CommonPieceId(const HeroData& hero) {
+int32_t CommonPieceId(const game::HeroData& hero) {
   const auto* row = config::FindConstant(config::constant::kUniversalShards);
   return row ? row->ValueListDic.ValueOr(hero.QualityType()) : 0;
 }
 
-items::ItemPtr ShardsOf(const HeroData& hero) {
-  return items::Item::Create(hero.CfgHeroBase->NeedItem.Id, hero.CfgHeroBase->NeedItem.Num);
+game::ItemPtr ShardsOf(const game::HeroData& hero) {
+  return game::Item::Create(hero.CfgHeroBase->NeedItem.Id, hero.CfgHeroBase->NeedItem.Num);
 }
 
 }  // namespace
 
 void HeroStartInfoView::OnInit() {
   AddUIButtonOnClick(GetObject("CostItemIcon"),
-                     {this, [this] { items::UIItemDetailPanel::Open(ShardsOf(*m_heroData)); }});
+                     {this, [this] { game::UIItemDetailPanel::Open(ShardsOf(*m_heroData)); }});
   AddUIButtonOnClick(GetObject("Open"), {this, &HeroStartInfoView::OnUnlockRequest});
   AddUIButtonOnClick(GetObject("Upgrade"), {this, &HeroStartInfoView::OnUpgradeClick});
   m_stars.Init(GetObject("StarContanter"));
-  m_commonHeroItemView.Init(GetObject("CommonHeroItem"), items::UIItemDetailPanel::Opener());
+  m_commonHeroItemView.Init(GetObject("CommonHeroItem"), game::UIItemDetailPanel::Opener());
 }
 
 void HeroStartInfoView::OnShow() {
@@ -58,8 +58,8 @@ void HeroStartInfoView::OnShow() {
 }
 
 void HeroStartInfoView::OnFlush() {
-  const HeroData& hero = *m_heroData;
-  const bool isAffordable = items::RedDotManager::Instance().GetValue(red_dot::StarUp(hero.CfgId)) > 0;
+  const game::HeroData& hero = *m_heroData;
+  const bool isAffordable = game::RedDotManager::Instance().GetValue(red_dot::StarUp(hero.CfgId)) > 0;
   SetActive(GetObject("UpgradeReddot"), isAffordable);
   SetActive(GetObject("OpenReddot"), isAffordable);
   SetActive(GetObject("Upgrade"), hero.IsGetActive());
@@ -71,11 +71,11 @@ void HeroStartInfoView::OnFlush() {
 }
 
 void HeroStartInfoView::UpdateShards() {
-  const HeroData& hero = *m_heroData;
+  const game::HeroData& hero = *m_heroData;
   const config::CfgNeedItem& shards = hero.CfgHeroBase->NeedItem;
   m_costItemIds.insert(shards.Id);
   if (const auto* row = ConfigureManager::CfgTable().TbItemBase().GetOrDefault(shards.Id)) {
-    SetSprite(GetObject("CostItemIcon"), app::UISpriteAtlas::ItemAtlas, row->Icon);
+    SetSprite(GetObject("CostItemIcon"), game::UISpriteAtlas::ItemAtlas, row->Icon);
   }
   m_haveNum = RolePackage().GetItemNumber(shards.Id);
   m_costItemNum = hero.IsGetActive() ? hero.CfgStarAttribute->CostItemNum : shards.Num;
@@ -88,7 +88,7 @@ void HeroStartInfoView::UpdateShards() {
 }
 
 void HeroStartInfoView::UpdateCommonPieces() {
-  const items::ItemPtr pieces = m_heroData->IsGetActive() ? RolePackage().GetItem(CommonPieceId(*m_heroData)) : nullptr;
+  const game::ItemPtr pieces = m_heroData->IsGetActive() ? RolePackage().GetItem(CommonPieceId(*m_heroData)) : nullptr;
   m_haveCommonNum = pieces ? RolePackage().GetItemNumber(pieces->ItemId) : 0;
   if (pieces) m_costItemIds.insert(pieces->ItemId);
   if (m_haveCommonNum <= 0) return m_commonHeroItemView.Hide();
@@ -98,8 +98,8 @@ void HeroStartInfoView::UpdateCommonPieces() {
 }
 
 void HeroStartInfoView::OnUpgradeClick() {
-  if (m_haveNum + m_haveCommonNum < m_costItemNum) return app::ShowTip(kNotEnoughShards);
-  if (m_heroData->IsMaxStar()) return app::ShowTip("ui_hero_m_level_star_max");
+  if (m_haveNum + m_haveCommonNum < m_costItemNum) return game::ShowTip(kNotEnoughShards);
+  if (m_heroData->IsMaxStar()) return game::ShowTip("ui_hero_m_level_star_max");
   if (m_haveNum >= m_costItemNum) return RoleHeroes().StarLevelUp(m_heroData->Id, 0);
 
   UICommonHeroPieceParams params;
@@ -113,25 +113,25 @@ void HeroStartInfoView::OnUpgradeClick() {
 void HeroStartInfoView::OnCommonUpgradeStar(int32_t fillCommonCount) {
   UIMgr::Instance().HidePanel<UICommonHeroPiecePanel>();
   if (!m_heroData) return;
-  if (m_haveNum + fillCommonCount < m_costItemNum) return app::ShowTip(kNotEnoughShards);
+  if (m_haveNum + fillCommonCount < m_costItemNum) return game::ShowTip(kNotEnoughShards);
   RoleHeroes().StarLevelUp(m_heroData->Id, fillCommonCount);
 }
 
 void HeroStartInfoView::OnUnlockRequest() {
-  if (m_haveNum < m_costItemNum) return app::ShowTip("ui_hero_m_unlock_not_enough_item");
+  if (m_haveNum < m_costItemNum) return game::ShowTip("ui_hero_m_unlock_not_enough_item");
   RoleHeroes().OpenHero(m_heroData->CfgId);
 }
 
 void HeroStartInfoView::OnStarLevelUp() {
-  app::ShowTip("ui_hero_m_levelStar");
-  if (!items::UnlockManager::Instance().IsLock(items::UnlockDefine::HERO_UPGRADESTAR_SHOW_UNLOCK_ID, false)) {
+  game::ShowTip("ui_hero_m_levelStar");
+  if (!game::UnlockManager::Instance().IsLock(game::UnlockDefine::HERO_UPGRADESTAR_SHOW_UNLOCK_ID, false)) {
     UIMgr::Instance().ShowPanel<UIHeroStarUpgradePanel>();
   }
   Flush();
 }
 
 void HeroStartInfoView::OnHeroOpen(int64_t, int32_t) {
-  app::ShowTip("ui_hero_m_unlock");
+  game::ShowTip("ui_hero_m_unlock");
   Flush();
 }
 

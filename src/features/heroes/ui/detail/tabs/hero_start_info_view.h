@@ -4,8 +4,8 @@
 #include <set>
 
 #include "features/heroes/ui/detail/tabs/hero_tab_panel_view.h"
-#include "features/heroes/ui/hero_card_parts.h"
-#include "features/items/ui/ui_item_view.h"
+#include "game/kit/hero_card_parts.h"
+#include "game/kit/ui_item_view.h"
 
 namespace emberwick::heroes {
 
@@ -28,13 +28,13 @@ class HeroStartInfoView : public HeroTabPanelView {
   void OnHeroOpen(int64_t heroId, int32_t cfgId);
   void OnPackageChange(int32_t itemId);
 
-  HeroStarRow m_stars;
-  items::UIItemView m_commonHeroItemView;
+  game::HeroStarRow m_stars;
+  game::UIItemView m_commonHeroItemView;
   // Shards held and needed, and the common pieces that can stand in for missing ones.
   int64_t m_haveNum = 0;
   int32_t m_costItemNum = 0;
   int64_t m_haveCommonNum = 0;
-  // The items whose changes redraw the tab.
+  // The game::items whose changes redraw the tab.
   std::set<int32_t> m_costItemIds;
 };
 

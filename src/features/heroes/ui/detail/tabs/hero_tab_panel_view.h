@@ -9,7 +9,7 @@ namespace emberwick::heroes {
 // A tab is given its hero, then shown. Hiding it forgets the hero and ends its subscriptions.
 class HeroTabPanelView : public framework::UIPanelView {
  public:
-  void SetData(HeroPtr hero) { m_heroData = std::move(hero); }
+  void SetData(game::HeroPtr hero) { m_heroData = std::move(hero); }
 
  protected:
   void OnInitPre() override;
@@ -17,7 +17,7 @@ class HeroTabPanelView : public framework::UIPanelView {
   void OnDispose() final { OnHide(); }
   engine::Tween PlayEntry() const { return m_entry.Play(50, 0.2f); }
 
-  HeroPtr m_heroData;
+  game::HeroPtr m_heroData;
 
  private:
   RisingWidget m_entry;

@@ -1,0 +1,94 @@
+#include "features/campaign/offline_reward_mgr.h"
+
+#include "config/configure_manager.h"
+#include "engine/base/clock.h"
+#include "framework/core/events/event_controller.h"
+#include "game/net/net_mgr.h"
+#include "game/red_dots/red_dot_manager.h"
+#include "game/rewards/get_item_detail_manager.h"
+#include "game/role/role_player_manager.h"
+#include "game/tips/tips_system_manager.h"
+#include "protocol/live/error_code.h"
+#include "protocol/live/main_levels.h"
+
+namespace emberwick::campaign {
+namespace {
+
+using framework::EGameEventEnum;
+using framework::GameEventController;
+using framework::TimeTaskManager;
+
+constexpr int64_t kThrottleTicks = 6 * Clock::kTicksPerSecond;
+constexpr int32_t kRedDotSeconds = 2 * 3600;
+
+constexpr game::ErrorTip kCollectTips[] = {
+    {live::ErrorCode::OfflineRewardTimeNotEnough, "ui_offline_time_not_enough"},
+    {live::ErrorCode::OfflineRewardItemNotEnough, "ui_offline_item_not_enough"},
+};
+
+}  // namespace
+
+GameTask<> OfflineRewardDispatcher::RequestGetAllData() {
+  const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_OfflineRewardData());
+  m_manager.InitAllData(reply.lastrewardtime(), reply.chapterid(), game::ToPropList(reply.cangetitemlist()));
+}
+
+GameTask<> OfflineRewardDispatcher::RequestGetReward(EOfflineRewardType type) {
+  live::C2S_OfflineRewardGet request;
+  request.set_rewardtype(static_cast<int32_t>(type));
+  const auto reply = co_await game::NetMgr::Instance().Call(request);
+  if (!game::ShowErrorTip(reply.error(), kCollectTips)) m_manager.OnGetReward(reply.lastrewardtime());
+}
+
+const config::CfgOfflineReward* OfflineRewardMgr::GetOfflineRewardConfig(int32_t chapterId) {
+  return config::ConfigureManager::CfgTable().TbOfflineReward().GetOrDefault(chapterId);
+}
+
+void OfflineRewardMgr::ClearData() {
+  TimeTaskManager::Instance().RemoveTask(m_timeTask);
+  m_lastGetRewardTime = 0;
+  m_chapterId = 0;
+  m_canGetItemList.clear();
+}
+
+bool OfflineRewardMgr::RequestGetAllData() {
+  const int64_t now = Clock::Main().LocalTicks();
+  if (!m_canGetItemList.empty() && now - m_lastRequestTime < kThrottleTicks) return false;
+  m_lastRequestTime = now;
+  m_dispatcher.RequestGetAllData();
+  return true;
+}
+
+void OfflineRewardMgr::InitAllData(int64_t lastRewardTicks, int32_t chapterId, game::PropList rewards) {
+  m_lastGetRewardTime = lastRewardTicks;
+  m_chapterId = chapterId;
+  m_canGetItemList = std::move(rewards);
+  GameEventController::Instance().OnEvent(EGameEventEnum::OfflineRewardData);
+  StartTimeTick();
+}
+
+void OfflineRewardMgr::OnGetReward(int64_t lastRewardTicks) {
+  game::GetItemDetailManager::ShowGetItemDetailPanel(m_canGetItemList);
+  m_lastGetRewardTime = lastRewardTicks;
+  m_canGetItemList.clear();
+  StartTimeTick();
+  GameEventController::Instance().OnEvent(EGameEventEnum::OfflineRewardGet);
+}
+
+int32_t OfflineRewardMgr::GetOfflineRewardTime() const {
+  if (m_lastGetRewardTime <= 0) return 0;
+  return static_cast<int32_t>((Clock::Main().LocalTicks() - m_lastGetRewardTime) / Clock::kTicksPerSecond);
+}
+
+void OfflineRewardMgr::StartTimeTick() {
+  TimeTaskManager::Instance().RemoveTask(m_timeTask);
+  m_timeTask = TimeTaskManager::Instance().AddTask({this, &OfflineRewardMgr::OnTime}, 0, 1);
+}
+
+void OfflineRewardMgr::OnTime() {
+  const bool isDue = GetOfflineRewardTime() >= kRedDotSeconds;
+  game::RedDotManager::Instance().ChangeValue(kTimeRedDot, isDue ? 1 : 0);
+  if (isDue) TimeTaskManager::Instance().RemoveTask(m_timeTask);
+}
+
+}  // namespace emberwick::campaign

@@ -1,0 +1,65 @@
+// What has gathered on the server since the player last collected it.
+#pragma once
+
+#include "config/generated/general.h"
+#include "engine/base/task.h"
+#include "framework/core/singleton.h"
+#include "framework/core/time/time_task.h"
+#include "game/bag/prop_data.h"
+
+namespace emberwick::campaign {
+
+class OfflineRewardMgr;
+
+enum class EOfflineRewardType : int32_t { Normal, Advert };
+
+class OfflineRewardDispatcher : public Object {
+ public:
+  explicit OfflineRewardDispatcher(OfflineRewardMgr& manager) : m_manager(manager) {}
+
+  GameTask<> RequestGetAllData();
+  GameTask<> RequestGetReward(EOfflineRewardType type);
+
+ private:
+  OfflineRewardMgr& m_manager;
+};
+
+class OfflineRewardMgr : public framework::Singleton<OfflineRewardMgr> {
+ public:
+  static constexpr char kTimeRedDot[] = "MAIN_UI_OFFLINE|MAIN_UI_OFFLINE_TIME";
+  // Nothing more gathers after this many seconds.
+  static constexpr int32_t MaxRewardTime = 12 * 3600;
+
+  static const config::CfgOfflineReward* GetOfflineRewardConfig(int32_t chapterId);
+
+  void ClearData();
+
+  // False when the rewards that are known are fresh enough. Otherwise the answer raises OfflineRewardData.
+  bool RequestGetAllData();
+  // Success raises OfflineRewardGet.
+  void RequestGetReward(EOfflineRewardType type) { m_dispatcher.RequestGetReward(type); }
+  void InitAllData(int64_t lastRewardTicks, int32_t chapterId, game::PropList rewards);
+  void OnGetReward(int64_t lastRewardTicks);
+
+  const game::PropList& GetRewardList() const { return m_canGetItemList; }
+  // The chapter whose rates apply.
+  int32_t ChapterId() const { return m_chapterId; }
+  // Whole seconds since the last collection, beyond MaxRewardTime too; 0 when there was none.
+  int32_t GetOfflineRewardTime() const;
+
+ private:
+  void StartTimeTick();
+  void OnTime();
+
+  OfflineRewardDispatcher m_dispatcher{*this};
+  // Local ticks.
+  int64_t m_lastGetRewardTime = 0;
+  int64_t m_lastRequestTime = 0;
+  int32_t m_chapterId = 0;
+  game::PropList m_canGetItemList;
+  Handle<framework::TimeTask> m_timeTask;
+};
+
+inline OfflineRewardMgr& RoleOfflineReward() { return OfflineRewardMgr::Instance(); }
+
+}  // namespace emberwick::campaign

@@ -1,0 +1,33 @@
+#include "features/heroes/heroes_feature.h"
+
+#include "engine/scene/component_registry.h"
+#include "features/heroes/hero_dispatcher.h"
+#include "features/heroes/hero_manager.h"
+#include "features/heroes/ui/compose/ui_hero_equip_compose_panel.h"
+#include "features/heroes/ui/detail/ui_hero_main_panel.h"
+#include "features/heroes/ui/growth/ui_common_hero_piece_panel.h"
+#include "features/heroes/ui/growth/ui_hero_new_unlock_panel.h"
+#include "features/heroes/ui/growth/ui_hero_show_property_panel.h"
+#include "features/heroes/ui/growth/ui_hero_star_upgrade_panel.h"
+#include "features/heroes/ui/list/ui_hero_group_panel.h"
+#include "features/heroes/ui/list/ui_hero_list_panel.h"
+#include "game/features/feature_registry.h"
+#include "game/kit/main_screen_params.h"
+
+namespace emberwick::heroes {
+
+void RegisterFeature(game::FeatureRegistry& registry) {
+  using game::Step;
+  registry.OnStep(Step::Init, "HeroManager", [] { HeroManager::Instance().Init(); });
+  registry.OnStep(Step::Logout, "HeroManager", [] { HeroManager::Instance().OnLogout(); });
+  registry.OnStep(Step::Dispose, "HeroManager", [] { HeroManager::Instance().Dispose(); });
+  registry.Panels([](engine::ComponentRegistry& components) {
+    components.Add<UIHeroListPanel, UIHeroGroupPanel, UIHeroMainPanel, UIHeroEquipComposePanel, UICommonHeroPiecePanel,
+                   UIHeroNewUnlockPanel, UIHeroShowPropertyPanel, UIHeroStarUpgradePanel>();
+  });
+  registry.Pushes(RegisterHeroPushHandlers);
+  registry.Entry({.button = "HeroCard", .page = game::kMenuHeroes, .panel = "UIHeroListPanel", .redDot = "h_root"});
+  registry.PanelParams("UIHeroMainPanel", [] { return framework::UIParams::Create<UIHeroMainParams>(); });
+}
+
+}  // namespace emberwick::heroes

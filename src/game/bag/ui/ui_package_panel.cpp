@@ -1,0 +1,66 @@
+#include "game/bag/ui/ui_package_panel.h"
+
+#include "framework/core/events/event_controller.h"
+#include "framework/core/log/klog.h"
+#include "framework/presentation/ui/ui_mgr.h"
+#include "game/bag/ui/ui_item_choose_box_panel.h"
+
+namespace emberwick::game {
+
+using framework::GameEventController;
+using framework::UIMgr;
+
+void UIPackagePanelView::OnInit() {
+  constexpr float kRowHeight = 187;
+  m_grid.Init(GetObject("ItemScrollView"), GetObject("ItemCellRoot"), kRowHeight,
+              {this, &UIPackagePanelView::FillCell});
+}
+
+void UIPackagePanelView::OnShow() {
+  using enum framework::EGameEventEnum;
+  GameEventController& events = GameEventController::Instance();
+  events.AddEvent(PackageUpdateItem, {this, [this](const ItemPtr&) { LoadData(); }});
+  events.AddEvent(PackageAddItem, {this, [this](const ItemPtr&) { LoadData(); }});
+  events.AddEvent(PackageRemoveItem, {this, [this](int32_t, int32_t) { LoadData(); }});
+  LoadData();
+}
+
+void UIPackagePanelView::OnHide() {
+  GameEventController::Instance().RemoveEventsOf(this);
+  m_items.clear();
+  m_grid.Reload(0);
+  UIMgr::Instance().HidePanel<UIItemDetailPanel>();
+}
+
+void UIPackagePanelView::LoadData() {
+  m_items = RolePackage().GetItemList();
+  SetActive(GetObject("EmptyTips"), m_items.empty());
+  m_grid.Reload(m_items.size());
+}
+
+void UIPackagePanelView::FillCell(UIPackageItem& cell, size_t index) {
+  cell.OnClickHandler = {this, &UIPackagePanelView::SelectPackageItem};
+  cell.SetData(m_items[index]);
+  cell.Root()->SetName(Format("Item_{0}", m_items[index]->ItemId));
+  cell.SetReddot(RolePackage().IsCanUse(m_items[index]->ItemType()));
+}
+
+void UIPackagePanelView::SelectPackageItem(int32_t index, ItemUid uniqueId) {
+  const ItemPtr item = RolePackage().GetItem(uniqueId);
+  if (!item) return framework::KLog::Error("SelectPackageItem:{0} index:{1}", ValueOf(uniqueId), index);
+  const UIItemDetailParams params(item, item->ItemType());
+  if (params.IsUse()) {
+    UIMgr::Instance().ShowPanel<UIItemDetailPanel>(params);
+  } else if (item->ItemType() == ItemDefine::ITEM_TYPE_HERO_CHOOSE_CARD) {
+    UIMgr::Instance().ShowPanel<UIItemChooseBoxPanel>(params);
+  } else {
+    UIItemDetailPanel::Open(item);
+  }
+}
+
+void UIPackagePanel::OnHide() {
+  UIMgr::Instance().HidePanel("UIHeroListPanel");
+  UIMgr::Instance().HidePanel("UIMainLevelPanel");
+}
+
+}  // namespace emberwick::game

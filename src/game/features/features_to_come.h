@@ -1,0 +1,46 @@
+// What each feature that is not built yet will hook in, by its registration function. Its slots already stand in
+// step_order.h, and its buttons stay hidden until it registers an entry for them. Each line goes when its feature
+// registers.
+#pragma once
+
+// TODO(shops): DailyLimitShopManager and PayRechargeManager: Init, Logout (ClearInfoData, ClearData) and Dispose.
+// TODO(shops): ShopBtn opens UIShopPanel; RealMoneyBorder (1010), made tappable, opens it with viewIndex 1.
+// TODO(card-pulls): PullCardManager: Init, Logout (ClearData), Dispose; PullCardDispatcher::SendDataInit on EnterGame.
+// TODO(card-pulls): PullCardBtn (1017) opens UIPullCardPanel; its dot is PullCardRedDot on MAIN_UI_PULLCARD.
+// TODO(treasure-box): ActiveTreasureBoxManager: Boot, and RequestInit on EnterGame.
+// TODO(treasure-box): the page kMenuTreasureBox, ChestBtn (unlock TREASUREBOX_UNLOCK_ID), shows
+// UIActiveTreasureBoxPanel, dot MAIN_UI_BAOXIANG; activate its slot in UIMainMenuPanel.
+// TODO(quests): QuestManager: Init, Logout (ClearData), Dispose.
+// TODO(quests): QuestBtn (1012) opens UIQuestPanel; its dot is QuestBtnRedDot on MAIN_UI_QUEST.
+// TODO(daily-goals): DailyGoalManager: Init, RequestInitData on EnterGame, Logout (ClearData), Dispose.
+// TODO(seven-day): SevenDayMgr: Init, Logout (OnLogout), Dispose.
+// TODO(seven-day): SevenDayBtn (1024) opens UISevenDayPanel with TabIndex 1, and shows while
+// SevenDayMgr::IsCanGetReward, checked again on SevenDayEnd; its dot is SevenDayRedDot on MAIN_UI_SEVENDAY.
+// TODO(activities): ActivityManager::InitWithServerData on LoadRole, ClearData on Logout.
+// TODO(gifts): FirstGiftManager, GrowthGiftManager, SpecialGiftManager, MonthCardManager, CherishGiftManager: Init,
+// Logout (ClearData), Dispose; FirstGiftManager::RequestGetFirstGift, MonthCardManager::RequestData and
+// SpecialGiftManager::RequestInitData on EnterGame.
+// TODO(gifts): GrowthGiftBtn (1021) and PayActivityBtn (1020) open UIRiChangPanel with PanelViewIndex 1 and 0; the
+// latter's dot is PayActivityRedDot on MAIN_UI_ACTIVITY.
+// TODO(gifts): FirstGiftBtn (1019) opens UIFirstGiftPanel, then calls FirstGiftManager::UpdateFirstClickTime; it
+// shows while FirstGiftManager::HaveAnyGift, checked again on FirstGiftUpdate; its dot is on MAIN_UI_FIRST_GIFT.
+// TODO(gifts): SpecialModule of the main screen is a UISpecialGiftModuleView, refreshed when the screen is.
+// TODO(passport): PassportAchievementMgr: Init, RequestInitData on EnterGame, Logout (ClearData), Dispose; the
+// counter of item 91040001, the Point of passport 1001.
+// TODO(dungeons): DailyCopyMapManager: Init, RequestInitData on EnterGame, Logout (ClearData), Dispose; the
+// counters of the tickets 91030001 to 91030003, the Count of the daily dungeons 1001 to 1003.
+// TODO(dungeons): the page kMenuDungeons, ActivityBtn (unlock DAILY_COPY_MAP_NA_UNLOCK_ID), shows
+// UIDailyCopyMapPanel, dot MAIN_UI_DAILY_COPY_MAP; activate its slot in UIMainMenuPanel.
+// TODO(mail): MailBoxManager: Init, RequestAllMail on EnterGame, Logout (ClearData), Dispose.
+// TODO(mail): MailBoxBtn (1015) opens UIMailBoxPanel; its dot is MailBoxRedDot on MAIN_UI_MAIL.
+// TODO(friends): FriendManager: Init, Logout (ClearData), Dispose.
+// TODO(friends): SocialBtn (1018) opens UISocialPanel over the main screen, with TabIndex 1; its dot is SocialRedDot
+// on MAIN_UI_SOCIAL.
+// TODO(chat): ChatManager on Boot.
+// TODO(feedback): FeedBackManager: Init, Logout (ClearData), Dispose; FeedbackBtn opens UIFeedbackPanel over the main
+// screen.
+// TODO(gift-codes): GiftCodeManager: Init, Logout (ClearData), Dispose; GiftCodeBtn of UIRolePanel opens
+// UIGiftCodePanel.
+// TODO(announcements): GameAnnouncement: Init and Dispose; RequestEntryContent on EnterCity, once every guide scene
+// is finished; AnnouncementBtn of UIRolePanel calls GameAnnouncement::RequestContent.
+// TODO(channel-sdk): LogoutBtn of UIRolePanel shows where the platform can log out.

@@ -1,0 +1,31 @@
+// Which function handles each message that the server sends unasked.
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+
+#include "protocol/message.h"
+
+namespace emberwick::game {
+
+class PushHandlers {
+ public:
+  template <protocol::LiveMessage Push>
+  using PushHandler = void (*)(const Push&);
+
+  // The class is taken from the handler's parameter: `handlers.Add(S2C_HeroInfoHandler)`.
+  template <protocol::LiveMessage Push>
+  void Add(PushHandler<Push> handler) {
+    m_handlers[protocol::kOpcodeOf<Push>] = [handler](const protocol::Message& message) {
+      handler(static_cast<const Push&>(message));
+    };
+  }
+
+  // A push without a handler is dropped. A handler's failure is logged and goes no further.
+  void Dispatch(const protocol::Message& push) const;
+
+ private:
+  std::unordered_map<protocol::Opcode, std::function<void(const protocol::Message&)>> m_handlers;
+};
+
+}  // namespace emberwick::game

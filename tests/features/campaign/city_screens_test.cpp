@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "app/login/login_mgr.h"
+#include "app/main_screen/ui_main_panel.h"
+#include "drive/game_run.h"
+#include "engine/base/clock.h"
+#include "features/campaign/offline_reward_mgr.h"
+#include "framework/presentation/ui/ui_mgr.h"
+#include "game/red_dots/red_dot_manager.h"
+#include "game/rewards/get_item_detail_manager.h"
+#include "game/rewards/ui/ui_get_item_detail_animation_panel.h"
+#include "game/tips/tips_system_manager.h"
+#include "support/panels.h"
+
+namespace emberwick::campaign {
+namespace {
+
+using framework::UIMgr;
+
+class CityScreensTest : public testing::Test {
+ protected:
+  CityScreensTest() {
+    run.PrepareRole("veteran", {.name = "Ashby", .pastGuides = true});
+    run.Boot();
+    run.LogIn("veteran");
+    run.Step(10);
+  }
+
+  static game::PropList Gold(int32_t amount) {
+    return {game::PropData(game::ItemDefine::COMMON_ID_GOLD, amount, false)};
+  }
+
+  drive::GameRun run;
+};
+
+TEST_F(CityScreensTest, ASecondRewardReplacesTheOneInTheOpenPopup) {
+  game::GetItemDetailManager::ShowGetItemDetailPanel(Gold(11));
+  run.StepSeconds(1);
+  game::GetItemDetailManager::ShowGetItemDetailPanel(Gold(22));
+  EXPECT_FALSE(game::GetItemDetailManager::ShowGetItemDetailPanel(std::vector<config::CfgNeedItem>()));
+
+  std::vector<std::string> counts;
+  const engine::Node* list =
+      UIMgr::Instance().FindPanel<game::UIGetItemDetailPanel>()->View().GetObject("ItemScrollView");
+  for (const auto* text : list->GetComponentsInChildren<engine::Text>(false)) counts.push_back(text->GetText());
+  EXPECT_EQ(counts, std::vector<std::string>{"22"});
+}
+
+TEST_F(CityScreensTest, WithNothingToFlyTheFlightEndsAtOnce) {
+  ASSERT_TRUE(game::GetItemDetailManager::ShowGetItemDetailPanel(game::PropList()));
+  run.StepSeconds(1);
+  game::GetItemDetailManager::HidePanel();
+  run.Step(3);
+  EXPECT_TRUE(UIMgr::Instance().FindPanel<game::UIGetItemDetailAnimationPanel>()->View().IsLoaded());
+  EXPECT_FALSE(IsPanelShown("UIGetItemDetailAnimationPanel"));
+}
+
+TEST_F(CityScreensTest, AQueuedPageOpensThroughTheMainScreenOnce) {
+  UIMgr::Instance().HidePanel<app::UIMainPanel>();
+  game::TipsSystemManager::Instance().AddOpenUI("UIPackagePanel");
+  game::TipsSystemManager::Instance().CheckOpenUI();
+  run.Step(3);
+  EXPECT_TRUE(IsPanelShown("UIMainPanel") && IsPanelShown("UIPackagePanel"));
+
+  UIMgr::Instance().HidePanel<app::UIMainPanel>();
+  UIMgr::Instance().ShowPanel<app::UIMainPanel>();
+  EXPECT_FALSE(IsPanelShown("UIPackagePanel"));
+}
+
+TEST_F(CityScreensTest, OfflineRequestsAreThrottledOnlyWhileRewardsAreKnown) {
+  OfflineRewardMgr& offline = RoleOfflineReward();
+  offline.InitAllData(Clock::Main().LocalTicks(), 1, {});
+  EXPECT_TRUE(offline.RequestGetAllData());
+  EXPECT_TRUE(offline.RequestGetAllData());
+  run.StepSeconds(1);
+
+  offline.InitAllData(Clock::Main().LocalTicks(), 1, Gold(5));
+  run.StepSeconds(4.9);
+  EXPECT_FALSE(offline.RequestGetAllData());
+  run.StepSeconds(0.2);
+  EXPECT_TRUE(offline.RequestGetAllData());
+}
+
+TEST_F(CityScreensTest, TheOfflineDotLightsAtTwoHoursButNotAfterALogout) {
+  const auto dotAfterThreeSeconds = [this](bool logsOut) {
+    RoleOfflineReward().InitAllData(Clock::Main().LocalTicks() - 7198 * Clock::kTicksPerSecond, 1, {});
+    run.StepSeconds(1.1);
+    EXPECT_EQ(game::RedDotManager::Instance().GetValue(OfflineRewardMgr::kTimeRedDot), 0);
+    if (logsOut) app::LoginMgr::Instance().Logout();
+    run.StepSeconds(2);
+    return game::RedDotManager::Instance().GetValue(OfflineRewardMgr::kTimeRedDot);
+  };
+  EXPECT_EQ(dotAfterThreeSeconds(false), 1);
+  EXPECT_EQ(dotAfterThreeSeconds(true), 0);
+  EXPECT_EQ(RoleOfflineReward().GetOfflineRewardTime(), 0);
+}
+
+}  // namespace
+}  // namespace emberwick::campaign
