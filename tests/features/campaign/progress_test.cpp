@@ -1,5 +1,7 @@
 // How levels open on a chapter's map, and features with them.
+#include "features/campaign/campaign_feature.h"
 #include "features/campaign/main_level_manager.h"
+#include "game/features/feature_registry.h"
 #include "game/role/role_player_manager.h"
 #include "game/unlocks/unlock_manager.h"
 #include "support/game_tables_test.h"
@@ -38,6 +40,8 @@ TEST_F(ProgressTest, ClearedLevelsOpenTheirShownNeighbours) {
 TEST_F(ProgressTest, AFeatureOpensWhenAllItsConditionsHold) {
   constexpr int kFeature = game::UnlockDefine::SHOP_UNLOCK_ID;
   EditRow<config::TbUnlockBase>(kFeature, [](auto& row) { row.ConditionParams = {{1, 1002}, {2, 1}, {3, 201}, {77}}; });
+  // The campaign answers whether a chapter (2) or a level (3) is cleared.
+  RegisterFeature(game::Features());
   game::UnlockManager& unlocks = game::UnlockManager::Instance();
   MainLevelManager& levels = MainLevelManager::Instance();
   unlocks.Init();
