@@ -37,9 +37,7 @@ void Describe(simserver::SRolePlayer& player, live::LoginRoleInfo& info) {
 }
 
 // One blow can bring hundreds of kill reports, and looking for changes after each would stall the server.
-bool CanChangeRole(protocol::Opcode opcode) {
-  return opcode != kOpcodeOf<live::Ping> && opcode != kOpcodeOf<live::C2S_BattleKillMonster_Test>;
-}
+constexpr double kSecondsBetweenKillSaves = 1;
 
 }  // namespace
 
@@ -67,9 +65,10 @@ void ClientSession::Commit() { m_link.Send(SaveAndTakePushes()); }
 
 std::string ClientSession::SaveAndTakePushes() {
   simserver::SRolePlayer& player = m_play->player;
+  const LiveForms& forms = m_host.services.liveForms;
   std::string frames;
-  for (auto& push : player.TakeOutbox()) frames += protocol::EncodeFrame(*ToLive(player, std::move(push)));
-  m_host.SaveRole(player);
+  for (auto& push : player.TakeOutbox()) frames += protocol::EncodeFrame(*forms.ToLive(player, std::move(push)));
+  m_host.players.SavePlayer(player);
   return frames;
 }
 
@@ -88,7 +87,7 @@ void ClientSession::OnFrame(const protocol::Frame& frame) {
   const bool served = console::Guard(type.name, [&] {
     const int32_t result =
         type.kind == Kind::Request ? ServeLoginStep(type.opcode, *request, *reply) : Serve(type, *request, reply.get());
-    if (m_play && CanChangeRole(type.opcode)) pushes = SaveAndTakePushes();
+    if (m_play && IsSaveDue(type.opcode)) pushes = SaveAndTakePushes();
     error = result;
   });
   if (!served && reply) reply->Clear();
@@ -110,9 +109,18 @@ void ClientSession::OnFrame(const protocol::Frame& frame) {
   if (!served) Close();
 }
 
+bool ClientSession::IsSaveDue(protocol::Opcode opcode) {
+  if (opcode == kOpcodeOf<live::Ping>) return false;
+  if (opcode != kOpcodeOf<live::C2S_BattleKillMonster_Test>) return true;
+  const double now = m_host.context.clock.RealTime();
+  if (now < m_nextKillSave) return false;
+  m_nextKillSave = now + kSecondsBetweenKillSaves;
+  return true;
+}
+
 int32_t ClientSession::Serve(const protocol::MessageType& type, const Message& request, Message* reply) {
   if (!m_play) return ErrorCode::ERR_RoleIdInValid;
-  return m_host.rules.Apply(*m_play, type.opcode, request, reply);
+  return m_host.services.rules.Apply(*m_play, type.opcode, request, reply);
 }
 
 int32_t ClientSession::ServeLoginStep(protocol::Opcode opcode, const Message& request, Message& reply) {
@@ -194,14 +202,14 @@ int32_t ClientSession::Login(const live::C2G_EnterGame& request, live::G2C_Enter
   m_play.reset();
   if (simserver::SRolePlayer* player = TryLoadRole(request.roleid())) {
     m_play.emplace(*player, m_host);
-    PushEntry(*player);
+    m_host.services.Enter(*player);
   }
   return ErrorCode::ERR_Success;
 }
 
 simserver::SRolePlayer* ClientSession::TryLoadRole(int64_t roleId) {
   simserver::SRolePlayer* player = nullptr;
-  console::Guard("loading a role", [&] { player = m_host.LoadRole(*m_account, roleId); });
+  console::Guard("loading a role", [&] { player = m_host.accounts.EnterGame(*m_account, roleId); });
   return player;
 }
 

@@ -32,6 +32,8 @@ class ClientSession final : public Peer {
   void OnFrame(const protocol::Frame& frame);
   int32_t Serve(const protocol::MessageType& type, const protocol::Message& request, protocol::Message* reply);
   int32_t ServeLoginStep(protocol::Opcode opcode, const protocol::Message& request, protocol::Message& reply);
+  // Kill reports are saved, with what they pushed, at most once a second.
+  bool IsSaveDue(protocol::Opcode opcode);
   std::string SaveAndTakePushes();
   // Null, after a line in the log, for a role whose file is damaged.
   simserver::SRolePlayer* TryLoadRole(int64_t roleId);
@@ -50,6 +52,7 @@ class ClientSession final : public Peer {
   bool m_closed = false;
   simserver::SAccountData* m_account = nullptr;
   std::optional<Play> m_play;
+  double m_nextKillSave = 0;
 };
 
 }  // namespace emberwick::localserver

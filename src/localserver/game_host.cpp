@@ -9,6 +9,10 @@ namespace {
 // The three kinds of dungeon ticket, and the passport's points.
 constexpr int32_t kCounterItems[] = {91030001, 91030002, 91030003, 91040001};
 
+// In the order in which a client that enters the game is told of the role.
+constexpr AddService kServices[] = {AddRoleService,  AddHeroService,   AddEquipmentService, AddItemService,
+                                    AddLevelService, AddEnergyService, AddGuideService};
+
 }  // namespace
 
 GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const ServerSettings& settings)
@@ -21,26 +25,11 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
       players(context),
       accounts(context, players),
       realmKeys(clock),
-      gateKeys(clock) {
+      gateKeys(clock),
+      services(context) {
   blockedWords.LoadDictionary(content.Tables.TbKeywords().DataList());
-  AddRoleRules(rules);
-  AddHeroRules(rules);
-  AddEquipmentRules(rules);
-  AddItemRules(rules);
-  AddLevelRules(rules);
-  AddGuideRules(rules);
-  if (settings.chatCommands) AddChatCommands(rules);
-}
-
-simserver::SRolePlayer* GameHost::LoadRole(const simserver::SAccountData& account, int64_t roleId) {
-  simserver::SRolePlayer* player = accounts.EnterGame(account, roleId);
-  if (player) player->GetRoleData().Energy = player->LiveData().Energy;
-  return player;
-}
-
-void GameHost::SaveRole(simserver::SRolePlayer& player) {
-  player.LiveData().Energy = player.GetRoleData().Energy;
-  players.SavePlayer(player);
+  for (const AddService add : kServices) add(services);
+  if (settings.chatCommands) AddChatCommands(services);
 }
 
 }  // namespace emberwick::localserver

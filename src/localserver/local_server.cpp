@@ -58,10 +58,11 @@ void LocalServer::WithRole(const std::string& account, const std::function<void(
     return session->second->Commit();
   }
   const simserver::SAccountData* data = host.accounts.GetAccount(account);
-  simserver::SRolePlayer* player = data && !data->RoleIds.empty() ? host.LoadRole(*data, data->RoleIds[0]) : nullptr;
+  simserver::SRolePlayer* player =
+      data && !data->RoleIds.empty() ? host.accounts.EnterGame(*data, data->RoleIds[0]) : nullptr;
   if (!player) throw std::invalid_argument("no role of " + account + " is known");
   action(*player);
-  host.SaveRole(*player);
+  host.players.SavePlayer(*player);
 }
 
 void LocalServer::Grant(const std::string& account, int32_t itemId, int32_t count) {

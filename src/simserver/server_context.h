@@ -11,6 +11,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "simserver/account/secrets.h"
+#include "simserver/player/progress_feed.h"
+#include "simserver/save/save_sections.h"
 
 namespace emberwick::simserver {
 
@@ -40,6 +42,9 @@ struct ServerContext {
   PasswordStrength passwordStrength = PasswordStrength::Interactive;
   // Items besides the currencies that a role holds as a plain number and never as stacks.
   std::vector<int32_t> counterItems;
+  // What the services of the host register, besides their rules.
+  SaveSections saves;
+  ProgressFeed progress;
 };
 
 }  // namespace emberwick::simserver

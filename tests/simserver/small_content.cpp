@@ -6,6 +6,7 @@
 #include "config/generated/heroes.h"
 #include "config/generated/items.h"
 #include "config/generated/main_levels.h"
+#include "config/generated/monsters.h"
 
 namespace emberwick::simserver::small {
 namespace {
@@ -152,6 +153,11 @@ void AddTheRest(Tables& tables) {
   std::vector<CfgSceneGuideLevel> guideLevels;
   for (const int32_t id : {1001, 1002}) AddRow(guideLevels, id).Reward = {Need(kGold, 7)};
   tables.Set(TbSceneGuideLevel(guideLevels));
+
+  std::vector<CfgMonsterBase> monsters;
+  AddRow(monsters, kRat).MonsterType = 1;
+  AddRow(monsters, kOgre).MonsterType = 3;
+  tables.Set(TbMonsterBase(monsters));
 
   std::vector<CfgKeywords> keywords(1);
   keywords[0].Key = "rude";

@@ -26,6 +26,9 @@ inline constexpr int32_t kChest = 4001;      // 10 gold, and 2 ore or 1 shard.
 inline constexpr int32_t kChoice = 5001;     // 3 ore or 2 shards.
 inline constexpr int32_t kHourglass = 1201;  // 100 seconds of offline reward.
 
+inline constexpr int32_t kRat = 3001;   // An ordinary monster.
+inline constexpr int32_t kOgre = 3002;  // A boss.
+
 // Heroes 1 to 12 are of career 1, and 1 and 2 are the starting heroes. They have three levels and three stars; the
 // first level costs 100 gold, 50 experience and 2 ore.
 //

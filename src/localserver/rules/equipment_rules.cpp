@@ -189,6 +189,7 @@ int32_t Compose(Play& play, const live::C2S_HeroEquipCompose& request, live::S2C
     player.RemoveFromStack(request.baseitemid(), 1);
     loot.GiveTo(player);
   }
+  player.Report(simserver::progress::EquipmentComposed{1});
   return ErrorCode::ERR_Success;
 }
 
@@ -202,25 +203,29 @@ int32_t OneKeyCompose(Play& play, const live::C2S_HeroEquipOneKeyCompose&, live:
   if (held.empty()) return ErrorCode::ERR_ItemComposeItemNotEnough;
 
   Loot loot;
+  int32_t allMerges = 0;
   for (const auto& [itemId, count] : held) {
     const int32_t merges = count / kPiecesPerMerge;
     player.RemoveItem(itemId, merges * kPiecesPerMerge);
     loot.Add(MergeOf(player.Tables(), itemId)->RewardItem, merges);
+    allMerges += merges;
   }
   loot.GiveTo(player);
   loot.ListIn(*reply.mutable_rewarditem());
+  player.Report(simserver::progress::EquipmentComposed{allMerges});
   return ErrorCode::ERR_Success;
 }
 
 }  // namespace
 
-void AddEquipmentRules(RuleBook& rules) {
-  rules.Add(EquipOn);
-  rules.Add(EquipOff);
-  rules.Add(OneKeyEquipOn);
-  rules.Add(OneKeyEquipOff);
-  rules.Add(Compose);
-  rules.Add(OneKeyCompose);
+// What a hero wears is kept with what only the live protocol knows, and travels with the heroes.
+void AddEquipmentService(ServiceBook& services) {
+  services.rules.Add(EquipOn);
+  services.rules.Add(EquipOff);
+  services.rules.Add(OneKeyEquipOn);
+  services.rules.Add(OneKeyEquipOff);
+  services.rules.Add(Compose);
+  services.rules.Add(OneKeyCompose);
 }
 
 }  // namespace emberwick::localserver

@@ -45,12 +45,14 @@ int32_t CompleteLevel(Play& play, const live::C2S_SceneGuideCompleteLevel& reque
 
 }  // namespace
 
-void AddGuideRules(RuleBook& rules) {
-  rules.Add(ViewProgress);
-  rules.Add(ViewSceneProgress);
-  rules.Add(StoreProgress);
-  rules.Add(StoreSceneProgress);
-  rules.Add(CompleteLevel);
+void AddGuideService(ServiceBook& services) {
+  services.rules.Add(ViewProgress);
+  services.rules.Add(ViewSceneProgress);
+  services.rules.Add(StoreProgress);
+  services.rules.Add(StoreSceneProgress);
+  services.rules.Add(CompleteLevel);
+  services.liveForms.AddTwin<legacy::S2C_GuideData, live::S2C_GuideData>();
+  services.entry.push_back([](SRolePlayer& player) { player.Push(SGuideService::GetAllData(player)); });
 }
 
 }  // namespace emberwick::localserver

@@ -1,11 +1,15 @@
 #include <algorithm>
 
 #include "localserver/rules/rules.h"
+#include "protocol/legacy/heroes.h"
 #include "protocol/live/heroes.h"
 #include "simserver/heroes/hero_requests.h"
+#include "simserver/player/entry_messages.h"
 
 namespace emberwick::localserver {
 namespace {
+
+using protocol::Message;
 
 void NameHero(const simserver::SHeroData* hero, auto& reply) {
   if (!hero) return;
@@ -44,14 +48,49 @@ int32_t ChangeGroup(Play& play, const live::C2S_ChangeHeroGroup& request, live::
   return error;
 }
 
+std::unique_ptr<Message> HeroesWithEquipment(SRolePlayer& player, const Message& from) {
+  auto to = std::make_unique<live::S2C_HeroData>();
+  CopyTwin(from, *to);
+  for (live::S2C_HeroInfo& hero : *to->mutable_herolist()) {
+    for (const simserver::DBWornItem& worn : player.LiveData().WornItems) {
+      if (worn.HeroId != hero.id()) continue;
+      live::EquipSlotInfo& slot = *hero.add_equipslotinfolist();
+      slot.set_partid(worn.PartId);
+      simserver::FillItemInfo(worn.Item, *slot.mutable_iteminfo());
+    }
+  }
+  return to;
+}
+
+// A battle needs a hero in the first slot, and the client believes each hero's flag.
+void PrepareHeroes(simserver::SHeroManager& heroes) {
+  if (heroes.GetHeroDataList().empty()) heroes.InitHeroDataList();
+  if (heroes.GetBattleHeroIdList().empty() && !heroes.GetHeroDataList().empty()) {
+    heroes.GroupMgr().UseGroup().AddHero(heroes.GetHeroDataList().front().Id);
+  }
+  for (simserver::SHeroData* hero : heroes.GetBattleHeroList()) hero->SetBattle(true);
+}
+
+void EnterHeroes(SRolePlayer& player) {
+  PrepareHeroes(player.HeroMgr());
+  player.Push(simserver::BuildHeroData(player));
+  player.Push(simserver::BuildHeroGroupData(player));
+}
+
 }  // namespace
 
-void AddHeroRules(RuleBook& rules) {
-  rules.Add(Open);
-  rules.Add(LevelUp);
-  rules.Add(StarUp);
-  rules.Add(GoBattle);
-  rules.Add(ChangeGroup);
+void AddHeroService(ServiceBook& services) {
+  services.rules.Add(Open);
+  services.rules.Add(LevelUp);
+  services.rules.Add(StarUp);
+  services.rules.Add(GoBattle);
+  services.rules.Add(ChangeGroup);
+  // The live heroes carry what they wear.
+  services.liveForms.Add<legacy::S2C_HeroData>(HeroesWithEquipment);
+  services.liveForms.AddTwin<legacy::S2C_HeroInfo, live::S2C_HeroInfo>();
+  services.liveForms.AddTwin<legacy::S2C_HeroBattleUpdate, live::S2C_HeroBattleUpdate>();
+  services.liveForms.AddTwin<legacy::S2C_HeroGroupData, live::S2C_HeroGroupData>();
+  services.entry.push_back(EnterHeroes);
 }
 
 }  // namespace emberwick::localserver

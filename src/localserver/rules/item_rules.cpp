@@ -4,7 +4,9 @@
 #include "config/shared_rules.h"
 #include "localserver/rules/loot.h"
 #include "localserver/rules/rules.h"
+#include "protocol/legacy/items.h"
 #include "simserver/items/drop_rand_group.h"
+#include "simserver/player/entry_messages.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -82,9 +84,15 @@ int32_t ChooseFromBox(Play& play, const live::C2S_ItemChooseBoxSelect& request, 
 
 }  // namespace
 
-void AddItemRules(RuleBook& rules) {
-  rules.Add(UseItem);
-  rules.Add(ChooseFromBox);
+// The bag.
+void AddItemService(ServiceBook& services) {
+  services.rules.Add(UseItem);
+  services.rules.Add(ChooseFromBox);
+  services.liveForms.AddTwin<legacy::S2C_Package_ItemInfo, live::S2C_Package_ItemInfo>();
+  services.liveForms.AddTwin<legacy::S2C_Package_Add, live::S2C_Package_Add>();
+  services.liveForms.AddTwin<legacy::S2C_Package_Update, live::S2C_Package_Update>();
+  services.liveForms.AddTwin<legacy::S2C_Package_Remove, live::S2C_Package_Remove>();
+  services.entry.push_back([](SRolePlayer& player) { player.Push(simserver::BuildPackageData(player)); });
 }
 
 }  // namespace emberwick::localserver

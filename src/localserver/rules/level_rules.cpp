@@ -4,6 +4,7 @@
 
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
+#include "config/generated/monsters.h"
 #include "localserver/live_messages.h"
 #include "localserver/rules/loot.h"
 #include "localserver/rules/rules.h"
@@ -14,6 +15,7 @@
 namespace emberwick::localserver {
 namespace {
 
+using protocol::Message;
 using simserver::SChapterInfo;
 
 constexpr int32_t kCommonBattle = 1;
@@ -79,7 +81,13 @@ int32_t EndBattle(Play& play, const live::C2S_BattleEnd_Test& report) {
   return ErrorCode::ERR_Success;
 }
 
-// TODO(quests): count C2S_BattleKillMonster_Test, saving once a second. Until then a kill report changes nothing.
+// Only a kill in the level entered counts, and as the monster that the tables know.
+int32_t CountKill(Play& play, const live::C2S_BattleKillMonster_Test& report) {
+  const auto* monster = play.player.Tables().TbMonsterBase().GetOrDefault(report.monsterid());
+  if (!play.enteredLevel || !monster) return kInvalidRequest;
+  play.player.Report(simserver::progress::MonsterKilled{monster->Id, monster->MonsterType});
+  return ErrorCode::ERR_Success;
+}
 
 int32_t TakeChapterReward(Play& play, const live::C2S_GetChapterReward& request, live::S2C_GetChapterReward& reply) {
   reply.set_chapterid(request.chapterid());
@@ -125,20 +133,55 @@ int32_t TakeOfflineReward(Play& play, const live::C2S_OfflineRewardGet& request,
   return reply.error();
 }
 
-}  // namespace
+std::unique_ptr<Message> Chapter(SRolePlayer& player, const Message& message) {
+  constexpr int32_t kClaimed = 2;
+  const auto& from = static_cast<const legacy::S2C_MainLevel&>(message);
+  auto to = std::make_unique<live::S2C_MainLevel>();
+  to->set_chapterid(from.chapterid());
+  to->set_currentlevelid(from.currentlevelid());
+  to->set_isgetreward(from.isgetreward());
+  to->set_isclean(player.LevelMgr().GetChapter(from.chapterid())->isClean());
+  for (const auto& level : from.levelinfolist()) CopyTwin(level, *to->add_levelinfolist());
+  // A reward that is earned but unclaimed goes as 0: the client lights its red dot only when it finds that out itself.
+  for (const auto& row : player.Tables().TbCfgChapterCountReward().DataList()) {
+    if (row.Chapter != from.chapterid()) continue;
+    live::S2C_CountRewardInfo& reward = *to->add_countrewardlist();
+    reward.set_cfgid(row.Id);
+    if (std::ranges::count(player.LiveData().ClaimedCountRewards, row.Id) > 0) reward.set_status(kClaimed);
+  }
+  return to;
+}
 
-void AddLevelRules(RuleBook& rules) {
-  rules.Add(ViewChapter);
-  rules.Add(EnterLevel);
-  rules.Add(EndBattle);
-  rules.Add(TakeChapterReward);
-  rules.Add(TakeCountReward);
-  rules.Add(ViewOfflineReward);
-  rules.Add(TakeOfflineReward);
+std::unique_ptr<Message> LevelUpdate(SRolePlayer& player, const Message& message) {
+  const auto& from = static_cast<const legacy::S2C_MainLevelUpdate&>(message);
+  auto to = std::make_unique<live::S2C_MainLevelUpdate>();
+  to->set_chapterid(from.chapterid());
+  to->set_currentlevelid(from.currentlevelid());
+  to->set_chapterisclean(player.LevelMgr().GetChapter(from.chapterid())->isClean());
+  CopyTwin(from.levelinfolist(), *to->mutable_levelinfolist());
+  return to;
 }
 
 void PushReachedChapters(SRolePlayer& player) {
   for (int32_t id = 1; ReachedChapter(player, id); ++id) player.LevelMgr().SendClientLevelInfo(id);
+}
+
+}  // namespace
+
+// The campaign: main levels, their chapters and count rewards, and the offline reward. The count rewards taken are
+// kept with what only the live protocol knows.
+void AddLevelService(ServiceBook& services) {
+  services.rules.Add(ViewChapter);
+  services.rules.Add(EnterLevel);
+  services.rules.Add(EndBattle);
+  services.rules.Add(CountKill);
+  services.rules.Add(TakeChapterReward);
+  services.rules.Add(TakeCountReward);
+  services.rules.Add(ViewOfflineReward);
+  services.rules.Add(TakeOfflineReward);
+  services.liveForms.Add<legacy::S2C_MainLevel>(Chapter);
+  services.liveForms.Add<legacy::S2C_MainLevelUpdate>(LevelUpdate);
+  services.entry.push_back(PushReachedChapters);
 }
 
 }  // namespace emberwick::localserver

@@ -6,7 +6,7 @@
 #include "localserver/game_host.h"
 #include "localserver/live_messages.h"
 #include "localserver/rules/rules.h"
-#include "protocol/legacy/guide.h"
+#include "protocol/legacy/login.h"
 #include "protocol/live/role.h"
 #include "protocol/live/social.h"
 #include "simserver/player/entry_messages.h"
@@ -39,36 +39,50 @@ int32_t RunChatCommand(Play& play, const live::C2S_Chat& request) {
   return ErrorCode::ERR_Success;
 }
 
-// A battle needs a hero in the first slot, and the client believes each hero's flag.
-void PrepareHeroes(simserver::SHeroManager& heroes) {
-  if (heroes.GetHeroDataList().empty()) heroes.InitHeroDataList();
-  if (heroes.GetBattleHeroIdList().empty() && !heroes.GetHeroDataList().empty()) {
-    heroes.GroupMgr().UseGroup().AddHero(heroes.GetHeroDataList().front().Id);
-  }
-  for (simserver::SHeroData* hero : heroes.GetBattleHeroList()) hero->SetBattle(true);
+void ReportLoginDay(SRolePlayer& player) {
+  constexpr int64_t kTicksPerDay = int64_t{24 * 3600} * Clock::kTicksPerSecond;
+  const auto day = static_cast<int32_t>((player.Context().clock.LocalTicks() - Clock::kUnixEpochTicks) / kTicksPerDay);
+  // A clock that was set back must not count a day twice.
+  int32_t& last = player.LiveData().LoginDay;
+  if (day <= last) return;
+  last = day;
+  player.Report(simserver::progress::LoginDay{day});
 }
 
-}  // namespace
-
-void AddRoleRules(RuleBook& rules) { rules.Add(ChangeName); }
-
-void AddChatCommands(RuleBook& rules) { rules.Add(RunChatCommand); }
-
-void PushEntry(SRolePlayer& player) {
+void EnterRole(SRolePlayer& player) {
   simserver::SRoleData& role = player.GetRoleData();
   role.Level = std::max(role.Level, 1);
-  PrepareHeroes(player.HeroMgr());
-
   live::S2C_EnterGame entry;
   CopyTwin(simserver::BuildRoleData(player), *entry.mutable_roledata());
   player.Push(std::move(entry));
-  player.Push(simserver::BuildHeroData(player));
-  player.Push(simserver::BuildHeroGroupData(player));
-  player.Push(simserver::BuildPackageData(player));
-  PushReachedChapters(player);
-  // The role's record has no field for the energy, so it travels as a change.
-  player.SetEnergy(role.Energy);
-  player.Push(simserver::SGuideService::GetAllData(player));
+  ReportLoginDay(player);
 }
+
+void LoadEnergy(SRolePlayer& player, const simserver::DBPlayer& record) {
+  player.GetRoleData().Energy = record.Live.Energy;
+}
+
+void StoreEnergy(const SRolePlayer& player, simserver::DBPlayer& record) {
+  record.Live.Energy = player.GetRoleData().Energy;
+}
+
+void PushEnergy(SRolePlayer& player) { player.SetEnergy(player.GetRoleData().Energy); }
+
+}  // namespace
+
+void AddRoleService(ServiceBook& services) {
+  services.rules.Add(ChangeName);
+  services.liveForms.AddTwin<legacy::S2C_CurrencyChange, live::S2C_CurrencyChange>();
+  services.entry.push_back(EnterRole);
+}
+
+// The role's record has no field for the energy, so it is kept with what only the live protocol knows, and it
+// travels as a change.
+void AddEnergyService(ServiceBook& services) {
+  services.saves.Add({.load = LoadEnergy, .store = StoreEnergy});
+  services.entry.push_back(PushEnergy);
+}
+
+void AddChatCommands(ServiceBook& services) { services.rules.Add(RunChatCommand); }
 
 }  // namespace emberwick::localserver

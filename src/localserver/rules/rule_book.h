@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "protocol/live/error_code.h"
 #include "protocol/message.h"
@@ -37,19 +40,19 @@ inline constexpr int32_t kAnsweredByPush = INT32_MIN;
 // sends what was pushed, and then sends the reply.
 class RuleBook {
  public:
+  // Each throws for a message that has a rule already.
   template <class Request>
   void Add(int32_t (*rule)(Play&, const Request&, protocol::ReplyOf<Request>&)) {
-    m_rules[protocol::kOpcodeOf<Request>] = [rule](Play& play, const auto& request, auto* reply) {
+    Put(protocol::kOpcodeOf<Request>, [rule](Play& play, const auto& request, auto* reply) {
       return rule(play, static_cast<const Request&>(request), static_cast<protocol::ReplyOf<Request>&>(*reply));
-    };
+    });
   }
 
   // For a reply that holds only the code, or a message that has none.
   template <class Request>
   void Add(int32_t (*rule)(Play&, const Request&)) {
-    m_rules[protocol::kOpcodeOf<Request>] = [rule](Play& play, const auto& request, auto*) {
-      return rule(play, static_cast<const Request&>(request));
-    };
+    Put(protocol::kOpcodeOf<Request>,
+        [rule](Play& play, const auto& request, auto*) { return rule(play, static_cast<const Request&>(request)); });
   }
 
   int32_t Apply(Play& play, protocol::Opcode opcode, const protocol::Message& request, protocol::Message* reply) const {
@@ -58,7 +61,16 @@ class RuleBook {
   }
 
  private:
-  std::map<protocol::Opcode, std::function<int32_t(Play&, const protocol::Message&, protocol::Message*)>> m_rules;
+  using Rule = std::function<int32_t(Play&, const protocol::Message&, protocol::Message*)>;
+
+  void Put(protocol::Opcode opcode, Rule rule) {
+    if (!m_rules.emplace(opcode, std::move(rule)).second) {
+      const protocol::MessageType* type = protocol::FindType(protocol::Set::Live, opcode);
+      throw std::logic_error(std::string(type ? type->name : "a message") + " has a rule already");
+    }
+  }
+
+  std::map<protocol::Opcode, Rule> m_rules;
 };
 
 }  // namespace emberwick::localserver

@@ -1,7 +1,7 @@
-// The features that the server answers, one file of rules each.
+// The services that the server runs, one file of rules each. Each function registers all of its service.
 #pragma once
 
-#include "localserver/rules/rule_book.h"
+#include "localserver/rules/service_book.h"
 #include "simserver/player/role_player.h"
 #include "simserver/request_errors.h"
 
@@ -11,16 +11,15 @@ using simserver::kInvalidRequest;
 using simserver::SErrorCode;
 using simserver::SRolePlayer;
 
-void AddRoleRules(RuleBook& rules);
-void AddHeroRules(RuleBook& rules);
-void AddEquipmentRules(RuleBook& rules);
-void AddItemRules(RuleBook& rules);
-void AddLevelRules(RuleBook& rules);
-void AddGuideRules(RuleBook& rules);
-void AddChatCommands(RuleBook& rules);
+using AddService = void (*)(ServiceBook& services);
 
-// Everything that a client is told, unasked, as it enters the game.
-void PushEntry(SRolePlayer& player);
-void PushReachedChapters(SRolePlayer& player);
+void AddRoleService(ServiceBook& services);
+void AddHeroService(ServiceBook& services);
+void AddEquipmentService(ServiceBook& services);
+void AddItemService(ServiceBook& services);
+void AddLevelService(ServiceBook& services);
+void AddEnergyService(ServiceBook& services);
+void AddGuideService(ServiceBook& services);
+void AddChatCommands(ServiceBook& services);
 
 }  // namespace emberwick::localserver

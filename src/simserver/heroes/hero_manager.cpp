@@ -94,7 +94,7 @@ void SHeroManager::OpenHero(int32_t cfgId) {
   const SHeroData* hero = AddHero(cfgId);
   if (!hero) return;
   SyncHeroAttribute(*hero);
-  // TODO(quests): report the opening.
+  m_owner.Report(progress::HeroOpened{hero->CfgId});
   if (hero->IsBattle) SendBattleStatus(hero->Id, m_groupMgr.UseGroupId(), true);
 }
 
@@ -103,7 +103,7 @@ void SHeroManager::LevelUp(int64_t heroId) {
   if (!hero) return;
   hero->SetLevel(hero->Level + 1);
   SyncHeroAttribute(*hero);
-  // TODO(quests): report the new level.
+  m_owner.Report(progress::HeroLevelled{hero->CfgId, hero->Level});
 }
 
 void SHeroManager::StarLevelUp(int64_t heroId) {
@@ -111,7 +111,7 @@ void SHeroManager::StarLevelUp(int64_t heroId) {
   if (!hero) return;
   hero->SetStarLevel(hero->StarLevel + 1);
   SyncHeroAttribute(*hero);
-  // TODO(quests): report the new star.
+  m_owner.Report(progress::HeroStarred{hero->CfgId, hero->StarLevel});
 }
 
 void SHeroManager::GoBattle(int64_t heroId, int32_t groupIndex, bool isBattle) {

@@ -80,7 +80,7 @@ int32_t SLevelMgr::GetChapterReward(int32_t chapterId) {
   chapter->IsGetReward = true;
   m_player.AddItems(SPropData::ListOf(m_player.Tables(), chapter->GetReward()));
   m_player.OfflineRewardMgr().SetChapterId(chapterId);
-  // TODO(quests): report the finished chapter.
+  m_player.Report(progress::ChapterFinished{chapterId});
   return SErrorCode::Success;
 }
 
@@ -91,13 +91,13 @@ void SLevelMgr::OnFightComplete(int32_t chapterId, int32_t levelId, int32_t poin
   chapter->CompleteLevel(levelId);
   PayBattlePoints(pointCount);
   m_player.AddItems(SPropData::ListOf(m_player.Tables(), level->Row->Reward));
-  // TODO(quests): report the chapter's number of cleared levels.
 
   legacy::S2C_MainLevelUpdate update;
   update.set_chapterid(chapterId);
   update.set_currentlevelid(levelId);
   FillLevelInfo(*level, *update.mutable_levelinfolist());
   m_player.Push(std::move(update));
+  m_player.Report(progress::BattleWon{chapterId, levelId, chapter->GetCompletedLevelCount()});
 }
 
 void SLevelMgr::PayBattlePoints(int32_t pointCount) {

@@ -56,6 +56,7 @@ int32_t SOfflineRewardMgr::GetReward(int32_t rewardType) {
   if (items.empty()) return SErrorCode::OfflineRewardItemNotEnough;
   for (const SItem& item : items) m_player.AddItem(item.ItemId, item.Count, item.IsBind);
   SetGetRewardTime();
+  m_player.Report(progress::OfflineRewardTaken{});
   return SErrorCode::Success;
 }
 

@@ -71,6 +71,7 @@ void SRolePlayer::LoadFromDB(const DBPlayer& record) {
   m_packageMgr.LoadData(record.PackageData);
   m_offlineRewardMgr.LoadData(record.OfflineRewardData);
   m_guideMgr.LoadData(record.GuideData);
+  m_context.saves.Load(*this, record);
 }
 
 DBPlayer SRolePlayer::GetDBData() const {
@@ -91,6 +92,7 @@ DBPlayer SRolePlayer::GetDBData() const {
   record.PackageData = m_packageMgr.GetDBData();
   record.OfflineRewardData = m_offlineRewardMgr.GetDBData();
   record.GuideData = m_guideMgr.GetDBData();
+  m_context.saves.Store(*this, record);
   return record;
 }
 

@@ -64,12 +64,16 @@ class SRolePlayer {
   const config::Tables& Tables() const { return m_context.Tables(); }
 
   SRoleData& GetRoleData() { return m_roleData; }
+  const SRoleData& GetRoleData() const { return m_roleData; }
   SHeroManager& HeroMgr() { return m_heroMgr; }
   SLevelMgr& LevelMgr() { return m_levelMgr; }
   SPackageManager& PackageMgr() { return m_packageMgr; }
   SOfflineRewardMgr& OfflineRewardMgr() { return m_offlineRewardMgr; }
   SGuideMgr& GuideMgr() { return m_guideMgr; }
   DBLiveData& LiveData() { return m_kept.Live; }
+
+  // Tells the services that count what the role achieves.
+  void Report(ProgressEvent event) { m_context.progress.Report(*this, std::move(event)); }
 
   const std::string& Name() const { return m_roleData.Name; }
   void SetName(std::string name) { m_roleData.Name = std::move(name); }

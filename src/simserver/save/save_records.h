@@ -153,6 +153,7 @@ struct DBLiveData {
   std::vector<DBCounter> Counters;
   std::vector<DBWornItem> WornItems;
   std::vector<int32_t> ClaimedCountRewards;
+  int32_t LoginDay = 0;  // Of the last entry: local days since 1 January 1970.
 };
 
 struct DBPlayer {

@@ -1,0 +1,30 @@
+// What each service of the server declares in the one function that registers it: its rules, the live forms of what
+// it pushes, what it tells a client that enters the game, its save sections and its progress listeners.
+#pragma once
+
+#include <vector>
+
+#include "localserver/live_messages.h"
+#include "localserver/rules/rule_book.h"
+#include "simserver/server_context.h"
+
+namespace emberwick::localserver {
+
+struct ServiceBook {
+  using EntryStep = void (*)(simserver::SRolePlayer&);
+
+  explicit ServiceBook(simserver::ServerContext& context) : saves(context.saves), progress(context.progress) {}
+
+  // Tells a client, unasked, everything that it needs as it enters the game.
+  void Enter(simserver::SRolePlayer& player) const {
+    for (const EntryStep step : entry) step(player);
+  }
+
+  RuleBook rules;
+  LiveForms liveForms;
+  std::vector<EntryStep> entry;  // In the order of the services.
+  simserver::SaveSections& saves;
+  simserver::ProgressFeed& progress;
+};
+
+}  // namespace emberwick::localserver

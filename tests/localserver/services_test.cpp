@@ -1,0 +1,101 @@
+#include <stdexcept>
+
+#include "engine/base/files.h"
+#include "localserver/game_host.h"
+#include "localserver/requests.h"
+#include "localserver/rules/rules.h"
+#include "protocol/legacy/heroes.h"
+#include "protocol/live/heroes.h"
+#include "simserver/small_content.h"
+
+namespace emberwick::localserver {
+namespace {
+
+using namespace simserver::small;
+using simserver::ProgressEvent;
+using simserver::progress::BattleWon;
+using simserver::progress::EquipmentComposed;
+using simserver::progress::LoginDay;
+using simserver::progress::MonsterKilled;
+
+// The host's services, reached without a connection, with what the role's feed told them.
+class ServicesTest : public testing::Test {
+ protected:
+  ServicesTest() {
+    host.context.progress.Subscribe([this](SRolePlayer& role, const ProgressEvent& event) {
+      if (role.Id() == player.Id()) heard.push_back(event);
+    });
+  }
+
+  template <class Request>
+  int32_t Apply(const Request& request) {
+    auto reply = protocol::FindType(protocol::Set::Live, protocol::TypeOf(request).reply);
+    auto message = reply ? reply->create() : nullptr;
+    return host.services.rules.Apply(play, protocol::kOpcodeOf<Request>, request, message.get());
+  }
+
+  static live::C2S_BattleKillMonster_Test Kill(int32_t monsterId, int32_t claimedType = 3) {
+    live::C2S_BattleKillMonster_Test report;
+    report.set_monsterid(monsterId);
+    report.set_monstertype(claimedType);
+    return report;
+  }
+
+  static Clock SteppedClock() {
+    Clock clock;
+    clock.StartStepping(1'704'067'200'000);  // 1 January 2024: day 19723 since 1970.
+    return clock;
+  }
+
+  files::TemporaryFolder folder;
+  Clock clock = SteppedClock();
+  GameHost host{Content(), clock,
+                ServerSettings{.dataFolder = folder.Path(), .passwordStrength = simserver::PasswordStrength::ForTests}};
+  SRolePlayer& player = *host.players.GetPlayerFromDB(host.players.CreatePlayer(7).Id());
+  Play play{player, host};
+  std::vector<ProgressEvent> heard;
+};
+
+TEST_F(ServicesTest, AKillCountsOnlyInsideAnEnteredBattleAndAsTheTablesHaveIt) {
+  Apply(Kill(kRat));
+  ASSERT_EQ(Apply(ask::EnterLevel(1, 2)), 0);
+  Apply(Kill(kRat));
+  Apply(Kill(404));
+  Apply(Kill(kOgre, 1));
+  ASSERT_EQ(Apply(ask::Win(102)), 0);
+  Apply(Kill(kOgre));
+
+  EXPECT_EQ(heard, (std::vector<ProgressEvent>{MonsterKilled{kRat, 1}, MonsterKilled{kOgre, 3}, BattleWon{1, 2, 1}}));
+}
+
+TEST_F(ServicesTest, TheFirstEntryOfEachLocalDayIsALoginDay) {
+  host.services.Enter(player);
+  host.players.SavePlayer(player);
+  host.players.GetPlayerFromDB(player.Id());
+  clock.Step(23 * 3600);
+  host.services.Enter(player);
+  clock.Step(3600);
+  host.services.Enter(player);
+  EXPECT_EQ(heard, (std::vector<ProgressEvent>{LoginDay{19723}, LoginDay{19724}}));
+}
+
+TEST_F(ServicesTest, EveryMergeCounts) {
+  player.AddItem(kSword, 9, false);
+  std::vector<int64_t> swords;
+  for (const auto* stack : player.PackageMgr().GetItemList(kSword)) swords.push_back(stack->Id);
+  ASSERT_EQ(Apply(ask::Merge(swords[0], {swords[1], swords[2]})), 0);
+  ASSERT_EQ(Apply(live::C2S_HeroEquipOneKeyCompose()), 0);
+  EXPECT_EQ(heard, (std::vector<ProgressEvent>{EquipmentComposed{1}, EquipmentComposed{2}}));
+}
+
+TEST_F(ServicesTest, TwoServicesCannotClaimOneMessage) {
+  ServiceBook services(host.context);
+  AddHeroService(services);
+  EXPECT_THROW(AddHeroService(services), std::logic_error);
+  LiveForms forms;
+  forms.AddTwin<legacy::S2C_HeroInfo, live::S2C_HeroInfo>();
+  EXPECT_THROW((forms.AddTwin<legacy::S2C_HeroInfo, live::S2C_HeroInfo>()), std::logic_error);
+}
+
+}  // namespace
+}  // namespace emberwick::localserver
