@@ -1,5 +1,6 @@
 // What each feature that is not built yet will hook in, by its registration function. Its slots already stand in
-// step_order.h, and its buttons stay hidden until it registers an entry for them. Each line goes when its feature
+// step_order.h, and its buttons stay hidden until it registers an entry for them; a page's slot in the bottom row
+// opens by itself. Each feature brings its events as an enumeration of its own. Each line goes when its feature
 // registers.
 #pragma once
 
@@ -9,7 +10,7 @@
 // TODO(card-pulls): PullCardBtn (1017) opens UIPullCardPanel; its dot is PullCardRedDot on MAIN_UI_PULLCARD.
 // TODO(treasure-box): ActiveTreasureBoxManager: Boot, and RequestInit on EnterGame.
 // TODO(treasure-box): the page kMenuTreasureBox, ChestBtn (unlock TREASUREBOX_UNLOCK_ID), shows
-// UIActiveTreasureBoxPanel, dot MAIN_UI_BAOXIANG; activate its slot in UIMainMenuPanel.
+// UIActiveTreasureBoxPanel, dot MAIN_UI_BAOXIANG.
 // TODO(quests): QuestManager: Init, Logout (ClearData), Dispose.
 // TODO(quests): QuestBtn (1012) opens UIQuestPanel; its dot is QuestBtnRedDot on MAIN_UI_QUEST.
 // TODO(daily-goals): DailyGoalManager: Init, RequestInitData on EnterGame, Logout (ClearData), Dispose.
@@ -30,7 +31,7 @@
 // TODO(dungeons): DailyCopyMapManager: Init, RequestInitData on EnterGame, Logout (ClearData), Dispose; the
 // counters of the tickets 91030001 to 91030003, the Count of the daily dungeons 1001 to 1003.
 // TODO(dungeons): the page kMenuDungeons, ActivityBtn (unlock DAILY_COPY_MAP_NA_UNLOCK_ID), shows
-// UIDailyCopyMapPanel, dot MAIN_UI_DAILY_COPY_MAP; activate its slot in UIMainMenuPanel.
+// UIDailyCopyMapPanel, dot MAIN_UI_DAILY_COPY_MAP.
 // TODO(mail): MailBoxManager: Init, RequestAllMail on EnterGame, Logout (ClearData), Dispose.
 // TODO(mail): MailBoxBtn (1015) opens UIMailBoxPanel; its dot is MailBoxRedDot on MAIN_UI_MAIL.
 // TODO(friends): FriendManager: Init, Logout (ClearData), Dispose.

@@ -1,4 +1,5 @@
-// The game's event ids. The comment beside an event lists the arguments that it is raised with.
+// The events that the shared layer, the battle and the shell raise. The comment beside an event lists the arguments
+// that it is raised with. A feature keeps its own events in an enumeration of its own, with its own bus.
 #pragma once
 
 #include <cstdint>
@@ -56,8 +57,6 @@ namespace emberwick::framework {
   X(MessageSystemTip) /* string, float */ \
   X(MainLevelUpdate) \
   X(MainChapterCountRewardUpdate) /* int, int */ \
-  X(DailyLimitUpdate) \
-  X(PayRechargeListUpdate) \
   X(GoldMoneyChange) \
   X(RealMoneyChange) \
   X(HeroExpChange) \
@@ -67,73 +66,18 @@ namespace emberwick::framework {
   X(SceneChestBoxDead) /* SceneChestBox */ \
   X(SceneChestBoxOpen) /* SceneChestBox */ \
   X(SceneChestBoxReborn) /* SceneChestBox */ \
-  X(ActiveTreasureBoxInit) \
-  X(ActiveTreasureBoxOpenBox) /* list of PropData */ \
-  X(ActiveTreasureBoxPointReward) \
-  X(ActiveTreasureBoxPointUpdate) \
   X(SceneSectionUpdate) /* int */ \
-  X(QuestComplete) /* int */ \
-  X(QuestAccept) /* int */ \
-  X(QuestProgressUpdate) /* int, int */ \
-  X(QuestAchievementUpdate) \
-  X(QuestAchievementCompleted) /* int */ \
   X(OfflineRewardGet) \
   X(OfflineRewardData) \
-  X(PullCardInit) \
-  X(PullCardTargetUpdate) \
-  X(PullCardGetPull) \
-  X(FriendListUpdate) \
-  X(FriendAdd) /* int64 */ \
-  X(FriendRemove) /* int64 */ \
-  X(FriendView) \
-  X(ChatAddMiniMessage) \
-  X(ChatAddMessage) /* SMSData */ \
-  X(MailInfoInit) \
-  X(MailInfoUpdate) /* int64 */ \
-  X(MailInfoRemove) /* int64 */ \
-  X(MailInfoAdd) /* int64 */ \
   X(Enter_Game) \
   X(Create_Role) \
   X(Level_Up) \
   X(Game_Logout) \
   X(VerifyLogin) /* SDKLoginInfo, int, int */ \
-  X(FirstGiftUpdate) \
-  X(GrowthGiftDataUpdate) /* int */ \
-  X(GrowthGiftDataBuy) /* int */ \
-  X(GrowthGiftTargetUpdate) /* int, int */ \
-  X(MonthCardInfoUpdate) \
-  X(SpecialGiftDataInit) \
-  X(SpecialGiftDataRemove) /* int */ \
-  X(SpecialGiftDataAdd) /* int */ \
-  X(DailyGoalDataInit) \
-  X(DailyGoalDataUpdate) \
-  X(DailyGoalRewardUpdate) \
-  X(DailyGoalPointUpdate) \
-  X(FeedBackListUpdate) \
-  X(FeedBackDetailUpdate) /* FeedBackDetailInfo */ \
-  X(FeedBackSubmitSuss) \
-  X(CopyMapDataUpdate) \
-  X(CopyMapTowerDataUpdate) \
-  X(CopyMapNaDataUpdate) \
-  X(CopyMapBossDataUpdate) \
   X(CopyMapBossDamageUpdate) \
   X(CopyMapBossLevelEnd) \
   X(CopyMapBossCurLevelUpdate) /* int */ \
-  X(CopyMapBossRankUpdate) \
-  X(NewUnlockUpdate) /* int */ \
-  X(PassportRewardUpdate) /* int */ \
-  X(PassportRewardBuy) /* int */ \
-  X(PassportPointUpdate) /* int, int */ \
-  X(SevenDayDataInit) \
-  X(SevenDayDataUpdate) /* int */ \
-  X(SevenDayInfoStatusUpdate) \
-  X(SevenDayInfoProgressUpdate) /* int, int */ \
-  X(SevenDayRewardUpdate) \
-  X(SevenDayPointUpdate) \
-  X(SevenDayTaskEnd) \
-  X(SevenDayEnd) \
-  X(CherishGiftInitData) \
-  X(CherishGiftUpdate) /* int */
+  X(NewUnlockUpdate) /* int */
 // clang-format on
 
 enum class EGameEventEnum : std::int32_t {
