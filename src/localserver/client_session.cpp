@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/base/console.h"
@@ -10,6 +11,7 @@
 #include "localserver/live_messages.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/battle.h"
+#include "protocol/live/items.h"
 #include "protocol/live/role.h"
 #include "protocol/live/session.h"
 
@@ -36,6 +38,56 @@ void Describe(simserver::SRolePlayer& player, live::LoginRoleInfo& info) {
   info.set_rolename(player.Name());
 }
 
+// The first stacks of a package in the list, the rest one by one, as the client adds them after it.
+std::string SplitPackage(const live::S2C_Package_ItemInfo& package) {
+  // Room for the opcode and each entry's tag and length.
+  constexpr size_t kFrameRoom = protocol::kMaxFrameLength - 16;
+  constexpr size_t kEntryOverhead = 4;
+  live::S2C_Package_ItemInfo first;
+  first.set_rpcid(package.rpcid());
+  size_t size = 0;
+  int taken = 0;
+  for (; taken < package.itemlist_size(); ++taken) {
+    size += package.itemlist(taken).ByteSizeLong() + kEntryOverhead;
+    if (size > kFrameRoom) break;
+    *first.add_itemlist() = package.itemlist(taken);
+  }
+  std::string frames = protocol::EncodeFrame(first);
+  for (int rest = taken; rest < package.itemlist_size(); ++rest) {
+    live::S2C_Package_Add added;
+    *added.mutable_iteminfo() = package.itemlist(rest);
+    frames += protocol::EncodeFrame(added);
+  }
+  return frames;
+}
+
+// A push too long for a frame must not end the connection: the package is split, anything else left out with a line
+// in the log.
+std::string EncodePush(const Message& push) {
+  try {
+    return protocol::EncodeFrame(push);
+  } catch (const std::length_error&) {
+    if (const auto* package = dynamic_cast<const live::S2C_Package_ItemInfo*>(&push)) return SplitPackage(*package);
+    console::Error(fmt::format("{} is too long to send, and is left out", protocol::TypeOf(push).name));
+    return {};
+  }
+}
+
+// A reply too long for a frame is logged and answered with the server's failure code, which is short.
+std::string EncodeReply(const protocol::MessageType& type, Message& reply, int32_t rpcId, int32_t error) {
+  type.setRpcId(reply, rpcId);
+  type.setError(reply, error);
+  try {
+    return protocol::EncodeFrame(reply);
+  } catch (const std::length_error&) {
+    console::Error(fmt::format("{} is too long to send, and is answered with a failure", type.name));
+    reply.Clear();
+    type.setRpcId(reply, rpcId);
+    type.setError(reply, ErrorCode::ERR_NetWorkError);
+    return protocol::EncodeFrame(reply);
+  }
+}
+
 // One blow can bring hundreds of kill reports, and looking for changes after each would stall the server.
 bool CanChangeRole(protocol::Opcode opcode) {
   return opcode != kOpcodeOf<live::Ping> && opcode != kOpcodeOf<live::C2S_BattleKillMonster_Test>;
@@ -47,15 +99,22 @@ ClientSession::~ClientSession() { LeaveAccount(); }
 
 void ClientSession::OnBytes(std::string_view bytes) {
   m_frames.Append(bytes);
-  while (!m_closed) {
+  TakeFrames();
+}
+
+void ClientSession::TakeFrames() {
+  if (m_isTaking) return;
+  m_isTaking = true;
+  while (!m_closed && !m_isWaiting) {
     const auto frame = m_frames.Next();
     if (!frame) break;
     OnFrame(*frame);
   }
+  m_isTaking = false;
   if (m_frames.IsBroken()) Close();
 }
 
-void ClientSession::Send(const Message& message) { m_link.Send(protocol::EncodeFrame(message)); }
+void ClientSession::Send(const Message& message) { m_link.Send(EncodePush(message)); }
 
 void ClientSession::Close() {
   m_closed = true;
@@ -68,7 +127,7 @@ void ClientSession::Commit() { m_link.Send(SaveAndTakePushes()); }
 std::string ClientSession::SaveAndTakePushes() {
   simserver::SRolePlayer& player = m_play->player;
   std::string frames;
-  for (auto& push : player.TakeOutbox()) frames += protocol::EncodeFrame(*ToLive(player, std::move(push)));
+  for (auto& push : player.TakeOutbox()) frames += EncodePush(*ToLive(player, std::move(push)));
   m_host.SaveRole(player);
   return frames;
 }
@@ -81,6 +140,7 @@ void ClientSession::OnFrame(const protocol::Frame& frame) {
   // A one-way message before the login has no reply to carry an error.
   if (!IsSentByClients(type.kind) || (!replyType && !m_play)) return Close();
   ++m_host.receivedCounts[type.name];
+  if (type.opcode == kOpcodeOf<live::C2A_Login>) return StartLogin(static_cast<const live::C2A_Login&>(*request));
 
   auto reply = replyType ? replyType->create() : nullptr;
   int32_t error = ErrorCode::ERR_NetWorkError;
@@ -94,11 +154,7 @@ void ClientSession::OnFrame(const protocol::Frame& frame) {
   if (!served && reply) reply->Clear();
 
   std::string answer;
-  if (reply && error != kAnsweredByPush) {
-    replyType->setRpcId(*reply, type.rpcId(*request));
-    replyType->setError(*reply, error);
-    answer = protocol::EncodeFrame(*reply);
-  }
+  if (reply && error != kAnsweredByPush) answer = EncodeReply(*replyType, *reply, type.rpcId(*request), error);
   // One write, so that the client takes all of it in together. Only entering the game is answered before its pushes.
   if (type.opcode == kOpcodeOf<live::C2G_EnterGame>) {
     m_link.Send(answer + pushes);
@@ -121,7 +177,6 @@ int32_t ClientSession::ServeLoginStep(protocol::Opcode opcode, const Message& re
   };
   switch (opcode) {
     case kOpcodeOf<live::Ping>: return ErrorCode::ERR_Success;
-    case kOpcodeOf<live::C2A_Login>: return step(std::type_identity<live::C2A_Login>());
     case kOpcodeOf<live::C2R_Login>: return step(std::type_identity<live::C2R_Login>());
     case kOpcodeOf<live::C2G_LoginGate>: return step(std::type_identity<live::C2G_LoginGate>());
     case kOpcodeOf<live::C2G_LoginRoleInfo>: return step(std::type_identity<live::C2G_LoginRoleInfo>());
@@ -138,12 +193,32 @@ void ClientSession::LeaveAccount() {
   m_host.sessions.erase(std::exchange(m_account, nullptr)->AccountName);
 }
 
-int32_t ClientSession::Login(const live::C2A_Login& request, live::A2C_Login& reply) {
-  const auto [error, account] = m_host.accounts.Login(request.account(), request.password());
-  if (error == SErrorCode::PasswordInValid) return ErrorCode::ERR_AccountPasswordError;
-  if (!account) return ErrorCode::ERR_AccountOrPasswordError;
-  reply.set_key(m_host.realmKeys.Issue(*account));
-  return ErrorCode::ERR_Success;
+// Frames that follow wait until the password is checked, so that replies keep their order.
+void ClientSession::StartLogin(const live::C2A_Login& request) {
+  m_isWaiting = true;
+  const int32_t rpcId = request.rpcid();
+  m_host.passwords.Check(
+      request.account(), request.password(), m_presence,
+      [this, rpcId](int32_t error, simserver::SAccountData* account) { FinishLogin(rpcId, error, account); });
+}
+
+void ClientSession::FinishLogin(int32_t rpcId, int32_t error, simserver::SAccountData* account) {
+  m_isWaiting = false;
+  live::A2C_Login reply;
+  reply.set_rpcid(rpcId);
+  if (error == PasswordDesk::kFault) {
+    reply.set_error(ErrorCode::ERR_NetWorkError);
+  } else if (error == SErrorCode::PasswordInValid) {
+    reply.set_error(ErrorCode::ERR_AccountPasswordError);
+  } else if (!account) {
+    reply.set_error(ErrorCode::ERR_AccountOrPasswordError);
+  } else {
+    reply.set_key(m_host.realmKeys.Issue(*account));
+  }
+  Send(reply);
+  // As after any failure of the server's own: what went wrong is in the log, and the connection goes.
+  if (error == PasswordDesk::kFault) return Close();
+  TakeFrames();
 }
 
 int32_t ClientSession::Login(const live::C2R_Login& request, live::R2C_Login& reply) {
@@ -201,7 +276,9 @@ int32_t ClientSession::Login(const live::C2G_EnterGame& request, live::G2C_Enter
 
 simserver::SRolePlayer* ClientSession::TryLoadRole(int64_t roleId) {
   simserver::SRolePlayer* player = nullptr;
-  console::Guard("loading a role", [&] { player = m_host.LoadRole(*m_account, roleId); });
+  const bool loaded = console::Guard("loading a role", [&] { player = m_host.LoadRole(*m_account, roleId); });
+  // The account names the role, so its file was there once.
+  if (loaded && !player) console::Error(fmt::format("the role {} of {} has no file", roleId, m_account->AccountName));
   return player;
 }
 
