@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "config/level_loot.h"
 #include "config/table_set.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
@@ -80,6 +81,7 @@ class ProgramTest : public testing::Test {
     for (const auto& table : config::TablesInLoadOrder()) {
       files::Write(folder.Path() / "tables" / fmt::format("{}.bytes", table.address), std::string(1, '\0'));
     }
+    files::Write(folder.Path() / "json" / fmt::format("{}.json", config::LevelLoot::kAddress), "{}");
   }
 
   // The gold that the server confirms.
