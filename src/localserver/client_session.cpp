@@ -3,15 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/base/console.h"
 #include "localserver/game_host.h"
 #include "localserver/live_messages.h"
+#include "localserver/push_frames.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/battle.h"
-#include "protocol/live/items.h"
 #include "protocol/live/role.h"
 #include "protocol/live/session.h"
 
@@ -23,6 +22,7 @@ using protocol::kOpcodeOf;
 using protocol::Message;
 
 constexpr int64_t kGateId = 1;
+constexpr size_t kMaxHeldBeforeGate = 64 << 10;
 
 bool IsSentByClients(Kind kind) { return protocol::IsRequest(kind) || kind == Kind::RoutedMessage; }
 
@@ -38,56 +38,6 @@ void Describe(simserver::SRolePlayer& player, live::LoginRoleInfo& info) {
   info.set_rolename(player.Name());
 }
 
-// The first stacks of a package in the list, the rest one by one, as the client adds them after it.
-std::string SplitPackage(const live::S2C_Package_ItemInfo& package) {
-  // Room for the opcode and each entry's tag and length.
-  constexpr size_t kFrameRoom = protocol::kMaxFrameLength - 16;
-  constexpr size_t kEntryOverhead = 4;
-  live::S2C_Package_ItemInfo first;
-  first.set_rpcid(package.rpcid());
-  size_t size = 0;
-  int taken = 0;
-  for (; taken < package.itemlist_size(); ++taken) {
-    size += package.itemlist(taken).ByteSizeLong() + kEntryOverhead;
-    if (size > kFrameRoom) break;
-    *first.add_itemlist() = package.itemlist(taken);
-  }
-  std::string frames = protocol::EncodeFrame(first);
-  for (int rest = taken; rest < package.itemlist_size(); ++rest) {
-    live::S2C_Package_Add added;
-    *added.mutable_iteminfo() = package.itemlist(rest);
-    frames += protocol::EncodeFrame(added);
-  }
-  return frames;
-}
-
-// A push too long for a frame must not end the connection: the package is split, anything else left out with a line
-// in the log.
-std::string EncodePush(const Message& push) {
-  try {
-    return protocol::EncodeFrame(push);
-  } catch (const std::length_error&) {
-    if (const auto* package = dynamic_cast<const live::S2C_Package_ItemInfo*>(&push)) return SplitPackage(*package);
-    console::Error(fmt::format("{} is too long to send, and is left out", protocol::TypeOf(push).name));
-    return {};
-  }
-}
-
-// A reply too long for a frame is logged and answered with the server's failure code, which is short.
-std::string EncodeReply(const protocol::MessageType& type, Message& reply, int32_t rpcId, int32_t error) {
-  type.setRpcId(reply, rpcId);
-  type.setError(reply, error);
-  try {
-    return protocol::EncodeFrame(reply);
-  } catch (const std::length_error&) {
-    console::Error(fmt::format("{} is too long to send, and is answered with a failure", type.name));
-    reply.Clear();
-    type.setRpcId(reply, rpcId);
-    type.setError(reply, ErrorCode::ERR_NetWorkError);
-    return protocol::EncodeFrame(reply);
-  }
-}
-
 // One blow can bring hundreds of kill reports, and looking for changes after each would stall the server.
 bool CanChangeRole(protocol::Opcode opcode) {
   return opcode != kOpcodeOf<live::Ping> && opcode != kOpcodeOf<live::C2S_BattleKillMonster_Test>;
@@ -99,6 +49,8 @@ ClientSession::~ClientSession() { LeaveAccount(); }
 
 void ClientSession::OnBytes(std::string_view bytes) {
   m_frames.Append(bytes);
+  // The login steps are short, so whoever has not passed the gate has no use for long frames.
+  if (!m_account && m_frames.BufferedBytes() > kMaxHeldBeforeGate) return Close();
   TakeFrames();
 }
 

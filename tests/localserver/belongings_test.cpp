@@ -1,5 +1,3 @@
-#include <set>
-
 #include "localserver/requests.h"
 #include "localserver/server_fixture.h"
 
@@ -32,29 +30,22 @@ TEST_F(BelongingsTest, AHerosPushesComeBeforeTheReplyThatNamesIt) {
   EXPECT_EQ(ash->Last<live::S2C_HeroInfo>().level(), 2);
 }
 
-TEST_F(BelongingsTest, APackageTooLongForOneFrameReachesTheClientWhole) {
-  // More than the bound lets a role gather now, as a role saved before it could hold.
-  constexpr int64_t kStacks = 100'000;
-  constexpr int64_t kFirstId = int64_t{1} << 50;  // As long as the ids of the clock.
+TEST_F(BelongingsTest, AFullPackageTakesNoPieceOffAHero) {
   server->CreateAccount("ash", "secret");
   server->WithRole("ash", [&](SRolePlayer& player) {
     simserver::DBPackageData package;
-    for (int64_t id = kFirstId; id < kFirstId + kStacks; ++id) package.Items.push_back({id, kSword, 0, 1});
+    for (int64_t id = 1; id <= int64_t{simserver::SItemManager::kMaxStacks}; ++id) {
+      package.Items.push_back({id, kSword, 0, 1});
+    }
     player.PackageMgr().LoadData(package);
   });
   ash = Connect();
   ash->Enter("ash");
-  std::set<int64_t> ids;
-  const auto listed = ash->Last<live::S2C_Package_ItemInfo>();
-  for (const auto& info : listed.itemlist()) ids.insert(info.id());
-  EXPECT_GT(ids.size(), 0u);
-  for (const auto& push : ash->pushes) {
-    if (const auto* added = dynamic_cast<const live::S2C_Package_Add*>(push.get())) ids.insert(added->iteminfo().id());
-  }
-  EXPECT_EQ(ids.size(), size_t{kStacks});
   const int64_t hero = ash->Last<live::S2C_HeroData>().herolist(0).id();
-  EXPECT_EQ(ash->Call(ask::Equip<live::C2S_HeroEquipOn>(hero, kFirstId)).error(), 0);
-  EXPECT_EQ(ash->Call(ask::Equip<live::C2S_HeroEquipOff>(hero, kFirstId)).error(), ErrorCode::ERR_PackageNotEnoughSlot);
+  EXPECT_EQ(ash->Call(ask::Equip<live::C2S_HeroEquipOn>(hero, 1)).error(), 0);
+  server->Grant("ash", kCap, 1);
+  EXPECT_EQ(ash->Call(ask::Equip<live::C2S_HeroEquipOff>(hero, 1)).error(), ErrorCode::ERR_PackageNotEnoughSlot);
+  EXPECT_EQ(StackIds(kSword).size(), simserver::SItemManager::kMaxStacks - 1);
 }
 
 TEST_F(BelongingsTest, WornItemsLeaveThePackageAndComeBack) {

@@ -58,6 +58,10 @@ TEST_F(DefencesTest, ConnectionsAndWhatTheyHoldAreCappedButANewLoginGetsIn) {
   EXPECT_EQ(strangers[1]->ReadToEnd(), "");
   EXPECT_FALSE(strangers[2]->HasArrived());
   ash->Settle();
+
+  const auto talkative = Connect();
+  talkative->SendBytes(kLongFrameStart + std::string(65 << 10, 'x'));
+  EXPECT_EQ(talkative->ReadToEnd(), "") << "a long frame before the gate";
 }
 
 TEST_F(DefencesTest, WithNoDescriptorLeftTheServerPausesAcceptingAndServesThoseInside) {
