@@ -30,6 +30,7 @@ void PasswordDesk::Stop() {
     m_stopping = true;
   }
   m_jobReady.notify_all();
+  m_resultReady.notify_all();
   if (m_thread.joinable()) m_thread.join();
 }
 
@@ -44,7 +45,8 @@ void PasswordDesk::Serve() {
   m_isServing = true;
   std::deque<Result> results;
   {
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
+    if (m_clock.IsStepped()) m_resultReady.wait(lock, [this] { return m_jobsUnderWay == 0 || m_stopping; });
     results.swap(m_results);
   }
   for (Result& result : results) Finish(std::move(result));
@@ -87,6 +89,7 @@ void PasswordDesk::Start(const std::string& name, Name& entry) {
   {
     const std::lock_guard lock(m_mutex);
     m_jobs.push_back(std::move(job));
+    ++m_jobsUnderWay;
   }
   m_jobReady.notify_one();
 }
@@ -132,7 +135,9 @@ void PasswordDesk::Work() {
     {
       const std::lock_guard lock(m_mutex);
       m_results.push_back(std::move(result));
+      --m_jobsUnderWay;
     }
+    m_resultReady.notify_all();
     if (m_wake) m_wake();
   }
 }

@@ -37,7 +37,8 @@ class PasswordDesk {
 
   // Attempts of one name are checked in turn. `done` is called inside a later Serve, unless `caller` has expired.
   void Check(const std::string& name, const std::string& password, std::weak_ptr<void> caller, Done done);
-  // Hands out the results that are ready, and starts the checks whose time has come.
+  // Hands out the results that are ready, and starts the checks whose time has come. On a stepped clock, as in tests,
+  // it first waits for the checks under way, so that a run with the same input repeats exactly.
   void Serve();
 
  private:
@@ -75,6 +76,8 @@ class PasswordDesk {
 
   std::mutex m_mutex;
   std::condition_variable m_jobReady;
+  std::condition_variable m_resultReady;
+  int m_jobsUnderWay = 0;
   std::deque<std::function<Result()>> m_jobs;
   std::deque<Result> m_results;
   bool m_stopping = false;
