@@ -67,14 +67,14 @@ std::optional<Loot> ReportedLoot(const Play& play, const config::CfgMainLevel& l
   std::map<int32_t, int64_t> kept;
   for (const auto& stack : report.rewards()) {
     const auto* item = tables.TbItemBase().GetOrDefault(stack.itemcfgid());
-    if (!item || stack.itemnum() < 0 || stack.itemnum() > item->OverlapMax)
-      return refuse("it lists an impossible stack");
+    const bool isPossible = item && stack.itemnum() >= 0 && stack.itemnum() <= item->OverlapMax;
+    if (!isPossible) return refuse("it lists an impossible stack");
     if (config::IsKeptAfterBattle(tables, *item)) kept[item->Id] += stack.itemnum();
   }
   for (const auto& [itemId, count] : kept) {
     const int64_t most = play.host.context.content.LevelLoot.Most(level.Id, itemId);
-    if (count > most)
-      return refuse(fmt::format("{} of item {}, where the level brings {} at most", count, itemId, most));
+    if (count <= most) continue;
+    return refuse(fmt::format("{} of item {}, where the level brings {} at most", count, itemId, most));
   }
   Loot loot;
   for (const auto& stack : report.rewards()) {
