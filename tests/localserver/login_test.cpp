@@ -178,6 +178,19 @@ TEST_F(LoginTest, ADamagedEmptyOrMissingRoleFailsTheEntryWithALogLineAndIsNotOve
   }
 }
 
+TEST_F(LoginTest, AnEmptyAccountFileIsReportedAndNeverReplaced) {
+  Enter();
+  Restart();
+  const std::filesystem::path account = folder.Path() / "Account" / "ash.json";
+  files::Write(account, "");
+  const console::Capture log;
+  const auto client = Connect();
+  EXPECT_EQ(client->Call(Login("ash", "anything")).error(), ErrorCode::ERR_NetWorkError);
+  EXPECT_THAT(log.Errors(), Contains(HasSubstr(account.string())));
+  EXPECT_EQ(files::Read(account), "");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(RoleFile().parent_path()), {}), 1);
+}
+
 TEST_F(LoginTest, AChangeThatCannotBeSavedIsNotReportedAsDone) {
   Enter();
   const std::filesystem::path roles = RoleFile().parent_path();
