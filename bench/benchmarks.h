@@ -27,5 +27,7 @@ void MeasureMassKill();
 void MeasureDrawing();
 void MeasureMemory();
 void MeasureUIHeads();
+// A player's worst ping, and the server's peak memory, while others attack the server.
+void MeasureAttack();
 
 }  // namespace emberwick::bench

@@ -8,6 +8,7 @@
 #include "engine/base/console.h"
 #include "localserver/game_host.h"
 #include "localserver/live_messages.h"
+#include "localserver/push_frames.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/battle.h"
 #include "protocol/live/role.h"
@@ -21,6 +22,7 @@ using protocol::kOpcodeOf;
 using protocol::Message;
 
 constexpr int64_t kGateId = 1;
+constexpr size_t kMaxHeldBeforeGate = 64 << 10;
 
 bool IsSentByClients(Kind kind) { return protocol::IsRequest(kind) || kind == Kind::RoutedMessage; }
 
@@ -45,15 +47,24 @@ ClientSession::~ClientSession() { LeaveAccount(); }
 
 void ClientSession::OnBytes(std::string_view bytes) {
   m_frames.Append(bytes);
-  while (!m_closed) {
+  // The login steps are short, so whoever has not passed the gate has no use for long frames.
+  if (!m_account && m_frames.BufferedBytes() > kMaxHeldBeforeGate) return Close();
+  TakeFrames();
+}
+
+void ClientSession::TakeFrames() {
+  if (m_isTaking) return;
+  m_isTaking = true;
+  while (!m_closed && !m_isWaiting) {
     const auto frame = m_frames.Next();
     if (!frame) break;
     OnFrame(*frame);
   }
+  m_isTaking = false;
   if (m_frames.IsBroken()) Close();
 }
 
-void ClientSession::Send(const Message& message) { m_link.Send(protocol::EncodeFrame(message)); }
+void ClientSession::Send(const Message& message) { m_link.Send(EncodePush(message)); }
 
 void ClientSession::Close() {
   m_closed = true;
@@ -67,7 +78,7 @@ std::string ClientSession::SaveAndTakePushes() {
   simserver::SRolePlayer& player = m_play->player;
   const LiveForms& forms = m_host.services.liveForms;
   std::string frames;
-  for (auto& push : player.TakeOutbox()) frames += protocol::EncodeFrame(*forms.ToLive(player, std::move(push)));
+  for (auto& push : player.TakeOutbox()) frames += EncodePush(*forms.ToLive(player, std::move(push)));
   m_host.players.SavePlayer(player);
   return frames;
 }
@@ -80,6 +91,7 @@ void ClientSession::OnFrame(const protocol::Frame& frame) {
   // A one-way message before the login has no reply to carry an error.
   if (!IsSentByClients(type.kind) || (!replyType && !m_play)) return Close();
   ++m_host.receivedCounts[type.name];
+  if (type.opcode == kOpcodeOf<live::C2A_Login>) return StartLogin(static_cast<const live::C2A_Login&>(*request));
 
   auto reply = replyType ? replyType->create() : nullptr;
   int32_t error = ErrorCode::ERR_NetWorkError;
@@ -93,11 +105,7 @@ void ClientSession::OnFrame(const protocol::Frame& frame) {
   if (!served && reply) reply->Clear();
 
   std::string answer;
-  if (reply && error != kAnsweredByPush) {
-    replyType->setRpcId(*reply, type.rpcId(*request));
-    replyType->setError(*reply, error);
-    answer = protocol::EncodeFrame(*reply);
-  }
+  if (reply && error != kAnsweredByPush) answer = EncodeReply(*replyType, *reply, type.rpcId(*request), error);
   // One write, so that the client takes all of it in together. Only entering the game is answered before its pushes.
   if (type.opcode == kOpcodeOf<live::C2G_EnterGame>) {
     m_link.Send(answer + pushes);
@@ -129,7 +137,6 @@ int32_t ClientSession::ServeLoginStep(protocol::Opcode opcode, const Message& re
   };
   switch (opcode) {
     case kOpcodeOf<live::Ping>: return ErrorCode::ERR_Success;
-    case kOpcodeOf<live::C2A_Login>: return step(std::type_identity<live::C2A_Login>());
     case kOpcodeOf<live::C2R_Login>: return step(std::type_identity<live::C2R_Login>());
     case kOpcodeOf<live::C2G_LoginGate>: return step(std::type_identity<live::C2G_LoginGate>());
     case kOpcodeOf<live::C2G_LoginRoleInfo>: return step(std::type_identity<live::C2G_LoginRoleInfo>());
@@ -146,12 +153,32 @@ void ClientSession::LeaveAccount() {
   m_host.sessions.erase(std::exchange(m_account, nullptr)->AccountName);
 }
 
-int32_t ClientSession::Login(const live::C2A_Login& request, live::A2C_Login& reply) {
-  const auto [error, account] = m_host.accounts.Login(request.account(), request.password());
-  if (error == SErrorCode::PasswordInValid) return ErrorCode::ERR_AccountPasswordError;
-  if (!account) return ErrorCode::ERR_AccountOrPasswordError;
-  reply.set_key(m_host.realmKeys.Issue(*account));
-  return ErrorCode::ERR_Success;
+// Frames that follow wait until the password is checked, so that replies keep their order.
+void ClientSession::StartLogin(const live::C2A_Login& request) {
+  m_isWaiting = true;
+  const int32_t rpcId = request.rpcid();
+  m_host.passwords.Check(
+      request.account(), request.password(), m_presence,
+      [this, rpcId](int32_t error, simserver::SAccountData* account) { FinishLogin(rpcId, error, account); });
+}
+
+void ClientSession::FinishLogin(int32_t rpcId, int32_t error, simserver::SAccountData* account) {
+  m_isWaiting = false;
+  live::A2C_Login reply;
+  reply.set_rpcid(rpcId);
+  if (error == PasswordDesk::kFault) {
+    reply.set_error(ErrorCode::ERR_NetWorkError);
+  } else if (error == SErrorCode::PasswordInValid) {
+    reply.set_error(ErrorCode::ERR_AccountPasswordError);
+  } else if (!account) {
+    reply.set_error(ErrorCode::ERR_AccountOrPasswordError);
+  } else {
+    reply.set_key(m_host.realmKeys.Issue(*account));
+  }
+  Send(reply);
+  // As after any failure of the server's own: what went wrong is in the log, and the connection goes.
+  if (error == PasswordDesk::kFault) return Close();
+  TakeFrames();
 }
 
 int32_t ClientSession::Login(const live::C2R_Login& request, live::R2C_Login& reply) {
@@ -209,7 +236,9 @@ int32_t ClientSession::Login(const live::C2G_EnterGame& request, live::G2C_Enter
 
 simserver::SRolePlayer* ClientSession::TryLoadRole(int64_t roleId) {
   simserver::SRolePlayer* player = nullptr;
-  console::Guard("loading a role", [&] { player = m_host.accounts.EnterGame(*m_account, roleId); });
+  const bool loaded = console::Guard("loading a role", [&] { player = m_host.accounts.EnterGame(*m_account, roleId); });
+  // The account names the role, so its file was there once.
+  if (loaded && !player) console::Error(fmt::format("the role {} of {} has no file", roleId, m_account->AccountName));
   return player;
 }
 

@@ -24,6 +24,7 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
               .counterItems = {std::begin(kCounterItems), std::end(kCounterItems)}},
       players(context),
       accounts(context, players),
+      passwords(accounts, clock, settings.passwordStrength),
       realmKeys(clock),
       gateKeys(clock),
       services(context) {

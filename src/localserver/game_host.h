@@ -8,6 +8,7 @@
 #include "framework/core/text/filter_helper.h"
 #include "localserver/local_server.h"
 #include "localserver/login_keys.h"
+#include "localserver/password_desk.h"
 #include "localserver/rules/service_book.h"
 #include "simserver/account/account_mgr.h"
 
@@ -21,6 +22,7 @@ struct GameHost {
   simserver::ServerContext context;
   simserver::SRolePlayerMgr players;
   simserver::SAccountMgr accounts;
+  PasswordDesk passwords;
   LoginKeys realmKeys;
   LoginKeys gateKeys;
   framework::FilterHelper blockedWords;

@@ -13,7 +13,11 @@ namespace emberwick::localserver {
 
 struct LocalServer::State {
   State(const simserver::ServerContent& content, Clock& clock, const ServerSettings& settings)
-      : host(content, clock, settings) {}
+      : host(content, clock, settings), sockets(clock, settings.limits) {
+    host.passwords.SetWake([this] { sockets.Post([] {}); });
+  }
+  // The hashing thread wakes the sockets, so it ends first.
+  ~State() { host.passwords.Stop(); }
 
   GameHost host;
   Sockets sockets;  // Owns the sessions, which use the host to their end.
@@ -32,7 +36,10 @@ LocalServer::LocalServer(const simserver::ServerContent& content, Clock& clock, 
 
 LocalServer::~LocalServer() = default;
 
-void LocalServer::Poll(std::chrono::milliseconds patience) { m_state->sockets.Poll(patience); }
+void LocalServer::Poll(std::chrono::milliseconds patience) {
+  m_state->sockets.Poll(patience);
+  m_state->host.passwords.Serve();
+}
 
 void LocalServer::AnnounceMaintenance() {
   for (const auto& [account, session] : m_state->host.sessions) session->Send(live::S2C_ServerMaintenance());

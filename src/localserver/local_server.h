@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/base/clock.h"
+#include "localserver/sockets.h"
 #include "simserver/account/secrets.h"
 
 namespace emberwick::simserver {
@@ -34,6 +35,7 @@ struct ServerSettings {
   std::optional<uint64_t> seed;  // Of drops and ids; never of salts or login keys.
   simserver::PasswordStrength passwordStrength = simserver::PasswordStrength::Interactive;
   bool chatCommands = false;
+  SocketLimits limits;
 };
 
 class LocalServer {

@@ -5,24 +5,65 @@
 #include <array>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
 #include <asio/write.hpp>
 #include <list>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/base/console.h"
+
 namespace emberwick::localserver {
-namespace {
 
 using asio::ip::tcp;
+
+namespace {
 
 // A peer that keeps asking and never reads is dropped before it can exhaust the memory.
 constexpr size_t kMaxUnsentBytes = 16 << 20;
 // A peer that never stops sending must not keep Poll from returning.
 constexpr int kMaxHandlersPerPoll = 4096;
 
+class Connection;
+struct Listener;
+
+}  // namespace
+
+struct Sockets::State {
+  State(const Clock& clock, const SocketLimits& limits) : clock(clock), limits(limits) {}
+
+  double Now() const { return clock.RealTime(); }
+  void Admit(tcp::socket socket, const MakePeer& makePeer);
+  // Closes the connection that holds the most, while all of them together hold more than allowed.
+  void ShedHeldBytes();
+
+  const Clock& clock;
+  const SocketLimits limits;
+  // Declared before the context, whose handlers keep the connections alive, so that it outlives them.
+  std::list<Connection*> connections;
+  size_t openCount = 0;
+  size_t heldBytes = 0;
+  asio::io_context io;
+  std::list<Listener> listeners;
+};
+
+namespace {
+
 // Kept alive by its pending read or write.
 class Connection final : public Link, public std::enable_shared_from_this<Connection> {
  public:
-  explicit Connection(tcp::socket socket) : m_socket(std::move(socket)) {}
+  Connection(tcp::socket socket, Sockets::State& state)
+      : m_socket(std::move(socket)), m_state(state), m_lastHeard(state.Now()) {
+    m_entry = m_state.connections.insert(m_state.connections.end(), this);
+    ++m_state.openCount;
+  }
+
+  ~Connection() {
+    m_peer.reset();
+    m_state.heldBytes -= m_counted;
+    m_state.connections.erase(m_entry);
+    if (!m_closing) --m_state.openCount;
+  }
 
   void Start(const Sockets::MakePeer& makePeer) {
     asio::error_code ignored;
@@ -37,21 +78,53 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
     m_unsent += bytes;
     if (m_unsent.size() > kMaxUnsentBytes) return Abort();
     if (m_sending.empty()) Write();
+    Recount();
   }
 
   void Close() override {
-    m_closing = true;
+    MarkClosing();
     if (m_sending.empty()) Abort();
   }
 
   std::string LocalHost() const override { return m_local.address().to_string(); }
   uint16_t LocalPort() const override { return m_local.port(); }
 
+  bool IsOpen() const { return !m_closing; }
+  bool IsKnown() const { return m_peer && m_peer->IsKnown(); }
+  size_t Counted() const { return m_counted; }
+
+  // Closes a connection that has been quiet, or in the middle of a message, for too long. One that is closing and
+  // whose peer does not read what is left to send goes as well.
+  void Expire(double now) {
+    if (!m_socket.is_open()) return;
+    const SocketLimits& limits = m_state.limits;
+    const bool isMute = now - m_lastHeard > limits.idleSeconds;
+    const bool isStuck = m_partialSince && now - *m_partialSince > limits.partialMessageSeconds;
+    if (isMute || isStuck) Abort();
+  }
+
+  void Abort() {
+    MarkClosing();
+    m_unsent.clear();
+    asio::error_code ignored;
+    m_socket.close(ignored);
+    Recount();
+  }
+
  private:
   void Read() {
     m_socket.async_read_some(asio::buffer(m_received), [this, self = shared_from_this()](auto error, size_t size) {
       if (error || m_closing) return Close();
+      const double now = m_state.Now();
+      m_lastHeard = now;
       m_peer->OnBytes({m_received.data(), size});
+      if (!m_peer->IsMidMessage()) {
+        m_partialSince.reset();
+      } else if (!m_partialSince) {
+        m_partialSince = now;
+      }
+      Recount();
+      m_state.ShedHeldBytes();
       if (!m_closing) Read();
     });
   }
@@ -61,52 +134,94 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
     m_sending.swap(m_unsent);
     asio::async_write(m_socket, asio::buffer(m_sending), [this, self = shared_from_this()](auto error, size_t) {
       m_sending.clear();
+      Recount();
       if (error || (m_closing && m_unsent.empty())) return Abort();
       Write();
     });
   }
 
-  void Abort() {
+  void MarkClosing() {
+    if (m_closing) return;
     m_closing = true;
-    m_unsent.clear();
-    asio::error_code ignored;
-    m_socket.close(ignored);
+    --m_state.openCount;
+  }
+
+  void Recount() {
+    // What an aborted connection holds is as good as freed: it goes with the connection in a moment.
+    const bool isGone = !m_socket.is_open();
+    const size_t held = isGone ? 0 : (m_peer ? m_peer->HeldBytes() : 0) + m_unsent.size() + m_sending.size();
+    m_state.heldBytes = m_state.heldBytes - m_counted + held;
+    m_counted = held;
   }
 
   tcp::socket m_socket;
+  Sockets::State& m_state;
+  std::list<Connection*>::iterator m_entry;
   tcp::endpoint m_local;
   std::array<char, 16384> m_received;
   std::string m_sending;
   std::string m_unsent;
   bool m_closing = false;
+  double m_lastHeard;
+  std::optional<double> m_partialSince;
+  size_t m_counted = 0;
   std::unique_ptr<Peer> m_peer;
 };
 
 struct Listener {
-  void Accept() {
+  void Accept(Sockets::State& state) {
     accepting = true;
-    acceptor.async_accept([this](auto error, tcp::socket socket) {
-      // After a failure (no descriptors left) the next Poll tries again; trying at once would spin.
+    acceptor.async_accept([this, &state](auto error, tcp::socket socket) {
       accepting = false;
-      if (error) return;
-      std::make_shared<Connection>(std::move(socket))->Start(makePeer);
-      Accept();
+      if (error == asio::error::operation_aborted) return;
+      if (error) {
+        // Most likely no file descriptor is left. Trying again at once would spin; the open connections go on.
+        retryAt = state.Now() + state.limits.acceptPauseSeconds;
+        console::Warning(fmt::format("cannot accept a connection ({}); trying again in {} s", error.message(),
+                                     state.limits.acceptPauseSeconds));
+        return;
+      }
+      state.Admit(std::move(socket), makePeer);
+      Accept(state);
     });
   }
 
   tcp::acceptor acceptor;
   Sockets::MakePeer makePeer;
   bool accepting = false;
+  double retryAt = 0;
 };
 
 }  // namespace
 
-struct Sockets::State {
-  asio::io_context io{1};
-  std::list<Listener> listeners;
-};
+void Sockets::State::Admit(tcp::socket socket, const MakePeer& makePeer) {
+  if (openCount >= limits.maxConnections) {
+    // The oldest connection of somebody unknown: a login finishes quickly, so that is the likeliest to be stuck.
+    Connection* oldest = nullptr;
+    for (Connection* connection : connections) {
+      if (connection->IsOpen() && !connection->IsKnown()) {
+        oldest = connection;
+        break;
+      }
+    }
+    if (!oldest) return;  // Everybody is in the game: the newcomer waits outside.
+    oldest->Abort();
+  }
+  std::make_shared<Connection>(std::move(socket), *this)->Start(makePeer);
+}
 
-Sockets::Sockets() : m_state(std::make_unique<State>()) {}
+void Sockets::State::ShedHeldBytes() {
+  while (heldBytes > limits.maxHeldBytes) {
+    Connection* largest = nullptr;
+    for (Connection* connection : connections) {
+      if (connection->IsOpen() && (!largest || connection->Counted() > largest->Counted())) largest = connection;
+    }
+    if (!largest || largest->Counted() == 0) return;
+    largest->Abort();
+  }
+}
+
+Sockets::Sockets(const Clock& clock, const SocketLimits& limits) : m_state(std::make_unique<State>(clock, limits)) {}
 Sockets::~Sockets() = default;
 
 uint16_t Sockets::Listen(const std::string& host, uint16_t port, MakePeer makePeer) {
@@ -120,13 +235,19 @@ uint16_t Sockets::Listen(const std::string& host, uint16_t port, MakePeer makePe
 }
 
 void Sockets::Poll(std::chrono::milliseconds patience) {
-  for (Listener& listener : m_state->listeners) {
-    if (!listener.accepting) listener.Accept();
+  State& state = *m_state;
+  for (Listener& listener : state.listeners) {
+    if (!listener.accepting && state.Now() >= listener.retryAt) listener.Accept(state);
   }
-  m_state->io.restart();
-  if (patience.count() > 0) m_state->io.run_one_for(patience);
+  state.io.restart();
+  if (patience.count() > 0) state.io.run_one_for(patience);
   int handled = 0;
-  while (handled < kMaxHandlersPerPoll && m_state->io.poll_one() > 0) ++handled;
+  while (handled < kMaxHandlersPerPoll && state.io.poll_one() > 0) ++handled;
+
+  const double now = state.Now();
+  for (Connection* connection : state.connections) connection->Expire(now);
 }
+
+void Sockets::Post(std::function<void()> work) { asio::post(m_state->io, std::move(work)); }
 
 }  // namespace emberwick::localserver

@@ -14,6 +14,7 @@ class WebPeer final : public Peer {
   WebPeer(Link& link, uint16_t gamePort) : m_link(link), m_gamePort(gamePort) {}
 
   void OnBytes(std::string_view bytes) override;
+  size_t HeldBytes() const override { return m_request.size(); }
 
  private:
   void Serve(std::string_view path);

@@ -30,8 +30,11 @@ std::string EncodeFrame(const Message& message) {
 
 void FrameReader::Append(std::string_view bytes) {
   if (m_broken) return;
+  // One long frame must not leave its room behind for the life of the connection.
+  constexpr size_t kRoomKept = 64 << 10;
   m_buffer.erase(0, m_consumed);
   m_consumed = 0;
+  if (m_buffer.empty() && m_buffer.capacity() > kRoomKept) std::string().swap(m_buffer);
   m_buffer += bytes;
 }
 

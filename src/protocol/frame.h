@@ -32,6 +32,8 @@ class FrameReader {
 
   // True for good after an impossible length: there is no finding the next frame, so close the connection.
   bool IsBroken() const { return m_broken; }
+  // What has arrived and not been taken as a frame yet.
+  size_t BufferedBytes() const { return m_buffer.size() - m_consumed; }
 
  private:
   std::string m_buffer;

@@ -8,6 +8,7 @@
 
 #include "config/chapter_layout.h"
 #include "config/generated/tables.h"
+#include "config/level_loot.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "simserver/account/secrets.h"
@@ -17,11 +18,13 @@
 namespace emberwick::simserver {
 
 struct ServerContent {
-  // Reads the tables and chapter maps of a compiled content folder. Throws, naming the file, when one is wrong.
+  // Reads the tables, chapter maps and level loot of a compiled content folder. Throws, naming the file, when one is
+  // wrong.
   void Load(const std::filesystem::path& folder);
 
   config::Tables Tables;
   std::map<int32_t, config::ChapterLayout> ChapterLayouts;
+  config::LevelLoot LevelLoot;
 };
 
 struct ServerContext {

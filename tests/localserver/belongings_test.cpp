@@ -30,6 +30,24 @@ TEST_F(BelongingsTest, AHerosPushesComeBeforeTheReplyThatNamesIt) {
   EXPECT_EQ(ash->Last<live::S2C_HeroInfo>().level(), 2);
 }
 
+TEST_F(BelongingsTest, AFullPackageTakesNoPieceOffAHero) {
+  server->CreateAccount("ash", "secret");
+  server->WithRole("ash", [&](SRolePlayer& player) {
+    simserver::DBPackageData package;
+    for (int64_t id = 1; id <= int64_t{simserver::SItemManager::kMaxStacks}; ++id) {
+      package.Items.push_back({id, kSword, 0, 1});
+    }
+    player.PackageMgr().LoadData(package);
+  });
+  ash = Connect();
+  ash->Enter("ash");
+  const int64_t hero = ash->Last<live::S2C_HeroData>().herolist(0).id();
+  EXPECT_EQ(ash->Call(ask::Equip<live::C2S_HeroEquipOn>(hero, 1)).error(), 0);
+  server->Grant("ash", kCap, 1);
+  EXPECT_EQ(ash->Call(ask::Equip<live::C2S_HeroEquipOff>(hero, 1)).error(), ErrorCode::ERR_PackageNotEnoughSlot);
+  EXPECT_EQ(StackIds(kSword).size(), simserver::SItemManager::kMaxStacks - 1);
+}
+
 TEST_F(BelongingsTest, WornItemsLeaveThePackageAndComeBack) {
   EnterWith({{kSword, 1}, {kFineSword, 1}, {kBow, 1}, {kCap, 2}, {kOre, 1}});
   EXPECT_EQ(Wear(kOre), ErrorCode::ERR_ItemNotEquipType);

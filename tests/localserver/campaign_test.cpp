@@ -1,3 +1,4 @@
+#include "engine/base/console.h"
 #include "localserver/requests.h"
 #include "localserver/server_fixture.h"
 #include "protocol/live/guide.h"
@@ -7,7 +8,9 @@ namespace emberwick::localserver {
 namespace {
 
 using namespace simserver::small;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class CampaignTest : public ServerTest {
  protected:
@@ -56,6 +59,12 @@ TEST_F(CampaignTest, TheLevelEnteredIsRememberedUntilOneSoundReportWinsIt) {
         ask::Win(102, 0, {{kOre, 11}}), ask::Win(102, 0, {{404, 1}})}) {
     Report(report);
     EXPECT_TRUE(ash->pushes.empty()) << protocol::Describe(report);
+  }
+  {
+    const console::Capture log;
+    Report(ask::Win(102, 0, {{kOre, 10}, {kOre, 10}, {kOre, 1}}));
+    EXPECT_TRUE(ash->pushes.empty()) << "more than the level brings";
+    EXPECT_THAT(log.Lines(console::Channel::Warning), Contains(HasSubstr("21 of item 1001")));
   }
 
   const auto win = ask::Win(102, 5, {{kOre, 10}, {kOre, 3}, {kWood, 1}, {kTorch, 1}, {kGems, 1}});

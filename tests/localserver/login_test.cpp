@@ -159,16 +159,36 @@ TEST_F(LoginTest, Naming) {
   EXPECT_EQ(Name(*third, "灯火"), ErrorCode::ERR_RoleNameExist);
 }
 
-TEST_F(LoginTest, ADamagedRoleFailsTheEntryAndIsNotOverwritten) {
+TEST_F(LoginTest, ADamagedEmptyOrMissingRoleFailsTheEntryWithALogLineAndIsNotOverwritten) {
+  Enter();
+  for (const std::optional<std::string>& text :
+       {std::optional<std::string>("{\"RoleId\":"), std::optional<std::string>(""), std::optional<std::string>()}) {
+    Restart();
+    if (text) {
+      files::Write(RoleFile(), *text);
+    } else {
+      std::filesystem::remove(RoleFile());
+    }
+    const console::Capture log;
+    ash = Connect();
+    ash->Enter("ash");
+    EXPECT_EQ(ash->Last<live::S2C_EnterGame>().error(), SErrorCode::EnterGameFailed);
+    EXPECT_THAT(log.Errors(), Contains(HasSubstr(std::to_string(ash->roleId))));
+    EXPECT_EQ(files::Read(RoleFile()), text);
+  }
+}
+
+TEST_F(LoginTest, AnEmptyAccountFileIsReportedAndNeverReplaced) {
   Enter();
   Restart();
-  files::Write(RoleFile(), "{\"RoleId\":");
+  const std::filesystem::path account = folder.Path() / "Account" / "ash.json";
+  files::Write(account, "");
   const console::Capture log;
-  ash = Connect();
-  ash->Enter("ash");
-  EXPECT_EQ(ash->Last<live::S2C_EnterGame>().error(), SErrorCode::EnterGameFailed);
-  EXPECT_THAT(log.Errors(), Contains(HasSubstr(RoleFile().string())));
-  EXPECT_EQ(files::Read(RoleFile()), "{\"RoleId\":");
+  const auto client = Connect();
+  EXPECT_EQ(client->Call(Login("ash", "anything")).error(), ErrorCode::ERR_NetWorkError);
+  EXPECT_THAT(log.Errors(), Contains(HasSubstr(account.string())));
+  EXPECT_EQ(files::Read(account), "");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(RoleFile().parent_path()), {}), 1);
 }
 
 TEST_F(LoginTest, AChangeThatCannotBeSavedIsNotReportedAsDone) {

@@ -11,11 +11,13 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "config/level_loot.h"
 #include "config/table_set.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "localserver/test_client.h"
 #include "protocol/live/role.h"
+#include "protocol/live/session.h"
 #include "protocol/live/social.h"
 
 namespace emberwick::localserver {
@@ -79,6 +81,7 @@ class ProgramTest : public testing::Test {
     for (const auto& table : config::TablesInLoadOrder()) {
       files::Write(folder.Path() / "tables" / fmt::format("{}.bytes", table.address), std::string(1, '\0'));
     }
+    files::Write(folder.Path() / "json" / fmt::format("{}.json", config::LevelLoot::kAddress), "{}");
   }
 
   // The gold that the server confirms.
@@ -96,11 +99,22 @@ class ProgramTest : public testing::Test {
 TEST_F(ProgramTest, TwoHundredPlayAtOnceAndAreAllToldOfAShutdown) {
   ServerProcess server(folder.Path());
   std::list<TestClient> clients;
-  for (int number = 0; number < 200; ++number) clients.emplace_back(server.gamePort).Enter(fmt::format("p{}", number));
+  // As the game does, or the server would take them for gone.
+  auto lastPing = std::chrono::steady_clock::now();
+  const auto keepAlive = [&] {
+    if (std::chrono::steady_clock::now() - lastPing < std::chrono::seconds(1)) return;
+    lastPing = std::chrono::steady_clock::now();
+    for (TestClient& client : clients) client.Send(live::Ping());
+  };
+  for (int number = 0; number < 200; ++number) {
+    clients.emplace_back(server.gamePort).Enter(fmt::format("p{}", number));
+    keepAlive();
+  }
   int coins = 0;
   for (TestClient& client : clients) {
     ++coins;
     ASSERT_EQ(AddCoins(client, coins), coins);
+    keepAlive();
   }
 
   EXPECT_EQ(server.Stop(SIGTERM), 0);

@@ -20,11 +20,12 @@ class ServerTest : public testing::Test {
   }
 
   // With the same seed, so that the ids of the run before are drawn again.
-  void Restart() {
-    server.emplace(
-        simserver::small::Content(), clock,
-        ServerSettings{
-            .dataFolder = folder.Path(), .seed = 1, .passwordStrength = simserver::PasswordStrength::ForTests});
+  void Restart(const SocketLimits& limits = {}) {
+    server.emplace(simserver::small::Content(), clock,
+                   ServerSettings{.dataFolder = folder.Path(),
+                                  .seed = 1,
+                                  .passwordStrength = simserver::PasswordStrength::ForTests,
+                                  .limits = limits});
   }
 
   std::unique_ptr<TestClient> Connect(uint16_t port = 0) {

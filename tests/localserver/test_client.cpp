@@ -39,6 +39,12 @@ void TestClient::SendBytes(std::string_view bytes) { send(m_socket, bytes.data()
 
 void TestClient::Settle() { Call(live::Ping()); }
 
+bool TestClient::HasArrived() {
+  m_serve();
+  pollfd readable{.fd = m_socket, .events = POLLIN};
+  return m_frames.BufferedBytes() > 0 || poll(&readable, 1, 0) > 0;
+}
+
 std::string TestClient::ReadToEnd() {
   std::string all;
   for (std::string bytes; !(bytes = Receive()).empty();) all += bytes;

@@ -33,6 +33,8 @@ class TestClient {
 
   // Returns once the server has dealt with everything sent so far.
   void Settle();
+  // Whether anything has come, after the server has had a turn. It waits for nothing.
+  bool HasArrived();
   // Everything that arrives until the server closes the connection.
   std::string ReadToEnd();
   // The same, as pushes.

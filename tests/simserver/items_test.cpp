@@ -33,6 +33,18 @@ TEST_F(ItemsTest, AddingTopsUpOneStackAndLosesNoUnit) {
   EXPECT_THAT(Pushed(), IsEmpty());
 }
 
+TEST_F(ItemsTest, AFullPackageOpensNoStackButStillTopsOneUp) {
+  DBPackageData full;
+  for (int64_t id = 1; id <= int64_t{SItemManager::kMaxStacks}; ++id) full.Items.push_back({id, kOre, 0, 10});
+  full.Items.front().Count = 4;
+  player.PackageMgr().LoadData(full);
+  player.AddItem(kOre, 9, false);
+  player.AddItem(kSword, 1, false);
+  EXPECT_EQ(player.PackageMgr().GetAllItemList().size(), SItemManager::kMaxStacks);
+  EXPECT_EQ(player.GetItemNumber(kOre), int64_t{SItemManager::kMaxStacks} * 10);
+  EXPECT_THAT(Pushed(), ElementsAre("S2C_Package_Update"));
+}
+
 TEST_F(ItemsTest, RemovingUsesUpTheSmallestStacksFirst) {
   player.PackageMgr().LoadData({{{1, kOre, 0, 10}, {2, kOre, 0, 5}, {2, kOre, 0, 9}, {3, kOre, 0, 10}}});
   player.RemoveItem(kOre, 12);
@@ -60,13 +72,26 @@ TEST_F(ItemsTest, ChatCommands) {
     int32_t item;
     int64_t change;
   } cases[] = {
-      {"#additem 1001", true, kOre, 1},       {"#additem 1001 +5", true, kOre, 5},
-      {"#additem 1001 five", true, kOre, 0},  {"#additem 1001 5 5", false, kOre, 0},
-      {"#additem  1001", false, kOre, 0},     {"#additem 1001 2000000000", false, kOre, 0},
-      {"#removeitem 1001 2", true, kOre, -2}, {"#addcoin", true, kGold, 1},
-      {"#addcoin 50", true, kGold, 50},       {"#addcoin -5", true, kGold, 0},
-      {"#addcoin 5 5", true, kGold, 1},       {"#addmoney 9", true, kGems, 9},
-      {"#ADDCOIN", false, kGold, 0},          {"", false, kGold, 0},
+      {"#additem 1001", true, kOre, 1},
+      {"#additem 1001 +5", true, kOre, 5},
+      {"#additem 1001 five", false, kOre, 0},
+      {"#additem 1001 5 5", false, kOre, 0},
+      {"#additem  1001", false, kOre, 0},
+      {"#additem 1001 2000000000", false, kOre, 0},
+      {"#additem 1001 10", true, kOre, 10},
+      {"#additem 1001 11", false, kOre, 0},
+      {"#additem 1001 -3", false, kOre, 0},
+      {"#additem 404 1", false, kOre, 0},
+      {"#removeitem 1001 2", true, kOre, -2},
+      {"#removeitem 1001 -5", false, kOre, 0},
+      {"#removeitem 99990002 -2147483648", false, kGems, 0},
+      {"#addcoin", true, kGold, 1},
+      {"#addcoin 50", true, kGold, 50},
+      {"#addcoin -5", true, kGold, 0},
+      {"#addcoin 5 5", true, kGold, 1},
+      {"#addmoney 9", true, kGems, 9},
+      {"#ADDCOIN", false, kGold, 0},
+      {"", false, kGold, 0},
   };
   for (const auto& [text, isCommand, item, change] : cases) {
     const int64_t before = player.GetItemNumber(item);

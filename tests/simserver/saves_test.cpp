@@ -41,7 +41,7 @@ TEST_F(SavesTest, RefusedLoginsCreateNothing) {
 }
 
 TEST_F(SavesTest, ADamagedFileIsReportedAndLeftAlone) {
-  for (const std::string text : {R"({"AccountName":"as)", R"({"RoleIds":7})", R"({"Type":70000})", "[]"}) {
+  for (const std::string text : {R"({"AccountName":"as)", R"({"RoleIds":7})", R"({"Type":70000})", "[]", ""}) {
     files::Write(AccountFile(), text);
     EXPECT_THAT([&] { accounts.Login("ash", "secret"); },
                 testing::ThrowsMessage<std::exception>(HasSubstr("ash.json")));

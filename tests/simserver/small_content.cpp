@@ -124,6 +124,8 @@ void AddChapters(ServerContent& content) {
       level.LevelId = id;
       level.SceneId = level.Id;
       level.Reward = {Need(kGold, 20)};
+      // Its battle can bring two stacks of ore, and the torch that never leaves it.
+      content.LevelLoot.Levels[level.Id] = {{kOre, 20}};
       layout.MainLevelConfigs.push_back({.CellId = id - 1, .LevelId = id, .X = id - 1});
     }
   }

@@ -6,6 +6,7 @@
 #include "content/chapter_maps.h"
 #include "content/json_files.h"
 #include "content/level_files.h"
+#include "content/level_loot.h"
 #include "content/pictures/atlases.h"
 #include "content/skills/skill_steps.h"
 #include "content/sound/sound_steps.h"
@@ -20,8 +21,8 @@ using Step = void (*)(ContentBuild&);
 
 // Each turns one kind of source into assets. Atlases follow rigs and templates, from which portraits are painted.
 constexpr Step kCompileSteps[] = {
-    CopyJsonFiles,    CopyRigs,       CompileBehaviourTrees, CompileTableFiles, CompileTextFiles,
-    CompileTemplates, CompileAtlases, CompileSkills,         CompileSounds,
+    CopyJsonFiles,    CopyRigs,         CompileBehaviourTrees, CompileTableFiles, CompileLevelLoot,
+    CompileTextFiles, CompileTemplates, CompileAtlases,        CompileSkills,     CompileSounds,
 };
 
 // These run with the compiled assets open in the current world, and look at references between them.

@@ -99,6 +99,8 @@ int32_t EquipOn(Play& play, const live::C2S_HeroEquipOn& request) {
 int32_t EquipOff(Play& play, const live::C2S_HeroEquipOff& request) {
   const auto worn = WornById(play.player, request.itemuid());
   if (!worn || worn->HeroId != request.id()) return ErrorCode::ERR_EquipSlotEmpty;
+  // The piece would have nowhere to go.
+  if (play.player.PackageMgr().IsFull()) return ErrorCode::ERR_PackageNotEnoughSlot;
   SwapSlot(play.player, worn->HeroId, worn->PartId, std::nullopt);
   return ErrorCode::ERR_Success;
 }

@@ -1,10 +1,16 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
 #include "config/generated/monsters.h"
+#include "config/level_loot.h"
+#include "engine/base/console.h"
+#include "localserver/game_host.h"
 #include "localserver/live_messages.h"
 #include "localserver/rules/loot.h"
 #include "localserver/rules/rules.h"
@@ -49,20 +55,34 @@ int32_t EnterLevel(Play& play, const live::C2S_MainLevelEnter& request) {
   return ErrorCode::ERR_Success;
 }
 
-bool IsKeptAfterBattle(const config::Tables& tables, const config::CfgItemBase& item) {
-  const auto* keptTypes = tables.TbConstDefine().GetOrDefault(config::constant::kBattlePackageItemTypes);
-  return keptTypes && item.IsFightTemp == 0 && std::ranges::count(keptTypes->ValueList, item.ItemType) > 0;
-}
-
-// Nothing for a report that no battle could have made.
-std::optional<Loot> ReportedLoot(const config::Tables& tables, const live::C2S_BattleEnd_Test& report) {
-  if (report.pointcount() < 0 || report.pointcount() > kMaxReportedPoints) return std::nullopt;
-  if (report.rewards_size() > kMaxReportedStacks) return std::nullopt;
-  Loot loot;
+// Nothing, after a line in the log, for a report that no battle of the level could have made. Of the items taken
+// home, the level can bring no more than the content compiler worked out.
+// TODO(dungeons): bound the reports of the daily dungeons and activities the same way.
+std::optional<Loot> ReportedLoot(const Play& play, const config::CfgMainLevel& level,
+                                 const live::C2S_BattleEnd_Test& report) {
+  const config::Tables& tables = play.player.Tables();
+  const auto refuse = [&](std::string_view why) {
+    console::Warning(
+        fmt::format("the battle report of role {} for level {} is refused: {}", play.player.Id(), level.Id, why));
+    return std::nullopt;
+  };
+  if (report.pointcount() < 0 || report.pointcount() > kMaxReportedPoints) return refuse("its points are impossible");
+  if (report.rewards_size() > kMaxReportedStacks) return refuse("it lists too many stacks");
+  std::map<int32_t, int64_t> kept;
   for (const auto& stack : report.rewards()) {
     const auto* item = tables.TbItemBase().GetOrDefault(stack.itemcfgid());
-    if (!item || stack.itemnum() < 0 || stack.itemnum() > item->OverlapMax) return std::nullopt;
-    if (IsKeptAfterBattle(tables, *item)) loot.Add(item->Id, stack.itemnum(), false);
+    const bool isPossible = item && stack.itemnum() >= 0 && stack.itemnum() <= item->OverlapMax;
+    if (!isPossible) return refuse("it lists an impossible stack");
+    if (config::IsKeptAfterBattle(tables, *item)) kept[item->Id] += stack.itemnum();
+  }
+  for (const auto& [itemId, count] : kept) {
+    const int64_t most = play.host.context.content.LevelLoot.Most(level.Id, itemId);
+    if (count <= most) continue;
+    return refuse(fmt::format("{} of item {}, where the level brings {} at most", count, itemId, most));
+  }
+  Loot loot;
+  for (const auto& stack : report.rewards()) {
+    if (kept.contains(stack.itemcfgid())) loot.Add(stack.itemcfgid(), stack.itemnum(), false);
   }
   return loot;
 }
@@ -73,7 +93,7 @@ int32_t EndBattle(Play& play, const live::C2S_BattleEnd_Test& report) {
   const config::CfgMainLevel* level = play.enteredLevel;
   if (!level || report.battletype() != kCommonBattle || report.sceneid() != level->SceneId) return kInvalidRequest;
   if (report.result() != kWon) return ErrorCode::ERR_Success;
-  const std::optional<Loot> loot = ReportedLoot(play.player.Tables(), report);
+  const std::optional<Loot> loot = ReportedLoot(play, *level, report);
   if (!loot) return kInvalidRequest;
   play.enteredLevel = nullptr;
   loot->GiveTo(play.player);

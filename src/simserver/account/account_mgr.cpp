@@ -27,11 +27,27 @@ SAccountMgr::SAccountMgr(ServerContext& context, SRolePlayerMgr& players)
     : m_context(context), m_players(players), m_store(context.dataFolder) {}
 
 SAccountMgr::LoginResult SAccountMgr::Login(const std::string& account, const std::string& password) {
-  if (!IsPlainFileName(account)) return {SErrorCode::AccountNameInValid};
-  if (password.empty()) return {SErrorCode::PasswordInValid};
-  SAccountData& data = LoadOrCreate(account, password);
-  if (!VerifyPassword(data.Password, password)) return {SErrorCode::PasswordInValid};
-  return {SErrorCode::Success, &data};
+  if (const int32_t error = CheckForm(account, password)) return {error};
+  if (SAccountData* known = FindAccount(account)) {
+    if (!VerifyPassword(known->Password, password)) return {SErrorCode::PasswordInValid};
+    return {SErrorCode::Success, known};
+  }
+  return {SErrorCode::Success, &AddAccount(account, HashPassword(password, m_context.passwordStrength))};
+}
+
+int32_t SAccountMgr::CheckForm(const std::string& account, const std::string& password) const {
+  if (!IsPlainFileName(account)) return SErrorCode::AccountNameInValid;
+  if (password.empty()) return SErrorCode::PasswordInValid;
+  return SErrorCode::Success;
+}
+
+SAccountData* SAccountMgr::FindAccount(const std::string& name) {
+  if (SAccountData* known = GetAccount(name)) return known;
+  const auto record = m_store.LoadData(name);
+  if (!record) return nullptr;
+  SAccountData account;
+  account.LoadData(*record);
+  return &m_dicAccount.try_emplace(account.AccountName, std::move(account)).first->second;
 }
 
 SAccountData* SAccountMgr::GetAccount(const std::string& name) {
@@ -54,25 +70,14 @@ SRolePlayer* SAccountMgr::EnterGame(const SAccountData& account, int64_t roleId)
   return m_players.GetPlayerFromDB(roleId);
 }
 
-SAccountData& SAccountMgr::LoadOrCreate(const std::string& name, const std::string& password) {
-  if (SAccountData* known = GetAccount(name)) return *known;
-  SAccountData account;
-  if (const auto record = m_store.LoadData(name)) {
-    account.LoadData(*record);
-  } else {
-    account = CreateAccount(name, password);
-  }
-  return m_dicAccount.try_emplace(account.AccountName, account).first->second;
-}
-
-SAccountData SAccountMgr::CreateAccount(const std::string& name, const std::string& password) {
+SAccountData& SAccountMgr::AddAccount(const std::string& name, std::string passwordHash) {
   SAccountData account;
   account.AccountName = name;
-  account.Password = HashPassword(password, m_context.passwordStrength);
+  account.Password = std::move(passwordHash);
   account.AccountId = m_context.clock.NewUniqueId();
   account.CreateTime = account.LastLoginTime = m_context.clock.LocalTicks();
   CreateRole(account);
-  return account;
+  return m_dicAccount.try_emplace(name, std::move(account)).first->second;
 }
 
 }  // namespace emberwick::simserver

@@ -35,6 +35,14 @@ class SAccountMgr {
 
   // An unknown name gets an account with this password and one role. Throws when the account's file is damaged.
   LoginResult Login(const std::string& account, const std::string& password);
+
+  // The three parts of a login, for a caller that hashes elsewhere. First what needs no hash: an error, or 0.
+  int32_t CheckForm(const std::string& account, const std::string& password) const;
+  // The account from memory or from its file; null when there is none. Throws when the file is damaged.
+  SAccountData* FindAccount(const std::string& name);
+  // A new account, with its role, for a name that FindAccount does not know.
+  SAccountData& AddAccount(const std::string& name, std::string passwordHash);
+
   SAccountData* GetAccount(const std::string& name);
   void SaveAccount(const SAccountData& account);
 
@@ -43,9 +51,6 @@ class SAccountMgr {
   SRolePlayer* EnterGame(const SAccountData& account, int64_t roleId);
 
  private:
-  SAccountData& LoadOrCreate(const std::string& name, const std::string& password);
-  SAccountData CreateAccount(const std::string& name, const std::string& password);
-
   ServerContext& m_context;
   SRolePlayerMgr& m_players;
   ServerDataManager m_store;

@@ -24,6 +24,10 @@ class SItemManager {
                                               ITEM_CURRENCY_TYPE_ENRGY_ID, ITEM_CURRENCY_TYPE_HERO_EXP_ID,
                                               ITEM_CURRENCY_TYPE_EXP_ID};
 
+  // Adding refuses to open a stack beyond this, so that the package of a role that can be entered always fits in the
+  // message that lists it. What is loaded is kept whole.
+  static constexpr size_t kMaxStacks = 10'000;
+
   explicit SItemManager(const config::Tables& tables) : m_tables(tables) {}
 
   void LoadData(const DBPackageData& record);
@@ -39,6 +43,7 @@ class SItemManager {
   SItem* GetItemWithoutOverLap(int32_t itemId) { return GetItem(itemId, false); }
   const std::vector<SItem*>& GetItemList(int32_t itemId) const;
   const std::list<SItem>& GetAllItemList() const { return m_items; }
+  bool IsFull() const { return m_items.size() >= kMaxStacks; }
   int64_t GetItemNumber(int32_t itemId) const;
   bool IsCurrencyItem(int32_t itemCfgId) const;
 

@@ -12,21 +12,20 @@ namespace {
 
 using Pieces = std::vector<std::string>;
 
-// A slip of the finger must not make a package too large to save or send.
-constexpr int32_t kMaxNewStacks = 1000;
-
 int32_t NumberOrZero(std::string_view text) { return ParseNumber<int32_t>(text).value_or(0); }
 
-bool OpensTooManyStacks(const SRolePlayer& player, int32_t itemId, int32_t count) {
-  const SItem item(player.Tables(), 0, itemId, count, false);
-  return player.IsPackageItem(itemId) && count / std::max(item.MaxOverlap(), 1) > kMaxNewStacks;
+// One stack at most, either way: a negative count would turn a removal into a gift, and a huge one would make a
+// package too large to save or send.
+bool IsOneStack(const SRolePlayer& player, int32_t itemId, int32_t count) {
+  const auto* row = player.Tables().TbItemBase().GetOrDefault(itemId);
+  return row && count >= 1 && count <= std::max(row->OverlapMax, 1);
 }
 
 bool ChangeItem(SRolePlayer& player, const Pieces& pieces, bool add) {
   if (pieces.size() != 2 && pieces.size() != 3) return false;
   const int32_t itemId = NumberOrZero(pieces[1]);
   const int32_t count = pieces.size() == 3 ? NumberOrZero(pieces[2]) : 1;
-  if (itemId <= 0 || (add && OpensTooManyStacks(player, itemId, count))) return false;
+  if (!IsOneStack(player, itemId, count)) return false;
   if (add) {
     player.AddItem(itemId, count, false);
   } else {

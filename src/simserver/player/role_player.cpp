@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "framework/core/log/klog.h"
 #include "protocol/legacy/items.h"
 #include "protocol/legacy/login.h"
 
@@ -145,6 +146,10 @@ void SRolePlayer::AddItem(int32_t itemCfgId, int32_t count, bool isBind) {
   }
   const int32_t cap = row ? std::max(row->OverlapMax, 1) : 1;
   for (; count > 0; count -= cap) {
+    if (m_packageMgr.IsFull()) {
+      return framework::KLog::Warning("The package of role {0} is full: {1} of item {2} are not added", Id(), count,
+                                      itemCfgId);
+    }
     const SItem& stack = m_packageMgr.AddItem(NewItemId(), itemCfgId, std::min(count, cap), isBind);
     PushStack<legacy::S2C_Package_Add>(*this, stack);
   }

@@ -21,7 +21,8 @@ std::optional<Record> Load(const fs::path& file) {
   try {
     const auto text = files::Read(file);
     if (!text) throw std::runtime_error("it cannot be read");
-    if (text->empty()) return std::nullopt;
+    // A record is never empty, so an empty file is one whose writing went wrong: it must not pass for a new account.
+    if (text->empty()) throw std::runtime_error("it is empty");
     Record record;
     FromJson(*text, record);
     return record;

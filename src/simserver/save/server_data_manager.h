@@ -14,8 +14,8 @@ namespace emberwick::simserver {
 // Whether a name stays inside its folder and can be stored there.
 bool IsPlainFileName(std::string_view name);
 
-// A file is replaced whole or not at all. Loading gives nothing for a missing or empty file, and throws, naming the
-// file, for one that cannot be read or understood: nobody gets a blank record to save over it.
+// A file is replaced whole or not at all. Loading gives nothing for a missing file, and throws, naming the file, for
+// one that is empty or cannot be read or understood: nobody gets a blank record to save over it.
 class ServerDataManager {
  public:
   explicit ServerDataManager(std::filesystem::path folder) : m_folder(std::move(folder)) {}

@@ -1,0 +1,222 @@
+// A player in the game pings the local server while others try to wear it down: slow connections that never finish a
+// frame, a run of wrong passwords, and frames of random bytes.
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "bench/benchmarks.h"
+#include "bench/fresh_process.h"
+#include "engine/base/files.h"
+#include "engine/base/random.h"
+#include "platform/desktop/server_process.h"
+#include "protocol/frame.h"
+#include "protocol/live/login.h"
+#include "protocol/live/session.h"
+
+namespace emberwick::bench {
+namespace {
+
+constexpr int kSlowConnections = 400;
+constexpr int kWrongPasswords = 20;
+constexpr int kRandomFrames = 10'000;
+constexpr int kRandomFramesPerConnection = 100;
+constexpr int kPingIntervalMilliseconds = 20;
+// Long enough for the slow connections to run into their time limit.
+constexpr auto kSlowHold = std::chrono::seconds(7);
+
+int Connect(uint16_t port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int on = 1;
+  setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    close(socket);
+    return -1;
+  }
+  return socket;
+}
+
+void SendAll(int socket, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent <= 0) return;
+    bytes.remove_prefix(static_cast<size_t>(sent));
+  }
+}
+
+// Reads until the server closes the connection, or gives up after a while.
+void DrainUntilClosed(int socket, std::chrono::milliseconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  char bytes[16384];
+  pollfd readable{.fd = socket, .events = POLLIN};
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (poll(&readable, 1, 50) > 0 && recv(socket, bytes, sizeof bytes, 0) <= 0) return;
+  }
+}
+
+// A plain blocking client that awaits each reply.
+class Player {
+ public:
+  explicit Player(uint16_t port) : m_socket(Connect(port)) {
+    if (m_socket < 0) throw std::runtime_error("cannot reach the server");
+  }
+  ~Player() { close(m_socket); }
+
+  template <class Request>
+  protocol::ReplyOf<Request> Call(Request request) {
+    request.set_rpcid(++m_rpcId);
+    SendAll(m_socket, protocol::EncodeFrame(request));
+    for (;;) {
+      while (const auto frame = m_frames.Next()) {
+        auto message = protocol::Decode(protocol::Set::Live, frame->opcode, frame->body);
+        if (message && protocol::TypeOf(*message).rpcId(*message) == m_rpcId) {
+          return static_cast<protocol::ReplyOf<Request>&>(*message);
+        }
+      }
+      char bytes[16384];
+      const ssize_t got = recv(m_socket, bytes, sizeof bytes, 0);
+      if (got <= 0) throw std::runtime_error("the server closed a player's connection");
+      m_frames.Append({bytes, static_cast<size_t>(got)});
+    }
+  }
+
+  void Enter(const std::string& account, const std::string& password) {
+    live::C2A_Login login;
+    login.set_account(account);
+    login.set_password(password);
+    live::C2R_Login realm;
+    realm.set_logintoken(Call(login).key());
+    const auto route = Call(realm);
+    live::C2G_LoginGate gate;
+    gate.set_key(route.key());
+    gate.set_gateid(route.gateid());
+    live::C2G_LoginRoleInfo roles;
+    roles.set_accountid(Call(gate).accountid());
+    live::C2G_EnterGame enter;
+    enter.set_roleid(Call(roles).roleinfo().at(0).roleid());
+    if (Call(enter).error() != 0) throw std::runtime_error("the player did not get into the game");
+  }
+
+ private:
+  int m_socket;
+  protocol::FrameReader m_frames;
+  int32_t m_rpcId = 0;
+};
+
+// Each claims a frame of the longest length, sends most of it as fast as the server takes it, and never the rest.
+void HoldSlowConnections(uint16_t port) {
+  const std::string start = std::string("\x00\x00\x10\x00", 4) + std::string(1'000'000, 's');
+  std::vector<pollfd> sockets;
+  std::vector<size_t> sent;
+  for (int number = 0; number < kSlowConnections; ++number) {
+    const int socket = Connect(port);
+    if (socket < 0) continue;
+    sockets.push_back({.fd = socket, .events = POLLOUT});
+    sent.push_back(0);
+  }
+  for (const auto until = std::chrono::steady_clock::now() + kSlowHold; std::chrono::steady_clock::now() < until;) {
+    if (poll(sockets.data(), sockets.size(), 50) <= 0) continue;
+    for (size_t index = 0; index < sockets.size(); ++index) {
+      pollfd& socket = sockets[index];
+      if ((socket.revents & (POLLERR | POLLHUP)) != 0) socket.events = 0;
+      if ((socket.revents & POLLOUT) == 0 || sent[index] == start.size()) continue;
+      const ssize_t now =
+          send(socket.fd, start.data() + sent[index], start.size() - sent[index], MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (now > 0) sent[index] += static_cast<size_t>(now);
+      if (now < 0 || sent[index] == start.size()) socket.events = 0;
+    }
+  }
+  for (const pollfd& socket : sockets) close(socket.fd);
+}
+
+void GuessPasswords(uint16_t port) {
+  const int socket = Connect(port);
+  std::string frames;
+  for (int guess = 0; guess < kWrongPasswords; ++guess) {
+    live::C2A_Login login;
+    login.set_rpcid(guess + 1);
+    login.set_account("victim");
+    login.set_password("guess" + std::to_string(guess));
+    frames += protocol::EncodeFrame(login);
+  }
+  SendAll(socket, frames);
+  DrainUntilClosed(socket, std::chrono::seconds(10));
+  close(socket);
+}
+
+void SendRandomFrames(uint16_t port) {
+  Random random(7);
+  for (int sent = 0; sent < kRandomFrames; sent += kRandomFramesPerConnection) {
+    const int socket = Connect(port);
+    if (socket < 0) continue;
+    std::string frames;
+    for (int frame = 0; frame < kRandomFramesPerConnection; ++frame) {
+      std::string body(static_cast<size_t>(random.Range(0, 200)), '\0');
+      for (char& byte : body) byte = static_cast<char>(random.Range(0, 256));
+      frames += protocol::EncodeFrame(static_cast<protocol::Opcode>(random.Range(0, 65536)), body);
+    }
+    SendAll(socket, frames);
+    DrainUntilClosed(socket, std::chrono::milliseconds(500));
+    close(socket);
+  }
+}
+
+struct AttackFigures {
+  double worstPingMilliseconds;
+  double peakServerMegabytes;
+};
+
+AttackFigures RunAttack() {
+  const files::TemporaryFolder data;
+  platform::ServerProcess server(data.Path());
+  const uint16_t port = server.WaitUntilReady().loginPort;
+  Player bystander(port);
+  bystander.Enter("bystander", "patience");
+  Player(port).Enter("victim", "secret");
+
+  std::atomic<int> running = 3;
+  const auto attack = [&running](void (*work)(uint16_t), uint16_t port) {
+    return std::jthread([&running, work, port] {
+      work(port);
+      --running;
+    });
+  };
+  std::vector<std::jthread> attackers;
+  attackers.push_back(attack(HoldSlowConnections, port));
+  attackers.push_back(attack(GuessPasswords, port));
+  attackers.push_back(attack(SendRandomFrames, port));
+
+  double worst = 0;
+  while (running > 0) {
+    const Stopwatch ping;
+    bystander.Call(live::Ping());
+    worst = std::max(worst, ping.Milliseconds());
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPingIntervalMilliseconds));
+  }
+  attackers.clear();
+  bystander.Call(live::Ping());
+  server.Stop();
+
+  rusage children{};
+  getrusage(RUSAGE_CHILDREN, &children);
+  constexpr double kKilobytesPerMegabyte = 1024;
+  return {worst, static_cast<double>(children.ru_maxrss) / kKilobytesPerMegabyte};
+}
+
+}  // namespace
+
+void MeasureAttack() {
+  const auto runs = InFreshProcesses<AttackFigures>(1, RunAttack);
+  Report("attack_bystander_ping_ms", runs[0].worstPingMilliseconds);
+  Report("attack_server_rss_mb", runs[0].peakServerMegabytes);
+}
+
+}  // namespace emberwick::bench

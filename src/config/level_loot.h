@@ -1,0 +1,33 @@
+// The most of each item that one battle of a level can give the team to take home. The content compiler works it out
+// from the level's scene, waves and tables; the server holds a battle's report against it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "config/generated/items.h"
+#include "config/generated/tables.h"
+
+namespace emberwick::config {
+
+struct LevelLoot {
+  // The address of the compiled file, among the JSON assets.
+  static constexpr std::string_view kAddress = "level_loot";
+
+  // Throws for text that is no such file.
+  static LevelLoot Parse(std::string_view json);
+  std::string ToJson() const;
+
+  // 0 for an item, or a level, that is not listed.
+  int64_t Most(int32_t levelId, int32_t itemId) const;
+
+  // By level id, then by item id; only items that are taken home, and never 0.
+  std::map<int32_t, std::map<int32_t, int64_t>> Levels;
+};
+
+// Whether a battle's item goes home with the team: of the types that constant 1029 lists, and not the battle's own.
+bool IsKeptAfterBattle(const Tables& tables, const CfgItemBase& item);
+
+}  // namespace emberwick::config

@@ -1,0 +1,87 @@
+// Password checks, hashed on a thread of their own so that the server goes on serving the others meanwhile, and
+// slowed down for an account name after repeated failures.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/base/clock.h"
+#include "simserver/account/account_mgr.h"
+
+namespace emberwick::localserver {
+
+class PasswordDesk {
+ public:
+  // A legacy error code, and the account when it is 0. A damaged account file gives kFault, after a line in the log.
+  using Done = std::function<void(int32_t error, simserver::SAccountData* account)>;
+  static constexpr int32_t kFault = -1;
+
+  // After this many failures in a row, the next attempt for that name waits 1 second, and each failure after it
+  // doubles the wait, up to the longest.
+  static constexpr int kFreeFailures = 3;
+  static constexpr double kLongestWait = 30;
+
+  PasswordDesk(simserver::SAccountMgr& accounts, const Clock& clock, simserver::PasswordStrength strength);
+  ~PasswordDesk();
+
+  // Called from the hashing thread when a result is ready; it should wake the loop, which then calls Serve.
+  void SetWake(std::function<void()> wake) { m_wake = std::move(wake); }
+  // Ends the hashing thread. Nothing is called afterwards.
+  void Stop();
+
+  // Attempts of one name are checked in turn. `done` is called inside a later Serve, unless `caller` has expired.
+  void Check(const std::string& name, const std::string& password, std::weak_ptr<void> caller, Done done);
+  // Hands out the results that are ready, and starts the checks whose time has come. On a stepped clock, as in tests,
+  // it first waits for the checks under way, so that a run with the same input repeats exactly.
+  void Serve();
+
+ private:
+  struct Attempt {
+    std::string password;
+    std::weak_ptr<void> caller;
+    Done done;
+  };
+  struct Name {
+    std::deque<Attempt> waiting;
+    bool isBusy = false;
+    int failures = 0;
+    double notBefore = 0;
+  };
+  // What the hashing thread found: a new hash, or whether the password matched the stored one.
+  struct Result {
+    std::string name;
+    Attempt attempt;
+    bool isNew = false;
+    bool matches = false;
+    std::string hash;
+    std::string failure;  // Why hashing failed, when it did.
+  };
+
+  void Start(const std::string& name, Name& entry);
+  void Finish(Result result);
+  void Work();
+
+  simserver::SAccountMgr& m_accounts;
+  const Clock& m_clock;
+  simserver::PasswordStrength m_strength;
+  std::map<std::string, Name> m_names;
+  std::function<void()> m_wake;
+  bool m_isServing = false;
+
+  std::mutex m_mutex;
+  std::condition_variable m_jobReady;
+  std::condition_variable m_resultReady;
+  int m_jobsUnderWay = 0;
+  std::deque<std::function<Result()>> m_jobs;
+  std::deque<Result> m_results;
+  bool m_stopping = false;
+  std::thread m_thread;
+};
+
+}  // namespace emberwick::localserver
