@@ -8,6 +8,7 @@
 #include "battle/level/npcs/scene_npc_manager.h"
 #include "battle/level/obstacles/scene_obstacle_manager.h"
 #include "battle/level/scene_fight_manager.h"
+#include "battle/level/traps/scene_trap_manager.h"
 #include "battle/level/triggers/scene_trigger_manager.h"
 #include "battle/units/heroes/scene_fighter_hero_unit.h"
 #include "battle/units/heroes/scene_hero_tower_manager.h"
@@ -139,6 +140,12 @@ bool IsMarked(const std::vector<Mark>& marks, Vec3 place, float margin) {
   return std::ranges::any_of(marks, [&](const Mark& mark) { return IsMarked(mark, place, margin); });
 }
 
+bool IsNearTrap(Vec3 place) {
+  constexpr float kTrapBerth = 2.5f;
+  return std::ranges::any_of(SceneTrapManager::Instance().GetList(),
+                             [&](const SceneTrap* trap) { return Distance(trap->GetPos(), place) < kTrapBerth; });
+}
+
 // The nearest place on walkable ground where the team stands clear of every mark, with room for the heroes who
 // follow it.
 std::optional<Vec3> Refuge(const std::vector<Mark>& marks) {
@@ -150,10 +157,29 @@ std::optional<Vec3> Refuge(const std::vector<Mark>& marks) {
     for (int way = 0; way < kWays; ++way) {
       const float angle = glm::two_pi<float>() * static_cast<float>(way) / kWays;
       const Vec3 place = from + Vec3(std::sin(angle), 0, std::cos(angle)) * reach;
-      if (!IsMarked(marks, place, kRoom) && engine::Navigation::Mesh().Contains(place)) return place;
+      if (!IsMarked(marks, place, kRoom) && !IsNearTrap(place) && engine::Navigation::Mesh().Contains(place)) {
+        return place;
+      }
     }
   }
   return std::nullopt;
+}
+
+// Bends a way so that the team passes chests and towers by, and so neither opens nor pays for any.
+Vec3 Skirting(Vec3 way) {
+  constexpr float kBerth = 3;
+  constexpr float kLookAhead = 0.6f;
+  std::vector<Vec3> avoided;
+  for (const SceneChestBox* chest : SceneChestManager::Instance().GetChest()) {
+    if (!chest->IsDead()) avoided.push_back(chest->GetPos());
+  }
+  for (const auto& tower : SceneHeroTowerManager::Instance().UnitList()) avoided.push_back(tower->GetPos());
+  const Vec3 ahead = MainTeam()->GetPos() + way * kLookAhead;
+  for (const Vec3 place : avoided) {
+    const Vec3 away = Flat(ahead - place);
+    if (glm::length(away) < kBerth) way += Normalized(away) * (kBerth - glm::length(away));
+  }
+  return Normalized(way);
 }
 
 // A new hero rather than a level, where there is one.
@@ -208,28 +234,27 @@ bool Autopilot::AnswerScreens() {
 
 bool Autopilot::Dodge() {
   constexpr float kHeroRadius = 0.5f;
+  constexpr float kThere = 0.5f;
   // It steps aside from a boss's blows, and takes those of the rest rather than stop fighting for each.
   const auto isBossWindingUp = [](const SceneMonster* monster) {
     return monster->GetMonsterType() == monster_type::kBoss && monster->Fsm().IsIn(CharacterStateType::PRE_SKILL_STATE);
   };
   if (std::ranges::none_of(SceneMonsterManager::Instance().GetMonsterList(), isBossWindingUp)) {
-    m_isDodging = false;
+    m_refuge.reset();
     return false;
   }
   const std::vector<Mark> marks = MarksNear(MainTeam()->GetPos());
   const bool isAnyHeroMarked = std::ranges::any_of(
       MainTeam()->HeroList(), [&](const auto& hero) { return IsMarked(marks, hero->GetPos(), kHeroRadius); });
-  if (const std::optional<Vec3> refuge = isAnyHeroMarked ? Refuge(marks) : std::nullopt) {
-    Steer(*refuge);
-    m_isDodging = true;
-    return true;
-  }
-  // Heroes who were busy with a blow of their own catch up while the finger stays where it is, and once out of the
-  // way, they wait rather than walk back in.
-  constexpr float kCloseCall = 2;
-  if (m_isDodging) return true;
-  if (!IsMarked(marks, MainTeam()->GetPos(), kCloseCall)) return false;
-  Halt();
+  if (isAnyHeroMarked && (!m_refuge || IsMarked(marks, *m_refuge, kHeroRadius))) m_refuge = Refuge(marks);
+  if (!m_refuge) return false;
+  // Heroes who were busy with a blow of their own catch up there. Heroes who stand fight, and would walk back in, so
+  // the team paces about the place until the blow has fallen.
+  constexpr float kPace = 1;
+  const Vec3 away = marks.empty() ? Vec3(0) : Normalized(Flat(*m_refuge - marks.front().node->Position()));
+  const auto goal = [&] { return *m_refuge + (m_isPacing ? away * kPace : Vec3(0)); };
+  if (DistanceTo(goal()) <= kThere) m_isPacing = !m_isPacing;
+  Steer(goal());
   return true;
 }
 
@@ -306,7 +331,8 @@ void Autopilot::Steer(Vec3 place) {
     constexpr float kBerth = 0.7f;
     aim -= Normalized(Normalized(from - aim) + Normalized(corner[1] - aim)) * kBerth;
   }
-  const Vec3 way = Normalized(Flat(aim - from));
+  Vec3 way = Normalized(Flat(aim - from));
+  if (m_spending == Spending::Thrifty) way = Skirting(way);
   if (!m_finger.IsDown()) {
     m_stickCentre = engine::Screen::Size() * Vec2(0.5f, 0.25f);
     m_finger.Press(m_stickCentre);

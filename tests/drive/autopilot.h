@@ -50,8 +50,9 @@ class Autopilot {
   std::optional<Errand> m_errand;
   // Decisions spent on the errand, and those of them spent standing at it.
   int m_errandTurns = 0;
-  // Whether it is stepping out of a boss's marked ground.
-  bool m_isDodging = false;
+  // Where it waits for a boss's blow to fall, out of its marked ground.
+  std::optional<Vec3> m_refuge;
+  bool m_isPacing = false;
   int m_standingTurns = 0;
 };
 
