@@ -105,7 +105,10 @@ void AddProbes(Vocabulary& words) {
         [](int sum, auto& hero) { return sum + hero.Fsm().IsIn(battle::CharacterStateType::MOVE_STATE); });
   });
   add("hero-hp", [] { return FoldHeroes<int64_t>([](int64_t sum, auto& hero) { return sum + hero.GetHp(); }); });
-  add("hero-hp-max", [] { return FoldHeroes<int64_t>([](int64_t sum, auto& hero) { return sum + hero.GetHPMax(); }); });
+  add("hero-hp-percent", [] {
+    const auto max = FoldHeroes<int64_t>([](int64_t sum, auto& hero) { return sum + hero.GetHPMax(); });
+    return max > 0 ? FoldHeroes<int64_t>([](int64_t sum, auto& hero) { return sum + hero.GetHp(); }) * 100 / max : 0;
+  });
   add("units", [] { return engine::World::Current().FindAll<battle::SceneObjectBase>().size(); });
   add("heads", [] { return engine::World::Current().FindAll<battle::Head>(true).size(); });
   add("team-x", [] { return Team().GetPos().x; });
