@@ -50,10 +50,10 @@ class Autopilot {
   std::optional<Errand> m_errand;
   // Decisions spent on the errand, and those of them spent standing at it.
   int m_errandTurns = 0;
-  // Where it waits for a boss's blow to fall, out of its marked ground.
+  int m_standingTurns = 0;
+  // Where it waits for a boss's blow to fall, out of its marked ground, and whether it is pacing a step beyond it.
   std::optional<Vec3> m_refuge;
   bool m_isPacing = false;
-  int m_standingTurns = 0;
 };
 
 }  // namespace emberwick::drive

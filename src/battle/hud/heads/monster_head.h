@@ -39,7 +39,7 @@ class MonsterHead : public Head {
   std::vector<Owned<HeadPartBase>> m_partsInFlight;
 };
 
-// Carries the boss's name over its bar.
+// Carries the boss's name beneath its bar.
 class MonsterHeadBoss final : public MonsterHead {
  public:
   void UpdateHp() override;
