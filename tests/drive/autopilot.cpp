@@ -8,14 +8,18 @@
 #include "battle/level/npcs/scene_npc_manager.h"
 #include "battle/level/obstacles/scene_obstacle_manager.h"
 #include "battle/level/scene_fight_manager.h"
+#include "battle/level/traps/scene_trap_manager.h"
 #include "battle/level/triggers/scene_trigger_manager.h"
 #include "battle/units/heroes/scene_fighter_hero_unit.h"
 #include "battle/units/heroes/scene_hero_tower_manager.h"
 #include "battle/units/monsters/scene_monster_manager.h"
+#include "battle/units/states/fsm_component.h"
 #include "battle/units/team/team_unit_manager.h"
 #include "drive/widgets.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/display/screen.h"
 #include "engine/scene/world.h"
+#include "framework/presentation/effects/particle_system_base.h"
 #include "framework/presentation/navigation/scene_map.h"
 
 namespace emberwick::drive {
@@ -103,6 +107,81 @@ bool IsWaitingInReach(const SceneTrigger& trigger) {
   return trigger.IsActiveAndEnabled() && !trigger.IsBeginCheck() && IsInReach(trigger);
 }
 
+// Ground marked for a blow that is about to fall, as the player sees it.
+struct Mark {
+  const engine::Node* node;
+  bool isLane;
+};
+
+std::vector<Mark> MarksNear(Vec3 place) {
+  constexpr float kNear = 12;
+  std::vector<Mark> marks;
+  for (const auto* effect : engine::World::Current().FindAll<framework::ParticleSystemBase>()) {
+    const engine::Node* node = effect->GetNode();
+    const bool isLane = node->Name() == "fx_warning_lane";
+    if (!effect->IsLoaded() || (!isLane && node->Name() != "fx_warning_area")) continue;
+    if (Distance(Flat(node->Position()), Flat(place)) < kNear) marks.push_back({node, isLane});
+  }
+  return marks;
+}
+
+// Whether `place` lies on the mark, or within `margin` of it.
+bool IsMarked(const Mark& mark, Vec3 place, float margin) {
+  // At a scale of 1, an area has a radius of 5, and a lane is 2 wide and runs 7 ahead.
+  constexpr float kAreaRadius = 5;
+  constexpr float kLaneLength = 7;
+  const Vec3 scale = mark.node->WorldScale();
+  const Vec3 local = glm::inverse(mark.node->Rotation()) * Flat(place - mark.node->Position());
+  if (!mark.isLane) return glm::length(Flat(local)) < kAreaRadius * scale.x + margin;
+  return std::abs(local.x) < scale.x + margin && local.z > -margin && local.z < kLaneLength * scale.z + margin;
+}
+
+bool IsMarked(const std::vector<Mark>& marks, Vec3 place, float margin) {
+  return std::ranges::any_of(marks, [&](const Mark& mark) { return IsMarked(mark, place, margin); });
+}
+
+bool IsNearTrap(Vec3 place) {
+  constexpr float kTrapBerth = 2.5f;
+  return std::ranges::any_of(SceneTrapManager::Instance().GetList(),
+                             [&](const SceneTrap* trap) { return Distance(trap->GetPos(), place) < kTrapBerth; });
+}
+
+// The nearest place on walkable ground where the team stands clear of every mark, with room for the heroes who
+// follow it.
+std::optional<Vec3> Refuge(const std::vector<Mark>& marks) {
+  constexpr float kRoom = 1.4f;
+  constexpr float kFarthest = 9;
+  constexpr int kWays = 16;
+  const Vec3 from = MainTeam()->GetPos();
+  for (float reach = 1; reach <= kFarthest; ++reach) {
+    for (int way = 0; way < kWays; ++way) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(way) / kWays;
+      const Vec3 place = from + Vec3(std::sin(angle), 0, std::cos(angle)) * reach;
+      if (!IsMarked(marks, place, kRoom) && !IsNearTrap(place) && engine::Navigation::Mesh().Contains(place)) {
+        return place;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Bends a way so that the team passes chests and towers by, and so neither opens nor pays for any.
+Vec3 Skirting(Vec3 way) {
+  constexpr float kBerth = 3;
+  constexpr float kLookAhead = 0.6f;
+  std::vector<Vec3> avoided;
+  for (const SceneChestBox* chest : SceneChestManager::Instance().GetChest()) {
+    if (!chest->IsDead()) avoided.push_back(chest->GetPos());
+  }
+  for (const auto& tower : SceneHeroTowerManager::Instance().UnitList()) avoided.push_back(tower->GetPos());
+  const Vec3 ahead = MainTeam()->GetPos() + way * kLookAhead;
+  for (const Vec3 place : avoided) {
+    const Vec3 away = Flat(ahead - place);
+    if (glm::length(away) < kBerth) way += Normalized(away) * (kBerth - glm::length(away));
+  }
+  return Normalized(way);
+}
+
 // A new hero rather than a level, where there is one.
 engine::Node* BestCard() {
   for (const char* path : {"UIHeroSelectPanel/HeroCardRoot/New", "UIHeroSelectPanel/RoleImg"}) {
@@ -153,7 +232,33 @@ bool Autopilot::AnswerScreens() {
   return true;
 }
 
-std::optional<Autopilot::Errand> Autopilot::ChooseErrand() {
+bool Autopilot::Dodge() {
+  constexpr float kHeroRadius = 0.5f;
+  constexpr float kThere = 0.5f;
+  // It steps aside from a boss's blows, and takes those of the rest rather than stop fighting for each.
+  const auto isBossWindingUp = [](const SceneMonster* monster) {
+    return monster->GetMonsterType() == monster_type::kBoss && monster->Fsm().IsIn(CharacterStateType::PRE_SKILL_STATE);
+  };
+  if (std::ranges::none_of(SceneMonsterManager::Instance().GetMonsterList(), isBossWindingUp)) {
+    m_refuge.reset();
+    return false;
+  }
+  const std::vector<Mark> marks = MarksNear(MainTeam()->GetPos());
+  const bool isAnyHeroMarked = std::ranges::any_of(
+      MainTeam()->HeroList(), [&](const auto& hero) { return IsMarked(marks, hero->GetPos(), kHeroRadius); });
+  if (isAnyHeroMarked && (!m_refuge || IsMarked(marks, *m_refuge, kHeroRadius))) m_refuge = Refuge(marks);
+  if (!m_refuge) return false;
+  // Heroes who were busy with a blow of their own catch up there. Heroes who stand fight, and would walk back in, so
+  // the team paces about the place until the blow has fallen.
+  constexpr float kPace = 1;
+  const Vec3 away = marks.empty() ? Vec3(0) : Normalized(Flat(*m_refuge - marks.front().node->Position()));
+  const auto goal = [&] { return *m_refuge + (m_isPacing ? away * kPace : Vec3(0)); };
+  if (DistanceTo(goal()) <= kThere) m_isPacing = !m_isPacing;
+  Steer(goal());
+  return true;
+}
+
+std::optional<Autopilot::Errand> Autopilot::ChooseErrand() const {
   constexpr float kStandingReach = 1.2f;
   constexpr float kMeleeRange = 2.5f;
   constexpr float kFightingRange = 5;
@@ -168,8 +273,10 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() {
     return npc.NPCType() == config::ENPCType::Gather && IsInReach(npc);
   };
 
-  SceneObjectBase* object = Nearest(SceneHeroTowerManager::Instance().UnitList(), 15, IsWorthUpgrading);
-  if (!object) {
+  const bool buys = m_spending == Spending::Buys;
+  SceneObjectBase* object =
+      buys ? Nearest(SceneHeroTowerManager::Instance().UnitList(), 15, IsWorthUpgrading) : nullptr;
+  if (!object && buys) {
     object = Nearest(chests, kAnywhere, [](const auto& chest) { return IsWorthBuying(chest) && IsInReach(chest); });
   }
   if (!object && NearestMonster(kMeleeRange)) return std::nullopt;
@@ -182,7 +289,7 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() {
     object = Nearest(SceneNpcManager::Instance().GetList(), 12, isGathered);
     if (!object) return std::nullopt;
   }
-  if (!object) object = Nearest(chests, 12, isLoot);
+  if (!object && buys) object = Nearest(chests, 12, isLoot);
   if (!object) object = Nearest(SceneNpcManager::Instance().GetList(), 20, isGathered);
   if (object) return Errand{object, kStandingReach};
 
@@ -198,6 +305,7 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() {
 void Autopilot::Act() {
   constexpr int kPatienceTurns = 40;
   constexpr int kStandingTurns = 6;
+  if (Dodge()) return;
   const bool isStale = m_errandTurns > kPatienceTurns || m_standingTurns > kStandingTurns;
   if (m_errand && m_standingTurns > kStandingTurns && m_errand->object && NeedsSecondApproach(*m_errand->object)) {
     WalkTo(m_errand->object->GetPos() + Vec3(0, 0, -3), 1);
@@ -223,7 +331,8 @@ void Autopilot::Steer(Vec3 place) {
     constexpr float kBerth = 0.7f;
     aim -= Normalized(Normalized(from - aim) + Normalized(corner[1] - aim)) * kBerth;
   }
-  const Vec3 way = Normalized(Flat(aim - from));
+  Vec3 way = Normalized(Flat(aim - from));
+  if (m_spending == Spending::Thrifty) way = Skirting(way);
   if (!m_finger.IsDown()) {
     m_stickCentre = engine::Screen::Size() * Vec2(0.5f, 0.25f);
     m_finger.Press(m_stickCentre);

@@ -15,7 +15,12 @@ namespace emberwick::drive {
 
 class Autopilot {
  public:
-  Autopilot(GameRun& run, Finger& finger) : m_run(run), m_finger(finger) {}
+  // Whether it spends the battle's coins: on chests, which bring heroes, and on towers. A thrifty one also leaves
+  // the free chests alone.
+  enum class Spending { Buys, Thrifty };
+
+  Autopilot(GameRun& run, Finger& finger, Spending spending = Spending::Buys)
+      : m_run(run), m_finger(finger), m_spending(spending) {}
 
   // Both return false when the time runs out first, and leave the finger lifted.
   bool PlayUntil(const std::function<bool()>& isDone, double seconds);
@@ -32,17 +37,23 @@ class Autopilot {
   // True when it has tapped something.
   bool AnswerScreens();
   void Act();
-  static std::optional<Errand> ChooseErrand();
+  // True while it steps out of marked ground, or waits for a blow that is about to fall near it.
+  bool Dodge();
+  std::optional<Errand> ChooseErrand() const;
   void Steer(Vec3 place);
   void Halt();
 
   GameRun& m_run;
   Finger& m_finger;
+  Spending m_spending;
   Vec2 m_stickCentre{0};
   std::optional<Errand> m_errand;
   // Decisions spent on the errand, and those of them spent standing at it.
   int m_errandTurns = 0;
   int m_standingTurns = 0;
+  // Where it waits for a boss's blow to fall, out of its marked ground, and whether it is pacing a step beyond it.
+  std::optional<Vec3> m_refuge;
+  bool m_isPacing = false;
 };
 
 }  // namespace emberwick::drive

@@ -14,15 +14,20 @@ namespace {
 using battle::SceneFightManager;
 using battle::SceneHeroTowerManager;
 
+// `buys=0` keeps the battle's coins: no chest is opened and no tower built.
+Autopilot::Spending SpendingOf(const Outline& line) {
+  return line.Get("buys", 1) ? Autopilot::Spending::Buys : Autopilot::Spending::Thrifty;
+}
+
 void PlayUntil(Journey& journey, const Outline& line) {
   const double seconds = line.Get("within", 120.0);
-  if (!Autopilot(journey.Run(), journey.Hand()).PlayUntil(ConditionOf(journey, line), seconds)) {
+  if (!Autopilot(journey.Run(), journey.Hand(), SpendingOf(line)).PlayUntil(ConditionOf(journey, line), seconds)) {
     throw Failure(fmt::format("it did not come about in {} s of play", seconds));
   }
 }
 
 void Play(Journey& journey, const Outline& line) {
-  Autopilot(journey.Run(), journey.Hand()).PlayUntil([] { return false; }, line.WordAs<double>(1));
+  Autopilot(journey.Run(), journey.Hand(), SpendingOf(line)).PlayUntil([] { return false; }, line.WordAs<double>(1));
 }
 
 void Walk(Journey& journey, const Outline& line) {

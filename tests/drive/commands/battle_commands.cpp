@@ -61,6 +61,12 @@ auto CountMonsters(Test test) {
   return std::ranges::count_if(SceneMonsterManager::Instance().GetMonsterList(), test);
 }
 
+bool IsWindingUp(const battle::SceneMonster* monster) {
+  return monster->Fsm().IsIn(battle::CharacterStateType::PRE_SKILL_STATE);
+}
+
+bool IsBoss(const battle::SceneMonster& monster) { return monster.GetMonsterType() == battle::monster_type::kBoss; }
+
 // Folds a value of each hero in the scene.
 template <class Number, class Fold>
 Number FoldHeroes(Fold fold) {
@@ -88,16 +94,21 @@ void AddProbes(Vocabulary& words) {
   add("fighting", [] { return int{battle::SceneFightManager::Instance().IsFighting()}; });
   add("kills", [] { return battle::SceneFightManager::Instance().CurrentKillMonsterCount(); });
   add("monsters", [] { return CountMonsters([](const auto* monster) { return !monster->IsDead(); }); });
-  add("wind-ups", [] {
-    return CountMonsters(
-        [](const auto* monster) { return monster->Fsm().IsIn(battle::CharacterStateType::PRE_SKILL_STATE); });
-  });
+  add("wind-ups", [] { return CountMonsters(IsWindingUp); });
+  add("bosses",
+      [] { return CountMonsters([](const auto* monster) { return IsBoss(*monster) && !monster->IsDead(); }); });
+  add("boss-wind-ups",
+      [] { return CountMonsters([](const auto* monster) { return IsBoss(*monster) && IsWindingUp(monster); }); });
   add("heroes", [] { return SceneFighterHeroUnitManager::Instance().GetHeroList().size(); });
   add("heroes-walking", [] {
     return FoldHeroes<int>(
         [](int sum, auto& hero) { return sum + hero.Fsm().IsIn(battle::CharacterStateType::MOVE_STATE); });
   });
   add("hero-hp", [] { return FoldHeroes<int64_t>([](int64_t sum, auto& hero) { return sum + hero.GetHp(); }); });
+  add("hero-hp-percent", [] {
+    const auto max = FoldHeroes<int64_t>([](int64_t sum, auto& hero) { return sum + hero.GetHPMax(); });
+    return max > 0 ? FoldHeroes<int64_t>([](int64_t sum, auto& hero) { return sum + hero.GetHp(); }) * 100 / max : 0;
+  });
   add("units", [] { return engine::World::Current().FindAll<battle::SceneObjectBase>().size(); });
   add("heads", [] { return engine::World::Current().FindAll<battle::Head>(true).size(); });
   add("team-x", [] { return Team().GetPos().x; });

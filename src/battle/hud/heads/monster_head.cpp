@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/hud/heads/head_parts.h"
+#include "framework/presentation/ui/ui_widgets.h"
 
 namespace emberwick::battle {
 
@@ -51,6 +52,14 @@ void MonsterHead::OnRelease() {
 void MonsterHeadBoss::OnAwake() {
   MonsterHead::OnAwake();
   m_bossIconRoot = Widget<engine::TweenAnimation>("BossFlash");
+}
+
+void MonsterHeadBoss::OnStart() {
+  MonsterHead::OnStart();
+  auto* name = Widget<framework::UILocalizedText>("NameText");
+  if (!name || !Owner()) return;
+  name->SetKeyString(Owner()->Info()->Name);
+  name->OnLocalize();
 }
 
 void MonsterHeadBoss::UpdateHp() {

@@ -25,9 +25,9 @@ class MonsterHead : public Head {
 
  protected:
   void OnAwake() override;
+  void OnStart() override { UpdateHp(); }
 
  private:
-  void OnStart() override { UpdateHp(); }
   void OnUpdate(float deltaTime) override { m_bar.Update(deltaTime); }
   void OnRelease() override;
   template <class Part>
@@ -39,12 +39,14 @@ class MonsterHead : public Head {
   std::vector<Owned<HeadPartBase>> m_partsInFlight;
 };
 
+// Carries the boss's name beneath its bar.
 class MonsterHeadBoss final : public MonsterHead {
  public:
   void UpdateHp() override;
 
  private:
   void OnAwake() override;
+  void OnStart() override;
 
   Handle<engine::TweenAnimation> m_bossIconRoot;
 };
