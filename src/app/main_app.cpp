@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/login/login_mgr.h"
 #include "app/registries.h"
+#include "app/scenes/scene_logic.h"
 #include "app/states/game_states.h"
 #include "battle/level/scene_fight_manager.h"
 #include "config/configure_manager.h"
@@ -60,6 +61,7 @@ void MainApp::OnCreated() {
   KLog::SetLogLevel(Logger::kWarningLevel);
   KLog::Info(SystemInfoViewer::GetInfo());
   LoginMgr::Instance().Init();
+  game::LendSceneGate(&SceneLogic::Gate());
   game::NetMgr::Instance().Init();
   MasterEntity::Create();
   Entity::EnableLog = false;

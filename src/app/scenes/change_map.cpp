@@ -72,7 +72,7 @@ class CreatMainCharacter : public SceneStep<CreatFollowCamera> {
 
 class LoadMap : public SceneStep<CreatMainCharacter, 50> {
   void Enter(SceneStateData& data) override {
-    SceneLogic::EnterScene(data.SceneLogicType, data.ToMapId);
+    SceneLogic::EnterScene(std::move(data.Mode), data.ToMapId);
     const std::string& name = SceneLogic::Current()->SceneName();
     SceneLoader::Instance().LoadScene(name.empty() ? "MainCity" : name, {this, &LoadMap::Finish});
     framework::LocallySaveData::Instance().Save();
@@ -117,8 +117,8 @@ void SceneStateData::SetPer(float progress) const {
   if (LoadingPanel) LoadingPanel->SetPer(progress);
 }
 
-void ChangeMap::CreateMapType(ESceneLogicType sceneLogicType, int32_t mapId) {
-  m_data.SceneLogicType = sceneLogicType;
+void ChangeMap::CreateMapType(std::shared_ptr<game::BattleMode> mode, int32_t mapId) {
+  m_data.Mode = std::move(mode);
   m_data.ToMapId = mapId;
 }
 

@@ -19,7 +19,8 @@ struct SceneStateData {
   SceneFSM* Machine = nullptr;
   Handle<UILoadingPanel> LoadingPanel;
   bool ChangeOverFlag = false;
-  ESceneLogicType SceneLogicType = ESceneLogicType::None;
+  // Null for the city.
+  std::shared_ptr<game::BattleMode> Mode;
   int32_t ToMapId = 0;
 };
 
@@ -29,7 +30,7 @@ class ChangeMap : public engine::Component {
   // Null between changes.
   static ChangeMap* Running() { return s_running.Get(); }
 
-  void CreateMapType(ESceneLogicType sceneLogicType, int32_t mapId);
+  void CreateMapType(std::shared_ptr<game::BattleMode> mode, int32_t mapId);
 
  private:
   void OnCreated() override;

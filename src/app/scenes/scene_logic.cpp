@@ -2,7 +2,6 @@
 
 #include "app/scenes/change_map.h"
 #include "app/scenes/logics/battle_scene_logic.h"
-#include "app/scenes/logics/guide_battle_scene_logic.h"
 #include "app/scenes/logics/main_city_scene_logic.h"
 #include "app/scenes/scene_loader.h"
 #include "config/configure_manager.h"
@@ -16,10 +15,33 @@ namespace emberwick::app {
 
 using framework::KLog;
 
-void BaseSceneLogic::Enter(int32_t sceneId) {
+namespace {
+
+class ShellGate final : public game::SceneGate {
+  void EnterBattle(std::shared_ptr<game::BattleMode> mode, int32_t sceneId) override {
+    if (!mode) return KLog::Error("scene {0} was asked for as a battle without a mode", sceneId);
+    SceneLogic::ChangeMap(std::move(mode), sceneId);
+  }
+  void EnterCity() override { SceneLogic::EnterMainCity(); }
+};
+
+}  // namespace
+
+void BaseSceneLogic::Enter(int32_t sceneId, std::shared_ptr<game::BattleMode> mode) {
   m_sceneId = sceneId;
+  m_mode = std::move(mode);
   OnEnter();
   PlayBGM();
+}
+
+void BaseSceneLogic::Exit() {
+  OnExit();
+  m_mode = nullptr;
+}
+
+void BaseSceneLogic::Abandon() {
+  OnAbandon();
+  m_mode = nullptr;
 }
 
 void BaseSceneLogic::PlayBGM() const {
@@ -31,17 +53,19 @@ void BaseSceneLogic::PlayBGM() const {
   KLog::Info("开始播放背景音乐{0}", music->ResourceName);
 }
 
-void SceneLogic::ChangeMap(ESceneLogicType sceneLogicType, int32_t sceneId) {
+void SceneLogic::ChangeMap(std::shared_ptr<game::BattleMode> mode, int32_t sceneId) {
   if (app::ChangeMap::Running()) return KLog::Warning("ignoring a change to scene {0} during another", sceneId);
-  framework::GameUnitCreater::CreateGameUnit<app::ChangeMap>()->CreateMapType(sceneLogicType, sceneId);
+  framework::GameUnitCreater::CreateGameUnit<app::ChangeMap>()->CreateMapType(std::move(mode), sceneId);
+}
+
+game::SceneGate& SceneLogic::Gate() {
+  static ShellGate gate;
+  return gate;
 }
 
 Owned<BaseSceneLogic> SceneLogic::Create(ESceneLogicType sceneType) {
   if (sceneType == ESceneLogicType::MainCity) return MakeOwned<MainCitySceneLogic>();
-  if (sceneType == ESceneLogicType::CommonBattle) return MakeOwned<CommonBattleSceneLogic>();
-  if (sceneType == ESceneLogicType::GuideBattle) return MakeOwned<GuideBattleSceneLogic>();
-  // TODO(activities): ActivityBattleSceneLogic, a BattleSceneLogic of the activity manager's battle item
-  // TODO(dungeons): DailyCopyMapBattleSceneLogic, a BattleSceneLogic that overrides ShowsResList and OnMonsterCreate
+  if (sceneType == ESceneLogicType::Battle) return MakeOwned<BattleSceneLogic>();
   throw std::logic_error(Format("there is no scene logic of kind {0}", sceneType));
 }
 
@@ -60,25 +84,25 @@ void SceneLogic::SetSceneLogic(ESceneLogicType sceneType) {
   self.m_current = self.m_logics[sceneType].get();
 }
 
-void SceneLogic::EnterScene(ESceneLogicType sceneType, int32_t sceneId) {
+void SceneLogic::EnterScene(std::shared_ptr<game::BattleMode> mode, int32_t sceneId) {
   if (!config::ConfigureManager::CfgTable().TbSceneBase().GetOrDefault(sceneId)) {
     KLog::Error("scene {0} has no row; going to the city", sceneId);
-    sceneType = ESceneLogicType::MainCity;
+    mode = nullptr;
     sceneId = MAIN_CITY_SCENE_ID;
   }
-  SetSceneLogic(sceneType);
-  Current()->Enter(sceneId);
+  SetSceneLogic(mode ? ESceneLogicType::Battle : ESceneLogicType::MainCity);
+  Current()->Enter(sceneId, std::move(mode));
 }
 
 void SceneLogic::ExitScene() {
-  if (Current()) Current()->OnExit();
+  if (Current()) Current()->Exit();
 }
 
 void SceneLogic::AbandonScene() {
   if (app::ChangeMap* change = app::ChangeMap::Running()) change->GetNode()->Destroy();
   BaseSceneLogic* logic = std::exchange(Instance().m_current, nullptr);
   if (!logic) return;
-  logic->OnAbandon();
+  logic->Abandon();
   SceneLoader::Instance().LoadScene("MyEmpty", {});
   framework::AudioManager::Instance().PlayMusic("SFX_MainBG");
 }

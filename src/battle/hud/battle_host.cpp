@@ -1,39 +1,30 @@
 #include "battle/hud/battle_host.h"
 
-#include "features/campaign/main_level_manager.h"
-#include "features/tutorial/scene_guide_manager.h"
+#include "battle/level/scene_fight_manager.h"
 
 namespace emberwick::battle {
+namespace {
 
-using app::ESceneLogicType;
+game::BattleMode* Running() { return SceneFightManager::Instance().Mode(); }
 
-ESceneLogicType CurrentSceneKind() {
-  const app::BaseSceneLogic* logic = app::SceneLogic::Current();
-  return logic ? logic->SceneType() : ESceneLogicType::None;
-}
+}  // namespace
 
 void LeaveBattle() {
-  switch (CurrentSceneKind()) {
-    case ESceneLogicType::CommonBattle: return campaign::MainLevelManager::Instance().ExitGame();
-    case ESceneLogicType::GuideBattle: return tutorial::SceneGuideManager::Instance().ExitGame();
-    // TODO(activities): ActivityBattle: ActivityManager::ExitGame
-    // TODO(dungeons): DailyCopyMap: DailyCopyMapManager::ExitGame
-    default: return;
-  }
+  if (game::BattleMode* mode = Running()) mode->Leave();
+}
+
+bool CanFightAgain() {
+  const game::BattleMode* mode = Running();
+  return mode && mode->CanFightAgain();
 }
 
 void FightAgain() {
-  switch (CurrentSceneKind()) {
-    case ESceneLogicType::CommonBattle: return campaign::MainLevelManager::Instance().RestartBattle();
-    // TODO(activities): ActivityBattle: ActivityManager::RestartBattle
-    // TODO(dungeons): DailyCopyMap: DailyCopyMapManager::RequestRestartBattle
-    default: return;
-  }
+  if (CanFightAgain()) Running()->FightAgain();
 }
 
-std::optional<BossCopyProgress> RunningBossCopy() {
-  // TODO(dungeons): in a DailyCopyMap scene whose BattleData.CopyId is the boss copy's, fill one from the boss manager
-  return std::nullopt;
+std::optional<game::BossProgress> RunningBossCopy() {
+  const game::BattleMode* mode = Running();
+  return mode ? mode->Boss() : std::nullopt;
 }
 
 }  // namespace emberwick::battle

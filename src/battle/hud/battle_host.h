@@ -1,31 +1,18 @@
-// What the battle's screens ask of the feature that the running battle belongs to.
+// What the battle's screens ask of the mode of the running battle. Without a battle they do nothing, and say no.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
-#include "app/scenes/scene_logic.h"
+#include "game/battle_mode/battle_mode.h"
 
 namespace emberwick::battle {
 
-app::ESceneLogicType CurrentSceneKind();
-
 // Back to the city. The scene's exit is what ends the battle.
 void LeaveBattle();
-// Guide battles cannot be fought again.
+bool CanFightAgain();
 void FightAgain();
 
-struct BossCopyProgress {
-  int32_t BattleLevel = 1;
-  int32_t BattleMaxLevel = 1;
-  // Within the current stage.
-  int64_t CurrentDamage = 0;
-  int64_t MaxDamage = 0;
-  // The picks that are left before the fight, the one on screen included.
-  int32_t TotalSelectHeroCount = 0;
-};
-
-// Nothing unless the daily boss copy is being fought.
-std::optional<BossCopyProgress> RunningBossCopy();
+// Unset unless a boss is fought in stages.
+std::optional<game::BossProgress> RunningBossCopy();
 
 }  // namespace emberwick::battle

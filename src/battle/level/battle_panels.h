@@ -13,7 +13,6 @@ inline constexpr char kFightTip[] = "UIFightTipPanel";
 inline constexpr char kJoyStick[] = "UIJoyStickPanel";
 inline constexpr char kHeroSelect[] = "UIHeroSelectPanel";
 inline constexpr char kFightFinished[] = "UIFightFinishedPanel";
-inline constexpr char kSceneGuide[] = "UISceneGuidePanel";
 }  // namespace panel
 
 enum class EHeroSelectType : int32_t { SelectHero = 1, SelectHeroTower, SelectBuff };

@@ -10,7 +10,6 @@
 #include "config/configure_manager.h"
 #include "config/generated/heroes.h"
 #include "engine/base/console.h"
-#include "features/tutorial/scene_guide_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/random_helper.h"
 #include "game/net/net_mgr.h"
@@ -20,7 +19,7 @@ namespace emberwick::battle {
 
 using framework::EGameEventEnum;
 using framework::GameEventController;
-using tutorial::ESceneGuideEvent;
+using game::EBattleEvent;
 
 void SceneFightManager::ListenToLevel() {
   GameEventController& events = GameEventController::Instance();
@@ -28,14 +27,15 @@ void SceneFightManager::ListenToLevel() {
   events.AddEvent(EGameEventEnum::SceneGatherCollect, {this, &SceneFightManager::SceneGatherCollect});
 }
 
-void SceneFightManager::TellGuide(ESceneGuideEvent kind, int32_t id) const {
-  if (IsGuideBattle()) tutorial::SceneGuideManager::Instance().OnSceneEvent(kind, id);
+void SceneFightManager::TellMode(EBattleEvent kind, int32_t id) const {
+  if (m_mode) m_mode->OnEvent(kind, id);
 }
 
 void SceneFightManager::Attack(SceneFighterObject* caster, SceneFighterObject* targetFighter, int64_t damage) {
   if (damage == 0 || !m_isFighting || !targetFighter || targetFighter->IsDead() || !targetFighter->IsUnderAttack()) {
     return;
   }
+  if (targetFighter->Kind() == combat::FighterKind::Monster) m_mode->OnMonsterHit(damage);
   const int64_t hp = targetFighter->GetAttributeValue(EPropertyType::Hp).value_or(0) - damage;
   targetFighter->SetHp(hp);
   if (hp > 0) return;
@@ -59,7 +59,7 @@ void SceneFightManager::OnMonsterKilled(SceneMonster& monster) {
     m_fightTarget->ProgressUpdate(1);
   }
   m_sceneLevelSectionMgr.MonsterDead(configId, type);
-  TellGuide(ESceneGuideEvent::MonsterDead, configId);
+  TellMode(EBattleEvent::MonsterDead, configId);
   events.OnEvent(EGameEventEnum::SceneMonsterDead, configId, type);
   SendKillMonster(configId, type);
   m_sceneFightDrop.KillMonster(monster.GetPos(), m_killMonsterCount);
@@ -69,7 +69,7 @@ void SceneFightManager::OnMonsterKilled(SceneMonster& monster) {
 }
 
 void SceneFightManager::SendKillMonster(int32_t monsterId, int32_t monsterType) const {
-  if (IsGuideBattle()) return;
+  if (!m_mode->ServerBattleType()) return;
   live::C2S_BattleKillMonster_Test report;
   report.set_monsterid(monsterId);
   report.set_monstertype(monsterType);
@@ -91,7 +91,7 @@ void SceneFightManager::OnNPCDead(SceneNPC* sceneNpc) {
     m_fightTarget->ProgressUpdate(configId);
     if (m_fightTarget->Number() >= m_fightTarget->Count()) EndFight();
   }
-  TellGuide(ESceneGuideEvent::NpcDead, configId);
+  TellMode(EBattleEvent::NpcDead, configId);
 }
 
 void SceneFightManager::OnMonsterEscape(SceneMonster* monster) {
@@ -106,7 +106,7 @@ void SceneFightManager::OnMonsterEscape(SceneMonster* monster) {
 int32_t SceneFightManager::OnOpenObstacle(int32_t type, SceneObstacle* sceneObstacle) {
   const config::CfgObstacle& row = sceneObstacle->Config();
   m_sceneLevelSectionMgr.OpenObstacle(row.Id, row.Type);
-  TellGuide(ESceneGuideEvent::Obstacle, row.CfgId);
+  TellMode(EBattleEvent::Obstacle, row.CfgId);
   sceneObstacle->Dead();
   return 0;
 }
@@ -119,14 +119,14 @@ void SceneFightManager::SceneTriggerEvent(const TriggerExecuter& triggerExecuter
   if (triggerExecuter.ExecuteType() == TriggerExecuteType::SectionStep) {
     m_sceneLevelSectionMgr.SceneTriggerEventId(triggerExecuter.Config().GenerateId);
   } else if (triggerExecuter.ExecuteType() == TriggerExecuteType::SceneGuideStep) {
-    TellGuide(ESceneGuideEvent::Trigger, triggerExecuter.Config().GenerateId);
+    TellMode(EBattleEvent::Trigger, triggerExecuter.Config().GenerateId);
   }
 }
 
 void SceneFightManager::SceneDropCollect(SceneDropItem* dropItem) {
   const SceneDropItemData& drop = dropItem->DropItemData();
   m_sceneLevelSectionMgr.SceneDropCollect(drop.ItemId, drop.Type);
-  TellGuide(ESceneGuideEvent::Collection, drop.ItemId);
+  TellMode(EBattleEvent::Collection, drop.ItemId);
 }
 
 void SceneFightManager::SetLevelAttribute(float levelAttribute) {

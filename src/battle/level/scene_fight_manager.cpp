@@ -5,7 +5,6 @@
 #include "battle/units/motion/behavior_component.h"
 #include "battle/units/team/team_unit_manager.h"
 #include "engine/base/type_name.h"
-#include "features/tutorial/scene_guide_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/audio/audio_manager.h"
@@ -35,10 +34,11 @@ void ForEachMonsterBehavior(void (BehaviorComponent::*action)()) {
 
 }  // namespace
 
-void SceneFightManager::InitBattle(app::ESceneLogicType logicType, int32_t battleTime,
-                                   const ISceneFightData& battleData, int32_t sceneId) {
+void SceneFightManager::InitBattle(std::shared_ptr<game::BattleMode> mode, int32_t battleTime, int32_t sceneId) {
+  if (!mode || !mode->LevelData()) throw std::invalid_argument("a battle needs a mode with a level");
+  const game::ISceneFightData& battleData = *mode->LevelData();
   ResetEconomy();
-  m_logicType = logicType;
+  m_mode = std::move(mode);
   m_sceneId = sceneId;
   m_battleTime = battleTime;
   m_killMonsterCount = 0;
@@ -58,13 +58,12 @@ void SceneFightManager::InitBattle(app::ESceneLogicType logicType, int32_t battl
 
   m_sceneLevelSectionMgr.ClearSection();
   m_sceneFightDrop.Init(sceneId);
-  m_fightHeroManager.BattleInit();
+  m_fightHeroManager.BattleInit(m_mode->Heroes());
   GameEventController::Instance().RemoveEventsOf(this);
   ListenToLevel();
 }
 
 void SceneFightManager::ReadyToGo() {
-  // TODO(dungeons): in the boss copy, while hero picks are left, call DailyCopyMapBossManager::SelectHero and return
   if (BeginFight()) m_readyRoutine = CoroutineManager::StartCoroutine(ReadySequence());
 }
 
@@ -113,14 +112,10 @@ void SceneFightManager::EndFight() {
   if (std::exchange(m_hasEnded, true)) return;
   m_isFighting = false;
   m_waveManager.EndSpawn();
-  // TODO(dungeons): the boss copy is always won, and m_rewards become the FinalRewards of its last passed stage
   SetResult(m_fightTarget->IsComplete());
 
   for (const char* name : {panel::kFightTip, panel::kHeroSelect, panel::kJoyStick}) UIMgr::Instance().HidePanel(name);
-  if (IsGuideBattle()) {
-    tutorial::SceneGuideManager::Instance().EndGuide();
-    UIMgr::Instance().HidePanel(panel::kSceneGuide);
-  }
+  m_mode->OnFightEnd();
   CameraMgr::Instance().SetDistance(kEndCameraDistance, kEndCameraSeconds);
   m_openResultTask = TimeTaskManager::Instance().AddTask({this, &SceneFightManager::OpenResult}, kSecondsBeforeResult);
   if (m_battleTime <= 0) AudioManager::Instance().PlaySFX("battle_timeisover");
@@ -150,9 +145,10 @@ void SceneFightManager::StandUnitsDown() {
 }
 
 void SceneFightManager::SendComplete() const {
-  if (IsGuideBattle()) return;
+  const std::optional<int32_t> battleType = m_mode->ServerBattleType();
+  if (!battleType) return;
   live::C2S_BattleEnd_Test report;
-  report.set_battletype(static_cast<int32_t>(m_logicType));
+  report.set_battletype(*battleType);
   report.set_sceneid(m_sceneId);
   report.set_result(m_battleResult ? 1 : 0);
   report.set_pointcount(PointCount());
@@ -183,6 +179,7 @@ void SceneFightManager::OnChangeMap() {
   TimeTaskManager::Instance().RemoveTask(m_openResultTask);
   StopBattle();
   m_showResList = DefaultShowResList;
+  m_mode = nullptr;
 }
 
 void SceneFightManager::StopBattle() {

@@ -3,19 +3,17 @@
 
 #include <memory>
 
-#include "app/scenes/scene_logic.h"
 #include "battle/level/cards/fight_hero_manager.h"
 #include "battle/level/drops/scene_fight_drop.h"
 #include "battle/level/economy/battle_economy.h"
-#include "battle/level/scene_fight_data.h"
 #include "battle/level/sections/scene_level_section_mgr.h"
 #include "battle/level/targets/scene_fight_target.h"
 #include "battle/level/waves/wave_manager.h"
 #include "engine/base/signal.h"
 #include "engine/scene/routine.h"
-#include "features/tutorial/scene_guide_condition.h"
 #include "framework/core/singleton.h"
 #include "framework/core/time/time_task.h"
+#include "game/battle_mode/battle_mode.h"
 
 namespace emberwick::battle {
 
@@ -33,12 +31,11 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
  public:
   static inline const std::vector<int32_t> DefaultShowResList{0, 1, 2, 3};
 
-  // The scene logic loads sections and waves afterwards.
-  void InitBattle(app::ESceneLogicType logicType, int32_t battleTime, const ISceneFightData& battleData,
-                  int32_t sceneId);
+  // Fights the level of `mode`, which must have one. The scene logic loads sections and waves afterwards.
+  void InitBattle(std::shared_ptr<game::BattleMode> mode, int32_t battleTime, int32_t sceneId);
   // Damage counts at once; the timer, the joystick and the monsters follow after the ready sequence.
   void ReadyToGo();
-  // For guide battles: no show, no timer and no joystick.
+  // For a mode that starts silently: no show, no timer and no joystick.
   void ReadyToGoSilent();
   void Update();
   // Settles and reports the battle. Only the first call of a battle counts.
@@ -64,7 +61,8 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
   void UpgradeHeroTower(int64_t towerId, int32_t heroId);
 
   bool IsFighting() const { return m_isFighting; }
-  bool IsGuideBattle() const { return m_logicType == app::ESceneLogicType::GuideBattle; }
+  // The mode of the battle under way, and of the one that has just ended; null between battles.
+  game::BattleMode* Mode() const { return m_mode.get(); }
   // Null before the first battle.
   SceneFightTarget* FightTarget() const { return m_fightTarget.get(); }
   SceneLevelSectionMgr& LevelSectionMgr() { return m_sceneLevelSectionMgr; }
@@ -107,8 +105,7 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
   void StopBattle();
 
   void ListenToLevel();
-  // Only in a guide battle.
-  void TellGuide(tutorial::ESceneGuideEvent kind, int32_t id) const;
+  void TellMode(game::EBattleEvent kind, int32_t id) const;
   void OnMonsterKilled(SceneMonster& monster);
   void SendKillMonster(int32_t monsterId, int32_t monsterType) const;
   void SceneGatherCollect(SceneGatherNPC* gatherNpc);
@@ -121,7 +118,7 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
   void PayAndClose(SceneChestBox& chest, int32_t price);
   void ReportOpened(const SceneChestBox& chest);
 
-  app::ESceneLogicType m_logicType = app::ESceneLogicType::None;
+  std::shared_ptr<game::BattleMode> m_mode;
   int32_t m_sceneId = 0;
   bool m_isFighting = false;
   // Also while there is no battle.

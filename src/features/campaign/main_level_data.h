@@ -3,17 +3,17 @@
 
 #include <memory>
 
-#include "battle/level/scene_fight_data.h"
 #include "config/chapter_layout.h"
 #include "config/generated/main_levels.h"
 #include "config/generated/scenes.h"
 #include "engine/base/maths.h"
+#include "game/battle_mode/scene_fight_data.h"
 
 namespace emberwick::campaign {
 
 enum class ELevelStatus : int32_t { Locked, Open, Cleared };
 
-class MainLevelData : public battle::ISceneFightData {
+class MainLevelData : public game::ISceneFightData {
  public:
   explicit MainLevelData(const config::CfgMainLevel& row);
 

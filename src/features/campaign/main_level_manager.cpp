@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "app/scenes/scene_logic.h"
 #include "config/configure_manager.h"
+#include "features/campaign/main_level_battle_mode.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/resources/resource_mgr.h"
+#include "game/battle_mode/scene_gate.h"
 #include "game/tips/tips_system_manager.h"
 
 namespace emberwick::campaign {
@@ -121,15 +122,15 @@ GameTask<> MainLevelManager::EnterGame(LevelPtr level) {
   m_battleLevelData = level;
   const int32_t error = co_await m_dispatcher.SendEnterLevel(level->ChapterId, level->LevelId);
   if (error != 0) co_return game::ShowTipText(Format("进入关卡失败，错误码:{0}", error));
-  app::SceneLogic::ChangeMap(app::ESceneLogicType::CommonBattle, level->SceneId);
+  MainLevelBattleMode::Enter(std::move(level));
 }
 
 void MainLevelManager::RestartBattle() {
-  if (m_battleLevelData) app::SceneLogic::ChangeMap(app::ESceneLogicType::CommonBattle, m_battleLevelData->SceneId);
+  if (m_battleLevelData) MainLevelBattleMode::Enter(m_battleLevelData);
 }
 
 void MainLevelManager::ExitGame() {
-  app::SceneLogic::EnterMainCity();
+  game::EnterCity();
   m_battleLevelData = nullptr;
 }
 

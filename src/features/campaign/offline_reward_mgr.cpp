@@ -6,6 +6,7 @@
 #include "game/net/net_mgr.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "game/rewards/get_item_detail_manager.h"
+#include "game/rewards/offline_reward_time.h"
 #include "game/role/role_player_manager.h"
 #include "game/tips/tips_system_manager.h"
 #include "protocol/live/error_code.h"
@@ -46,7 +47,7 @@ const config::CfgOfflineReward* OfflineRewardMgr::GetOfflineRewardConfig(int32_t
 
 void OfflineRewardMgr::ClearData() {
   TimeTaskManager::Instance().RemoveTask(m_timeTask);
-  m_lastGetRewardTime = 0;
+  game::OfflineRewardTime::Instance().SetLastCollected(0);
   m_chapterId = 0;
   m_canGetItemList.clear();
 }
@@ -60,7 +61,7 @@ bool OfflineRewardMgr::RequestGetAllData() {
 }
 
 void OfflineRewardMgr::InitAllData(int64_t lastRewardTicks, int32_t chapterId, game::PropList rewards) {
-  m_lastGetRewardTime = lastRewardTicks;
+  game::OfflineRewardTime::Instance().SetLastCollected(lastRewardTicks);
   m_chapterId = chapterId;
   m_canGetItemList = std::move(rewards);
   GameEventController::Instance().OnEvent(EGameEventEnum::OfflineRewardData);
@@ -69,16 +70,13 @@ void OfflineRewardMgr::InitAllData(int64_t lastRewardTicks, int32_t chapterId, g
 
 void OfflineRewardMgr::OnGetReward(int64_t lastRewardTicks) {
   game::GetItemDetailManager::ShowGetItemDetailPanel(m_canGetItemList);
-  m_lastGetRewardTime = lastRewardTicks;
+  game::OfflineRewardTime::Instance().SetLastCollected(lastRewardTicks);
   m_canGetItemList.clear();
   StartTimeTick();
   GameEventController::Instance().OnEvent(EGameEventEnum::OfflineRewardGet);
 }
 
-int32_t OfflineRewardMgr::GetOfflineRewardTime() const {
-  if (m_lastGetRewardTime <= 0) return 0;
-  return static_cast<int32_t>((Clock::Main().LocalTicks() - m_lastGetRewardTime) / Clock::kTicksPerSecond);
-}
+int32_t OfflineRewardMgr::GetOfflineRewardTime() const { return game::OfflineRewardTime::Instance().Elapsed(); }
 
 void OfflineRewardMgr::StartTimeTick() {
   TimeTaskManager::Instance().RemoveTask(m_timeTask);

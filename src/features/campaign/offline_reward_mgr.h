@@ -6,6 +6,7 @@
 #include "framework/core/singleton.h"
 #include "framework/core/time/time_task.h"
 #include "game/bag/prop_data.h"
+#include "game/rewards/offline_reward_time.h"
 
 namespace emberwick::campaign {
 
@@ -28,7 +29,7 @@ class OfflineRewardMgr : public framework::Singleton<OfflineRewardMgr> {
  public:
   static constexpr char kTimeRedDot[] = "MAIN_UI_OFFLINE|MAIN_UI_OFFLINE_TIME";
   // Nothing more gathers after this many seconds.
-  static constexpr int32_t MaxRewardTime = 12 * 3600;
+  static constexpr int32_t MaxRewardTime = game::OfflineRewardTime::kMaxSeconds;
 
   static const config::CfgOfflineReward* GetOfflineRewardConfig(int32_t chapterId);
 
@@ -53,7 +54,6 @@ class OfflineRewardMgr : public framework::Singleton<OfflineRewardMgr> {
 
   OfflineRewardDispatcher m_dispatcher{*this};
   // Local ticks.
-  int64_t m_lastGetRewardTime = 0;
   int64_t m_lastRequestTime = 0;
   int32_t m_chapterId = 0;
   game::PropList m_canGetItemList;

@@ -1,8 +1,9 @@
 #include "features/tutorial/scene_guide_level_mgr.h"
 
-#include "app/scenes/scene_logic.h"
 #include "config/configure_manager.h"
+#include "features/tutorial/guide_battle_mode.h"
 #include "framework/core/log/klog.h"
+#include "game/battle_mode/scene_gate.h"
 #include "game/role/role_player_manager.h"
 
 namespace emberwick::tutorial {
@@ -25,7 +26,7 @@ bool SceneGuideLevelMgr::EnterGuideScene(int32_t levelId) {
   const SceneGuideLevelData* level = GetGuideLevel(levelId == 0 ? FIRST_GUIDE_ID : levelId);
   if (!level) return false;
   m_sceneGuideLevelId = level->LevelId();
-  app::SceneLogic::ChangeMap(app::ESceneLogicType::GuideBattle, level->SceneId());
+  game::EnterBattle(std::make_shared<GuideBattleMode>(level->LevelId()), level->SceneId());
   return true;
 }
 

@@ -3,12 +3,12 @@
 
 #include <map>
 
-#include "battle/level/scene_fight_data.h"
 #include "config/generated/guides.h"
+#include "game/battle_mode/scene_fight_data.h"
 
 namespace emberwick::tutorial {
 
-class SceneGuideLevelData final : public battle::ISceneFightData {
+class SceneGuideLevelData final : public game::ISceneFightData {
  public:
   explicit SceneGuideLevelData(const config::CfgSceneGuideLevel& row)
       : m_levelCfg(row), m_rewardList(game::ToPropList(row.Reward)) {}

@@ -7,6 +7,7 @@
 #include "features/tutorial/ui/ui_scene_guide_panel.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/battle_mode/scene_gate.h"
 #include "game/role/hero_roster.h"
 #include "game/role/role_player_manager.h"
 
@@ -124,7 +125,7 @@ void SceneGuideManager::EndGuide() {
 
 void SceneGuideManager::ExitGame() {
   m_levelId = 0;
-  app::SceneLogic::EnterMainCity();
+  game::EnterCity();
 }
 
 void SceneGuideManager::CompleteGuideLevel(int32_t levelId) {

@@ -18,6 +18,8 @@
 // TODO(seven-day): SevenDayBtn (1024) opens UISevenDayPanel with TabIndex 1, and shows while
 // SevenDayMgr::IsCanGetReward, checked again on SevenDayEnd; its dot is SevenDayRedDot on MAIN_UI_SEVENDAY.
 // TODO(activities): ActivityManager::InitWithServerData on LoadRole, ClearData on Logout.
+// TODO(activities): an activity battle mode for the activity manager's battle item: server battle type 2, Leave and
+// FightAgain by ActivityManager::ExitGame and RestartBattle.
 // TODO(gifts): FirstGiftManager, GrowthGiftManager, SpecialGiftManager, MonthCardManager, CherishGiftManager: Init,
 // Logout (ClearData), Dispose; FirstGiftManager::RequestGetFirstGift, MonthCardManager::RequestData and
 // SpecialGiftManager::RequestInitData on EnterGame.
@@ -30,6 +32,9 @@
 // counter of item 91040001, the Point of passport 1001.
 // TODO(dungeons): DailyCopyMapManager: Init, RequestInitData on EnterGame, Logout (ClearData), Dispose; the
 // counters of the tickets 91030001 to 91030003, the Count of the daily dungeons 1001 to 1003.
+// TODO(dungeons): a daily dungeon battle mode: server battle type 4, no ShowsResList, Leave by
+// DailyCopyMapManager::ExitGame, FightAgain by RequestRestartBattle; in the boss copy it counts OnMonsterHit, gives
+// Boss progress, holds ReadyToGo while hero picks are left, and its end is a win paying its last stage's FinalRewards.
 // TODO(dungeons): the page kMenuDungeons, ActivityBtn (unlock DAILY_COPY_MAP_NA_UNLOCK_ID), shows
 // UIDailyCopyMapPanel, dot MAIN_UI_DAILY_COPY_MAP.
 // TODO(mail): MailBoxManager: Init, RequestAllMail on EnterGame, Logout (ClearData), Dispose.

@@ -6,6 +6,7 @@
 #include "drive/game_run.h"
 #include "drive/widgets.h"
 #include "engine/scene/template.h"
+#include "game/battle_mode/battle_mode.h"
 
 namespace emberwick::app {
 namespace {
@@ -33,15 +34,23 @@ struct NotingLogic : BaseSceneLogic {
   std::vector<std::string>* notes;
 };
 
+// Never asked for anything, as the logic above stands in for the battle's own.
+struct AnyMode final : game::BattleMode {
+  const game::ISceneFightData* LevelData() const override { return nullptr; }
+  float Difficulty() const override { return 1; }
+  std::optional<int32_t> ServerBattleType() const override { return std::nullopt; }
+  void Leave() override {}
+};
+
 TEST(ChangeMap, CallsTheLogicInOrderBehindTheLoadingPanelAndIgnoresASecondRequest) {
   drive::GameRun run;
   run.Boot();
   run.Game().GetWorld().Assets().Add("Stage", engine::Template::FromText("Stage"));
   std::vector<std::string> notes;
-  SceneLogic::Install(ESceneLogicType::CommonBattle, MakeOwned<NotingLogic>(&notes));
+  SceneLogic::Install(ESceneLogicType::Battle, MakeOwned<NotingLogic>(&notes));
 
   for (int change = 0; change < 2; ++change) {
-    SceneLogic::ChangeMap(ESceneLogicType::CommonBattle, 101);
+    SceneLogic::ChangeMap(std::make_shared<AnyMode>(), 101);
     run.Step(3);
     SceneLogic::EnterMainCity();
     ASSERT_TRUE(run.StepUntil([] { return !ChangeMap::Running(); }, 2));

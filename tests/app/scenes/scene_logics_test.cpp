@@ -2,6 +2,8 @@
 #include "battle/level/scene_config_data.h"
 #include "battle/support/battle_test.h"
 #include "battle/units/heroes/scene_fighter_hero_unit_manager.h"
+#include "features/campaign/main_level_battle_mode.h"
+#include "features/campaign/main_level_manager.h"
 #include "features/heroes/hero_manager.h"
 
 namespace emberwick::battle {
@@ -12,8 +14,8 @@ using testing::HasSubstr;
 
 class SceneLogicsTest : public BattleTest {
  protected:
-  void ChangeTo(app::ESceneLogicType type, int32_t sceneId) {
-    app::SceneLogic::ChangeMap(type, sceneId);
+  void ChangeTo(std::shared_ptr<game::BattleMode> mode, int32_t sceneId) {
+    app::SceneLogic::ChangeMap(std::move(mode), sceneId);
     ASSERT_TRUE(run.StepUntil([] { return !app::ChangeMap::Running(); }, 5));
   }
   static size_t HeroesInScene() { return engine::World::Current().FindAll<SceneFighterHeroUnit>().size(); }
@@ -51,7 +53,7 @@ TEST_F(SceneLogicsTest, ABrokenSceneFileLeavesTheTeamInAnEmptyScene) {
 TEST_F(SceneLogicsTest, ASceneWithoutARowLeadsToTheCity) {
   run.AllowError("scene 777 has no row");
   EnterScene();
-  ChangeTo(app::ESceneLogicType::CommonBattle, 777);
+  ChangeTo(std::make_shared<campaign::MainLevelBattleMode>(campaign::MainLevelManager::Instance().GetLevel(1)), 777);
   EXPECT_EQ(app::SceneLogic::Current()->SceneType(), app::ESceneLogicType::MainCity);
   EXPECT_EQ(engine::World::Current().SceneName(), "MainCity");
 }
@@ -62,12 +64,12 @@ TEST_F(SceneLogicsTest, TheCityDoesWithoutMusicBirthPointsOrHeroes) {
     row.BgmCfgId = 99;
     row.BirthRandom.resize(1);
   });
-  ChangeTo(app::ESceneLogicType::MainCity, 1);
+  ChangeTo(nullptr, 1);
   EXPECT_EQ(HeroesInScene(), 2u);
   EXPECT_EQ(run.Errors().size(), 2u);
 
   heroes::RoleHeroes().OnLogout();
-  ChangeTo(app::ESceneLogicType::MainCity, 1);
+  ChangeTo(nullptr, 1);
   EXPECT_EQ(HeroesInScene(), 0u);
   EXPECT_TRUE(Team().IsAllHeroDead());
 }

@@ -106,11 +106,11 @@ TEST_F(FightTest, AnEndDuringTheReadySequenceStartsNothingAfterwards) {
   EXPECT_TRUE(IsPanelShown(panel::kFightFinished));
 }
 
-TEST_F(FightTest, AGuideBattleReportsNothingAndLeavingDropsItsResult) {
+TEST_F(FightTest, AModeKeptFromTheServerReportsNothingAndLeavingDropsItsResult) {
   EnterScene();
   TestFightData data;
   data.args = {1};
-  Fight().InitBattle(app::ESceneLogicType::GuideBattle, 0, data, kLevel);
+  Fight().InitBattle(std::make_shared<TestMode>(data, std::nullopt), 0, kLevel);
   Fight().ReadyToGoSilent();
   Kill(Spawn(kGloomling, kFarAway));
   EXPECT_TRUE(Fight().BattleResult());

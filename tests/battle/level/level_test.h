@@ -9,21 +9,36 @@
 
 namespace emberwick::battle {
 
-struct TestFightData final : ISceneFightData {
+struct TestFightData final : game::ISceneFightData {
   bool IsShowFightUI() const override { return true; }
   bool IsCanInitiativeExit() const override { return true; }
   bool IsShowTime() const override { return true; }
-  std::string Name() const override { return {}; }
+  std::string Name() const override { return name; }
   std::string Desc() const override { return {}; }
   const std::vector<int32_t>& TypeValue() const override { return args; }
   int32_t LevelType() const override { return static_cast<int32_t>(type); }
   const game::PropList& GetRewardList() const override { return rewards; }
   bool IsKillBossEndFight() const override { return endsWithBoss; }
 
+  std::string name;
   ELevelType type = ELevelType::KillMonster;
   std::vector<int32_t> args{999};
   game::PropList rewards;
   bool endsWithBoss = false;
+};
+
+// A battle of the tests' own on that level, which the server hears of as a level of the campaign unless told otherwise.
+struct TestMode final : game::BattleMode {
+  explicit TestMode(TestFightData data, std::optional<int32_t> serverType = 1)
+      : data(std::move(data)), serverType(serverType) {}
+
+  const game::ISceneFightData* LevelData() const override { return &data; }
+  float Difficulty() const override { return 1; }
+  std::optional<int32_t> ServerBattleType() const override { return serverType; }
+  void Leave() override {}
+
+  TestFightData data;
+  std::optional<int32_t> serverType;
 };
 
 class LevelTest : public BattleTest, public Object {
@@ -35,7 +50,7 @@ class LevelTest : public BattleTest, public Object {
   // Starts the battle afresh in the scene that stands, and waits out the ready sequence.
   void Restart(const TestFightData& data = {}, int32_t seconds = 0) {
     Fight().OnChangeMap();
-    Fight().InitBattle(app::ESceneLogicType::CommonBattle, seconds, data, kLevel);
+    Fight().InitBattle(std::make_shared<TestMode>(data), seconds, kLevel);
     Fight().ReadyToGo();
     run.StepSeconds(2.6);
   }

@@ -10,10 +10,10 @@
 #include "battle/units/monsters/scene_monster_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
-#include "features/campaign/main_level_manager.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/scene/game_unit_creater.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/battle_mode/battle_mode.h"
 
 namespace emberwick::app {
 
@@ -22,13 +22,13 @@ using battle::SceneFightManager;
 void BattleSceneLogic::OnEnter() {
   TeamSceneLogic::OnEnter();
   HidePanels({"UIMainPanel"});
-  const battle::ISceneFightData* battleData = BattleData();
-  if (!battleData) return framework::KLog::Error("scene {0} was entered without a level to fight", SceneId());
+  Mode()->OnEnter();
+  if (!Mode()->LevelData()) return framework::KLog::Error("scene {0} was entered without a level to fight", SceneId());
 
   SceneFightManager& fight = SceneFightManager::Instance();
-  if (ShowsResList()) fight.SetShowResList(Row().UiResIcon);
-  fight.InitBattle(SceneType(), Row().Time, *battleData, SceneId());
-  if (HasSectionsAndWaves() && Row().SectionGroupId > 0) {
+  if (Mode()->ShowsResList()) fight.SetShowResList(Row().UiResIcon);
+  fight.InitBattle(SharedMode(), Row().Time, SceneId());
+  if (Mode()->HasSectionsAndWaves() && Row().SectionGroupId > 0) {
     fight.LevelSectionMgr().LoadConfig(
         battle::SceneLevelSectionConfigManager::Instance().GetSections(Row().SectionGroupId));
   }
@@ -40,9 +40,11 @@ void BattleSceneLogic::CreateMainTeamUnit() {
   CreateTeam(points.empty() ? Row().BirthStable : points[Random::Main().Index(points.size())], BattleHeroes());
 
   const auto contents = battle::SceneConfigData::Load(Row().SceneJsonConfig);
-  if (!contents) return;
-  LoadLevelMonster(*contents, Difficulty());
-  if (HasSectionsAndWaves() && Row().WaveConfigId > 0) LoadWaves(Difficulty());
+  if (contents) {
+    LoadLevelMonster(*contents, Mode()->Difficulty());
+    if (Mode()->HasSectionsAndWaves() && Row().WaveConfigId > 0) LoadWaves(Mode()->Difficulty());
+  }
+  if (Mode()->StartsSilently()) SceneFightManager::Instance().ReadyToGoSilent();
 }
 
 void BattleSceneLogic::LoadLevelMonster(const battle::SceneConfigData& contents, float multiplier) {
@@ -51,7 +53,6 @@ void BattleSceneLogic::LoadLevelMonster(const battle::SceneConfigData& contents,
     auto* generator = framework::GameUnitCreater::CreateGameUnit<battle::SceneMonsterGenerator>();
     const float intervalSeconds = static_cast<float>(point.intervalTime) * 0.001f;
     generator->Init(point.id, point.radius, intervalSeconds, point.num, point.Position(), multiplier);
-    generator->OnMonsterCreateHandler = {this, &BattleSceneLogic::OnMonsterCreate};
     battle::SceneMonsterManager::Instance().AddMonsterGenerator(generator);
   }
   CreateNpcs(contents);
@@ -74,20 +75,15 @@ void BattleSceneLogic::CreateMainCamera() {
   TeamSceneLogic::CreateMainCamera();
 }
 
-void BattleSceneLogic::CreateUI() { framework::UIMgr::Instance().ShowPanel(battle::panel::kFightTip); }
+void BattleSceneLogic::CreateUI() {
+  if (!Mode()->StartsSilently()) framework::UIMgr::Instance().ShowPanel(battle::panel::kFightTip);
+  Mode()->OnShown();
+}
 
 void BattleSceneLogic::OnExit() {
+  Mode()->OnExit();
   TeamSceneLogic::OnExit();
   HidePanels({"UIFightMainPanel", "UIFightTipPanel", "UIJoyStickPanel", "UIHeroSelectPanel", "UIFightFinishedPanel"});
-}
-
-const battle::ISceneFightData* CommonBattleSceneLogic::BattleData() const {
-  return campaign::MainLevelManager::Instance().BattleLevelData().get();
-}
-
-float CommonBattleSceneLogic::Difficulty() const {
-  const campaign::LevelPtr& level = campaign::MainLevelManager::Instance().BattleLevelData();
-  return level ? level->LevelDifficulty() : 0;
 }
 
 }  // namespace emberwick::app

@@ -15,10 +15,11 @@
 #include "config/configure_manager.h"
 #include "engine/base/clock.h"
 #include "engine/scene/world.h"
-#include "features/heroes/hero_manager.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/camera/camera_mgr.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/battle_mode/battle_mode.h"
+#include "game/role/hero_roster.h"
 
 namespace emberwick::app {
 
@@ -30,8 +31,8 @@ const config::CfgSceneBase& TeamSceneLogic::Row() const {
 
 void TeamSceneLogic::OnEnter() { SetSceneName(Row().MapResources); }
 
-game::HeroList TeamSceneLogic::BattleHeroes() {
-  game::HeroList group = heroes::RoleHeroes().GetBattleHeroList();
+game::HeroList TeamSceneLogic::BattleHeroes() const {
+  game::HeroList group = Mode() ? Mode()->Heroes() : game::Roster().GetBattleHeroList();
   if (group.empty()) framework::KLog::Error("Can Not Found GetBattleHeroList, It's Empty");
   return group;
 }

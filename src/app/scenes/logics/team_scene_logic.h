@@ -24,8 +24,8 @@ class TeamSceneLogic : public BaseSceneLogic {
   const config::CfgSceneBase& Row() const;
 
   static Vec3 OnGround(Vec2 birthPoint) { return {birthPoint.x, 0, birthPoint.y}; }
-  // The group in use. An empty one is logged.
-  static game::HeroList BattleHeroes();
+  // The group in use, or the one that the battle's mode gives. An empty one is logged.
+  game::HeroList BattleHeroes() const;
   // Makes the team, with the first of those heroes as its only member.
   static battle::MainTeamUnit& CreateTeam(Vec2 birthPoint, const game::HeroList& battleHeroes);
   static void CreateNpcs(const battle::SceneConfigData& contents);

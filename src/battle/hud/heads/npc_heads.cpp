@@ -1,9 +1,9 @@
 #include "battle/hud/heads/npc_heads.h"
 
-#include "features/campaign/offline_reward_mgr.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/string_helper.h"
 #include "framework/presentation/ui/ui_view_base.h"
+#include "game/rewards/offline_reward_time.h"
 
 namespace emberwick::battle {
 
@@ -57,7 +57,7 @@ void NpcOfflineRewardHead::OnRelease() {
 
 void NpcOfflineRewardHead::OnOfflineRewardGet() {
   OnTick();
-  const int32_t left = campaign::OfflineRewardMgr::MaxRewardTime - campaign::RoleOfflineReward().GetOfflineRewardTime();
+  const int32_t left = game::OfflineRewardTime::kMaxSeconds - game::OfflineRewardTime::Instance().Elapsed();
   left > 0 ? StartTimeLeft(left) : OnFinish();
 }
 
@@ -78,7 +78,7 @@ void NpcOfflineRewardHead::OnFinish() {
 
 void NpcOfflineRewardHead::OnTick() {
   constexpr int32_t kWorthTelling = 3600;
-  const int32_t elapsed = campaign::RoleOfflineReward().GetOfflineRewardTime();
+  const int32_t elapsed = game::OfflineRewardTime::Instance().Elapsed();
   UIViewBase::SetActive(m_talkRoot, elapsed >= kWorthTelling);
   if (elapsed >= kWorthTelling) UIViewBase::SetText(m_timeInfo, framework::StringHelper::ShowTimeDes(elapsed));
 }

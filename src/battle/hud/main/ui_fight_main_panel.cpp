@@ -5,12 +5,12 @@
 #include "battle/level/scene_fight_manager.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_tweens.h"
-#include "features/heroes/hero_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/scene/coroutine_manager.h"
 #include "game/kit/ui_sprite_atlas.h"
+#include "game/role/hero_roster.h"
 
 namespace emberwick::battle {
 namespace {
@@ -140,7 +140,7 @@ void UIFightMainPanel::OnComingWave(int32_t waveIndex) {
 }
 
 void UIFightMainPanel::OnSkillCast(int64_t, int32_t heroCfgId, int32_t) {
-  const game::HeroPtr hero = heroes::RoleHeroes().GetHeroByCfg(heroCfgId);
+  const game::HeroPtr hero = game::Roster().GetHeroByCfg(heroCfgId);
   UIFightSkillCastHintView& banner = *View().SkillCastHintView;
   if (!hero || banner.IsHinting()) return;
   banner.Show();

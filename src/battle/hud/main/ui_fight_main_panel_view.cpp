@@ -68,7 +68,7 @@ std::vector<UIViewBase*> UIFightMainPanelView::SubViews() const {
 
 void UIFightMainPanelView::OnExit() {
   const auto leave = [] {
-    if (CurrentSceneKind() != app::ESceneLogicType::GuideBattle) LeaveBattle();
+    if (SceneFightManager::Instance().IsCanInitiativeExit()) LeaveBattle();
     UICommonHint::CloseAction()();
   };
   UIMgr::Instance().ShowPanel<UICommonHint>()->SetHint(

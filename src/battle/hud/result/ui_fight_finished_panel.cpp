@@ -39,7 +39,7 @@ void UIFightFinishedPanelView::OnShow() {
   SetActive(GetObject("SuccessRoot"), m_isSuccess);
   SetActive(GetObject("RewardContent"), m_isSuccess && !m_propDatas.empty());
   SetActive(GetObject("FailRoot"), !m_isSuccess);
-  const bool canFightAgain = !m_isSuccess && CurrentSceneKind() != app::ESceneLogicType::GuideBattle;
+  const bool canFightAgain = !m_isSuccess && CanFightAgain();
   SetActive(GetObject("AgainBattle"), canFightAgain);
   // Alone, the way back to town is the screen's one main action.
   SetSprite(GetObject("Exit_Btn"), "kit", canFightAgain ? "button_secondary" : "button_primary");

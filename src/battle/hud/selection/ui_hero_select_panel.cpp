@@ -9,7 +9,6 @@
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
-#include "features/heroes/hero_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/random_helper.h"
 #include "framework/core/text/localization_manager.h"
@@ -17,6 +16,7 @@
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_motion.h"
 #include "game/guide/guide_manager.h"
+#include "game/role/hero_roster.h"
 
 namespace emberwick::battle {
 namespace {
@@ -82,9 +82,8 @@ void UIHeroSelectPanelView::OnShow() {
     UIMgr::Instance().HidePanel<UIHeroSelectPanel>();
     return;
   }
-  const bool isGuideBattle = SceneFightManager::Instance().IsGuideBattle();
-  GuideManager::Instance().TriggerGuide(isGuideBattle ? GuideManager::kGuideBattleCardGroup
-                                                      : GuideManager::kHeroCardGroup);
+  const game::BattleMode* mode = SceneFightManager::Instance().Mode();
+  GuideManager::Instance().TriggerGuide(mode ? mode->HeroCardGuideGroup() : GuideManager::kHeroCardGroup);
 }
 
 void UIHeroSelectPanelView::OnHide() {
@@ -105,16 +104,18 @@ void UIHeroSelectPanelView::UpdateCard() {
   switch (m_choice.HeroSelectType) {
     case EHeroSelectType::SelectBuff: return ShowBuffCards(DrawBuffsOnSale(), &UIHeroSelectPanelView::OnSelectCard, 0);
     case EHeroSelectType::SelectHeroTower: return ShowHeroCards(battle.FightHeroManager().GenerateHeroTower(), false);
-    case EHeroSelectType::SelectHero:
-      ShowHeroCards(battle.FightHeroManager().GenerateHero(), battle.IsGuideBattle());
+    case EHeroSelectType::SelectHero: {
+      const auto offered = battle.Mode() ? battle.Mode()->OfferedHeroes() : std::nullopt;
+      ShowHeroCards(offered ? *offered : battle.FightHeroManager().GenerateHero(), offered.has_value());
       if (m_cardViewList.size() > 0) return;
       return ShowBuffCards({kHealBuffId}, &UIHeroSelectPanelView::OnSelectOtherCard, kCardInterval);
+    }
   }
 }
 
 void UIHeroSelectPanelView::ShowHeroCards(game::HeroList list, bool keepsOrder) {
   if (!keepsOrder) {
-    heroes::RoleHeroes().CalcCareerHeroCount();
+    game::Roster().CalcCareerHeroCount();
     std::ranges::stable_partition(list, [](const auto& hero) { return hero->CfgHeroBase->IsCore != 0; });
   }
   list.resize(std::min(list.size(), kCardCount));

@@ -1,14 +1,12 @@
 #include "battle/level/cards/fight_hero_manager.h"
 
-#include "battle/level/scene_fight_manager.h"
 #include "battle/units/heroes/scene_fighter_hero_unit_manager.h"
 #include "battle/units/heroes/scene_hero_tower_manager.h"
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
 #include "engine/base/random.h"
-#include "features/heroes/hero_manager.h"
-#include "features/tutorial/scene_guide_manager.h"
+#include "game/role/hero_roster.h"
 
 namespace emberwick::battle {
 namespace {
@@ -26,13 +24,7 @@ game::HeroList Draw(game::HeroList candidates) {
 
 int32_t FightHeroManager::MaxBattleLevel() { return RequiredConstant(config::constant::kMaxBattleLevel); }
 
-game::HeroPtr FightHeroManager::GroupLeader() {
-  heroes::HeroManager& heroes = heroes::RoleHeroes();
-  const auto& slots = heroes.GetUseGroupHeroList();
-  return slots.empty() ? nullptr : heroes.GetHero(slots.front());
-}
-
-void FightHeroManager::BattleInit() { m_battleHeroList = heroes::RoleHeroes().GetBattleHeroList(); }
+game::HeroPtr FightHeroManager::GroupLeader() { return game::Roster().GroupLeader(); }
 
 bool FightHeroManager::CanBuildTower() const {
   return SceneHeroTowerManager::Instance().GetCount() + 1 < GetBattleHeroCount();
@@ -47,10 +39,7 @@ game::HeroList FightHeroManager::EligibleHeroes() const {
   return eligible;
 }
 
-game::HeroList FightHeroManager::GenerateHero() const {
-  if (SceneFightManager::Instance().IsGuideBattle()) return tutorial::SceneGuideManager::Instance().GetBattleHero();
-  return Draw(EligibleHeroes());
-}
+game::HeroList FightHeroManager::GenerateHero() const { return Draw(EligibleHeroes()); }
 
 game::HeroList FightHeroManager::GenerateHeroTower() const {
   game::HeroList candidates = EligibleHeroes();

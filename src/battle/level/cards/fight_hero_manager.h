@@ -12,7 +12,8 @@ class FightHeroManager {
   // The first hero of the battle group in use, or null.
   static game::HeroPtr GroupLeader();
 
-  void BattleInit();
+  // The battle's group.
+  void BattleInit(game::HeroList heroes) { m_battleHeroList = std::move(heroes); }
   void BattleEnd() { m_battleHeroList.clear(); }
 
   // Battle heroes who are not on the field yet or can still rise, in random order.

@@ -10,8 +10,7 @@
 #include "battle/units/team/team_unit_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
-#include "features/heroes/hero_manager.h"
-#include "features/tutorial/scene_guide_manager.h"
+#include "game/role/hero_roster.h"
 #include "game/tips/tips_system_manager.h"
 
 namespace emberwick::battle {
@@ -27,7 +26,7 @@ void ShowHeroTip(std::string_view tip, int32_t heroId) { game::ShowTipText(Forma
 
 // Null, after a tip, unless the hero is in the battle group.
 game::HeroPtr TowerHero(int32_t heroId) {
-  game::HeroPtr hero = heroes::RoleHeroes().GetBattleHeroByCfg(heroId);
+  game::HeroPtr hero = game::Roster().GetBattleHeroByCfg(heroId);
   if (hero && hero->IsBattle) return hero;
   ShowHeroTip(hero ? kHeroNotInBattleTip : kNoSuchHeroTip, heroId);
   return nullptr;
@@ -58,7 +57,7 @@ void SceneFightManager::OpenHeroChest(SceneChestBox& chest) {
   ShowSelectPanel(EHeroSelectType::SelectHero, chest.Info()->UniqueId);
   PayAndClose(chest, price);
   ReportOpened(chest);
-  TellGuide(tutorial::ESceneGuideEvent::OpenChest, chest.Info()->ConfigId);
+  TellMode(game::EBattleEvent::OpenChest, chest.Info()->ConfigId);
 }
 
 void SceneFightManager::OpenMonsterChest(SceneChestBox& chest) {
@@ -66,7 +65,7 @@ void SceneFightManager::OpenMonsterChest(SceneChestBox& chest) {
   SceneMonsterManager::Instance().CreateRandomMonster(chest.GetMonsterItems(), chest.GetPos());
   ReportOpened(chest);
   chest.Dead();
-  TellGuide(tutorial::ESceneGuideEvent::OpenChest, chest.Info()->ConfigId);
+  TellMode(game::EBattleEvent::OpenChest, chest.Info()->ConfigId);
 }
 
 void SceneFightManager::OpenTowerChest(SceneChestBox& chest) {
@@ -104,8 +103,7 @@ void SceneFightManager::ReportOpened(const SceneChestBox& chest) {
 }
 
 void SceneFightManager::GenerateSceneHeroUnit(int32_t heroId) {
-  const game::HeroPtr hero = IsGuideBattle() ? tutorial::SceneGuideManager::GetBattleHero(heroId)
-                                             : heroes::RoleHeroes().GetBattleHeroByCfg(heroId);
+  const game::HeroPtr hero = m_mode ? m_mode->CardHero(heroId) : nullptr;
   if (!hero) return ShowHeroTip(kNoSuchHeroTip, heroId);
 
   SceneFighterHeroUnitManager& units = SceneFighterHeroUnitManager::Instance();

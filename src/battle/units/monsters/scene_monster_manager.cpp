@@ -2,10 +2,10 @@
 
 #include "battle/level/drops/scene_drop_manager.h"
 #include "battle/level/generators/scene_monster_random_manager.h"
+#include "battle/level/scene_fight_manager.h"
 #include "config/configure_manager.h"
 #include "config/generated/monsters.h"
 #include "engine/base/random.h"
-#include "features/campaign/main_level_manager.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/scene/game_unit_creater.h"
 
@@ -27,10 +27,10 @@ SceneMonster* CreateUnit(int32_t monsterType) {
   }
 }
 
-float CurrentDifficulty() {
-  constexpr float kOutsideMainLevels = 0.1f;
-  const campaign::LevelPtr& level = campaign::MainLevelManager::Instance().BattleLevelData();
-  return level ? level->LevelDifficulty() : kOutsideMainLevels;
+float LooseMonsterDifficulty() {
+  constexpr float kOutsideBattles = 0.1f;
+  const game::BattleMode* mode = SceneFightManager::Instance().Mode();
+  return mode ? mode->LooseMonsterDifficulty() : kOutsideBattles;
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void SceneMonsterManager::CreateRandomMonster(int32_t dropId, const Vec3& centre
   if (dropId < 1) return KLog::Warning("CreateRandomMonster掉落怪物，但是配置掉落怪物组Id小于等于0");
   const std::vector<MonsterRandomData> entries = SceneMonsterRandomManager::Instance().GetDropItems(dropId);
   const std::vector<Vec2> offsets = GetRandomPos(static_cast<int>(entries.size()));
-  const float difficulty = CurrentDifficulty();
+  const float difficulty = LooseMonsterDifficulty();
   for (size_t i = 0; i < entries.size(); ++i) {
     if (const config::CfgMonsterBase* row = RowOf(entries[i].Id)) {
       CreateMonster(SceneMonsterData::FromRow(*row, difficulty, centre + 2.f * Vec3(offsets[i].x, 0, offsets[i].y)));

@@ -7,7 +7,7 @@
 
 #include "game/bag/prop_data.h"
 
-namespace emberwick::battle {
+namespace emberwick::game {
 
 class ISceneFightData {
  public:
@@ -23,8 +23,8 @@ class ISceneFightData {
   // The arguments and the kind of the win target.
   virtual const std::vector<int32_t>& TypeValue() const = 0;
   virtual int32_t LevelType() const = 0;
-  virtual const game::PropList& GetRewardList() const = 0;
+  virtual const PropList& GetRewardList() const = 0;
   virtual bool IsKillBossEndFight() const = 0;
 };
 
-}  // namespace emberwick::battle
+}  // namespace emberwick::game
