@@ -16,6 +16,7 @@
 #include "features/tutorial/scene_guide_condition.h"
 #include "framework/core/singleton.h"
 #include "framework/core/time/time_task.h"
+#include "game/kit/countdown.h"
 
 namespace emberwick::battle {
 
@@ -98,7 +99,7 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
   // False when the fight is already on, or over.
   bool BeginFight();
   void MonsterEnableBehavior();
-  void OnTick();
+  void OnTick(int32_t secondsLeft);
   void SetResult(bool result);
   void StandUnitsDown();
   void SendComplete() const;
@@ -147,7 +148,7 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
   SceneFightDrop m_sceneFightDrop;
 
   engine::RoutineHandle m_readyRoutine;
-  Handle<framework::TimeTask> m_battleTimeTask;
+  game::Countdown m_battleCountdown;
   Handle<framework::TimeTask> m_openResultTask;
 };
 
