@@ -16,7 +16,6 @@ namespace emberwick::app {
 namespace {
 
 using framework::EGameEventEnum;
-using framework::GameEventController;
 using framework::UIMgr;
 using game::GuideManager;
 
@@ -79,10 +78,9 @@ void UIMainPanelView::OnInit() {
 }
 
 void UIMainPanelView::OnShow() {
-  GameEventController& events = GameEventController::Instance();
-  events.AddEvent(EGameEventEnum::GoldMoneyChange, {this, &UIMainPanelView::OnResourceUpdate});
-  events.AddEvent(EGameEventEnum::RealMoneyChange, {this, &UIMainPanelView::OnResourceUpdate});
-  events.AddEvent(EGameEventEnum::RoleNameUpdate, {this, &UIMainPanelView::OnRoleNameUpdate});
+  m_life.Listen(EGameEventEnum::GoldMoneyChange, {this, &UIMainPanelView::OnResourceUpdate});
+  m_life.Listen(EGameEventEnum::RealMoneyChange, {this, &UIMainPanelView::OnResourceUpdate});
+  m_life.Listen(EGameEventEnum::RoleNameUpdate, {this, &UIMainPanelView::OnRoleNameUpdate});
   Flush();
 }
 
@@ -103,13 +101,13 @@ void UIMainPanelView::ShowRegisteredEntries() {
 }
 
 void UIMainPanelView::OnHide() {
-  GameEventController::Instance().RemoveEventsOf(this);
+  m_life.Drop();
   menuIndex = game::kMenuCity;
 }
 
 void UIMainPanelView::OnDispose() {
   GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
-  GameEventController::Instance().RemoveEventsOf(this);
+  m_life.Drop();
   m_redDots.Clear();
   for (const auto& button : std::exchange(m_menuList, {})) button->Dispose();
   m_menuPages.clear();

@@ -8,6 +8,7 @@
 #include "framework/presentation/ui/ui_panel_base.h"
 #include "game/guide/guide_manager.h"
 #include "game/kit/main_screen_params.h"
+#include "game/kit/screen_life.h"
 #include "game/red_dots/red_dot_binder.h"
 
 namespace emberwick::app {
@@ -48,6 +49,8 @@ class UIMainPanelView : public framework::UIPanelView {
   Vec2 m_topContentPos{0};
   engine::Sequence m_entrance;
   bool m_isAnimation = false;
+  // Its event handlers while it is shown.
+  game::ScreenLife m_life;
 };
 
 class UIMainPanel : public framework::UIPanelBase<UIMainPanelView> {

@@ -85,8 +85,7 @@ engine::Routine SceneFightManager::ReadySequence() {
 
   co_yield engine::wait::Seconds(kSecondsFromReadyToGo);
   if (m_battleTime > 0) {
-    m_battleTimeTask = TimeTaskManager::Instance().AddTask(
-        {this, &SceneFightManager::OnTick}, static_cast<float>(m_battleTime), 1, {this, &SceneFightManager::EndFight});
+    m_battleCountdown.Start(m_battleTime, {this, &SceneFightManager::OnTick}, {this, &SceneFightManager::EndFight});
   }
   UIMgr::Instance().ShowPanel(panel::kJoyStick);
   MonsterEnableBehavior();
@@ -106,7 +105,10 @@ void SceneFightManager::Update() {
   if (m_isFighting) m_waveManager.Update();
 }
 
-void SceneFightManager::OnTick() { TimeLeftCallback.Emit(--m_battleTime); }
+void SceneFightManager::OnTick(int32_t secondsLeft) {
+  m_battleTime = secondsLeft;
+  TimeLeftCallback.Emit(secondsLeft);
+}
 
 void SceneFightManager::EndFight() {
   if (std::exchange(m_hasEnded, true)) return;
@@ -184,7 +186,7 @@ void SceneFightManager::OnChangeMap() {
 
 void SceneFightManager::StopBattle() {
   CoroutineManager::StopCoroutine(m_readyRoutine);
-  TimeTaskManager::Instance().RemoveTask(m_battleTimeTask);
+  m_battleCountdown.Stop();
   m_waveManager.Reset();
   m_fightHeroManager.BattleEnd();
   GameEventController::Instance().RemoveEventsOf(this);

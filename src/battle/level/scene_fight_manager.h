@@ -14,6 +14,7 @@
 #include "framework/core/singleton.h"
 #include "framework/core/time/time_task.h"
 #include "game/battle_mode/battle_mode.h"
+#include "game/kit/countdown.h"
 
 namespace emberwick::battle {
 
@@ -96,7 +97,7 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
   // False when the fight is already on, or over.
   bool BeginFight();
   void MonsterEnableBehavior();
-  void OnTick();
+  void OnTick(int32_t secondsLeft);
   void SetResult(bool result);
   void StandUnitsDown();
   void SendComplete() const;
@@ -144,7 +145,7 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
   SceneFightDrop m_sceneFightDrop;
 
   engine::RoutineHandle m_readyRoutine;
-  Handle<framework::TimeTask> m_battleTimeTask;
+  game::Countdown m_battleCountdown;
   Handle<framework::TimeTask> m_openResultTask;
 };
 

@@ -17,7 +17,6 @@ namespace {
 
 using framework::EGameEventEnum;
 using framework::GameEventController;
-using framework::TimeTaskManager;
 
 constexpr int64_t kThrottleTicks = 6 * Clock::kTicksPerSecond;
 constexpr int32_t kRedDotSeconds = 2 * 3600;
@@ -46,7 +45,7 @@ const config::CfgOfflineReward* OfflineRewardMgr::GetOfflineRewardConfig(int32_t
 }
 
 void OfflineRewardMgr::ClearData() {
-  TimeTaskManager::Instance().RemoveTask(m_timeTask);
+  m_countdown.Stop();
   game::OfflineRewardTime::Instance().SetLastCollected(0);
   m_chapterId = 0;
   m_canGetItemList.clear();
@@ -79,14 +78,19 @@ void OfflineRewardMgr::OnGetReward(int64_t lastRewardTicks) {
 int32_t OfflineRewardMgr::GetOfflineRewardTime() const { return game::OfflineRewardTime::Instance().Elapsed(); }
 
 void OfflineRewardMgr::StartTimeTick() {
-  TimeTaskManager::Instance().RemoveTask(m_timeTask);
-  m_timeTask = TimeTaskManager::Instance().AddTask({this, &OfflineRewardMgr::OnTime}, 0, 1);
+  const int32_t left = kRedDotSeconds - GetOfflineRewardTime();
+  m_countdown.Start(std::max(left, 1), {this, [this](int32_t) { OnTime(); }}, {this, &OfflineRewardMgr::OnTime});
 }
 
 void OfflineRewardMgr::OnTime() {
   const bool isDue = GetOfflineRewardTime() >= kRedDotSeconds;
   game::RedDotManager::Instance().ChangeValue(kTimeRedDot, isDue ? 1 : 0);
-  if (isDue) TimeTaskManager::Instance().RemoveTask(m_timeTask);
+  // The calendar and the game clock may part: the countdown is only the beat.
+  if (isDue) {
+    m_countdown.Stop();
+  } else if (!m_countdown.IsRunning()) {
+    StartTimeTick();
+  }
 }
 
 }  // namespace emberwick::campaign

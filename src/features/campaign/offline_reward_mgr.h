@@ -4,9 +4,9 @@
 #include "config/generated/general.h"
 #include "engine/base/task.h"
 #include "framework/core/singleton.h"
-#include "framework/core/time/time_task.h"
 #include "game/bag/prop_data.h"
 #include "game/rewards/offline_reward_time.h"
+#include "game/kit/countdown.h"
 
 namespace emberwick::campaign {
 
@@ -57,7 +57,8 @@ class OfflineRewardMgr : public framework::Singleton<OfflineRewardMgr> {
   int64_t m_lastRequestTime = 0;
   int32_t m_chapterId = 0;
   game::PropList m_canGetItemList;
-  Handle<framework::TimeTask> m_timeTask;
+  // To the time when the red dot shows; each second looks at the calendar.
+  game::Countdown m_countdown;
 };
 
 inline OfflineRewardMgr& RoleOfflineReward() { return OfflineRewardMgr::Instance(); }

@@ -9,7 +9,6 @@ namespace emberwick::battle {
 
 using framework::EGameEventEnum;
 using framework::GameEventController;
-using framework::TimeTaskManager;
 using framework::UIViewBase;
 
 void NpcHead::OnAwake() {
@@ -63,13 +62,10 @@ void NpcOfflineRewardHead::OnOfflineRewardGet() {
 
 void NpcOfflineRewardHead::StartTimeLeft(int32_t seconds) {
   ClearTimeLeft();
-  m_timeLeftTask = TimeTaskManager::Instance().AddTask(
-      {this, &NpcOfflineRewardHead::OnTick}, static_cast<float>(seconds), 1, {this, &NpcOfflineRewardHead::OnFinish});
+  m_timeLeft.Start(seconds, {this, [this](int32_t) { OnTick(); }}, {this, &NpcOfflineRewardHead::OnFinish});
 }
 
-void NpcOfflineRewardHead::ClearTimeLeft() {
-  if (auto* tasks = TimeTaskManager::Existing()) tasks->RemoveTask(m_timeLeftTask);
-}
+void NpcOfflineRewardHead::ClearTimeLeft() { m_timeLeft.Stop(); }
 
 void NpcOfflineRewardHead::OnFinish() {
   ClearTimeLeft();

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "battle/hud/heads/head.h"
-#include "framework/core/time/time_task.h"
 #include "framework/presentation/ui/ui_widgets.h"
+#include "game/kit/countdown.h"
 
 namespace emberwick::battle {
 
@@ -43,7 +43,7 @@ class NpcOfflineRewardHead final : public NpcHead {
 
   Handle<engine::Node> m_talkRoot;
   Handle<engine::Text> m_timeInfo;
-  Handle<framework::TimeTask> m_timeLeftTask;
+  game::Countdown m_timeLeft;
 };
 
 }  // namespace emberwick::battle

@@ -13,7 +13,6 @@ namespace {
 
 using framework::EGameEventEnum;
 using framework::GameEventController;
-using framework::TimeTaskManager;
 
 int32_t UpgradePrice() {
   const MainTeamUnit* team = MainTeam();
@@ -75,23 +74,21 @@ void SceneHeroChestBox::OpenChestBox() {
 void SceneHeroChestBox::OnDead() {
   constexpr int32_t kMilliseconds = 1000;
   PlayDeadEffect();
-  TimeTaskManager::Instance().RemoveTask(m_reAliveTimer);
-  m_curTime = 0;
+  m_reAliveTimer.Stop();
   m_reAliveTotalTime = m_chestCfg ? (m_chestCfg->Revive.ReviveValue + kMilliseconds - 1) / kMilliseconds : 0;
   if (m_reAliveTotalTime > 0) {
-    m_reAliveTimer = TimeTaskManager::Instance().AddTask({this, &SceneHeroChestBox::OnSecondPassed},
-                                                         static_cast<float>(m_reAliveTotalTime), 1,
-                                                         {this, &SceneHeroChestBox::Finish});
+    m_reAliveTimer.Start(m_reAliveTotalTime, {this, &SceneHeroChestBox::OnSecondPassed},
+                         {this, &SceneHeroChestBox::Finish});
   }
   if (m_head) m_head->SetConditionTextActive(false);
   Fsm().RequestDead();
 }
 
-void SceneHeroChestBox::OnSecondPassed() {
+void SceneHeroChestBox::OnSecondPassed(int32_t secondsLeft) {
   constexpr int32_t kSecondsWithoutCountdown = 5;
-  if (++m_curTime <= kSecondsWithoutCountdown || !m_head) return;
+  if (m_reAliveTotalTime - secondsLeft <= kSecondsWithoutCountdown || !m_head) return;
   m_head->SetTimeTextActive(true);
-  m_head->SetTimeText(framework::StringHelper::ShowShortTimeDes(m_reAliveTotalTime - m_curTime));
+  m_head->SetTimeText(framework::StringHelper::ShowShortTimeDes(secondsLeft));
 }
 
 void SceneHeroChestBox::Finish() {
@@ -108,7 +105,7 @@ void SceneHeroChestBox::OnReAlive() {
 void SceneHeroChestBox::OnDispose() {
   GameEventController::Instance().RemoveEventsOf(this);
   DestroyHead(m_head);
-  TimeTaskManager::Instance().RemoveTask(m_reAliveTimer);
+  m_reAliveTimer.Stop();
   SceneChestBox::OnDispose();
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "battle/level/chests/scene_chest_box.h"
-#include "framework/core/time/time_task.h"
+#include "game/kit/countdown.h"
 
 namespace emberwick::battle {
 
@@ -25,13 +25,12 @@ class SceneHeroChestBox final : public SceneChestBox {
   void UpdateNeedReward();
   // An affordable chest rattles.
   void QueueIdle(int32_t price);
-  void OnSecondPassed();
+  void OnSecondPassed(int32_t secondsLeft);
   void Finish();
 
   Handle<HeroChestHead> m_head;
-  Handle<framework::TimeTask> m_reAliveTimer;
+  game::Countdown m_reAliveTimer;
   // Whole seconds: since its death, and from its death to its return.
-  int32_t m_curTime = 0;
   int32_t m_reAliveTotalTime = 0;
 };
 

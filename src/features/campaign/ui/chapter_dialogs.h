@@ -3,7 +3,7 @@
 
 #include "features/campaign/main_level_data.h"
 #include "features/campaign/ui/level_model_stand.h"
-#include "features/campaign/ui/reward_cells.h"
+#include "game/kit/reward_row.h"
 
 namespace emberwick::campaign {
 
@@ -20,7 +20,7 @@ class UILevelInfoPanelView : public framework::UIPanelView {
   void ShowModel();
 
   LevelPtr m_level;
-  RewardCells<game::PropView> m_rewards;
+  game::RewardRow<game::PropView> m_rewards;
   LevelModelStand m_stand;
 };
 
@@ -31,7 +31,7 @@ class UIChapterClearPanelView : public framework::UIPanelView {
   void OnShow() override;
   void OnGoNextChapter();
 
-  RewardCells<game::PropView> m_rewards;
+  game::RewardRow<game::PropView> m_rewards;
 };
 
 }  // namespace emberwick::campaign

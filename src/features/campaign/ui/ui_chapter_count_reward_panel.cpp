@@ -9,7 +9,6 @@
 namespace emberwick::campaign {
 namespace {
 
-using framework::GameEventController;
 using framework::Localize;
 
 struct ButtonLook {
@@ -57,16 +56,15 @@ void UIChapterCountRewardPanelView::OnInit() {
 }
 
 void UIChapterCountRewardPanelView::OnShow() {
-  GameEventController::Instance().AddEvent(framework::EGameEventEnum::MainChapterCountRewardUpdate,
-                                           {this, [this](int32_t, int32_t) { LoadData(); }});
+  m_life.Listen(framework::EGameEventEnum::MainChapterCountRewardUpdate,
+                {this, [this](int32_t, int32_t) { LoadData(); }});
   // The map may be on its way to another chapter, whose rewards the buttons would then ask for.
-  GameEventController::Instance().AddEvent(framework::EGameEventEnum::MainLevelUpdate,
-                                           {this, &UIChapterCountRewardPanelView::LoadData});
+  m_life.Listen(framework::EGameEventEnum::MainLevelUpdate, {this, &UIChapterCountRewardPanelView::LoadData});
   LoadData();
 }
 
 void UIChapterCountRewardPanelView::OnHide() {
-  GameEventController::Instance().RemoveEventsOf(this);
+  m_life.Drop();
   m_list.Reload(0);
   m_countRewards.clear();
 }

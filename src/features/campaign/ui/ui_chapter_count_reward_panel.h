@@ -2,7 +2,8 @@
 #pragma once
 
 #include "features/campaign/chapter_info.h"
-#include "features/campaign/ui/reward_cells.h"
+#include "game/kit/reward_row.h"
+#include "game/kit/screen_life.h"
 
 namespace emberwick::campaign {
 
@@ -14,7 +15,7 @@ class UIChapterCountRewardItemView : public framework::UIViewBase {
   void OnInit() override;
 
   int32_t m_cfgId = 0;
-  RewardCells<game::UIItemView> m_rewards;
+  game::RewardRow<game::UIItemView> m_rewards;
 };
 
 class UIChapterCountRewardPanelView : public framework::UIPanelView {
@@ -26,7 +27,9 @@ class UIChapterCountRewardPanelView : public framework::UIPanelView {
 
   std::vector<CountRewardPtr> m_countRewards;
   framework::GridList<UIChapterCountRewardItemView> m_list;
-  RewardCells<game::UIItemView> m_chapterRewards;
+  game::RewardRow<game::UIItemView> m_chapterRewards;
+  // Its event handlers while it is shown.
+  game::ScreenLife m_life;
 };
 
 class UIChapterCountRewardPanel : public framework::UIPanelBase<UIChapterCountRewardPanelView> {

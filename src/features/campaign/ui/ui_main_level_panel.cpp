@@ -16,7 +16,6 @@ namespace {
 
 constexpr char kGuideModule[] = "UIMainLevelPanelView";
 using engine::RectTransform;
-using framework::GameEventController;
 
 constexpr size_t kPooledTowers = 60;
 
@@ -39,7 +38,7 @@ void UIMainLevelPanelView::OnInit() {
 }
 
 void UIMainLevelPanelView::OnShow() {
-  GameEventController::Instance().AddEvent(framework::EGameEventEnum::MainLevelUpdate, {this, [this] { Flush(); }});
+  m_life.Listen(framework::EGameEventEnum::MainLevelUpdate, {this, [this] { Flush(); }});
   PlayCloudForward();
   Flush();
 }
@@ -65,7 +64,7 @@ void UIMainLevelPanelView::OnFlush() {
 }
 
 void UIMainLevelPanelView::OnHide() {
-  GameEventController::Instance().RemoveEventsOf(this);
+  m_life.Drop();
   m_entryDot.Clear();
   m_towers.Resize(0);
   if (m_detailInfoPanel.IsLoaded()) m_detailInfoPanel.Hide();
@@ -74,7 +73,7 @@ void UIMainLevelPanelView::OnHide() {
 
 void UIMainLevelPanelView::OnDispose() {
   game::GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
-  GameEventController::Instance().RemoveEventsOf(this);
+  m_life.Drop();
   m_entryDot.Clear();
   m_towers.Dispose();
   m_detailInfoPanel.Dispose();

@@ -5,6 +5,7 @@
 #include "features/campaign/ui/chapter_dialogs.h"
 #include "features/campaign/ui/ui_main_level_tower_item_view.h"
 #include "framework/presentation/ui/view_list.h"
+#include "game/kit/screen_life.h"
 #include "game/red_dots/red_dot_binder.h"
 
 namespace emberwick::campaign {
@@ -38,6 +39,8 @@ class UIMainLevelPanelView : public framework::UIPanelView {
   game::RedDotBinder m_entryDot;
   // A chapter switch has been started.
   bool m_isPlaying = false;
+  // Its event handlers while it is shown.
+  game::ScreenLife m_life;
 };
 
 class UIMainLevelPanel : public framework::UIPanelBase<UIMainLevelPanelView> {

@@ -16,9 +16,7 @@
 namespace emberwick::campaign {
 
 using framework::EGameEventEnum;
-using framework::GameEventController;
 using framework::Localize;
-using framework::TimeTaskManager;
 
 void UIChapterInfoView::OnInit() {
   AddUIButtonOnClick(GetObject("Bg"), {this, [this] { OnClickHandler(m_chapterId); }});
@@ -55,9 +53,8 @@ void UIOfflineRewardPanelView::OnInit() {
 }
 
 void UIOfflineRewardPanelView::OnShow() {
-  GameEventController& events = GameEventController::Instance();
-  events.AddEvent(EGameEventEnum::OfflineRewardData, {this, [this] { Flush(); }});
-  events.AddEvent(EGameEventEnum::OfflineRewardGet, {this, &UIOfflineRewardPanelView::OnCollected});
+  m_life.Listen(EGameEventEnum::OfflineRewardData, {this, [this] { Flush(); }});
+  m_life.Listen(EGameEventEnum::OfflineRewardGet, {this, &UIOfflineRewardPanelView::OnCollected});
   // What is known stands in until a fresh answer comes, if one is asked for at all.
   RoleOfflineReward().RequestGetAllData();
   Flush();
@@ -70,20 +67,23 @@ void UIOfflineRewardPanelView::OnFlush() {
   SetActive(GetObject("Title"), !m_rewards.empty());
 
   ShowTime();
-  TimeTaskManager::Instance().RemoveTask(m_timeLeftTask);
-  m_timeLeftTask = TimeTaskManager::Instance().AddTask({this, &UIOfflineRewardPanelView::ShowTime}, 0, 1);
   ShowChapters(RoleOfflineReward().ChapterId());
 }
 
-void UIOfflineRewardPanelView::OnHide() {
-  GameEventController::Instance().RemoveEventsOf(this);
-  TimeTaskManager::Instance().RemoveTask(m_timeLeftTask);
-}
+void UIOfflineRewardPanelView::OnHide() { m_life.Drop(); }
 
 void UIOfflineRewardPanelView::ShowTime() {
   const int32_t elapsed = RoleOfflineReward().GetOfflineRewardTime();
   const bool isFull = elapsed >= OfflineRewardMgr::MaxRewardTime;
   SetText(GetObject("TimeInfo"), isFull ? Localize("ui_offline_max") : framework::StringHelper::ShowTimeDes(elapsed));
+  // Beats each second until full; the calendar tells the time.
+  if (isFull) {
+    m_timeLeft.Stop();
+  } else if (!m_timeLeft.IsRunning()) {
+    const Delegate<> again{this, &UIOfflineRewardPanelView::ShowTime};
+    m_life.Keep(m_timeLeft)
+        .Start(OfflineRewardMgr::MaxRewardTime - elapsed, {this, [this](int32_t) { ShowTime(); }}, again);
+  }
 }
 
 void UIOfflineRewardPanelView::ShowChapters(int32_t current) {

@@ -3,9 +3,10 @@
 
 #include <vector>
 
-#include "framework/core/time/time_task.h"
 #include "framework/presentation/ui/grid_list.h"
 #include "framework/presentation/ui/ui_panel_base.h"
+#include "game/kit/countdown.h"
+#include "game/kit/screen_life.h"
 #include "game/kit/ui_item_view.h"
 
 namespace emberwick::campaign {
@@ -47,7 +48,9 @@ class UIOfflineRewardPanelView : public framework::UIPanelView {
   framework::GridList<game::UIItemView> m_grid;
   std::vector<Owned<UIChapterInfoView>> m_chapterInfoViewList;
   std::vector<Owned<UIShowRewardView>> m_showRewardViewList;
-  Handle<framework::TimeTask> m_timeLeftTask;
+  game::Countdown m_timeLeft;
+  // Its event handlers while it is shown.
+  game::ScreenLife m_life;
 };
 
 // Whoever opens it hides the main screen, which it brings back.

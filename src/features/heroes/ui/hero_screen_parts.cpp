@@ -45,18 +45,6 @@ void OfferToTakeOff(const game::EquipSlot& slot, const game::HeroData& hero) {
       UIItemDetailParams(slot.Item, UIItemDetailParams::kEquipOff, hero.Id, slot.PartId));
 }
 
-void TabRow::Init(engine::Node* root, const Delegate<void(game::TabView*)>& onClick) {
-  m_tabViews.clear();
-  for (int32_t i = 0; i < root->ChildCount(); ++i) {
-    m_tabViews.emplace_back(MakeOwned<game::TabView>())->Init(root->Child(i), i, onClick);
-  }
-  Select(-1);
-}
-
-void TabRow::Select(int32_t index) {
-  for (const auto& tab : m_tabViews) tab->Index == index ? tab->Select() : tab->UnSelect();
-}
-
 RisingWidget::RisingWidget(engine::Node* node)
     : m_rect(node->GetOrAddComponent<engine::RectTransform>()), m_sourcePos(m_rect->AnchoredPosition()) {}
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/tween/tween.h"
-#include "game/kit/tab_view.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/presentation/ui/ui_view_base.h"
 #include "game/role/hero_data.h"
 
 namespace emberwick::heroes {
@@ -26,19 +27,6 @@ void ListenToPackage(Object* owner, const Delegate<void(int32_t)>& onChange);
 // These open the item detail panel with its button for that hero.
 void OfferToWear(const game::ItemPtr& item, const game::HeroData& hero);
 void OfferToTakeOff(const game::EquipSlot& slot, const game::HeroData& hero);
-
-// One tab for each child of a node, of which at most one is selected.
-class TabRow {
- public:
-  void Init(engine::Node* root, const Delegate<void(game::TabView*)>& onClick);
-  // An index that no tab has selects none.
-  void Select(int32_t index);
-  engine::Node* TabNode(int32_t index) const { return m_tabViews.at(static_cast<size_t>(index))->Root(); }
-  engine::Node* RedDot(int32_t index) const { return TabNode(index)->Find("Reddot"); }
-
- private:
-  std::vector<Owned<game::TabView>> m_tabViews;
-};
 
 // Lets a widget rise to the place that its template gave it, fading in if it has a canvas group.
 class RisingWidget {

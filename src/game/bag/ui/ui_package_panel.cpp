@@ -7,7 +7,6 @@
 
 namespace emberwick::game {
 
-using framework::GameEventController;
 using framework::UIMgr;
 
 void UIPackagePanelView::OnInit() {
@@ -18,15 +17,14 @@ void UIPackagePanelView::OnInit() {
 
 void UIPackagePanelView::OnShow() {
   using enum framework::EGameEventEnum;
-  GameEventController& events = GameEventController::Instance();
-  events.AddEvent(PackageUpdateItem, {this, [this](const ItemPtr&) { LoadData(); }});
-  events.AddEvent(PackageAddItem, {this, [this](const ItemPtr&) { LoadData(); }});
-  events.AddEvent(PackageRemoveItem, {this, [this](int32_t, int32_t) { LoadData(); }});
+  m_life.Listen(PackageUpdateItem, {this, [this](const ItemPtr&) { LoadData(); }});
+  m_life.Listen(PackageAddItem, {this, [this](const ItemPtr&) { LoadData(); }});
+  m_life.Listen(PackageRemoveItem, {this, [this](int32_t, int32_t) { LoadData(); }});
   LoadData();
 }
 
 void UIPackagePanelView::OnHide() {
-  GameEventController::Instance().RemoveEventsOf(this);
+  m_life.Drop();
   m_items.clear();
   m_grid.Reload(0);
   UIMgr::Instance().HidePanel<UIItemDetailPanel>();

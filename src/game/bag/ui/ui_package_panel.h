@@ -3,6 +3,7 @@
 
 #include "framework/presentation/ui/grid_list.h"
 #include "framework/presentation/ui/ui_panel_base.h"
+#include "game/kit/screen_life.h"
 #include "game/kit/ui_item_view.h"
 
 namespace emberwick::game {
@@ -19,6 +20,8 @@ class UIPackagePanelView : public framework::UIPanelView {
 
   ItemList m_items;
   framework::GridList<UIPackageItem> m_grid;
+  // Its event handlers while it is shown.
+  game::ScreenLife m_life;
 };
 
 class UIPackagePanel : public framework::UIPanelBase<UIPackagePanelView> {

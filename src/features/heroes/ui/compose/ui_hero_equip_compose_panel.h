@@ -8,6 +8,7 @@
 #include "features/heroes/ui/hero_screen_parts.h"
 #include "framework/presentation/effects/ui_particle_effect.h"
 #include "framework/presentation/ui/ui_panel_base.h"
+#include "game/kit/tab_view.h"
 #include "game/red_dots/red_dot_binder.h"
 
 namespace emberwick::heroes {
@@ -66,7 +67,7 @@ class UIHeroEquipComposePanelView : public framework::UIPanelView {
   UIHeroEquipComposePropertyView m_propertyView;
   UIHeroEquipComposeOpenView m_openView;
   // Tab i shows part i + 1.
-  TabRow m_tabViews;
+  game::TabRow m_tabViews;
   game::RedDotBinder m_redDots;
   int64_t m_heroUid = 0;
   Handle<framework::UIParticleEffect> m_composeEffect;

@@ -15,6 +15,8 @@
 #include "framework/presentation/effects/ui_effect_slot.h"
 #include "framework/presentation/ui/ui_panel_base.h"
 #include "game/guide/guide_manager.h"
+#include "game/kit/screen_life.h"
+#include "game/kit/tab_view.h"
 
 namespace emberwick::heroes {
 
@@ -46,13 +48,6 @@ class UIHeroMainPanelView : public framework::UIPanelView {
  private:
   enum ETab : int32_t { kLevelTab, kStarTab, kEquipTab, kTabCount };
 
-  // A sub-panel is loaded when it is first asked for, once, and kept.
-  struct SubPanel {
-    HeroTabPanelView* view;
-    const char* address;
-    bool isRequested = false;
-  };
-
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
@@ -67,10 +62,8 @@ class UIHeroMainPanelView : public framework::UIPanelView {
   void UpdateSkillInfo(bool animate);
   void UpdateAbilityIcon();
 
-  void OnClickTab(game::TabView* tab);
   void SelectSubPanel(int32_t index);
   void ShowSubPanel(int32_t index);
-  void OnSubPanelLoaded(int32_t index, engine::Node* root);
   void OnClickSkill(const game::SkillSlot& slot);
   void OnSkillPanelLoaded(engine::Node* root);
   void OnSelectAbilityDes(int32_t id);
@@ -96,17 +89,18 @@ class UIHeroMainPanelView : public framework::UIPanelView {
   framework::UIEffectSlot m_levelUpEffect;
   framework::UIEffectSlot m_starLevelUpEffect;
 
-  TabRow m_tabViewList;
   game::RedDotBinder m_redDots;
-  int32_t m_tabIndex = kLevelTab;
   HeroBaseInfoView m_heroBaseInfoView;
   HeroStartInfoView m_heroStartInfoView;
   HeroEquipPanelView m_heroEquipPanelView;
-  std::array<SubPanel, kTabCount> m_subPanels{{{&m_heroBaseInfoView, "HeroBaseInfoPanel"},
-                                               {&m_heroStartInfoView, "HeroStartInfoPanel"},
-                                               {&m_heroEquipPanelView, "HeroEquipPanel"}}};
+  std::array<HeroTabPanelView*, kTabCount> m_subPanels{&m_heroBaseInfoView, &m_heroStartInfoView,
+                                                       &m_heroEquipPanelView};
+  // Each sub-panel is loaded when its tab is first chosen, once, and kept.
+  game::TabHost m_tabs;
   // Whether the star tab has come to rest since the screen was shown.
   bool m_isAnimation = false;
+  // Its event handlers while it is shown.
+  game::ScreenLife m_life;
 };
 
 class UIHeroMainPanel : public framework::UIPanelBase<UIHeroMainPanelView> {

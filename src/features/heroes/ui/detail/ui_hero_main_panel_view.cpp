@@ -19,7 +19,6 @@ namespace {
 constexpr char kGuideModule[] = "UIHeroMainPanelView";
 
 using framework::EGameEventEnum;
-using framework::GameEventController;
 using framework::Localize;
 using framework::UIMgr;
 using game::UISpriteAtlas;
@@ -50,17 +49,24 @@ void UIHeroMainPanelView::OnInit() {
   m_skillItemList = CreateChildViews<UISkillItem>(GetObject("SkillRoot"));
   for (const auto& item : m_skillItemList) item->OnClick = {this, &UIHeroMainPanelView::OnClickSkill};
   m_skillInfoPanelView.TouchLayerHandler = {this, [this] { m_skillInfoPanelView.Hide(); }};
-  m_tabViewList.Init(GetObject("TabMenuRoot"), {this, &UIHeroMainPanelView::OnClickTab});
+  m_tabs.Init(GetObject("TabMenuRoot"), GetObject("TabPanelContainter"),
+              {{&m_heroBaseInfoView, "HeroBaseInfoPanel"},
+               {&m_heroStartInfoView, "HeroStartInfoPanel"},
+               {&m_heroEquipPanelView, "HeroEquipPanel"}},
+              game::TabHost::LoaderOf(*this), {this, &UIHeroMainPanelView::ShowSubPanel});
+  m_tabs.OnTab({this, [this](int32_t index) {
+                  m_tabs.Tabs().Select(-1);
+                  SelectSubPanel(index);
+                }});
   m_heroStartInfoView.PanelAnimationEndCallBack = {this, [this] { m_isAnimation = true; }};
   game::GuideManager::Instance().RegisterUIWidget(kGuideModule, {this, &UIHeroMainPanelView::OnGuideGetWidget});
 }
 
 void UIHeroMainPanelView::OnShow() {
-  GameEventController& events = GameEventController::Instance();
-  events.AddEvent(EGameEventEnum::HeroLevelUpdate, {this, &UIHeroMainPanelView::OnHeroLevelUpdate});
-  events.AddEvent(EGameEventEnum::HeroStarUpdate, {this, &UIHeroMainPanelView::OnHeroStarUpdate});
-  events.AddEvent(EGameEventEnum::HeroUpdate, {this, &UIHeroMainPanelView::LevelUpUpdate});
-  events.AddEvent(EGameEventEnum::HeroOpen, {this, &UIHeroMainPanelView::OnHeroOpen});
+  m_life.Listen(EGameEventEnum::HeroLevelUpdate, {this, &UIHeroMainPanelView::OnHeroLevelUpdate});
+  m_life.Listen(EGameEventEnum::HeroStarUpdate, {this, &UIHeroMainPanelView::OnHeroStarUpdate});
+  m_life.Listen(EGameEventEnum::HeroUpdate, {this, &UIHeroMainPanelView::LevelUpUpdate});
+  m_life.Listen(EGameEventEnum::HeroOpen, {this, &UIHeroMainPanelView::OnHeroOpen});
   UpdateHeroData();
   if (!m_heroData->IsGetActive() || m_panelType == kStarTab) {
     SelectSubPanel(kStarTab);
@@ -86,18 +92,18 @@ game::GuideAnswer UIHeroMainPanelView::OnGuideGetWidget(const std::string& uiNam
   }
   if (uiName == "Exit_Btn") return game::GuideHandlerInfo{GetObject(uiName)};
   const bool offersTab = uiName == "Tab1" && m_heroBaseInfoView.IsLoaded();
-  return game::GuideHandlerInfo{offersTab ? m_tabViewList.TabNode(kStarTab) : nullptr};
+  return game::GuideHandlerInfo{offersTab ? m_tabs.Tabs().TabNode(kStarTab) : nullptr};
 }
 
 void UIHeroMainPanelView::OnDispose() {
   game::GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
   ReleaseHero();
   m_heroEquipSlotView.Dispose();
-  for (const SubPanel& panel : m_subPanels) panel.view->Dispose();
+  m_tabs.Dispose();
 }
 
 void UIHeroMainPanelView::ReleaseHero() {
-  GameEventController::Instance().RemoveEventsOf(this);
+  m_life.Drop();
   m_redDots.Clear();
   m_heroData = nullptr;
   m_stage.Clear();
@@ -125,7 +131,7 @@ void UIHeroMainPanelView::SetData(const game::HeroPtr& hero) {
 
 void UIHeroMainPanelView::LevelUpUpdate() {
   const bool isOwned = m_heroData->IsGetActive();
-  SetActive(m_tabViewList.TabNode(kEquipTab), isOwned);
+  SetActive(m_tabs.Tabs().TabNode(kEquipTab), isOwned);
   SetActive(GetObject("GoBattleBtn"), isOwned && !m_heroData->IsBattle);
   SetActive(GetObject("HeroLevel"), isOwned);
   SetText(GetObject("HeroLevel"), Localize("ui_hero_m_lv_des", m_heroData->Level));
@@ -133,9 +139,9 @@ void UIHeroMainPanelView::LevelUpUpdate() {
 
 void UIHeroMainPanelView::UpdateHeroData() {
   m_redDots.Clear();
-  m_redDots.Bind(red_dot::StarTab(m_heroData->CfgId), m_tabViewList.RedDot(kStarTab));
-  m_redDots.Bind(red_dot::LevelTab(m_heroData->CfgId), m_tabViewList.RedDot(kLevelTab));
-  m_redDots.Bind(red_dot::EquipTab(m_heroData->CfgId), m_tabViewList.RedDot(kEquipTab));
+  m_redDots.Bind(red_dot::StarTab(m_heroData->CfgId), m_tabs.Tabs().RedDot(kStarTab));
+  m_redDots.Bind(red_dot::LevelTab(m_heroData->CfgId), m_tabs.Tabs().RedDot(kLevelTab));
+  m_redDots.Bind(red_dot::EquipTab(m_heroData->CfgId), m_tabs.Tabs().RedDot(kEquipTab));
 }
 
 void UIHeroMainPanelView::UpdateSkillInfo(bool animate) {
@@ -165,50 +171,29 @@ void UIHeroMainPanelView::UpdateAbilityIcon() {
   }
 }
 
-void UIHeroMainPanelView::OnClickTab(game::TabView* tab) {
-  m_tabViewList.Select(-1);
-  SelectSubPanel(tab->Index);
-}
-
 void UIHeroMainPanelView::SelectSubPanel(int32_t index) {
   if (index < 0 || index > kLastTab) return game::ShowTip("tips_dev_progress");
-  m_tabViewList.Select(index);
-  m_tabIndex = index;
-  for (const SubPanel& panel : m_subPanels) panel.view->Hide();
-  if (index >= kTabCount) return;
-
-  const bool showsEquipment = index == kEquipTab;
-  SetActive(GetObject("SkillRoot"), !showsEquipment);
-  SetActive(GetObject("HeroTabPos"), !showsEquipment);
-  m_heroEquipSlotView.Hide();
-  if (showsEquipment) {
-    m_heroEquipSlotView.SetHeroInfo(m_heroData);
-    m_heroEquipSlotView.Show();
-  } else {
-    UpdateSkillInfo(true);
-    UpdateAbilityIcon();
+  if (index < kTabCount) {
+    const bool showsEquipment = index == kEquipTab;
+    SetActive(GetObject("SkillRoot"), !showsEquipment);
+    SetActive(GetObject("HeroTabPos"), !showsEquipment);
+    m_heroEquipSlotView.Hide();
+    if (showsEquipment) {
+      m_heroEquipSlotView.SetHeroInfo(m_heroData);
+      m_heroEquipSlotView.Show();
+    } else {
+      UpdateSkillInfo(true);
+      UpdateAbilityIcon();
+    }
   }
-  ShowSubPanel(index);
+  m_tabs.Select(index);
 }
 
 void UIHeroMainPanelView::ShowSubPanel(int32_t index) {
-  SubPanel& panel = m_subPanels[static_cast<size_t>(index)];
-  if (panel.view->IsLoaded()) {
-    panel.view->SetData(m_heroData);
-    panel.view->Show();
-  } else if (!std::exchange(panel.isRequested, true)) {
-    LoadSubPanelASync(panel.address, {this, [this, index](engine::Node* root) { OnSubPanelLoaded(index, root); }});
-  }
-}
-
-void UIHeroMainPanelView::OnSubPanelLoaded(int32_t index, engine::Node* root) {
-  SubPanel& panel = m_subPanels[static_cast<size_t>(index)];
-  panel.isRequested = false;
-  if (!root) return;
-  SetParent(root, GetObject("TabPanelContainter"));
-  panel.view->Init(root);
-  // The player may have moved on meanwhile.
-  m_heroData&& index == m_tabIndex ? ShowSubPanel(index) : panel.view->Hide();
+  HeroTabPanelView& panel = *m_subPanels[static_cast<size_t>(index)];
+  if (!m_heroData) return panel.Hide();
+  panel.SetData(m_heroData);
+  panel.Show();
 }
 
 void UIHeroMainPanelView::OnClickSkill(const game::SkillSlot& slot) {
@@ -264,7 +249,7 @@ void UIHeroMainPanelView::SwitchHero(int32_t step) {
   SetData(m_heroData->IsBattle ? heroes.GetBattleHeroByIndex(heroes.GetBattleHeroIndexById(m_heroData->Id) + step)
                                : heroes.GetHeroByIndex(heroes.GetHeroIndexById(m_heroData->CfgId) + step));
   UpdateHeroData();
-  SelectSubPanel(m_tabIndex);
+  SelectSubPanel(std::max(m_tabs.Selected(), int32_t{kLevelTab}));
 }
 
 void UIHeroMainPanelView::OnHeroLevelUpdate() {

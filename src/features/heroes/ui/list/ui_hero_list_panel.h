@@ -6,6 +6,7 @@
 #include "framework/presentation/ui/grid_list.h"
 #include "framework/presentation/ui/ui_panel_base.h"
 #include "game/guide/guide_manager.h"
+#include "game/kit/tab_view.h"
 
 namespace emberwick::heroes {
 
@@ -23,7 +24,7 @@ class UIHeroListPanelView : public framework::UIPanelView {
   void OnSelectTab(game::TabView* tab);
 
   BattleSlots m_battleHeroCardViewList;
-  TabRow m_heroTabViewList;
+  game::TabRow m_heroTabViewList;
   framework::GridList<HeroCardItemView> m_grid;
   game::HeroList m_data;
 };
