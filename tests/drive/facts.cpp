@@ -12,6 +12,7 @@
 #include "framework/core/time/time_task.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/bag/package_manager.h"
+#include "game/features/feature_registry.h"
 #include "game/role/role_player_manager.h"
 
 namespace emberwick::drive {
@@ -86,13 +87,19 @@ Facts Belongings() {
   return facts;
 }
 
+size_t SubscriptionCount() {
+  size_t count = framework::GameEventController::Instance().HandlerCount();
+  for (const framework::EventTable* bus : game::Features().EventBuses()) count += bus->HandlerCount();
+  return count;
+}
+
 Facts Census() {
   const engine::World& world = engine::World::Current();
   Facts facts{{"entities", framework::EntityRegistry::Instance().EntityCount()},
               {"tasks", framework::TimeTaskManager::Instance().TaskCount()},
               {"tweens", LooseTweenCount()},
               {"routines", world.RoutineCount()},
-              {"subscriptions", framework::GameEventController::Instance().HandlerCount()},
+              {"subscriptions", SubscriptionCount()},
               {"interface subscriptions", framework::UIEventManager::Instance().HandlerCount()}};
   for (const Node* root : world.Roots()) AddNodes(*root, false, facts);
   return facts;

@@ -1,4 +1,5 @@
 #include "features/heroes/hero_dispatcher.h"
+#include "features/heroes/hero_events.h"
 
 #include "features/heroes/hero_manager.h"
 #include "framework/core/events/event_controller.h"
@@ -100,7 +101,7 @@ GameTask<> HeroDispatcher::SendUpgradeHeroLevel(int64_t heroId) {
   if (ShowErrorTip(reply.error(), kLevelUpTips)) co_return;
   m_manager.HeroPropertyCache().CalculationPropertyDiff(reply.heroid());
   m_manager.CheckPropertyRedDot();
-  GameEventController::Instance().OnEvent(EGameEventEnum::HeroLevelUpdate);
+  HeroEvents::Instance().OnEvent(HeroEvent::HeroLevelUpdate);
 }
 
 GameTask<> HeroDispatcher::SendUpgradeHeroStarLevel(int64_t heroId, int32_t fillCommonCount) {
@@ -111,7 +112,7 @@ GameTask<> HeroDispatcher::SendUpgradeHeroStarLevel(int64_t heroId, int32_t fill
   if (ShowErrorTip(reply.error(), kStarUpTips)) co_return;
   m_manager.HeroPropertyCache().CalculationPropertyDiff(reply.heroid());
   m_manager.CheckStarRedDot(reply.herocfgid());
-  GameEventController::Instance().OnEvent(EGameEventEnum::HeroStarUpdate);
+  HeroEvents::Instance().OnEvent(HeroEvent::HeroStarUpdate);
 }
 
 GameTask<> HeroDispatcher::SendHeroOpen(int32_t heroCfgId) {
@@ -123,7 +124,7 @@ GameTask<> HeroDispatcher::SendHeroOpen(int32_t heroCfgId) {
 void HeroDispatcher::OnS2C_HeroOpen(const live::S2C_HeroOpen& reply) {
   if (reply.error() != 0) return;
   m_manager.NewHero(reply.herocfgid());
-  GameEventController::Instance().OnEvent(EGameEventEnum::HeroOpen, reply.heroid(), reply.herocfgid());
+  HeroEvents::Instance().OnEvent(HeroEvent::HeroOpen, reply.heroid(), reply.herocfgid());
 }
 
 GameTask<> HeroDispatcher::SendGoBattle(int64_t heroId, int32_t groupIndex) {
@@ -138,7 +139,7 @@ GameTask<> HeroDispatcher::SendGoBattle(int64_t heroId, int32_t groupIndex) {
 void HeroDispatcher::OnS2CHeroBattle(const live::S2C_HeroBattle& reply) {
   if (ShowErrorTip(reply.error(), kGoBattleTips)) return;
   game::ShowTip(LocalizeKey::TIPS_HERO_GO_BATTLE_SUCCESS);
-  GameEventController::Instance().OnEvent(EGameEventEnum::HeroGoBattle);
+  HeroEvents::Instance().OnEvent(HeroEvent::HeroGoBattle);
 }
 
 GameTask<> HeroDispatcher::ChangeGroupRequest(int32_t groupId) {
@@ -167,7 +168,7 @@ void HeroDispatcher::OnWorn(int64_t heroId, std::string_view tipKey) {
   framework::AudioManager::Instance().PlaySFX("equip_wear");
   game::ShowTip(tipKey);
   m_manager.HeroPropertyCache().CalculationPropertyDiff(heroId);
-  GameEventController::Instance().OnEvent(EGameEventEnum::HeroCacheUpdate);
+  HeroEvents::Instance().OnEvent(HeroEvent::HeroCacheUpdate);
 }
 
 GameTask<> HeroDispatcher::SendHeroEquipOff(int64_t heroId, int32_t partId, ItemUid itemId) {
@@ -189,14 +190,13 @@ GameTask<> HeroDispatcher::SendHeroEquipCompose(ItemUid baseItemUid, std::vector
   for (const ItemUid material : materialIds) request.add_materialitemlist(ValueOf(material));
   const auto reply = co_await NetMgr::Instance().Call(request);
   if (Tips(reply.error())) co_return;
-  GameEventController::Instance().OnEvent(EGameEventEnum::EquipComposeSuccess, game::ToPropList(reply.rewarditem()));
+  HeroEvents::Instance().OnEvent(HeroEvent::EquipComposeSuccess, game::ToPropList(reply.rewarditem()));
 }
 
 GameTask<> HeroDispatcher::SendHeroEquipOneKeyCompose() {
   const auto reply = co_await NetMgr::Instance().Call(live::C2S_HeroEquipOneKeyCompose());
   if (Tips(reply.error())) co_return;
-  GameEventController::Instance().OnEvent(EGameEventEnum::EquipOneKeyComposeSuccess,
-                                          game::ToPropList(reply.rewarditem()));
+  HeroEvents::Instance().OnEvent(HeroEvent::EquipOneKeyComposeSuccess, game::ToPropList(reply.rewarditem()));
 }
 
 }  // namespace emberwick::heroes

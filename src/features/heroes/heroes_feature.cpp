@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "features/heroes/hero_dispatcher.h"
+#include "features/heroes/hero_events.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/ui/compose/ui_hero_equip_compose_panel.h"
 #include "features/heroes/ui/detail/ui_hero_main_panel.h"
@@ -26,6 +27,7 @@ void RegisterFeature(game::FeatureRegistry& registry) {
                    UIHeroNewUnlockPanel, UIHeroShowPropertyPanel, UIHeroStarUpgradePanel>();
   });
   registry.Pushes(RegisterHeroPushHandlers);
+  registry.Events<HeroEvent>();
   registry.Entry({.button = "HeroCard", .page = game::kMenuHeroes, .panel = "UIHeroListPanel", .redDot = "h_root"});
   registry.PanelParams("UIHeroMainPanel", [] { return framework::UIParams::Create<UIHeroMainParams>(); });
 }

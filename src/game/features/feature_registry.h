@@ -14,13 +14,13 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/events/event_controller.h"
 #include "framework/core/singleton.h"
 
 namespace emberwick::engine {
 class ComponentRegistry;
 }  // namespace emberwick::engine
 namespace emberwick::framework {
-class EventTable;
 class UIParams;
 }  // namespace emberwick::framework
 
@@ -102,9 +102,14 @@ class FeatureRegistry : public framework::Singleton<FeatureRegistry> {
   void PanelParams(std::string panel, std::function<std::shared_ptr<framework::UIParams>()> make);
   std::shared_ptr<framework::UIParams> MakeParams(std::string_view panel) const;
 
-  // A feature's own event bus, so that the game can take a freed screen's handlers off all of them at once.
-  void Events(framework::EventTable& bus) { m_buses.push_back(&bus); }
-  std::span<framework::EventTable* const> EventBuses() const { return m_buses; }
+  // A feature's own event bus, `registry.Events<HeroEvent>()`, so that whoever counts or clears subscriptions finds
+  // it beside the game's.
+  template <class Enum>
+  void Events() {
+    m_buses.push_back([]() -> framework::EventTable* { return framework::ExistingBusOf<Enum>(); });
+  }
+  // Those of the feature buses that exist now.
+  std::vector<framework::EventTable*> EventBuses() const;
 
  private:
   void OnDispose() override;
@@ -119,7 +124,7 @@ class FeatureRegistry : public framework::Singleton<FeatureRegistry> {
   std::vector<std::function<void(PushHandlers&)>> m_pushes;
   std::vector<ScreenEntry> m_entries;
   std::vector<std::pair<int32_t, std::function<int64_t()>>> m_counters;
-  std::vector<framework::EventTable*> m_buses;
+  std::vector<std::function<framework::EventTable*()>> m_buses;
   std::vector<std::pair<int32_t, UnlockCheck>> m_unlocks;
   std::vector<std::pair<std::string, std::function<std::shared_ptr<framework::UIParams>()>>> m_params;
 };

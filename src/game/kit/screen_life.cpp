@@ -4,24 +4,7 @@
 
 namespace emberwick::game {
 
-using framework::GameEventController;
 using framework::TimeTaskManager;
-using framework::UIEventManager;
-
-template <class Enum, class Bus>
-void ScreenLife::Add(Subscriptions<Enum>& list, Bus& bus, Enum event, framework::EventHandler handler) {
-  if (std::ranges::find(list, std::pair{event, handler}) != list.end()) return;
-  bus.AddEvent(event, handler);
-  list.emplace_back(event, std::move(handler));
-}
-
-void ScreenLife::Listen(framework::EGameEventEnum event, framework::EventHandler handler) {
-  Add(m_gameEvents, GameEventController::Instance(), event, std::move(handler));
-}
-
-void ScreenLife::Listen(framework::UIEventEnum event, framework::EventHandler handler) {
-  Add(m_uiEvents, UIEventManager::Instance(), event, std::move(handler));
-}
 
 void ScreenLife::After(float seconds, Delegate<> callback) {
   std::erase_if(m_timers, [](const auto& timer) { return !timer; });
@@ -45,16 +28,11 @@ engine::Tween ScreenLife::Keep(engine::Tween tween) {
 
 size_t ScreenLife::Count() const {
   const auto running = std::ranges::count_if(m_timers, [](const auto& timer) { return bool(timer); });
-  return m_gameEvents.size() + m_uiEvents.size() + static_cast<size_t>(running);
+  return m_events.size() + static_cast<size_t>(running);
 }
 
 void ScreenLife::Drop() {
-  if (auto* events = GameEventController::Existing()) {
-    for (const auto& [event, handler] : m_gameEvents) events->RemoveEvent(event, handler);
-  }
-  if (auto* events = UIEventManager::Existing()) {
-    for (const auto& [event, handler] : m_uiEvents) events->RemoveEvent(event, handler);
-  }
+  for (const Subscription& subscription : m_events) subscription.remove();
   if (auto* tasks = TimeTaskManager::Existing()) {
     for (const auto& timer : m_timers) tasks->RemoveTask(timer);
   }
@@ -62,8 +40,7 @@ void ScreenLife::Drop() {
     if (countdown) countdown->Stop();
   }
   for (engine::Tween& tween : m_tweens) tween.Kill();
-  m_gameEvents.clear();
-  m_uiEvents.clear();
+  m_events.clear();
   m_timers.clear();
   m_countdowns.clear();
   m_tweens.clear();

@@ -9,6 +9,8 @@
 //   void OnHide() override { m_life.Drop(); }
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,9 +28,17 @@ class ScreenLife {
   ScreenLife& operator=(const ScreenLife&) = delete;
   ~ScreenLife() { Drop(); }
 
-  // A handler that this life already holds for that event is not added again.
-  void Listen(framework::EGameEventEnum event, framework::EventHandler handler);
-  void Listen(framework::UIEventEnum event, framework::EventHandler handler);
+  // On the bus of the event's enumeration: the game's, the interface's or a feature's own. A handler that this life
+  // already holds for that event is not added again.
+  template <class Enum>
+  void Listen(Enum event, framework::EventHandler handler) {
+    const Subscription held{&framework::BusOf<Enum>(), static_cast<int32_t>(event), handler, nullptr};
+    if (std::ranges::any_of(m_events, [&](const Subscription& s) { return s.SameAs(held); })) return;
+    framework::BusOf<Enum>().AddEvent(event, handler);
+    m_events.push_back({held.bus, held.event, handler, [event, handler] {
+                          if (auto* bus = framework::ExistingBusOf<Enum>()) bus->RemoveEvent(event, handler);
+                        }});
+  }
   // One call after `seconds` of game time.
   void After(float seconds, Delegate<> callback);
   // A call every `seconds` of game time, until the drop.
@@ -44,14 +54,18 @@ class ScreenLife {
   size_t Count() const;
 
  private:
-  template <class Enum>
-  using Subscriptions = std::vector<std::pair<Enum, framework::EventHandler>>;
+  struct Subscription {
+    const void* bus;
+    int32_t event;
+    framework::EventHandler handler;
+    std::function<void()> remove;
 
-  template <class Enum, class Bus>
-  static void Add(Subscriptions<Enum>& list, Bus& bus, Enum event, framework::EventHandler handler);
+    bool SameAs(const Subscription& other) const {
+      return bus == other.bus && event == other.event && handler == other.handler;
+    }
+  };
 
-  Subscriptions<framework::EGameEventEnum> m_gameEvents;
-  Subscriptions<framework::UIEventEnum> m_uiEvents;
+  std::vector<Subscription> m_events;
   std::vector<Handle<framework::TimeTask>> m_timers;
   std::vector<Handle<Countdown>> m_countdowns;
   std::vector<engine::Tween> m_tweens;

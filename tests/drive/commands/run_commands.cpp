@@ -1,6 +1,7 @@
 // Starting and stopping the game and its server, and what surrounds them: roles, the clock, the screen.
 #include "app/scenes/change_map.h"
 #include "drive/commands/vocabulary.h"
+#include "drive/facts.h"
 #include "drive/kit_gallery.h"
 #include "engine/base/clock.h"
 #include "engine/scene/template.h"
@@ -95,8 +96,7 @@ void AddProbes(Vocabulary& words) {
   words.AddNumber("entities", [](Journey&, Text) { return framework::EntityRegistry::Instance().EntityCount(); });
   words.AddNumber("tasks", [](Journey&, Text) { return framework::TimeTaskManager::Instance().TaskCount(); });
   words.AddNumber("tweens", [](Journey&, Text) { return engine::ActiveTweenCount(); });
-  words.AddNumber("subscriptions",
-                  [](Journey&, Text) { return framework::GameEventController::Instance().HandlerCount(); });
+  words.AddNumber("subscriptions", [](Journey&, Text) { return SubscriptionCount(); });
 }
 
 }  // namespace

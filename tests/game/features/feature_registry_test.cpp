@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/registries.h"
+#include "features/heroes/hero_events.h"
 #include "game/features/step_order.h"
 
 namespace emberwick::game {
@@ -76,6 +77,9 @@ TEST_F(FeatureRegistryTest, TheGamesFeaturesKeepTheRoleHubsOrder) {
   EXPECT_THAT(registry.FilledSlots(Step::Dispose),
               ElementsAre("HeroManager", "RolePlayerDispatcher", "GuideManager", "SceneGuideManager"));
   EXPECT_THAT(registry.FilledSlots(Step::Update), ElementsAre("GuideManager", "SceneGuideManager"));
+  // The heroes' own event bus is found once it exists.
+  heroes::HeroEvents::Instance();
+  EXPECT_EQ(registry.EventBuses().size(), 1u);
   // A second call adds nothing twice.
   app::RegisterFeatures();
   EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 4u);

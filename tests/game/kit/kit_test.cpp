@@ -86,14 +86,20 @@ TEST_F(KitTest, ACountdownWritesTheTimeLeftInItsLabel) {
   EXPECT_EQ(label->GetText(), "0s");
 }
 
+// A feature's own events, on a bus of their own.
+enum class ShopEvent { Restock };
+
 struct Screen : Object {
   void OnItem() { ++items; }
+  void OnRestock() { ++restocks; }
   void OnShow() {
     life.Listen(EGameEventEnum::PackageAddItem, {this, &Screen::OnItem});
+    life.Listen(ShopEvent::Restock, {this, &Screen::OnRestock});
     life.Every(1, {this, [this] { ++beats; }});
   }
   ScreenLife life;
   int items = 0;
+  int restocks = 0;
   int beats = 0;
 };
 
@@ -102,10 +108,12 @@ TEST_F(KitTest, AScreenShownTwiceListensOnceAndHearsNothingOnceHidden) {
   screen.OnShow();
   screen.OnShow();
   GameEventController::Instance().OnEvent(EGameEventEnum::PackageAddItem);
+  framework::EventBus<ShopEvent>::Instance().OnEvent(ShopEvent::Restock);
   Seconds(1);
   EXPECT_EQ(screen.items, 1);
+  EXPECT_EQ(screen.restocks, 1);
   EXPECT_EQ(screen.beats, 2);
-  EXPECT_EQ(screen.life.Count(), 3u);
+  EXPECT_EQ(screen.life.Count(), 4u);
 
   engine::Node* banner = engine::Template::FromText("Banner\n")->Instantiate();
   const engine::Tween grow = screen.life.Keep(engine::TweenScale(*banner, 2.0f, 10));
@@ -113,8 +121,11 @@ TEST_F(KitTest, AScreenShownTwiceListensOnceAndHearsNothingOnceHidden) {
   screen.life.Keep(countdown).Start(5, {&owner, [&](int32_t) { screen.beats += 100; }});
   screen.life.Drop();
   GameEventController::Instance().OnEvent(EGameEventEnum::PackageAddItem);
+  framework::EventBus<ShopEvent>::Instance().OnEvent(ShopEvent::Restock);
   Seconds(2);
   EXPECT_EQ(screen.items, 1);
+  EXPECT_EQ(screen.restocks, 1);
+  EXPECT_EQ(framework::EventBus<ShopEvent>::Instance().HandlerCount(), 0u);
   EXPECT_EQ(screen.beats, 2);
   EXPECT_EQ(screen.life.Count(), 0u);
   EXPECT_FALSE(grow.IsActive());

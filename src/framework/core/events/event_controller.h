@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -73,5 +74,32 @@ class EventController : public EventTable {
 class GameEventController : public Singleton<GameEventController>, public EventController<EGameEventEnum> {};
 
 class UIEventManager : public Singleton<UIEventManager>, public EventController<UIEventEnum> {};
+
+// The bus of a feature's own events, one for each enumeration: `using HeroEvents = EventBus<HeroEvent>;`.
+template <class Enum>
+class EventBus : public Singleton<EventBus<Enum>>, public EventController<Enum> {};
+
+// The bus that carries an enumeration's events, made when there is none; Existing gives null instead.
+template <class Enum>
+EventController<Enum>& BusOf() {
+  if constexpr (std::is_same_v<Enum, EGameEventEnum>) {
+    return GameEventController::Instance();
+  } else if constexpr (std::is_same_v<Enum, UIEventEnum>) {
+    return UIEventManager::Instance();
+  } else {
+    return EventBus<Enum>::Instance();
+  }
+}
+
+template <class Enum>
+EventController<Enum>* ExistingBusOf() {
+  if constexpr (std::is_same_v<Enum, EGameEventEnum>) {
+    return GameEventController::Existing();
+  } else if constexpr (std::is_same_v<Enum, UIEventEnum>) {
+    return UIEventManager::Existing();
+  } else {
+    return EventBus<Enum>::Existing();
+  }
+}
 
 }  // namespace emberwick::framework

@@ -1,4 +1,5 @@
 #include "features/heroes/ui/compose/compose_package_view.h"
+#include "features/heroes/hero_events.h"
 
 #include <algorithm>
 
@@ -38,12 +39,13 @@ void UIHeroEquipComposePackageView::OnInit() {
 
 void UIHeroEquipComposePackageView::OnShow() {
   ListenToPackage(this, {this, [this](int32_t) { LoadData(); }});
-  GameEventController::Instance().AddEvent(framework::EGameEventEnum::EquipComposeMaterialUpdate,
-                                           {this, &UIHeroEquipComposePackageView::LoadData});
+  HeroEvents::Instance().AddEvent(HeroEvent::EquipComposeMaterialUpdate,
+                                  {this, &UIHeroEquipComposePackageView::LoadData});
 }
 
 void UIHeroEquipComposePackageView::OnHide() {
   GameEventController::Instance().RemoveEventsOf(this);
+  HeroEvents::Instance().RemoveEventsOf(this);
   SelectEquipType = 1;
 }
 

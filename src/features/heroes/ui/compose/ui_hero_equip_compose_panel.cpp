@@ -1,4 +1,5 @@
 #include "features/heroes/ui/compose/ui_hero_equip_compose_panel.h"
+#include "features/heroes/hero_events.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ using game::RolePackage;
 
 constexpr int32_t kEquipmentRecipe = 1;
 
-void AnnounceSelection() { GameEventController::Instance().OnEvent(EGameEventEnum::EquipComposeMaterialUpdate); }
+void AnnounceSelection() { HeroEvents::Instance().OnEvent(HeroEvent::EquipComposeMaterialUpdate); }
 
 bool IsPicked(ItemUid uid) {
   const game::PackageManager& package = RolePackage();
@@ -59,8 +60,8 @@ void UIHeroEquipComposePanelView::OnInit() {
 }
 
 void UIHeroEquipComposePanelView::OnShow() {
-  for (const auto event : {EGameEventEnum::EquipComposeSuccess, EGameEventEnum::EquipOneKeyComposeSuccess}) {
-    GameEventController::Instance().AddEvent(event, {this, &UIHeroEquipComposePanelView::OnEquipComposeSuccess});
+  for (const auto event : {HeroEvent::EquipComposeSuccess, HeroEvent::EquipOneKeyComposeSuccess}) {
+    HeroEvents::Instance().AddEvent(event, {this, &UIHeroEquipComposePanelView::OnEquipComposeSuccess});
   }
   m_heroUid = DefualtHeroId;
   UpdateReddot();
@@ -90,6 +91,7 @@ void UIHeroEquipComposePanelView::OnDispose() {
 
 void UIHeroEquipComposePanelView::Unsubscribe() {
   GameEventController::Instance().RemoveEventsOf(this);
+  HeroEvents::Instance().RemoveEventsOf(this);
   m_redDots.Clear();
   ClearComposeEffect();
 }

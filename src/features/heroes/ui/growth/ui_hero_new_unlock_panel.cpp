@@ -1,4 +1,5 @@
 #include "features/heroes/ui/growth/ui_hero_new_unlock_panel.h"
+#include "features/heroes/hero_events.h"
 
 #include <optional>
 
@@ -110,7 +111,7 @@ void UIHeroNewUnlockPanelView::StartShowEffect() {
 
 void UIHeroNewUnlockPanelView::OnConfirm() {
   framework::UIMgr::Instance().HidePanel<UIHeroNewUnlockPanel>();
-  framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::HeroOpenShowFinished);
+  HeroEvents::Instance().OnEvent(HeroEvent::HeroOpenShowFinished);
   RoleHeroes().DoExecuteAutoUnlockHero();
 }
 

@@ -1,4 +1,5 @@
 #include "features/heroes/ui/detail/tabs/hero_base_info_view.h"
+#include "features/heroes/hero_events.h"
 
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/hero_red_dots.h"
@@ -49,8 +50,7 @@ void HeroBaseInfoView::OnInit() {
 void HeroBaseInfoView::OnShow() {
   Flush();
   PlayEntry();
-  GameEventController::Instance().AddEvent(EGameEventEnum::HeroLevelUpdate,
-                                           {this, &HeroBaseInfoView::OnHeroLevelUpdate});
+  HeroEvents::Instance().AddEvent(HeroEvent::HeroLevelUpdate, {this, &HeroBaseInfoView::OnHeroLevelUpdate});
 }
 
 void HeroBaseInfoView::OnFlush() {
@@ -68,7 +68,7 @@ void HeroBaseInfoView::OnFlush() {
 
 void HeroBaseInfoView::OnHeroLevelUpdate() {
   game::ShowTip("ui_hero_m_level_upgrade_success");
-  GameEventController::Instance().OnEvent(EGameEventEnum::HeroCacheUpdate);
+  HeroEvents::Instance().OnEvent(HeroEvent::HeroCacheUpdate);
   Flush();
 }
 

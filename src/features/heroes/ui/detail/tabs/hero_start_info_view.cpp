@@ -1,4 +1,5 @@
 #include "features/heroes/ui/detail/tabs/hero_start_info_view.h"
+#include "features/heroes/hero_events.h"
 
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
@@ -51,9 +52,9 @@ void HeroStartInfoView::OnInit() {
 
 void HeroStartInfoView::OnShow() {
   Flush();
-  auto& events = framework::GameEventController::Instance();
-  events.AddEvent(EGameEventEnum::HeroStarUpdate, {this, &HeroStartInfoView::OnStarLevelUp});
-  events.AddEvent(EGameEventEnum::HeroOpen, {this, &HeroStartInfoView::OnHeroOpen});
+  auto& events = HeroEvents::Instance();
+  events.AddEvent(HeroEvent::HeroStarUpdate, {this, &HeroStartInfoView::OnStarLevelUp});
+  events.AddEvent(HeroEvent::HeroOpen, {this, &HeroStartInfoView::OnHeroOpen});
   ListenToPackage(this, {this, &HeroStartInfoView::OnPackageChange});
 }
 

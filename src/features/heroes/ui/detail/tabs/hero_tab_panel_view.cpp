@@ -1,4 +1,5 @@
 #include "features/heroes/ui/detail/tabs/hero_tab_panel_view.h"
+#include "features/heroes/hero_events.h"
 
 #include "framework/core/events/event_controller.h"
 
@@ -11,6 +12,7 @@ void HeroTabPanelView::OnInitPre() {
 
 void HeroTabPanelView::OnHide() {
   framework::GameEventController::Instance().RemoveEventsOf(this);
+  HeroEvents::Instance().RemoveEventsOf(this);
   m_heroData = nullptr;
 }
 
