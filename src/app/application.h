@@ -25,6 +25,8 @@ struct LaunchOptions {
   std::filesystem::path dataFolder;
   std::filesystem::path contentFolder = engine::AssetCatalogue::DefaultFolder();
   std::optional<ServerAddress> server;
+  // Passwords go to the desktop's keyring when one runs; otherwise, and in tests, they are sealed in the data folder.
+  bool desktopKeyring = false;
 };
 
 class Application {
