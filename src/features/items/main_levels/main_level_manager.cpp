@@ -5,6 +5,7 @@
 #include "app/scenes/scene_logic.h"
 #include "app/tips/tips_system_manager.h"
 #include "config/configure_manager.h"
+#include "features/heroes/hero_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
@@ -118,6 +119,8 @@ void MainLevelManager::RequestGetChapterCountReward(int32_t cfgId) {
 }
 
 GameTask<> MainLevelManager::EnterGame(LevelPtr level) {
+  // Without a hero that this game knows in the group, there would be nobody to fight.
+  if (heroes::RoleHeroes().GetBattleHeroList().empty()) co_return app::ShowTip("tips_hero_group_empty");
   m_battleLevelData = level;
   const int32_t error = co_await m_dispatcher.SendEnterLevel(level->ChapterId, level->LevelId);
   if (error != 0) co_return app::ShowTipText(Format("进入关卡失败，错误码:{0}", error));
