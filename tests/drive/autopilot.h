@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "drive/finger.h"
 #include "engine/base/handle.h"
@@ -19,7 +20,9 @@ class Autopilot {
 
   // Both return false when the time runs out first, and leave the finger lifted.
   bool PlayUntil(const std::function<bool()>& isDone, double seconds);
-  // Stops for nothing on the way.
+  // Then makes a choice that came up at the last moment, as a player would before looking away.
+  void PlayFor(double seconds);
+  // Stops for nothing on the way, and makes a card choice that comes up meanwhile.
   bool WalkTo(Vec3 place, double seconds);
 
  private:
@@ -31,8 +34,12 @@ class Autopilot {
 
   // True when it has tapped something.
   bool AnswerScreens();
+  // Taps the best card on offer, if any, and lets a turn pass.
+  bool ChooseCard();
   void Act();
-  static std::optional<Errand> ChooseErrand();
+  std::optional<Errand> ChooseErrand() const;
+  // A gathering spot that it has stood at again and again, and that is still there, is left for good.
+  void NoteFruitlessStay(const Errand& errand);
   void Steer(Vec3 place);
   void Halt();
 
@@ -43,6 +50,9 @@ class Autopilot {
   // Decisions spent on the errand, and those of them spent standing at it.
   int m_errandTurns = 0;
   int m_standingTurns = 0;
+  Handle<battle::SceneObjectBase> m_lastStay;
+  int m_fruitlessStays = 0;
+  std::vector<Handle<battle::SceneObjectBase>> m_givenUp;
 };
 
 }  // namespace emberwick::drive
