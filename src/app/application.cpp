@@ -38,7 +38,8 @@ Application::~Application() {
 }
 
 void Application::Start(const LaunchOptions& options) {
-  engine::Device::Open(options.dataFolder);
+  engine::Device::Open(options.dataFolder,
+                       options.desktopKeyring ? engine::DesktopKeyring::Connect(options.dataFolder) : nullptr);
   RegisterGameClasses(*m_world);
 
   engine::AssetCatalogue& assets = m_world->Assets();

@@ -19,6 +19,8 @@ struct LaunchOptions {
   std::filesystem::path contentFolder = engine::AssetCatalogue::DefaultFolder();
   // Where the servers are; overrides the launcher's own settings.
   std::optional<platform::ServerAddress> server;
+  // Passwords go to the desktop's keyring when one runs; otherwise, and in tests, they are sealed in the data folder.
+  bool desktopKeyring = false;
 };
 
 class Application {

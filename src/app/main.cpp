@@ -57,7 +57,7 @@ void RunFrames(engine::World& world, engine::Window& window) {
 }
 
 int Play(const Arguments& arguments) {
-  app::LaunchOptions options{.dataFolder = arguments.dataFolder, .server = arguments.server};
+  app::LaunchOptions options{.dataFolder = arguments.dataFolder, .server = arguments.server, .desktopKeyring = true};
   std::optional<platform::ServerProcess> ownServer;
   if (arguments.server.host.empty()) ownServer.emplace(arguments.dataFolder / "server");
 

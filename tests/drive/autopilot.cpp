@@ -71,17 +71,19 @@ SceneObjectBase* Intruder() {
   return intruder;
 }
 
-// A second hero comes before a tower, and a tower's first upgrade before the heroes' levels.
+// New heroes come first; with two of them, a tower, then its first upgrade, and only then the heroes' levels.
 bool IsWorthBuying(const SceneChestBox& chest) {
   const auto* shop = dynamic_cast<const SceneHeroChestBox*>(&chest);
   if (!shop || Fight().GetCoin() < std::max(shop->Price(), SceneChestBox::HeroChestPrice())) return false;
   const int32_t heroes = MainTeam()->HeroUnitCount();
   const FightHeroManager& cards = Fight().FightHeroManager();
   const auto& towers = SceneHeroTowerManager::Instance().UnitList();
-  const bool isSaving =
+  const bool canBuild = heroes > 1 && cards.CanBuildTower();
+  const bool isSavingToUpgrade =
       !towers.empty() && std::ranges::all_of(towers, [](auto& tower) { return tower->GetLevel() == 1; });
+  const bool isSaving = isSavingToUpgrade || (towers.empty() && canBuild);
   if (chest.ChestType() == EChestType::HeroChest) return heroes < cards.GetBattleHeroCount() || !isSaving;
-  return chest.ChestType() == EChestType::HeroChestTower && heroes > 1 && !isSaving && cards.CanBuildTower();
+  return chest.ChestType() == EChestType::HeroChestTower && canBuild && !isSavingToUpgrade;
 }
 
 bool IsWorthUpgrading(const SceneFighterHeroTower& tower) {
@@ -211,14 +213,32 @@ bool Autopilot::PlayUntil(const std::function<bool()>& isDone, double seconds) {
   return isDone();
 }
 
+void Autopilot::PlayFor(double seconds) {
+  PlayUntil([] { return false; }, seconds);
+  constexpr int kMostTaps = 20;
+  for (int taps = 0; taps < kMostTaps && ChooseCard(); ++taps) {
+  }
+}
+
 bool Autopilot::WalkTo(Vec3 place, double seconds) {
   constexpr float kNearEnough = 0.5f;
   for (double passed = 0; passed < seconds && DistanceTo(place) > kNearEnough; passed += 2 * GameRun::kFrameSeconds) {
+    // A card choice would hold the team up, but one that the tutorial asks for is the script's.
+    if (!FindWidget("UIGuidePanel") && ChooseCard()) continue;
     Steer(place);
     m_run.Step();
   }
   Halt();
   return DistanceTo(place) <= kNearEnough;
+}
+
+bool Autopilot::ChooseCard() {
+  engine::Node* card = BestCard();
+  if (!card) return false;
+  Halt();
+  m_finger.TapAt(ScreenCenterOf(*card));
+  m_run.Step(kFramesPerTurn);
+  return true;
 }
 
 bool Autopilot::AnswerScreens() {
@@ -264,18 +284,24 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() const {
   constexpr float kFightingRange = 5;
   const std::vector<SceneChestBox*> chests = SceneChestManager::Instance().GetChest();
   const auto fetch = [](float range) {
-    return Nearest(engine::World::Current().FindAll<SceneDropItem>(), range, IsWorthFetching);
+    return Nearest(engine::World::Current().FindAll<SceneDropItem>(), range,
+                   [](const SceneDropItem& drop) { return IsWorthFetching(drop) && IsInReach(drop); });
   };
   const auto isLoot = [](const SceneChestBox& chest) {
     return chest.ChestType() == EChestType::MonsterChest && IsInReach(chest);
   };
-  const auto isGathered = [](const SceneNPC& npc) {
-    return npc.NPCType() == config::ENPCType::Gather && IsInReach(npc);
+  const auto isGathered = [this](const SceneNPC& npc) {
+    const auto isLeft = [&npc](const Handle<SceneObjectBase>& spot) { return spot == &npc; };
+    return npc.NPCType() == config::ENPCType::Gather && IsInReach(npc) && std::ranges::none_of(m_givenUp, isLeft);
   };
 
   const bool buys = m_spending == Spending::Buys;
-  SceneObjectBase* object =
-      buys ? Nearest(SceneHeroTowerManager::Instance().UnitList(), 15, IsWorthUpgrading) : nullptr;
+  // A spot at its feet, which the heroes set about when the team stands, it lets them work before it walks off.
+  SceneObjectBase* object = nullptr;
+  if (SceneNPC* spot = SceneNpcManager::Instance().GetNearGatherDistance(MainTeam()->GetPos())) {
+    if (!spot->IsDead() && isGathered(*spot)) object = spot;
+  }
+  if (!object && buys) object = Nearest(SceneHeroTowerManager::Instance().UnitList(), 15, IsWorthUpgrading);
   if (!object && buys) {
     object = Nearest(chests, kAnywhere, [](const auto& chest) { return IsWorthBuying(chest) && IsInReach(chest); });
   }
@@ -291,6 +317,8 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() const {
   }
   if (!object && buys) object = Nearest(chests, 12, isLoot);
   if (!object) object = Nearest(SceneNpcManager::Instance().GetList(), 20, isGathered);
+  // What lies farther off is fetched before it is paid for, or left behind.
+  if (!object) object = fetch(kAnywhere);
   if (object) return Errand{object, kStandingReach};
 
   if (SceneObjectBase* obstacle = Nearest(SceneObstacleManager::Instance().GetList(), 20, CanPay)) {
@@ -310,6 +338,7 @@ void Autopilot::Act() {
   if (m_errand && m_standingTurns > kStandingTurns && m_errand->object && NeedsSecondApproach(*m_errand->object)) {
     WalkTo(m_errand->object->GetPos() + Vec3(0, 0, -3), 1);
   }
+  if (m_errand && m_standingTurns > kStandingTurns) NoteFruitlessStay(*m_errand);
   if (!m_errand || isStale || !m_errand->object || m_errand->object->IsDead()) {
     m_errand = ChooseErrand();
     m_errandTurns = m_standingTurns = 0;
@@ -318,6 +347,16 @@ void Autopilot::Act() {
   if (m_errand && DistanceTo(m_errand->object->GetPos()) > m_errand->reach) return Steer(m_errand->object->GetPos());
   ++m_standingTurns;
   Halt();
+}
+
+void Autopilot::NoteFruitlessStay(const Errand& errand) {
+  // Heroes walk up to a spot at their feet and work it within a few stays, unless something keeps them from it.
+  constexpr int kMostStays = 5;
+  const auto* spot = dynamic_cast<const SceneNPC*>(errand.object.Get());
+  if (!spot || spot->NPCType() != config::ENPCType::Gather) return;
+  m_fruitlessStays = errand.object == m_lastStay ? m_fruitlessStays + 1 : 1;
+  m_lastStay = errand.object;
+  if (m_fruitlessStays >= kMostStays) m_givenUp.push_back(errand.object);
 }
 
 void Autopilot::Steer(Vec3 place) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "drive/finger.h"
 #include "engine/base/handle.h"
@@ -24,7 +25,9 @@ class Autopilot {
 
   // Both return false when the time runs out first, and leave the finger lifted.
   bool PlayUntil(const std::function<bool()>& isDone, double seconds);
-  // Stops for nothing on the way.
+  // Then makes a choice that came up at the last moment, as a player would before looking away.
+  void PlayFor(double seconds);
+  // Stops for nothing on the way, and makes a card choice that comes up meanwhile.
   bool WalkTo(Vec3 place, double seconds);
 
  private:
@@ -36,10 +39,14 @@ class Autopilot {
 
   // True when it has tapped something.
   bool AnswerScreens();
+  // Taps the best card on offer, if any, and lets a turn pass.
+  bool ChooseCard();
   void Act();
   // True while it steps out of marked ground, or waits for a blow that is about to fall near it.
   bool Dodge();
   std::optional<Errand> ChooseErrand() const;
+  // A gathering spot that it has stood at again and again, and that is still there, is left for good.
+  void NoteFruitlessStay(const Errand& errand);
   void Steer(Vec3 place);
   void Halt();
 
@@ -54,6 +61,9 @@ class Autopilot {
   // Where it waits for a boss's blow to fall, out of its marked ground, and whether it is pacing a step beyond it.
   std::optional<Vec3> m_refuge;
   bool m_isPacing = false;
+  Handle<battle::SceneObjectBase> m_lastStay;
+  int m_fruitlessStays = 0;
+  std::vector<Handle<battle::SceneObjectBase>> m_givenUp;
 };
 
 }  // namespace emberwick::drive

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "drive/game_run.h"
+#include "game/role/role_player_manager.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_animation.h"
 #include "features/campaign/main_level_manager.h"
@@ -66,6 +68,22 @@ void AddNodes(const Node& node, bool isInPanel, Facts& facts) {
   }
 }
 
+// Live ones of "tasks", "routines" or "entities".
+std::vector<const Object*> Living(std::string_view kind) {
+  const auto all = [](const auto& objects) { return std::vector<const Object*>(objects.begin(), objects.end()); };
+  if (kind == "tasks") return all(framework::TimeTaskManager::Instance().Tasks());
+  if (kind == "routines") return all(engine::World::Current().Routines());
+  if (kind == "entities") return all(framework::EntityRegistry::Instance().AllEntities());
+  throw Failure(fmt::format("expected tasks, routines or entities, not \"{}\"", kind));
+}
+
+// An address is only taken again once its object was freed, so a handle that is not freed tells the same object.
+template <class Known>
+bool IsAmong(const Known& known, const Object* object) {
+  const auto found = known.find(object);
+  return found != known.end() && found->second == object;
+}
+
 // Those of templates come and go with their nodes.
 size_t LooseTweenCount() {
   const auto animations = engine::World::Current().FindAll<engine::TweenAnimation>(true);
@@ -113,6 +131,34 @@ std::string Changes(const Facts& before, const Facts& after) {
     if (is != was) lines += fmt::format("\n  {}: {} before, {} now", name, was, is);
   }
   return lines;
+}
+
+void Leftovers::Begin(std::string home) {
+  m_home = std::move(home);
+  m_madeAway.clear();
+  for (const char* kind : {"tasks", "routines", "entities"}) {
+    Known& known = m_homeMade[kind];
+    known.clear();
+    for (const Object* object : Living(kind)) known.emplace(object, object);
+  }
+}
+
+void Leftovers::Observe(std::string_view scene) {
+  if (m_home.empty() || scene == m_home || scene == "changing") return;
+  for (const auto& [kind, atHome] : m_homeMade) {
+    Known made;
+    for (const Object* object : Living(kind)) {
+      if (!IsAmong(atHome, object)) made.emplace(object, object);
+    }
+    m_madeAway[kind] = std::move(made);
+  }
+}
+
+int64_t Leftovers::Count(std::string_view kind) const {
+  const std::vector<const Object*> living = Living(kind);
+  const auto made = m_madeAway.find(kind);
+  if (made == m_madeAway.end()) return 0;
+  return std::ranges::count_if(living, [&](const Object* object) { return IsAmong(made->second, object); });
 }
 
 }  // namespace emberwick::drive

@@ -106,6 +106,7 @@ void GameRun::Step(int frames) {
     Game().GetWorld().StepFrames();
     if (m_server && !m_serverFrozen) m_server->Poll();
     CheckConsole();
+    if (m_frameWatcher) m_frameWatcher();
   }
 }
 

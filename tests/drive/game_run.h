@@ -57,6 +57,8 @@ class GameRun : public Object {
 
   // Throws Failure after a frame that logged an error which nobody allowed, or in which a text was missing.
   void Step(int frames = 1);
+  // Runs after each frame that Step runs.
+  void AfterEachFrame(std::function<void()> watcher) { m_frameWatcher = std::move(watcher); }
   void StepSeconds(double seconds);
   // False when it has not come true within that much game time.
   bool StepUntil(const std::function<bool()>& condition, double seconds);
@@ -95,6 +97,7 @@ class GameRun : public Object {
   std::unique_ptr<localserver::LocalServer> m_server;
   localserver::ServerPorts m_ports;
   bool m_serverFrozen = false;
+  std::function<void()> m_frameWatcher;
   std::unique_ptr<engine::Window> m_window;
   std::unique_ptr<app::Application> m_application;
 };

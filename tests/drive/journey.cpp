@@ -1,8 +1,17 @@
 #include "drive/journey.h"
 
+#include "app/scenes/change_map.h"
 #include "drive/widgets.h"
 
 namespace emberwick::drive {
+
+Journey::Journey(uint64_t seed, std::filesystem::path shotFolder) : m_run(seed), m_shotFolder(std::move(shotFolder)) {
+  m_run.AfterEachFrame([this] { m_leftovers.Observe(SceneName()); });
+}
+
+std::string Journey::SceneName() const {
+  return app::ChangeMap::Running() ? "changing" : m_run.Game().GetWorld().SceneName();
+}
 
 std::filesystem::path Journey::Folder() { return EMBERWICK_JOURNEYS; }
 

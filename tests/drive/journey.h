@@ -40,7 +40,7 @@ struct Vocabulary {
 
 class Journey {
  public:
-  Journey(uint64_t seed, std::filesystem::path shotFolder) : m_run(seed), m_shotFolder(std::move(shotFolder)) {}
+  Journey(uint64_t seed, std::filesystem::path shotFolder);
 
   // The folder of the project's journeys.
   static std::filesystem::path Folder();
@@ -59,6 +59,9 @@ class Journey {
   void Hold(const std::string& name, std::string value) { m_held[name] = std::move(value); }
   // What the "census" command compares with.
   Facts& FirstCensus() { return m_firstCensus; }
+  Leftovers& LeftoversOfVisits() { return m_leftovers; }
+  // Its name, or "changing".
+  std::string SceneName() const;
 
   void Shoot(const std::string& name);
   // Of the last screenshot.
@@ -72,6 +75,7 @@ class Journey {
   std::filesystem::path m_shotFolder;
   std::map<std::string, std::string> m_held;
   Facts m_firstCensus;
+  Leftovers m_leftovers;
   // The files and lines being run, outermost first.
   std::vector<std::pair<std::string, int>> m_places;
   int m_drawCalls = 0;

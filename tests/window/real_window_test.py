@@ -111,6 +111,9 @@ class RealWindowTest(unittest.TestCase):
         saved = {path: path.read_bytes() for path in data.rglob("*") if path.is_file()}
         self.assertTrue(any(b"ashby01" in contents for path, contents in saved.items() if "server" not in path.parts))
         self.assertEqual([path for path, contents in saved.items() if PASSWORD.encode() in contents], [])
+        # With a keyring in the session, the password is kept there and nothing is sealed in the folder.
+        if os.environ.get("EMBERWICK_TEST_KEYRING"):
+            self.assertEqual([path.name for path in saved if path.name.startswith("secrets.")], [])
 
     def test_every_program_answers_trouble_with_one_line(self):
         data = self.enterContext(tempfile.TemporaryDirectory())

@@ -40,9 +40,9 @@ std::string CultureOfEnvironment() {
 
 Device& Device::Current() { return current ? *current : Open({}); }
 
-Device& Device::Open(std::filesystem::path dataFolder) {
+Device& Device::Open(std::filesystem::path dataFolder, std::unique_ptr<Keyring> keyring) {
   Close();
-  current = std::make_unique<Device>(std::move(dataFolder));
+  current = std::make_unique<Device>(std::move(dataFolder), std::move(keyring));
   return *current;
 }
 
@@ -60,10 +60,10 @@ int Device::StandardTimeZone() {
   return static_cast<int>(-timezone / kSecondsPerHour);
 }
 
-Device::Device(std::filesystem::path dataFolder)
+Device::Device(std::filesystem::path dataFolder, std::unique_ptr<Keyring> keyring)
     : m_dataFolder(std::move(dataFolder)),
       m_preferences(m_dataFolder.empty() ? m_dataFolder : m_dataFolder / "preferences.json"),
-      m_secrets(m_dataFolder),
+      m_secrets(m_dataFolder, std::move(keyring)),
       m_cultureName(CultureOfEnvironment()) {}
 
 std::string Device::DeviceId() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,9 @@ class Device {
  public:
   // The open device. Until Open is called it has no folder and stores nothing, so tests leave no trace.
   static Device& Current();
-  // Commits and closes the current device, and opens the one whose data lies in `dataFolder`.
-  static Device& Open(std::filesystem::path dataFolder);
+  // Commits and closes the current device, and opens the one whose data lies in `dataFolder`. Its secrets go to
+  // `keyring` when there is one.
+  static Device& Open(std::filesystem::path dataFolder, std::unique_ptr<Keyring> keyring = nullptr);
   static void Close();
 
   // `application`'s folder under the user's XDG data folder.
@@ -23,7 +25,7 @@ class Device {
   // Whole hours east of UTC, without daylight saving.
   static int StandardTimeZone();
 
-  explicit Device(std::filesystem::path dataFolder);
+  explicit Device(std::filesystem::path dataFolder, std::unique_ptr<Keyring> keyring = nullptr);
 
   const std::filesystem::path& DataFolder() const { return m_dataFolder; }
   Preferences& Prefs() { return m_preferences; }

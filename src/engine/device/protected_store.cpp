@@ -41,40 +41,72 @@ std::optional<TextMap> Unseal(std::string sealed, std::string key) {
 
 }  // namespace
 
-ProtectedStore::ProtectedStore(std::filesystem::path folder) : m_folder(std::move(folder)) {
+ProtectedStore::ProtectedStore(std::filesystem::path folder, std::unique_ptr<Keyring> keyring)
+    : m_folder(std::move(folder)), m_keyring(std::move(keyring)) {
   if (m_folder.empty()) return;
   if (sodium_init() < 0) throw std::runtime_error("cannot start the cipher library");
   m_key = files::Read(m_folder / kKeyFile).value_or("");
   if (m_key.size() != crypto_secretbox_KEYBYTES) m_key.clear();
 
-  const auto sealed = files::Read(m_folder / kSealedFile);
-  if (!sealed) return;
-  if (auto secrets = Unseal(*sealed, m_key)) {
-    m_secrets = std::move(*secrets);
-  } else {
-    SetAsideDamaged(m_folder / kSealedFile);
+  if (const auto sealed = files::Read(m_folder / kSealedFile)) {
+    if (auto secrets = Unseal(*sealed, m_key)) {
+      m_secrets = std::move(*secrets);
+    } else {
+      SetAsideDamaged(m_folder / kSealedFile);
+    }
   }
+  if (!m_keyring) return;
+  for (const auto& [name, secret] : TextMap(m_secrets)) MoveToKeyring(name, secret);
+  m_unsaved |= m_secrets.empty();
+  Write();
 }
 
 std::optional<std::string> ProtectedStore::Get(std::string_view name) const {
+  if (m_keyring) {
+    auto kept = m_kept.find(name);
+    if (kept == m_kept.end()) kept = m_kept.emplace(std::string(name), m_keyring->Lookup(name)).first;
+    if (kept->second) return kept->second;
+  }
+  // With a keyring, all that is left here is what it would not take.
   const auto found = m_secrets.find(name);
   return found == m_secrets.end() ? std::nullopt : std::optional(found->second);
 }
 
 bool ProtectedStore::Set(std::string_view name, std::string secret) {
-  m_unsaved |= Get(name) != secret;
+  if (Get(name) == secret) return Write();
+  if (m_keyring) return MoveToKeyring(std::string(name), secret) && Write();
+  m_unsaved = true;
   m_secrets[std::string(name)] = std::move(secret);
   return Write();
 }
 
 bool ProtectedStore::Remove(std::string_view name) {
+  if (m_keyring) {
+    Get(name);
+    std::optional<std::string>& kept = m_kept.find(name)->second;
+    if (kept && !m_keyring->Clear(name)) return false;
+    kept.reset();
+  }
   m_unsaved |= m_secrets.erase(std::string(name)) > 0;
   return Write();
+}
+
+bool ProtectedStore::MoveToKeyring(const std::string& name, const std::string& secret) {
+  if (!m_keyring->Store(name, secret)) return false;
+  m_kept[name] = secret;
+  m_unsaved |= m_secrets.erase(name) > 0;
+  return true;
 }
 
 bool ProtectedStore::Write() {
   if (!m_unsaved || m_folder.empty()) return true;
   m_unsaved = !console::Guard("cannot save the protected store", [this] {
+    if (m_keyring && m_secrets.empty()) {
+      std::filesystem::remove(m_folder / kSealedFile);
+      std::filesystem::remove(m_folder / kKeyFile);
+      m_key.clear();
+      return;
+    }
     if (m_key.empty()) {
       std::string key = RandomBytes(crypto_secretbox_KEYBYTES);
       files::WriteAtomically(m_folder / kKeyFile, key, files::Access::OwnerOnly);

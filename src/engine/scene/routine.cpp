@@ -81,8 +81,12 @@ void RoutineScheduler::Clear() {
   for (auto& running : std::exchange(m_routines, {})) Retire(std::move(running));
 }
 
-size_t RoutineScheduler::Count() const {
-  return std::ranges::count_if(m_routines, [](const auto& running) { return running->IsAlive(); });
+std::vector<const RunningRoutine*> RoutineScheduler::Running() const {
+  std::vector<const RunningRoutine*> running;
+  for (const auto& routine : m_routines) {
+    if (routine->IsAlive()) running.push_back(routine.get());
+  }
+  return running;
 }
 
 }  // namespace emberwick::engine

@@ -114,7 +114,9 @@ class RoutineScheduler {
   RoutineHandle Start(Routine routine);
   void Resume(RunningRoutine::Moment moment);
   void Clear();
-  size_t Count() const;
+  // Those that have not ended.
+  std::vector<const RunningRoutine*> Running() const;
+  size_t Count() const { return Running().size(); }
 
  private:
   std::vector<std::unique_ptr<RunningRoutine>> m_routines;

@@ -95,6 +95,7 @@ class World {
 
   size_t NodeCount() const;
   size_t RoutineCount() const { return m_routines.Count(); }
+  std::vector<const RunningRoutine*> Routines() const { return m_routines.Running(); }
 
  private:
   friend class Component;

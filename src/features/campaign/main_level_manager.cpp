@@ -4,6 +4,7 @@
 
 #include "config/configure_manager.h"
 #include "features/campaign/main_level_battle_mode.h"
+#include "game/role/hero_roster.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
@@ -119,6 +120,8 @@ void MainLevelManager::RequestGetChapterCountReward(int32_t cfgId) {
 }
 
 GameTask<> MainLevelManager::EnterGame(LevelPtr level) {
+  // Without a hero that this game knows in the group, there would be nobody to fight.
+  if (game::Roster().GetBattleHeroList().empty()) co_return game::ShowTip("tips_hero_group_empty");
   m_battleLevelData = level;
   const int32_t error = co_await m_dispatcher.SendEnterLevel(level->ChapterId, level->LevelId);
   if (error != 0) co_return game::ShowTipText(Format("进入关卡失败，错误码:{0}", error));

@@ -27,7 +27,7 @@ void PlayUntil(Journey& journey, const Outline& line) {
 }
 
 void Play(Journey& journey, const Outline& line) {
-  Autopilot(journey.Run(), journey.Hand(), SpendingOf(line)).PlayUntil([] { return false; }, line.WordAs<double>(1));
+  Autopilot(journey.Run(), journey.Hand(), SpendingOf(line)).PlayFor(line.WordAs<double>(1));
 }
 
 void Walk(Journey& journey, const Outline& line) {

@@ -4,6 +4,7 @@
 
 #include "app/scenes/change_map.h"
 #include "battle/hud/heads/head.h"
+#include "battle/level/npcs/scene_npc_manager.h"
 #include "battle/level/scene_fight_manager.h"
 #include "battle/units/heroes/scene_fighter_hero_unit_manager.h"
 #include "battle/units/monsters/scene_monster_manager.h"
@@ -118,6 +119,12 @@ void AddProbes(Vocabulary& words) {
         [](float most, auto& hero) { return std::max(most, Distance(hero.GetPos(), Team().GetPos())); });
   });
   add("off-mesh", [] { return int{IsOffMesh(Team())}; });
+  words.AddNumber("spots", [](Journey&, const std::string& npcId) {
+    return std::ranges::count_if(battle::SceneNpcManager::Instance().GetList(), [&](const battle::SceneNPC* npc) {
+      return npc->NPCType() == config::ENPCType::Gather && !npc->IsDead() &&
+             std::to_string(npc->Info()->ConfigId) == npcId;
+    });
+  });
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ void AddEnduranceCommands(Vocabulary& words) {
   words.commands["monkey"] = PlayMonkey;
   words.commands["mishap"] = SufferMishap;
   words.commands["census"] = TakeCensus;
+  words.commands["watch-leftovers"] = [](Journey& journey, const Outline&) {
+    journey.LeftoversOfVisits().Begin(journey.SceneName());
+  };
+  words.AddNumber("leftovers",
+                  [](Journey& journey, const std::string& kind) { return journey.LeftoversOfVisits().Count(kind); });
 }
 
 }  // namespace emberwick::drive

@@ -1,5 +1,4 @@
 // Starting and stopping the game and its server, and what surrounds them: roles, the clock, the screen.
-#include "app/scenes/change_map.h"
 #include "drive/commands/vocabulary.h"
 #include "drive/facts.h"
 #include "drive/kit_gallery.h"
@@ -87,9 +86,7 @@ void Size(Journey& journey, const Outline& line) {
 void AddProbes(Vocabulary& words) {
   using Text = const std::string&;
   words.probes["text"] = [](Journey&, Text key) { return framework::Localize(key); };
-  words.probes["scene"] = [](Journey& journey, Text) {
-    return app::ChangeMap::Running() ? "changing" : journey.Run().Game().GetWorld().SceneName();
-  };
+  words.probes["scene"] = [](Journey& journey, Text) { return journey.SceneName(); };
   words.AddNumber("received", [](Journey& journey, Text name) { return journey.Run().Server().ReceivedCount(name); });
   words.AddNumber("nodes", [](Journey& journey, Text) { return journey.Run().Game().GetWorld().NodeCount(); });
   words.AddNumber("routines", [](Journey& journey, Text) { return journey.Run().Game().GetWorld().RoutineCount(); });

@@ -21,6 +21,14 @@ size_t EntityRegistry::EntityCount() const {
   return count;
 }
 
+std::vector<const Entity*> EntityRegistry::AllEntities() const {
+  std::vector<const Entity*> all;
+  for (const auto& [type, entities] : m_entities) {
+    for (const auto& [entity, owned] : entities) all.push_back(entity);
+  }
+  return all;
+}
+
 size_t EntityRegistry::ComponentCount() const {
   return std::ranges::count_if(m_allComponents, [](const Handle<Component>& component) { return bool(component); });
 }

@@ -31,6 +31,7 @@ class EntityRegistry : public Singleton<EntityRegistry> {
     return entities;
   }
   size_t EntityCount() const;
+  std::vector<const Entity*> AllEntities() const;
   size_t ComponentCount() const;
 
   // Updates the enabled components from last to first. One added meanwhile waits for the next frame.

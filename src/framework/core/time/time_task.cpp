@@ -79,8 +79,12 @@ void TimeTaskManager::Release() {
   for (size_t i = 0; i < m_taskList.size(); ++i) m_taskList[i]->Destroy();
 }
 
-size_t TimeTaskManager::TaskCount() const {
-  return std::ranges::count_if(m_taskList, [](const auto& task) { return task->IsAlive() && !task->IsOrphaned(); });
+std::vector<const TimeTask*> TimeTaskManager::Tasks() const {
+  std::vector<const TimeTask*> tasks;
+  for (const auto& task : m_taskList) {
+    if (task->IsAlive() && !task->IsOrphaned()) tasks.push_back(task.get());
+  }
+  return tasks;
 }
 
 }  // namespace emberwick::framework

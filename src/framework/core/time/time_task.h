@@ -66,7 +66,8 @@ class TimeTaskManager : public Singleton<TimeTaskManager> {
   void Release();
 
   // Tasks that may still make a call.
-  size_t TaskCount() const;
+  std::vector<const TimeTask*> Tasks() const;
+  size_t TaskCount() const { return Tasks().size(); }
 
  private:
   std::vector<std::unique_ptr<TimeTask>> m_taskList;
