@@ -66,10 +66,7 @@ void UIFightMainPanel::OnShow() {
   UIViewBase::SetActive(View().GetObject("Goal"), !goal.empty());
   if (goal.empty()) return;
   // By its key, so that it follows a change of language.
-  if (auto* goalText = View().GetObject<framework::UILocalizedText>("KillDes")) {
-    goalText->SetKeyString(std::string(goal));
-    goalText->OnLocalize();
-  }
+  if (auto* goalText = View().GetObject<framework::UILocalizedText>("KillDes")) goalText->SetKey(std::string(goal));
   ShowTargetProgress();
 }
 
