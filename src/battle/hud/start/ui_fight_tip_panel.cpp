@@ -58,6 +58,12 @@ void UIFightTipPanelView::OnHide() {
   ShowBossTips(false);
 }
 
+// A panel that goes while shown is not hidden first.
+void UIFightTipPanelView::OnDispose() {
+  ShowHeads(true);
+  CancelAutoContinue();
+}
+
 void UIFightTipPanelView::GoBattle() {
   CancelAutoContinue();
   if (RunningBossCopy()) return ShowBossTips(true);
