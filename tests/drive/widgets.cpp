@@ -5,6 +5,9 @@
 #include "engine/base/text.h"
 #include "engine/render/display/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_element.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/input_field.h"
 #include "framework/presentation/ui/ui_mgr.h"
@@ -42,6 +45,27 @@ std::vector<Node*> ChildrenOf(const std::vector<Node*>& nodes) {
   std::vector<Node*> children;
   for (const Node* node : nodes) std::ranges::copy(node->Children(), std::back_inserter(children));
   return children;
+}
+
+bool IsSeen(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    const auto* group = above->GetComponent<engine::CanvasGroup>();
+    if (group && group->IsEnabled() && group->Alpha() <= 0) return false;
+  }
+  return true;
+}
+
+void FindSmallest(const Node& node, std::optional<SmallText>& smallest) {
+  if (!node.IsActiveSelf() || !IsSeen(node)) return;
+  const auto* text = node.GetComponent<engine::Text>();
+  const auto* rect = node.GetComponent<engine::RectTransform>();
+  const engine::Canvas* root = engine::Canvas::RootOf(node);
+  if (text && text->IsEnabled() && rect && root && !Trim(text->GetText()).empty() && text->GetColor().a > 0 &&
+      !rect->ScreenRect().Intersection({Vec2(0), engine::Screen::Size()}).IsEmpty()) {
+    const float size = text->CurrentLayout().fontSize * node.WorldScale().y / root->GetNode()->WorldScale().y;
+    if (!smallest || size < smallest->size) smallest = SmallText{&node, size};
+  }
+  for (const Node* child : node.Children()) FindSmallest(*child, smallest);
 }
 
 void Describe(const Node& node, size_t indent, std::string& lines) {
@@ -110,6 +134,12 @@ std::string WhyUnreachable(std::string_view path) {
   if (!Rect{Vec2(0), engine::Screen::Size()}.Contains(center)) return fmt::format("{} is off the screen", path);
   const Node* hit = engine::UISystem::Instance().HitTest(center);
   return hit ? fmt::format("{} is covered by {}", path, hit->Path()) : fmt::format("{} takes no taps", path);
+}
+
+std::optional<SmallText> SmallestText() {
+  std::optional<SmallText> smallest;
+  for (const Node* root : engine::World::Current().Roots()) FindSmallest(*root, smallest);
+  return smallest;
 }
 
 std::vector<std::string> OpenPanels() {

@@ -24,6 +24,14 @@ std::optional<Vec2> ReachablePoint(engine::Node& widget);
 // For a failure's message: why the pointer cannot reach the path's widget.
 std::string WhyUnreachable(std::string_view path);
 
+// The text on the screen that is drawn smallest, in design units, and its size; nothing when none is shown. Texts on
+// their way in or out, grown or shrunk by a tween, count at the size they have.
+struct SmallText {
+  const engine::Node* node;
+  float size;
+};
+std::optional<SmallText> SmallestText();
+
 std::vector<std::string> OpenPanels();
 // The active tree beneath the node, with its texts.
 std::string DescribeTree(const engine::Node& node);

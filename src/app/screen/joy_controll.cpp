@@ -34,6 +34,7 @@ void JoyControll::Describe(engine::Fields& fields) {
   fields.Add("maxRadius", m_maxRadius);
   fields.Add("root", m_root);
   fields.Add("knob", m_joyCenter);
+  fields.Add("rest", m_rest);
   fields.Add("topRight", m_highlights[0]);
   fields.Add("topLeft", m_highlights[1]);
   fields.Add("bottomLeft", m_highlights[2]);
@@ -44,16 +45,21 @@ void JoyControll::Describe(engine::Fields& fields) {
 void JoyControll::OnEnabled() {
   PointerHandler::OnEnabled();
   if (!m_sourcePos) m_sourcePos = m_root->AnchoredPosition();
+  if (!m_rootLook) m_rootLook = m_root->GetNode()->GetComponent<engine::CanvasGroup>();
   ResetPos();
   ShowStick({0, 0}, kNoQuadrant);
+  ShowPressed(false);
 }
 
 void JoyControll::OnPointerDown(const engine::PointerEvent& event) {
   if (!MayMove()) return;
   m_root->GetNode()->SetPosition(GetRect().ScreenToWorld(event.position));
   ShowStick({0, 0}, kNoQuadrant);
+  ShowPressed(true);
   m_startPos = event.position;
 }
+
+void JoyControll::OnPointerUp(const engine::PointerEvent&) { ShowPressed(false); }
 
 void JoyControll::OnDrag(const engine::PointerEvent& event) {
   if (!MayMove()) return;
@@ -68,6 +74,11 @@ void JoyControll::OnDrag(const engine::PointerEvent& event) {
 void JoyControll::OnEndDrag(const engine::PointerEvent&) {
   ShowStick({0, 0}, kNoQuadrant);
   Steer({0, 0});
+}
+
+void JoyControll::ShowPressed(bool pressed) {
+  if (m_rootLook) m_rootLook->SetAlpha(pressed ? 1 : 0);
+  UICommonMethod::SetActive(m_rest, !pressed);
 }
 
 void JoyControll::ShowStick(Vec2 knob, int quadrant) {

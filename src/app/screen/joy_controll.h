@@ -1,8 +1,10 @@
-// The floating joystick. It comes to where the finger lands, and raises JoyStickMove with the drag in pixels.
+// The floating joystick. It comes to where the finger lands, and raises JoyStickMove with the drag in pixels. Between
+// touches only its faint resting picture shows, low on the screen, wherever the last touch left the stick itself.
 #pragma once
 
 #include <array>
 
+#include "engine/ui/canvas_element.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
 
@@ -28,13 +30,18 @@ class JoyControll : public engine::PointerHandler {
     return gesture != engine::Gesture::Wheel;
   }
   void OnPointerDown(const engine::PointerEvent& event) override;
+  void OnPointerUp(const engine::PointerEvent& event) override;
   void OnDrag(const engine::PointerEvent& event) override;
   void OnEndDrag(const engine::PointerEvent& event) override;
   void ShowStick(Vec2 knob, int quadrant);
+  // The stick under a finger, or the resting picture.
+  void ShowPressed(bool pressed);
 
   float m_maxRadius = 10;
   Handle<engine::RectTransform> m_root;
   Handle<engine::Node> m_joyCenter;
+  Handle<engine::CanvasGroup> m_rootLook;
+  Handle<engine::Node> m_rest;
   std::array<Handle<engine::Node>, kQuadrants> m_highlights;
   Vec2 m_startPos{0};
   std::optional<Vec2> m_sourcePos;

@@ -4,6 +4,7 @@
 #include "drive/finger.h"
 #include "drive/widgets.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas_element.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_root_instance.h"
 #include "game/role/role_player_manager.h"
@@ -50,6 +51,34 @@ Pad +Canvas order=9999 +JoyControll maxRadius=50 root=Stick knob=Stick/Knob topR
   EXPECT_EQ(steered, Vec2(0, 300));
   finger.Release();
   EXPECT_EQ(steered, Vec2(0));
+}
+
+TEST(JoyControll, ShowsOnlyItsRestingPictureBetweenTouches) {
+  drive::GameRun run;
+  run.Boot();
+  engine::Template::FromText(R"(
+Pad +Canvas order=9999 +JoyControll maxRadius=50 root=Stick knob=Stick/Knob rest=Rest
+  Rest bottom=100 size=200
+  Stick bottom=100 size=200 +CanvasGroup
+    Knob size=50
+)")
+      ->Instantiate(framework::UIRootInstance::Instance().Canvas()->GetNode());
+  const auto stickAlpha = [] { return FindWidget("Pad/Stick")->GetComponent<engine::CanvasGroup>()->Alpha(); };
+  EXPECT_TRUE(FindWidget("Pad/Rest"));
+  EXPECT_EQ(stickAlpha(), 0);
+
+  drive::Finger finger(run);
+  for (const bool drags : {false, true}) {
+    finger.Press({300, 400});
+    if (drags) finger.MoveTo({300, 600}, 0.1);
+    EXPECT_FALSE(FindWidget("Pad/Rest")) << drags;
+    EXPECT_EQ(stickAlpha(), 1) << drags;
+    finger.Release();
+    EXPECT_TRUE(FindWidget("Pad/Rest")) << drags;
+    EXPECT_EQ(stickAlpha(), 0) << drags;
+    // The stick itself stays where the touch left it.
+    EXPECT_LT(glm::distance(drive::ScreenCenterOf(*FindWidget("Pad/Stick")), Vec2(300, 400)), 0.01f) << drags;
+  }
 }
 
 }  // namespace

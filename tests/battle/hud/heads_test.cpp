@@ -1,5 +1,6 @@
 #include "battle/hud/heads/hero_heads.h"
 #include "battle/hud/heads/monster_head.h"
+#include "battle/hud/heads/team_unit_head.h"
 #include "battle/level/battle_panels.h"
 #include "battle/support/battle_test.h"
 #include "battle/units/heroes/scene_fighter_hero_unit.h"
@@ -215,6 +216,40 @@ TEST_F(HeadsTest, NumbersInTheAirTogetherNeverTouch) {
     }
   }
   EXPECT_GE(mostShown, 4u);
+}
+
+TEST_F(HeadsTest, NumbersFromAMonsterAmongTheTeamFloatClearOfTheTeamsMarks) {
+  StartFight();
+  drive::AddHero(1002);
+  run.Step(2);
+  // Just below the leader on the screen, so that its numbers rise straight into the team's bars and name.
+  SceneMonster& monster = Spawn(2001, Leader().GetPos() + Vec3(0, 0, -1));
+  monster.SetHp(monster.GetHp() - 1);
+  run.Step(5);
+  MonsterHead& head = TheHead<MonsterHead>();
+  std::vector<const engine::RectTransform*> marks;
+  for (const HeroHead* hero : engine::World::Current().FindAll<HeroHead>()) {
+    marks.push_back(FindWidget<engine::RectTransform>(*hero->GetNode(), "InfoRoot"));
+  }
+  marks.push_back(FindWidget<engine::RectTransform>(*TheHead<TeamUnitHead>().GetNode(), "BgBorder"));
+  ASSERT_EQ(marks.size(), 3u);
+
+  size_t mostShown = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    if (frame % 10 == 0 && frame < 50) head.NormalDamage("1234");
+    run.Step(1);
+    std::vector<Rect> shown;
+    for (const auto* text : engine::World::Current().FindAll<engine::Text>()) {
+      if (text->GetNode()->Parent()->Name() == "DamageHp" && text->GetColor().a > 0)
+        shown.push_back(ShownNumber(*text));
+    }
+    mostShown = std::max(mostShown, shown.size());
+    for (const Rect& number : shown) {
+      for (const auto* mark : marks)
+        EXPECT_TRUE(number.Intersection(mark->ScreenRect()).IsEmpty()) << "frame " << frame;
+    }
+  }
+  EXPECT_GE(mostShown, 3u);
 }
 
 TEST_F(HeadsTest, NumbersAreUsedAgainAndNoneOutlastsTheBattle) {

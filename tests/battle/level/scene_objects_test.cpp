@@ -97,6 +97,8 @@ TEST_F(SceneObjectsTest, ThePedlarSellsAtThePriceAndNotBelow) {
   SceneNPC* pedlar = Npcs().Create(kPedlar, {4, 0, 0}, kZero);
   run.Step(5);
   const int32_t price = Fight().GetBuyBuffNeedCoin(0);
+  // Before any coin has changed hands.
+  EXPECT_EQ(drive::TextOf(*drive::FindWidget("NpcHeroUpgradeHead/Coin")), std::to_string(price));
   Fight().AddCoin(price - 1);
   pedlar->OnClick();
   EXPECT_EQ(Fight().BuyBuffCount(), 0);

@@ -138,6 +138,14 @@ void AddScriptCommands(Vocabulary& words) {
   };
 
   words.AddNumber("count", [](Journey&, const std::string& path) { return FindWidgets(path).size(); });
+  words.AddNumber("smallest-text", [](Journey&, const std::string&) {
+    const auto smallest = SmallestText();
+    return smallest ? std::round(smallest->size * 10) / 10 : 0;
+  });
+  words.probes["smallest-text-path"] = [](Journey&, const std::string&) {
+    const auto smallest = SmallestText();
+    return smallest ? smallest->node->Path() : std::string();
+  };
   words.AddNumber("draw-calls", [](Journey& journey, const std::string&) { return journey.DrawCalls(); });
   words.AddNumber("errors", [](Journey& journey, const std::string& text) {
     return std::ranges::count_if(journey.Run().Errors(), [&](auto& error) { return error.find(text) != error.npos; });

@@ -30,6 +30,21 @@ TEST_F(WidgetTest, AButtonCallsEveryListenerButOnlyForARealTap) {
   EXPECT_EQ(calls, "ab");
 }
 
+TEST_F(WidgetTest, ADimmedButtonIsDrawnGreyAndStillAnswersATap) {
+  Make("Go size=400 +Button");
+  Button& button = Get<Button>("Go");
+  int taps = 0;
+  button.OnClick().Add({&button, [&] { ++taps; }});
+  for (const bool dimmed : {true, false}) {
+    button.SetDimmed(dimmed);
+    DrawStyle style;
+    button.Restyle(style);
+    EXPECT_EQ(style.grey, dimmed);
+    Tap("Go");
+  }
+  EXPECT_EQ(taps, 2);
+}
+
 TEST_F(WidgetTest, ADragGoesToTheScrollAreaOfItsDirectionWhichSpringsBack) {
   Make(R"(
 Outer +ScrollView content=Tall

@@ -70,6 +70,7 @@ class HeadFollower final : public Object {
     m_heads[head.m_followerSlot] = m_heads.back();
     m_heads.pop_back();
   }
+  std::span<const Rect> KeptClearOfNumbers() const { return m_keptClearOfNumbers; }
   void AddKeepOff(const KeepsHeadsOff& widget) { m_keepOffs.push_back(&widget); }
   void RemoveKeepOff(const KeepsHeadsOff& widget) { std::erase(m_keepOffs, &widget); }
 
@@ -79,6 +80,7 @@ class HeadFollower final : public Object {
     const std::optional<HudProjection> projection = HudProjection::Take();
     const float deltaTime = Clock::Main().DeltaTime();
     m_crowd.clear();
+    m_keptClearOfNumbers.clear();
     const Rect view = projection ? projection->View() : Rect{};
     for (Head* head : m_heads) {
       const SceneObjectBase* owner = head->Owner();
@@ -153,7 +155,10 @@ class HeadFollower final : public Object {
       m_taken.push_back({own.min + Vec2(0, lift), own.max + Vec2(0, lift)});
       Head& head = *crowded.head;
       head.m_lift += (lift - head.m_lift) * std::min(1.f, deltaTime * kLiftEase);
-      head.GetNode()->SetLocalPosition({place + Vec2(0, head.m_lift), 0});
+      const Vec2 placed = place + Vec2(0, head.m_lift);
+      head.GetNode()->SetLocalPosition({placed, 0});
+      if (head.KeepsNumbersOff())
+        m_keptClearOfNumbers.push_back({placed + crowded.extent.min, placed + crowded.extent.max});
     }
   }
 
@@ -169,7 +174,12 @@ class HeadFollower final : public Object {
   std::vector<Crowded> m_crowd;
   std::vector<Rect> m_taken;
   std::vector<Rect> m_keptOff;
+  std::vector<Rect> m_keptClearOfNumbers;
 };
+
+std::span<const Rect> PlacesNumbersKeepOff() {
+  return engine::World::Current().Service<HeadFollower>().KeptClearOfNumbers();
+}
 
 void KeepsHeadsOff::OnEnabled() { engine::World::Current().Service<HeadFollower>().AddKeepOff(*this); }
 void KeepsHeadsOff::OnDisabled() { engine::World::Current().Service<HeadFollower>().RemoveKeepOff(*this); }

@@ -1,6 +1,7 @@
 // The small widget that hangs over a unit: it lives on the HUD canvas and follows the unit's place on screen.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "battle/hud/heads/head_widgets.h"
@@ -28,6 +29,8 @@ class Head : public engine::Component {
   virtual void UpdateLevel();
   // Whether the head makes room for others in a crowd. The many bars of monsters stay on their units.
   virtual bool StandsClear() const { return true; }
+  // Whether the numbers that float from monsters keep clear of it: the team's own marks stay readable in a crowd.
+  virtual bool KeepsNumbersOff() const { return false; }
 
   void Describe(engine::Fields& fields) override;
 
@@ -75,6 +78,9 @@ class KeepsHeadsOff final : public engine::Component {
   void OnEnabled() override;
   void OnDisabled() override;
 };
+
+// Where the heads that keep numbers off were placed in the last frame, in the space of the HUD canvas.
+std::span<const Rect> PlacesNumbersKeepOff();
 
 // Gives `onLoaded` an instance of the template on the HUD canvas, unless it fails to load or the unit is gone.
 void LoadHeadTemplate(const std::string& address, SceneObjectBase& unit, Delegate<void(engine::Node&)> onLoaded);

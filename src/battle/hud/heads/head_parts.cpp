@@ -4,6 +4,7 @@
 #include <limits>
 #include <ranges>
 
+#include "battle/hud/heads/head.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/core/random_helper.h"
@@ -91,6 +92,9 @@ void HeadPartBase::Launch(engine::Node& owner, const std::string& text, std::spa
   for (const HeadPartBase* other : others | std::views::reverse) {
     if (const Rect flight = other->Flight(); !flight.IsEmpty()) taken.push_back(flight);
   }
+  // The team's marks, from the HUD canvas into the space of the owner, which hangs straight from it.
+  const Vec2 ownerPlace(owner.LocalPosition());
+  for (const Rect& mark : PlacesNumbersKeepOff()) taken.push_back({mark.min - ownerPlace, mark.max - ownerPlace});
   const Vec2 halfReach = HalfReach();
   // Stops counting once the area reaches `enough`.
   const auto covered = [&](Vec2 shift, float enough) {

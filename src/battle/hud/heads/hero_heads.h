@@ -7,6 +7,7 @@ namespace emberwick::battle {
 
 class HeroHead : public Head {
  public:
+  bool KeepsNumbersOff() const override { return true; }
   void SetHp();
   void SetLevel(int32_t level);
   void SetUpdateEnergy();

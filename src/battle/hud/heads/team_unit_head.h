@@ -11,6 +11,7 @@ namespace emberwick::battle {
 
 class TeamUnitHead final : public Head {
  public:
+  bool KeepsNumbersOff() const override { return true; }
   void SetUnitNum(int32_t count) { ShowLevel(count); }
   void SetName(const std::string& text);
   void ShowNewHero(const Vec3& worldPos, int32_t heroCfgId);

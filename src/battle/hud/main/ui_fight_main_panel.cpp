@@ -11,6 +11,7 @@
 #include "framework/presentation/scene/coroutine_manager.h"
 #include "game/kit/ui_sprite_atlas.h"
 #include "game/role/hero_roster.h"
+#include "framework/presentation/ui/ui_widgets.h"
 
 namespace emberwick::battle {
 namespace {
@@ -64,7 +65,8 @@ void UIFightMainPanel::OnShow() {
   const std::string_view goal = battle.FightTarget() ? battle.FightTarget()->TargetName() : "";
   UIViewBase::SetActive(View().GetObject("Goal"), !goal.empty());
   if (goal.empty()) return;
-  UIViewBase::SetText(View().GetObject("KillDes"), Localize(goal));
+  // By its key, so that it follows a change of language.
+  if (auto* goalText = View().GetObject<framework::UILocalizedText>("KillDes")) goalText->SetKey(std::string(goal));
   ShowTargetProgress();
 }
 

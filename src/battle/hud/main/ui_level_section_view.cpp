@@ -5,6 +5,7 @@
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/kit/ui_sprite_atlas.h"
+#include "framework/presentation/ui/ui_widgets.h"
 
 namespace emberwick::battle {
 namespace {
@@ -89,7 +90,8 @@ void UILevelSectionView::MarkCurrentSection() {
   UILevelSectionItemView& mark = m_sectionItemList[Sections().GetCurrentSectionIndex()];
   SetParent(m_selectBorder, mark.Root());
   mark.Flash();
-  SetText(GetObject("SectionDesc"), framework::Localize(section->SectionCfg().Desc));
+  // By its key, so that it follows a change of language.
+  if (auto* task = GetObject<framework::UILocalizedText>("SectionDesc")) task->SetKey(section->SectionCfg().Desc);
 }
 
 }  // namespace emberwick::battle

@@ -6,6 +6,7 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "framework/presentation/ui/ui_root_instance.h"
 
 namespace emberwick::battle {
 namespace {
@@ -15,6 +16,14 @@ using framework::TimeTaskManager;
 using framework::UIMgr;
 
 constexpr float kAutoContinueSeconds = 5;
+
+// The labels over the world would show through the card.
+void ShowHeads(bool isShow) {
+  const engine::Canvas* heads = framework::UIRootInstance::Instance().HudCanvas();
+  if (auto* group = heads ? heads->GetNode()->GetComponent<engine::CanvasGroup>() : nullptr) {
+    group->SetAlpha(isShow ? 1 : 0);
+  }
+}
 
 }  // namespace
 
@@ -29,6 +38,7 @@ void UIFightTipPanelView::OnInit() {
 
 void UIFightTipPanelView::OnShow() {
   m_closeTimeTask = TimeTaskManager::Instance().AddTask({this, &UIFightTipPanelView::GoBattle}, kAutoContinueSeconds);
+  ShowHeads(false);
 
   m_frontDimed->SetColor(m_frontSourceColor);
   SetActive(m_frontDimed, true);
@@ -43,8 +53,15 @@ void UIFightTipPanelView::OnShow() {
 
 void UIFightTipPanelView::OnHide() {
   if (auto* group = GetObject<engine::CanvasGroup>()) group->SetAlpha(1);
+  ShowHeads(true);
   CancelAutoContinue();
   ShowBossTips(false);
+}
+
+// A panel that goes while shown is not hidden first.
+void UIFightTipPanelView::OnDispose() {
+  ShowHeads(true);
+  CancelAutoContinue();
 }
 
 void UIFightTipPanelView::GoBattle() {

@@ -14,7 +14,7 @@ class UIFightTipPanelView : public framework::UIPanelView {
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
-  void OnDispose() override { CancelAutoContinue(); }
+  void OnDispose() override;
 
   void GoBattle();
   void OnBossTipsRead();

@@ -60,6 +60,7 @@ void SceneNPC::OnHeadLoaded() {
   m_head->SetActive(m_type != ENPCType::Gather);
   // What is to be protected shows its bar from the start.
   if (m_type == ENPCType::None) m_head->UpdateHp();
+  OnHeadReady();
 }
 
 void SceneNPC::SetHp(int64_t hp) {
@@ -102,12 +103,16 @@ void SceneHeroUpgradeNpc::OnDispose() {
   SceneNPC::OnDispose();
 }
 
+void SceneHeroUpgradeNpc::ShowPrice() {
+  if (auto* head = dynamic_cast<NpcHeroUpgradeHead*>(m_head.Get())) {
+    head->ShowPrice(NextBuffPrice(), SceneFightManager::Instance().GetCoin());
+  }
+}
+
 void SceneHeroUpgradeNpc::UpdateNeedReward() {
-  const int64_t coins = SceneFightManager::Instance().GetCoin();
-  const int32_t price = NextBuffPrice();
-  if (auto* head = dynamic_cast<NpcHeroUpgradeHead*>(m_head.Get())) head->ShowPrice(price, coins);
+  ShowPrice();
   if (IsDead()) return;
-  if (coins < price) {
+  if (SceneFightManager::Instance().GetCoin() < NextBuffPrice()) {
     Fsm().FSMNextState<MainCharacterIdleState>();
   } else {
     Fsm().FSMNextState<ChestBoxIdleState>();

@@ -35,6 +35,8 @@ class SceneNPC : public SceneFighterObject {
   void OnDispose() override;
 
   virtual std::string HeadAddress() const { return "NpcHead"; }
+  // Once the head has its name.
+  virtual void OnHeadReady() {}
   // From death to removal.
   virtual float CorpseSeconds() const { return 2; }
 
@@ -57,6 +59,9 @@ class SceneHeroUpgradeNpc final : public SceneNPC {
   void OnStart() override;
   void OnDispose() override;
   std::string HeadAddress() const override { return "NpcHeroUpgradeHead"; }
+  // The price is shown from the start, not only after the first coin changes hands.
+  void OnHeadReady() override { ShowPrice(); }
+  void ShowPrice();
   void UpdateNeedReward();
 };
 

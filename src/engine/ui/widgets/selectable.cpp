@@ -20,7 +20,7 @@ void Selectable::OnDisabled() {
 }
 
 void Selectable::Restyle(DrawStyle& style) const {
-  style.grey |= !m_interactable;
+  style.grey |= !m_interactable || m_dimmed;
   if (!m_interactable || !m_held || !m_inside || m_pressedScale == 1) return;
   const Vec3 center = GetNode()->TransformPoint(Vec3(GetRect().LocalRect().Center(), 0));
   style.tint = style.tint * kPressedTint;

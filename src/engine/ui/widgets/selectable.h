@@ -12,6 +12,9 @@ class Selectable : public PointerHandler {
  public:
   bool Interactable() const { return m_interactable; }
   void SetInteractable(bool interactable) { m_interactable = interactable; }
+  // Drawn grey as if it could not act, though it still answers a tap: for a button that explains why it cannot.
+  bool Dimmed() const { return m_dimmed; }
+  void SetDimmed(bool dimmed) { m_dimmed = dimmed; }
 
   void OnPointerDown(const PointerEvent&) override { m_held = m_inside = true; }
   void OnPointerUp(const PointerEvent&) override { m_held = false; }
@@ -29,6 +32,7 @@ class Selectable : public PointerHandler {
 
  private:
   bool m_interactable = true;
+  bool m_dimmed = false;
   bool m_held = false;
   bool m_inside = false;
 };

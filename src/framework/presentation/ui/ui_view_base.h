@@ -100,6 +100,10 @@ class UIViewBase : public Object {
   static void SetActive(MaybeNode target, bool isActive) { UICommonMethod::SetActive(target, isActive); }
   static void SetText(Maybe<engine::Text> text, const std::string& content);
   static void AddUIButtonOnClick(Maybe<engine::Button> button, Delegate<> action);
+  // Grey, though it still answers a tap.
+  static void SetDimmed(Maybe<engine::Button> button, bool dimmed) {
+    if (button) button->SetDimmed(dimmed);
+  }
   static void ClearUIButtonOnClick(Maybe<engine::Button> button) { UICommonMethod::UIButtonClear(button); }
   // For what is not a button. It replaces any earlier handler.
   static void AddOnClick(MaybeNode target, Delegate<void(engine::Node*)> handler);

@@ -17,6 +17,11 @@ class UILocalizedText : public engine::Text {
   // Call OnLocalize afterwards.
   void SetKeyString(std::string key) { m_keyString = std::move(key); }
   void OnLocalize();
+  // Shows the key's text now, and again after each change of language.
+  void SetKey(std::string key) {
+    SetKeyString(std::move(key));
+    OnLocalize();
+  }
 
   void Describe(engine::Fields& fields) override;
 

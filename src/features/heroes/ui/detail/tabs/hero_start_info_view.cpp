@@ -69,6 +69,9 @@ void HeroStartInfoView::OnFlush() {
   m_stars.SetStarLevel(hero.StarLevel);
   UpdateShards();
   UpdateCommonPieces();
+  // Grey while a tap would only be told why not.
+  SetDimmed(GetObject("Upgrade"), hero.IsMaxStar() || m_haveNum + m_haveCommonNum < m_costItemNum);
+  SetDimmed(GetObject("Open"), m_haveNum < m_costItemNum);
 }
 
 void HeroStartInfoView::UpdateShards() {
