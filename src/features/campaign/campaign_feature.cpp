@@ -2,6 +2,7 @@
 
 #include "config/configure_manager.h"
 #include "engine/scene/component_registry.h"
+#include "features/campaign/campaign_events.h"
 #include "features/campaign/main_level_dispatcher.h"
 #include "features/campaign/main_level_edit_object_agent.h"
 #include "features/campaign/main_level_manager.h"
@@ -43,6 +44,7 @@ void RegisterFeature(game::FeatureRegistry& registry) {
     components.Add<UIMainLevelPanel, UIOfflineRewardPanel, MainLevelEditObjectAgent>();
   });
   registry.Pushes(RegisterMainLevelPushHandlers);
+  registry.Events<CampaignEvent>();
   registry.Unlock(kChapterCleared, IsChapterCleared);
   registry.Unlock(kLevelCleared, IsLevelCleared);
   registry.Entry({.button = "BattleStage",

@@ -1,15 +1,16 @@
 #include "features/campaign/main_level_manager.h"
+#include "features/campaign/campaign_events.h"
 
 #include <algorithm>
 
 #include "config/configure_manager.h"
 #include "features/campaign/main_level_battle_mode.h"
-#include "game/role/hero_roster.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/resources/resource_mgr.h"
 #include "game/battle_mode/scene_gate.h"
+#include "game/role/hero_roster.h"
 #include "game/tips/tips_system_manager.h"
 
 namespace emberwick::campaign {
@@ -83,7 +84,7 @@ GameTask<> MainLevelManager::LoadChapterJson(int32_t chapterId) {
   chapter->SetChapterJson(config::ChapterLayout::Parse(file->text));
   chapter->UpdateLevelLock();
   chapter->CalculationCountReward();
-  framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::MainLevelUpdate);
+  CampaignEvents::Instance().OnEvent(CampaignEvent::MainLevelUpdate);
 }
 
 void MainLevelManager::RequestData(int32_t chapterId) {

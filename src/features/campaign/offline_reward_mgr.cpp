@@ -1,4 +1,5 @@
 #include "features/campaign/offline_reward_mgr.h"
+#include "features/campaign/campaign_events.h"
 
 #include "config/configure_manager.h"
 #include "engine/base/clock.h"
@@ -63,7 +64,7 @@ void OfflineRewardMgr::InitAllData(int64_t lastRewardTicks, int32_t chapterId, g
   game::OfflineRewardTime::Instance().SetLastCollected(lastRewardTicks);
   m_chapterId = chapterId;
   m_canGetItemList = std::move(rewards);
-  GameEventController::Instance().OnEvent(EGameEventEnum::OfflineRewardData);
+  CampaignEvents::Instance().OnEvent(CampaignEvent::OfflineRewardData);
   StartTimeTick();
 }
 

@@ -55,8 +55,6 @@ namespace emberwick::framework {
   X(HeroSkillCastHint) /* int64, int, int */ \
   X(MainTeamBuffUpdate) /* TeamBuffData */ \
   X(MessageSystemTip) /* string, float */ \
-  X(MainLevelUpdate) \
-  X(MainChapterCountRewardUpdate) /* int, int */ \
   X(GoldMoneyChange) \
   X(RealMoneyChange) \
   X(HeroExpChange) \
@@ -68,7 +66,6 @@ namespace emberwick::framework {
   X(SceneChestBoxReborn) /* SceneChestBox */ \
   X(SceneSectionUpdate) /* int */ \
   X(OfflineRewardGet) \
-  X(OfflineRewardData) \
   X(Enter_Game) \
   X(Create_Role) \
   X(Level_Up) \
