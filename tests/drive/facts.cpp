@@ -4,7 +4,6 @@
 #include <set>
 
 #include "drive/game_run.h"
-#include "game/role/role_player_manager.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_animation.h"
 #include "features/campaign/main_level_manager.h"

@@ -5,8 +5,8 @@
 #include "engine/base/task.h"
 #include "framework/core/singleton.h"
 #include "game/bag/prop_data.h"
-#include "game/rewards/offline_reward_time.h"
 #include "game/kit/countdown.h"
+#include "game/rewards/offline_reward_time.h"
 
 namespace emberwick::campaign {
 

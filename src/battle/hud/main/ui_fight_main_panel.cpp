@@ -9,9 +9,9 @@
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/scene/coroutine_manager.h"
+#include "framework/presentation/ui/ui_widgets.h"
 #include "game/kit/ui_sprite_atlas.h"
 #include "game/role/hero_roster.h"
-#include "framework/presentation/ui/ui_widgets.h"
 
 namespace emberwick::battle {
 namespace {

@@ -4,8 +4,8 @@
 #include "battle/level/scene_fight_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
-#include "game/kit/ui_sprite_atlas.h"
 #include "framework/presentation/ui/ui_widgets.h"
+#include "game/kit/ui_sprite_atlas.h"
 
 namespace emberwick::battle {
 namespace {

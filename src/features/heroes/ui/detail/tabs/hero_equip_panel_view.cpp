@@ -39,8 +39,8 @@ void HeroEquipPanelView::LoadData() {
   m_data = WearableEquipment(*m_heroData);
   SetActive(GetObject("EmptyTips"), m_data.empty());
   m_grid.Reload(m_data.size());
-  const bool wearsAny =
-      std::ranges::any_of(game::HeroDefine::kEquipParts, [this](int32_t part) { return !m_heroData->IsEquipEmpty(part); });
+  const bool wearsAny = std::ranges::any_of(game::HeroDefine::kEquipParts,
+                                            [this](int32_t part) { return !m_heroData->IsEquipEmpty(part); });
   // They still answer a tap, with the reason they cannot act.
   SetDimmed(GetObject("OneKeyOnBtn"), m_data.empty());
   SetDimmed(GetObject("OneKeyOffBtn"), !wearsAny);
