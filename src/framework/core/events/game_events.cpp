@@ -3,14 +3,11 @@
 #include <span>
 
 namespace emberwick::framework {
-namespace {
 
 std::string NameOrNumber(std::span<const char* const> names, int32_t value) {
   const auto index = static_cast<size_t>(value);
   return index < names.size() ? names[index] : std::to_string(value);
 }
-
-}  // namespace
 
 std::string ToString(EGameEventEnum event) {
 #define EMBERWICK_NAME(name) #name,
