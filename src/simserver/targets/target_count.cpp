@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/shared_rules.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::simserver::targets {
@@ -77,11 +78,7 @@ int32_t Target::Goal() const {
   }
 }
 
-bool IsCounted(int32_t kind) {
-  // TODO(dungeons): kinds 13 and 24 to 26, once the daily dungeons report their runs and levels.
-  return kind >= kHeroLevel && kind <= kPaidPulls && kind != kAdverts && kind != kDungeonRuns &&
-         (kind < kDungeonBossLevel || kind > kDungeonTowerLevel);
-}
+bool IsCounted(int32_t kind) { return config::IsCountedTargetKind(kind); }
 
 std::optional<int32_t> CountAfter(const Target& target, int32_t count, const ProgressEvent& event,
                                   SRolePlayer& player) {
