@@ -80,6 +80,7 @@ std::string ClientSession::SaveAndTakePushes() {
   std::string frames;
   for (auto& push : player.TakeOutbox()) frames += EncodePush(*forms.ToLive(player, std::move(push)));
   m_host.players.SavePlayer(player);
+  m_hasUnsaved = false;
   return frames;
 }
 
@@ -99,7 +100,11 @@ void ClientSession::OnFrame(const protocol::Frame& frame) {
   const bool served = console::Guard(type.name, [&] {
     const int32_t result =
         type.kind == Kind::Request ? ServeLoginStep(type.opcode, *request, *reply) : Serve(type, *request, reply.get());
-    if (m_play && IsSaveDue(type.opcode)) pushes = SaveAndTakePushes();
+    if (m_play && IsSaveDue(type.opcode)) {
+      pushes = SaveAndTakePushes();
+    } else if (m_play && type.opcode != kOpcodeOf<live::Ping>) {
+      m_hasUnsaved = true;
+    }
     error = result;
   });
   if (!served && reply) reply->Clear();
@@ -114,7 +119,10 @@ void ClientSession::OnFrame(const protocol::Frame& frame) {
     m_link.Send(pushes + answer);
   }
   // The role in memory may be half changed. Dropping it leaves what is on disk, which is all the client was told.
-  if (!served) Close();
+  if (!served) {
+    m_hasUnsaved = false;
+    Close();
+  }
 }
 
 bool ClientSession::IsSaveDue(protocol::Opcode opcode) {
@@ -148,6 +156,8 @@ int32_t ClientSession::ServeLoginStep(protocol::Opcode opcode, const Message& re
 
 void ClientSession::LeaveAccount() {
   if (!m_account) return;
+  // Kills reported in the last second are kept, though what they pushed is never sent.
+  if (m_play && m_hasUnsaved) console::Guard("saving at logout", [&] { m_host.players.SavePlayer(m_play->player); });
   m_play.reset();
   for (const int64_t roleId : m_account->RoleIds) m_host.players.Forget(roleId);
   m_host.sessions.erase(std::exchange(m_account, nullptr)->AccountName);

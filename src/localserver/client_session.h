@@ -64,6 +64,8 @@ class ClientSession final : public Peer {
   simserver::SAccountData* m_account = nullptr;
   std::optional<Play> m_play;
   double m_nextKillSave = 0;
+  // A kill report changed the role after its last save.
+  bool m_hasUnsaved = false;
 };
 
 }  // namespace emberwick::localserver
