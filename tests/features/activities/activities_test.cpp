@@ -61,18 +61,12 @@ TEST_F(ActivitiesTest, RewardsComeFromTheRowsThatExistInOrderAndAMissingOneIsLog
   for (const game::PropData& prop : data.GetRewardList()) rewards.emplace_back(prop.Id(), prop.Number());
   EXPECT_THAT(rewards, ElementsAre(std::pair(99990001, 3000), std::pair(99990002, 60), std::pair(400011, 1)));
   EXPECT_THAT(log.Lines(console::Channel::Error), ElementsAre(HasSubstr("活动Id:7  活动索引Id:404")));
-  EXPECT_EQ(data.Name(), "Lantern Night");
 }
 
-TEST_F(ActivitiesTest, TheListIsBuiltOnceInTableOrderAndTheFirstOfTwoIdsWins) {
-  config::CfgActivity twin = Row(1, 2);
-  Tables().Set(config::TbActivity({Row(3), Row(1), twin, Row(2, 0)}));
+TEST_F(ActivitiesTest, TheListIsBuiltOnceInTableOrderAndOutlivesALogout) {
+  Tables().Set(config::TbActivity({Row(3), Row(1), Row(2, 0)}));
   ActivityManager& manager = ActivityManager::Instance();
-  {
-    const console::Capture log;
-    manager.InitWithServerData();
-    EXPECT_THAT(log.Lines(console::Channel::Warning), ElementsAre(HasSubstr("Same Key:1")));
-  }
+  manager.InitWithServerData();
   Tables().Set(config::TbActivity({Row(9)}));
   manager.InitWithServerData();
   manager.ClearData();

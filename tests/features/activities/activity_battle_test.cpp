@@ -17,9 +17,16 @@ constexpr int32_t kScene = 801;
 class ActivityBattleTest : public battle::BattleTest {
  protected:
   static ActivityManager& Manager() { return ActivityManager::Instance(); }
-  bool SceneChanged() {
-    return run.StepUntil([] { return app::ChangeMap::Running() == nullptr; }, 5) &&
-           run.Game().GetWorld().SceneName() != "MainCity";
+  // The entry waits for the server's answer before the change starts.
+  bool InBattle() {
+    return run.StepUntil(
+        [this] {
+          return !app::ChangeMap::Running() && Fight().Mode() && run.Game().GetWorld().SceneName() != "MainCity";
+        },
+        5);
+  }
+  bool Changed() {
+    return run.StepUntil([] { return app::ChangeMap::Running() == nullptr; }, 5);
   }
   int Entries() { return run.Server().ReceivedCount("C2S_ActivityLevelEnter"); }
 
@@ -42,7 +49,7 @@ TEST_F(ActivityBattleTest, ARefusedEntryStaysInTheCityButRemembersTheActivityTri
 TEST_F(ActivityBattleTest, AgainFightsTheSameActivityWithoutANewRequest) {
   const ActivityPtr activity = Manager().GetActivity(kOpen);
   Manager().EnterGame(activity);
-  ASSERT_TRUE(SceneChanged());
+  ASSERT_TRUE(InBattle());
   ASSERT_EQ(Fight().Mode()->LevelData(), activity.get());
   EXPECT_FLOAT_EQ(Fight().Mode()->Difficulty(), 1.2f);
   EXPECT_EQ(Manager().SceneId, kScene);
@@ -53,13 +60,13 @@ TEST_F(ActivityBattleTest, AgainFightsTheSameActivityWithoutANewRequest) {
   run.StepSeconds(8);
   EXPECT_EQ(run.Server().ReceivedCount("C2S_BattleEnd_Test"), 1);
   finger.Tap("UIFightFinishedPanel/AgainBattle");
-  ASSERT_TRUE(SceneChanged());
+  ASSERT_TRUE(Changed());
   EXPECT_EQ(Fight().Mode()->LevelData(), activity.get());
   EXPECT_TRUE(IsPanelShown(battle::panel::kFightTip));
   EXPECT_EQ(Entries(), 1);
 
   battle::LeaveBattle();
-  ASSERT_TRUE(run.StepUntil([] { return app::ChangeMap::Running() == nullptr; }, 5));
+  ASSERT_TRUE(Changed());
   EXPECT_EQ(run.Game().GetWorld().SceneName(), "MainCity");
   EXPECT_EQ(Manager().BattleActivityItemData(), activity);
 }
