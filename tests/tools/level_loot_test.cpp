@@ -95,6 +95,7 @@ class LevelLootTest : public testing::Test {
     scenes[0].DropGroupId = 2;
     tables.Set(config::TbSceneBase(scenes));
     tables.Set(config::TbMainLevel(levels));
+    tables.Set(config::TbActivity(std::vector<config::CfgActivity>()));
   }
 
   config::LevelLoot WorkOut() {
