@@ -5,6 +5,8 @@
 #include "battle/support/battle_test.h"
 #include "drive/finger.h"
 #include "features/activities/activity_manager.h"
+#include "features/activities/ui/ui_activity_panel.h"
+#include "game/hints/ui_common_hint.h"
 #include "support/panels.h"
 
 namespace emberwick::activities {
@@ -69,6 +71,28 @@ TEST_F(ActivityBattleTest, AgainFightsTheSameActivityWithoutANewRequest) {
   ASSERT_TRUE(Changed());
   EXPECT_EQ(run.Game().GetWorld().SceneName(), "MainCity");
   EXPECT_EQ(Manager().BattleActivityItemData(), activity);
+}
+
+TEST_F(ActivityBattleTest, ThePanelListsAllButTheHiddenAndOnlyAnOpenOneAsksToEnter) {
+  Manager().GetActivity(kBeingMade)->UseType = EActivityUseType::UnUse;
+  auto* panel = framework::UIMgr::Instance().ShowPanel<UIActivityPanel>();
+  ASSERT_TRUE(run.StepUntil([&] { return panel->View().IsLoaded(); }, 5));
+  run.Step();
+  EXPECT_EQ(panel->View().Shown(), std::vector{Manager().GetActivity(kOpen)});
+
+  Manager().GetActivity(kBeingMade)->UseType = EActivityUseType::Dev;
+  panel->View().OnSelectActivity(1, kBeingMade);
+  run.Step();
+  EXPECT_FALSE(IsPanelShown<game::UICommonHint>());
+  run.AllowError("找不到活动配置数据");
+  panel->View().OnSelectActivity(0, 404);
+  run.Step();
+  EXPECT_THAT(run.Errors(), testing::Contains(testing::HasSubstr("找不到活动配置数据")));
+  EXPECT_FALSE(IsPanelShown<game::UICommonHint>());
+  panel->View().OnSelectActivity(0, kOpen);
+  run.Step();
+  EXPECT_TRUE(IsPanelShown<game::UICommonHint>());
+  EXPECT_EQ(Entries(), 0);
 }
 
 }  // namespace
