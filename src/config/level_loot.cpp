@@ -17,39 +17,58 @@ struct LevelMost {
   int32_t LevelId = 0;
   std::vector<ItemMost> Items;
 };
+// An activity's list goes under its id, in the same form.
 struct LootFile {
   std::vector<LevelMost> Levels;
+  std::vector<LevelMost> Activities;
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemMost, Id, Most)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelMost, LevelId, Items)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LootFile, Levels)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LootFile, Levels, Activities)
 
-}  // namespace
+using ByBattle = std::map<int32_t, std::map<int32_t, int64_t>>;
 
-LevelLoot LevelLoot::Parse(std::string_view json) {
-  LevelLoot loot;
-  for (const LevelMost& level : nlohmann::json::parse(json).get<LootFile>().Levels) {
-    auto& items = loot.Levels[level.LevelId];
-    for (const ItemMost& item : level.Items) items[item.Id] = item.Most;
+ByBattle FromFile(const std::vector<LevelMost>& battles) {
+  ByBattle loot;
+  for (const LevelMost& battle : battles) {
+    auto& items = loot[battle.LevelId];
+    for (const ItemMost& item : battle.Items) items[item.Id] = item.Most;
   }
   return loot;
 }
 
-std::string LevelLoot::ToJson() const {
-  LootFile file;
-  for (const auto& [levelId, items] : Levels) {
-    LevelMost& level = file.Levels.emplace_back(LevelMost{.LevelId = levelId});
-    for (const auto& [itemId, most] : items) level.Items.push_back({itemId, most});
+std::vector<LevelMost> ToFile(const ByBattle& loot) {
+  std::vector<LevelMost> battles;
+  for (const auto& [battleId, items] : loot) {
+    LevelMost& battle = battles.emplace_back(LevelMost{.LevelId = battleId});
+    for (const auto& [itemId, most] : items) battle.Items.push_back({itemId, most});
   }
-  return nlohmann::json(file).dump();
+  return battles;
 }
 
-int64_t LevelLoot::Most(int32_t levelId, int32_t itemId) const {
-  const auto level = Levels.find(levelId);
-  if (level == Levels.end()) return 0;
-  const auto item = level->second.find(itemId);
-  return item == level->second.end() ? 0 : item->second;
+int64_t MostOf(const ByBattle& loot, int32_t battleId, int32_t itemId) {
+  const auto battle = loot.find(battleId);
+  if (battle == loot.end()) return 0;
+  const auto item = battle->second.find(itemId);
+  return item == battle->second.end() ? 0 : item->second;
+}
+
+}  // namespace
+
+LevelLoot LevelLoot::Parse(std::string_view json) {
+  const LootFile file = nlohmann::json::parse(json).get<LootFile>();
+  return {.Levels = FromFile(file.Levels), .Activities = FromFile(file.Activities)};
+}
+
+std::string LevelLoot::ToJson() const {
+  return nlohmann::json(LootFile{.Levels = ToFile(Levels), .Activities = ToFile(Activities)}).dump();
+}
+
+int64_t LevelLoot::Most(int32_t levelId, int32_t itemId) const { return MostOf(Levels, levelId, itemId); }
+
+int64_t LevelLoot::MostInActivity(int32_t activityId, int32_t itemId) const {
+  return MostOf(Activities, activityId, itemId);
 }
 
 bool IsKeptAfterBattle(const Tables& tables, const CfgItemBase& item) {

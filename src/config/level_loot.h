@@ -1,5 +1,5 @@
-// The most of each item that one battle of a level can give the team to take home. The content compiler works it out
-// from the level's scene, waves and tables; the server holds a battle's report against it.
+// The most of each item that one battle of a level, or of an activity, can give the team to take home. The content
+// compiler works it out from the level's scene, waves and tables; the server holds a battle's report against it.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +22,12 @@ struct LevelLoot {
 
   // 0 for an item, or a level, that is not listed.
   int64_t Most(int32_t levelId, int32_t itemId) const;
+  int64_t MostInActivity(int32_t activityId, int32_t itemId) const;
 
   // By level id, then by item id; only items that are taken home, and never 0.
   std::map<int32_t, std::map<int32_t, int64_t>> Levels;
+  // The same by activity id.
+  std::map<int32_t, std::map<int32_t, int64_t>> Activities;
 };
 
 // Whether a battle's item goes home with the team: of the types that constant 1029 lists, and not the battle's own.

@@ -5,6 +5,7 @@
 #include "localserver/requests.h"
 #include "localserver/rules/rules.h"
 #include "protocol/legacy/heroes.h"
+#include "protocol/live/events.h"
 #include "protocol/live/heroes.h"
 #include "simserver/small_content.h"
 
@@ -66,6 +67,18 @@ TEST_F(ServicesTest, AKillCountsOnlyInsideAnEnteredBattleAndAsTheTablesHaveIt) {
   Apply(Kill(kOgre));
 
   EXPECT_EQ(heard, (std::vector<ProgressEvent>{MonsterKilled{kRat, 1}, MonsterKilled{kOgre, 3}, BattleWon{1, 2, 1}}));
+}
+
+TEST_F(ServicesTest, AKillInsideAnEnteredActivityCounts) {
+  live::C2S_ActivityLevelEnter notOpen;
+  notOpen.set_activityitemid(kFair);
+  ASSERT_NE(Apply(notOpen), 0);
+  Apply(Kill(kRat));
+  live::C2S_ActivityLevelEnter open;
+  open.set_activityitemid(kFestival);
+  ASSERT_EQ(Apply(open), 0);
+  Apply(Kill(kOgre, 1));
+  EXPECT_EQ(heard, (std::vector<ProgressEvent>{MonsterKilled{kOgre, 3}}));
 }
 
 TEST_F(ServicesTest, TheFirstEntryOfEachLocalDayIsALoginDay) {

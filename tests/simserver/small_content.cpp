@@ -1,5 +1,6 @@
 #include "simserver/small_content.h"
 
+#include "config/generated/activities.h"
 #include "config/generated/constants.h"
 #include "config/generated/general.h"
 #include "config/generated/guides.h"
@@ -144,6 +145,22 @@ void AddChapters(ServerContent& content) {
   content.Tables.Set(TbOfflineReward(offline));
 }
 
+void AddActivities(ServerContent& content) {
+  std::vector<CfgActivity> activities;
+  for (const auto& [id, use] : {std::pair{kFestival, 1}, {kFair, 2}, {kHidden, 3}}) {
+    CfgActivity& activity = AddRow(activities, id);
+    activity.IsUse = use;
+    activity.SceneConfig = {900};
+    activity.RewardId = {1, 404, 2};
+    content.LevelLoot.Activities[id] = {{kOre, 10}};
+  }
+  content.Tables.Set(TbActivity(activities));
+  std::vector<CfgActivityReward> rewards;
+  AddRow(rewards, 1).Reward = {Need(kGems, 7)};
+  AddRow(rewards, 2).Reward = {Need(kGold, 11)};
+  content.Tables.Set(TbActivityReward(rewards));
+}
+
 void AddTheRest(Tables& tables) {
   std::vector<CfgConstDefine> constants;
   AddRow(constants, 1006).ValueInt = kHeroExp;
@@ -176,6 +193,7 @@ const ServerContent& Content() {
   AddBoxes(content.Tables);
   AddHeroes(content.Tables);
   AddChapters(content);
+  AddActivities(content);
   AddTheRest(content.Tables);
   return content;
 }

@@ -26,6 +26,10 @@ inline constexpr int32_t kChest = 4001;      // 10 gold, and 2 ore or 1 shard.
 inline constexpr int32_t kChoice = 5001;     // 3 ore or 2 shards.
 inline constexpr int32_t kHourglass = 1201;  // 100 seconds of offline reward.
 
+inline constexpr int32_t kFestival = 1;  // An open activity.
+inline constexpr int32_t kFair = 2;      // One that is listed but being made.
+inline constexpr int32_t kHidden = 3;    // One of an unknown use type, so not listed.
+
 inline constexpr int32_t kRat = 3001;   // An ordinary monster.
 inline constexpr int32_t kOgre = 3002;  // A boss.
 
@@ -36,6 +40,8 @@ inline constexpr int32_t kOgre = 3002;  // A boss.
 // 100 x chapter + level and pays 20 gold, battle points are hero experience, and a chapter pays 30 gems and a ticket.
 // Count reward 11 pays 5 ore for two levels of chapter 1. Guide levels 1001 and 1002 pay 7 gold each.
 // Offline, chapter 1 brings 0.3 gold a second and chapter 2 brings 0.01 ore.
+// Every activity is fought in scene 900 and can bring a stack of ore. A win of kFestival pays 7 gems and 11 gold, from
+// two reward rows, and names a third that is missing.
 const ServerContent& Content();
 
 }  // namespace emberwick::simserver::small

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "config/generated/activities.h"
 #include "config/generated/constants.h"
 #include "config/generated/drops.h"
 #include "config/generated/items.h"
@@ -13,6 +14,7 @@
 namespace emberwick::content {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using Items = std::map<int32_t, int64_t>;
 
@@ -93,6 +95,7 @@ class LevelLootTest : public testing::Test {
     scenes[0].DropGroupId = 2;
     tables.Set(config::TbSceneBase(scenes));
     tables.Set(config::TbMainLevel(levels));
+    tables.Set(config::TbActivity(std::vector<config::CfgActivity>()));
   }
 
   config::LevelLoot WorkOut() {
@@ -143,6 +146,21 @@ TEST_F(LevelLootTest, ASourceThatComesBackOrRepeatsIsAProblemWhenItBringsAKeptIt
   EXPECT_THAT(problems, ElementsAre("level 2 can bring item 9 home without end, from something that comes back",
                                     "level 3 can bring item 7 home without end, from something that comes back",
                                     "level 3 can bring item 9 home without end, from something that comes back"));
+}
+
+TEST_F(LevelLootTest, AnActivityIsBoundedByItsOwnSceneUnderItsOwnId) {
+  std::vector<config::CfgActivity> activities(2);
+  activities[0].Id = 11;
+  activities[0].SceneConfig = {1};
+  activities[1].Id = 12;
+  activities[1].SceneConfig = {2};
+  tables.Set(config::TbActivity(activities));
+  const config::LevelLoot loot = WorkOut();
+  EXPECT_EQ(loot.Activities, (std::map<int32_t, Items>{{11, loot.Levels.at(1)}}));
+  EXPECT_EQ(config::LevelLoot::Parse(loot.ToJson()).Activities, loot.Activities);
+  EXPECT_EQ(loot.MostInActivity(11, kKept), 40);
+  EXPECT_EQ(loot.MostInActivity(1, kKept), 0);
+  EXPECT_THAT(problems, Contains("activity 12 can bring item 9 home without end, from something that comes back"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "config/generated/activities.h"
 #include "config/generated/drops.h"
 #include "config/generated/main_levels.h"
 #include "config/generated/monsters.h"
@@ -53,9 +54,9 @@ class Reckoner {
  public:
   Reckoner(const config::Tables& tables, std::vector<std::string>& problems) : m_tables(tables), m_problems(problems) {}
 
-  Yield Level(const config::CfgMainLevel& level, const LevelFiles& files) {
+  Yield Level(int32_t sceneId, const LevelFiles& files) {
     Yield yield;
-    const auto* scene = m_tables.TbSceneBase().GetOrDefault(level.SceneId);
+    const auto* scene = m_tables.TbSceneBase().GetOrDefault(sceneId);
     if (!scene) return yield;
     if (const auto contents = files.scene(scene->SceneJsonConfig)) Add(yield, SceneFile(*contents));
     if (scene->WaveConfigId > 0) {
@@ -265,18 +266,29 @@ class Reckoner {
 config::LevelLoot WorkOutLevelLoot(const config::Tables& tables, const LevelFiles& files,
                                    std::vector<std::string>& problems) {
   Reckoner reckoner(tables, problems);
-  config::LevelLoot loot;
-  for (const config::CfgMainLevel& level : tables.TbMainLevel().DataList()) {
-    for (const auto& [itemId, most] : reckoner.Level(level, files)) {
+  const auto bound = [&](std::string_view battle, int32_t sceneId) {
+    std::map<int32_t, int64_t> kept;
+    for (const auto& [itemId, most] : reckoner.Level(sceneId, files)) {
       const auto* item = tables.TbItemBase().GetOrDefault(itemId);
       if (!item || !config::IsKeptAfterBattle(tables, *item) || most <= 0) continue;
       if (most == kEndless) {
-        problems.push_back(fmt::format("level {} can bring item {} home without end, from something that comes back",
-                                       level.Id, itemId));
+        problems.push_back(
+            fmt::format("{} can bring item {} home without end, from something that comes back", battle, itemId));
         continue;
       }
-      loot.Levels[level.Id][itemId] = most;
+      kept[itemId] = most;
     }
+    return kept;
+  };
+  config::LevelLoot loot;
+  for (const config::CfgMainLevel& level : tables.TbMainLevel().DataList()) {
+    auto kept = bound(fmt::format("level {}", level.Id), level.SceneId);
+    if (!kept.empty()) loot.Levels[level.Id] = std::move(kept);
+  }
+  for (const config::CfgActivity& activity : tables.TbActivity().DataList()) {
+    if (activity.SceneConfig.empty()) continue;
+    auto kept = bound(fmt::format("activity {}", activity.Id), activity.SceneConfig[0]);
+    if (!kept.empty()) loot.Activities[activity.Id] = std::move(kept);
   }
   return loot;
 }

@@ -12,6 +12,7 @@
 #include "engine/base/console.h"
 #include "localserver/game_host.h"
 #include "localserver/live_messages.h"
+#include "localserver/rules/battle_report.h"
 #include "localserver/rules/loot.h"
 #include "localserver/rules/rules.h"
 #include "protocol/legacy/main_levels.h"
@@ -25,6 +26,7 @@ using protocol::Message;
 using simserver::SChapterInfo;
 
 constexpr int32_t kCommonBattle = 1;
+constexpr int32_t kActivityBattle = 2;
 constexpr int32_t kWon = 1;
 // Far beyond what any battle yields.
 constexpr int32_t kMaxReportedPoints = 100'000;
@@ -55,15 +57,13 @@ int32_t EnterLevel(Play& play, const live::C2S_MainLevelEnter& request) {
   return ErrorCode::ERR_Success;
 }
 
-// Nothing, after a line in the log, for a report that no battle of the level could have made. Of the items taken
-// home, the level can bring no more than the content compiler worked out.
-// TODO(dungeons): bound the reports of the daily dungeons and activities the same way.
-std::optional<Loot> ReportedLoot(const Play& play, const config::CfgMainLevel& level,
+}  // namespace
+
+std::optional<Loot> ReportedLoot(const Play& play, std::string_view battle, const MostLoot& most,
                                  const live::C2S_BattleEnd_Test& report) {
   const config::Tables& tables = play.player.Tables();
   const auto refuse = [&](std::string_view why) {
-    console::Warning(
-        fmt::format("the battle report of role {} for level {} is refused: {}", play.player.Id(), level.Id, why));
+    console::Warning(fmt::format("the battle report of role {} for {} is refused: {}", play.player.Id(), battle, why));
     return std::nullopt;
   };
   if (report.pointcount() < 0 || report.pointcount() > kMaxReportedPoints) return refuse("its points are impossible");
@@ -76,9 +76,9 @@ std::optional<Loot> ReportedLoot(const Play& play, const config::CfgMainLevel& l
     if (config::IsKeptAfterBattle(tables, *item)) kept[item->Id] += stack.itemnum();
   }
   for (const auto& [itemId, count] : kept) {
-    const int64_t most = play.host.context.content.LevelLoot.Most(level.Id, itemId);
-    if (count <= most) continue;
-    return refuse(fmt::format("{} of item {}, where the level brings {} at most", count, itemId, most));
+    const int64_t bound = most(itemId);
+    if (count <= bound) continue;
+    return refuse(fmt::format("{} of item {}, where the battle brings {} at most", count, itemId, bound));
   }
   Loot loot;
   for (const auto& stack : report.rewards()) {
@@ -87,13 +87,20 @@ std::optional<Loot> ReportedLoot(const Play& play, const config::CfgMainLevel& l
   return loot;
 }
 
+namespace {
+
 // The report names no level, and fighting again after a defeat sends no new request: the level entered is
 // remembered until it is won.
+// TODO(dungeons): bound the reports of the daily dungeons the same way.
 int32_t EndBattle(Play& play, const live::C2S_BattleEnd_Test& report) {
+  if (report.battletype() == kActivityBattle) return EndActivityBattle(play, report);
   const config::CfgMainLevel* level = play.enteredLevel;
   if (!level || report.battletype() != kCommonBattle || report.sceneid() != level->SceneId) return kInvalidRequest;
   if (report.result() != kWon) return ErrorCode::ERR_Success;
-  const std::optional<Loot> loot = ReportedLoot(play, *level, report);
+  const auto& levelLoot = play.host.context.content.LevelLoot;
+  const std::optional<Loot> loot = ReportedLoot(
+      play, fmt::format("level {}", level->Id), [&](int32_t itemId) { return levelLoot.Most(level->Id, itemId); },
+      report);
   if (!loot) return kInvalidRequest;
   play.enteredLevel = nullptr;
   loot->GiveTo(play.player);
@@ -101,10 +108,10 @@ int32_t EndBattle(Play& play, const live::C2S_BattleEnd_Test& report) {
   return ErrorCode::ERR_Success;
 }
 
-// Only a kill in the level entered counts, and as the monster that the tables know.
+// Only a kill in a level or an activity entered counts, and as the monster that the tables know.
 int32_t CountKill(Play& play, const live::C2S_BattleKillMonster_Test& report) {
   const auto* monster = play.player.Tables().TbMonsterBase().GetOrDefault(report.monsterid());
-  if (!play.enteredLevel || !monster) return kInvalidRequest;
+  if ((!play.enteredLevel && !play.enteredActivity) || !monster) return kInvalidRequest;
   play.player.Report(simserver::progress::MonsterKilled{monster->Id, monster->MonsterType});
   return ErrorCode::ERR_Success;
 }

@@ -12,6 +12,7 @@
 #include "protocol/message.h"
 
 namespace emberwick::config {
+struct CfgActivity;
 struct CfgMainLevel;
 }  // namespace emberwick::config
 namespace emberwick::simserver {
@@ -30,6 +31,8 @@ struct Play {
   simserver::SRolePlayer& player;
   GameHost& host;
   const config::CfgMainLevel* enteredLevel = nullptr;
+  // Fighting an activity again sends no new request: it is remembered until the role leaves.
+  const config::CfgActivity* enteredActivity = nullptr;
 };
 
 inline constexpr int32_t kNoRuleYet = 200003;

@@ -29,10 +29,10 @@ class SLevelMgr {
   int32_t GetChapterReward(int32_t chapterId);
   // A won battle: clears the level, pays its points and rewards, and pushes its new state.
   void OnFightComplete(int32_t chapterId, int32_t levelId, int32_t pointCount);
-
- private:
+  // The points of a won battle, in the item that the constants name for them.
   void PayBattlePoints(int32_t pointCount);
 
+ private:
   SRolePlayer& m_player;
   std::vector<SChapterInfo> m_chapters;
   int32_t m_lastChapter = 1;

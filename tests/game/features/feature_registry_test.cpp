@@ -70,10 +70,11 @@ TEST_F(FeatureRegistryTest, TheGamesFeaturesKeepTheRoleHubsOrder) {
   app::RegisterFeatures();
   EXPECT_THAT(registry.FilledSlots(Step::Init), ElementsAre("HeroManager", "RolePlayerDispatcher", "GuideManager",
                                                             "SceneGuideManager", "PackageManager", "RoleNaming"));
+  EXPECT_THAT(registry.FilledSlots(Step::LoadRole), ElementsAre("ActivityManager"));
   EXPECT_THAT(registry.FilledSlots(Step::EnterGame), ElementsAre("OfflineRewardMgr", "AudioSettings"));
   EXPECT_THAT(registry.FilledSlots(Step::Logout),
               ElementsAre("RedDotManager", "OfflineRewardMgr", "GuideManager", "SceneGuideManager", "HeroManager",
-                          "PackageManager", "MainLevelManager"));
+                          "PackageManager", "MainLevelManager", "ActivityManager"));
   EXPECT_THAT(registry.FilledSlots(Step::Dispose),
               ElementsAre("HeroManager", "RolePlayerDispatcher", "GuideManager", "SceneGuideManager"));
   EXPECT_THAT(registry.FilledSlots(Step::Update), ElementsAre("GuideManager", "SceneGuideManager"));
