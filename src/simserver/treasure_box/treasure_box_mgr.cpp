@@ -24,7 +24,8 @@ constexpr int64_t kMostPoints = std::numeric_limits<int32_t>::max();
 SActiveTreasureBoxMgr::SActiveTreasureBoxMgr(SRolePlayer& player) : m_player(player), m_drops(player.Context()) {
   const auto rewards = player.Tables().TbActiveTreasureBoxReward().DataList();
   if (rewards.empty()) {
-    KLog::Error("活跃宝箱 积分奖励配置为0");
+    // Content without boxes needs no rewards either.
+    if (!player.Tables().TbActiveTreasureBox().DataList().empty()) KLog::Error("活跃宝箱 积分奖励配置为0");
   } else {
     initId = rewards.front().Id;
   }
