@@ -162,7 +162,8 @@ void ActiveTreasureBoxManager::RequestOpenBox(int32_t boxId, int32_t openCount) 
   if (!box || !m_dispathcer) return;
   const config::CfgNeedItem& need = box->OpenNeedItem();
   if (HeldCount(need.Id) >= need.Num) {
-    AddPoint = openCount * box->Cfg()->OpenAddPoint;
+    AddPoint =
+        static_cast<int32_t>(std::clamp<int64_t>(int64_t{openCount} * box->Cfg()->OpenAddPoint, INT32_MIN, INT32_MAX));
     m_dispathcer->SendRequestOpen(boxId, openCount);
   } else if (const auto* item = config::ConfigureManager::CfgTable().TbItemBase().GetOrDefault(need.Id)) {
     game::ShowTipText(Localize("active_treasurbox_item_not_enough", Localize(item->Name)));

@@ -103,5 +103,16 @@ TEST_F(TreasureBoxTest, WhatIsRefusedShowsItsTipAndNoRewards) {
   EXPECT_THAT(TakeTips(), ElementsAre(Localize("active_treasurbox_point_enough")));
 }
 
+TEST_F(TreasureBoxTest, TheKeysHeldPayForWholeOpeningsOnly) {
+  StartWith(25);
+  const std::pair<int32_t, int32_t> needAndOpenings[] = {{1, 25}, {2, 12}, {25, 1}, {26, 0}, {0, 0}, {-3, 0}};
+  for (const auto& [need, openings] : needAndOpenings) {
+    config::CfgNeedItem key;
+    key.Id = kGoldKey;
+    key.Num = need;
+    EXPECT_EQ(PaidOpenings(key), openings) << need;
+  }
+}
+
 }  // namespace
 }  // namespace emberwick::treasure_box

@@ -180,7 +180,9 @@ void UIActiveTreasureBoxOpenPanelView::Close() {
 void UIActiveTreasureBoxView::OnInit() {
   SetActive(GetObject("BoxOpenPanel"), false);
   AddUIButtonOnClick(GetObject("InfoHelpBtn"), {this, &UIActiveTreasureBoxView::ShowHelp});
-  AddUIButtonOnClick(GetObject("HelpTouchLayer"), {this, [this] { SetActive(GetObject("HelpPanel"), false); }});
+  for (const char* closer : {"HelpTouchLayer", "HelpCloseBtn"}) {
+    AddUIButtonOnClick(GetObject(closer), {this, [this] { SetActive(GetObject("HelpPanel"), false); }});
+  }
   AddUIButtonOnClick(GetObject("PreBtn"), {this, [this] { Step(-1); }});
   AddUIButtonOnClick(GetObject("NextBtn"), {this, [this] { Step(1); }});
   AddUIButtonOnClick(GetObject("OpenBox"), {this, &UIActiveTreasureBoxView::OpenSelectedBox});
@@ -213,12 +215,12 @@ void UIActiveTreasureBoxView::OnShow() {
 }
 
 void UIActiveTreasureBoxView::OnHide() {
-  SelectId = 0;
-  ViewIndex = -1;
-  m_pointRewardView->Hide();
   m_life.Drop();
   if (m_OpenPanelView && m_OpenPanelView->IsShow()) m_OpenPanelView->Close();
   SetActive(GetObject("HelpPanel"), false);
+  SelectId = 0;
+  ViewIndex = -1;
+  m_pointRewardView->Hide();
 }
 
 void UIActiveTreasureBoxView::OnDispose() {
