@@ -15,6 +15,7 @@ TEST(TreasureBoxRules, RefuseCostsAndCountsOfZeroOrLessAndABoxWithoutItsKey) {
   const struct {
     std::string boxes, rewards;
     std::vector<std::string> problems;
+    std::string drops = "1 DropNumMust=1 DropItemMust=7,1,2";
   } cases[] = {
       {box, reward, {}},
       {"1 OpenAddPoint=5 OpenNeedItem=7,0",
@@ -33,11 +34,20 @@ TEST(TreasureBoxRules, RefuseCostsAndCountsOfZeroOrLessAndABoxWithoutItsKey) {
        "1 NeedPoint=10 RewardItem=7,-1",
        {"active_treasure_box_reward.rows:1: row 1, RewardItem: the count must be above 0"}},
       {box, "", {"active_treasure_box.rows:1: row 1, OpenAddPoint: TbActiveTreasureBoxReward has no first step"}},
+      {box,
+       reward,
+       {"active_treasure_box_drop.rows:1: row 1, DropItemMust: each amount must be above 0"},
+       "1 DropNumMust=1 DropItemMust=7,1,2;7,1,0"},
+      {box,
+       reward,
+       {"active_treasure_box_drop.rows:1: row 1, DropItemRandom: each amount must be above 0"},
+       "1 DropNumRandom=1 DropItemRandom=7,1,-5"},
   };
   for (const auto& each : cases) {
     const CompiledTables compiled = CompileTables({{"item_base.rows", "7"},
                                                    {"active_treasure_box.rows", each.boxes},
-                                                   {"active_treasure_box_reward.rows", each.rewards}});
+                                                   {"active_treasure_box_reward.rows", each.rewards},
+                                                   {"active_treasure_box_drop.rows", each.drops}});
     std::vector<std::string> problems;
     for (const Finding& found : compiled.problems) {
       problems.push_back(fmt::format("{}:{}: {}", found.path, found.line, found.text));

@@ -66,6 +66,13 @@ void CheckOffers(const TableRules& rules) {
     rules.Require(reward.NeedPoint > 0, reward, "NeedPoint", "the points needed must be above 0");
     rules.Require(reward.RewardItem.Num > 0, reward, "RewardItem", "the count must be above 0");
   }
+  for (const auto& drop : rules.Tables().TbActiveTreasureBoxDrop().DataList()) {
+    const auto isCounted = [](const config::CfgDropGroupWeight& entry) { return entry.DropNum > 0; };
+    rules.Require(std::ranges::all_of(drop.DropItemMust, isCounted), drop, "DropItemMust",
+                  "each amount must be above 0");
+    rules.Require(std::ranges::all_of(drop.DropItemRandom, isCounted), drop, "DropItemRandom",
+                  "each amount must be above 0");
+  }
   const auto targets = rules.Tables().TbGrowthTarget().DataList();
   for (const auto& gift : rules.Tables().TbGrowthGift().DataList()) {
     rules.Require(std::ranges::count(targets, gift.Id, &config::CfgGrowthTarget::GiftType) > 0, gift, "Id",
