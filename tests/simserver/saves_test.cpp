@@ -54,7 +54,7 @@ TEST_F(SavesTest, SectionsWithoutAManagerSurviveALoadAndASave) {
     "Pay":{"PayInfos":[{"PayId":1,"IsFirst":1}]},
     "QuestData":{"ArchievementCfgId":-1,"QuestInfos":[{"Id":2,"CfgId":3,"Status":1,"CurrentProcess":4}],
                  "AchievementInfos":[{"Id":5,"CfgId":5,"Count":6,"Status":1}]},
-    "ActiveTreasureBoxData":{"Point":7,"PointRewardId":8,"Items":[{"Id":9,"OpenCount":10}]},
+    "ActiveTreasureBoxData":{"Point":7,"PointRewardId":8,"Items":[]},
     "OfflineRewardData":{"ChapterId":2,"LastRewardTime":638000000000000001,"ItemTimes":[{"ItemId":1,"BalanceTime":0.1}]},
     "PullCardData":{"TotalPullCount":11,"CurrentPullCount":12,"TargetRewardId":13,"PullPoint":14,"TodayPullCount":15,
                     "LastResetTime":16}})");

@@ -8,9 +8,6 @@
 // TODO(shops): ShopBtn opens UIShopPanel; RealMoneyBorder (1010), made tappable, opens it with viewIndex 1.
 // TODO(card-pulls): PullCardManager: Init, Logout (ClearData), Dispose; PullCardDispatcher::SendDataInit on EnterGame.
 // TODO(card-pulls): PullCardBtn (1017) opens UIPullCardPanel; its dot is PullCardRedDot on MAIN_UI_PULLCARD.
-// TODO(treasure-box): ActiveTreasureBoxManager: Boot, and RequestInit on EnterGame.
-// TODO(treasure-box): the page kMenuTreasureBox, ChestBtn (unlock TREASUREBOX_UNLOCK_ID), shows
-// UIActiveTreasureBoxPanel, dot MAIN_UI_BAOXIANG.
 // TODO(quests): QuestManager: Init, Logout (ClearData), Dispose.
 // TODO(quests): QuestBtn (1012) opens UIQuestPanel; its dot is QuestBtnRedDot on MAIN_UI_QUEST.
 // TODO(daily-goals): DailyGoalManager: Init, RequestInitData on EnterGame, Logout (ClearData), Dispose.

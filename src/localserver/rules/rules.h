@@ -21,6 +21,7 @@ void AddLevelService(ServiceBook& services);
 void AddEnergyService(ServiceBook& services);
 void AddGuideService(ServiceBook& services);
 void AddActivityService(ServiceBook& services);
+void AddTreasureBoxService(ServiceBook& services);
 void AddChatCommands(ServiceBook& services);
 
 }  // namespace emberwick::localserver

@@ -109,6 +109,13 @@ void AddRunCommands(Vocabulary& words) {
     journey.Run().Server().Grant(journey.Run().Account(), line.WordAs<int32_t>(1), line.WordAs<int32_t>(2));
     journey.Run().Step(3);
   };
+  // What the player holds goes down behind the screens' back, as if spent elsewhere.
+  commands["take"] = [](Journey& journey, const Outline& line) {
+    journey.Run().Server().WithRole(journey.Run().Account(), [&](simserver::SRolePlayer& player) {
+      player.RemoveItem(line.WordAs<int32_t>(1), line.WordAs<int32_t>(2));
+    });
+    journey.Run().Step(3);
+  };
   commands["clear-level"] = [](Journey& journey, const Outline& line) {
     journey.Run().Server().WithRole(journey.Run().Account(), [&](simserver::SRolePlayer& player) {
       player.LevelMgr().OnFightComplete(line.WordAs<int32_t>(1), line.WordAs<int32_t>(2), 0);

@@ -71,7 +71,8 @@ TEST_F(FeatureRegistryTest, TheGamesFeaturesKeepTheRoleHubsOrder) {
   EXPECT_THAT(registry.FilledSlots(Step::Init), ElementsAre("HeroManager", "RolePlayerDispatcher", "GuideManager",
                                                             "SceneGuideManager", "PackageManager", "RoleNaming"));
   EXPECT_THAT(registry.FilledSlots(Step::LoadRole), ElementsAre("ActivityManager"));
-  EXPECT_THAT(registry.FilledSlots(Step::EnterGame), ElementsAre("OfflineRewardMgr", "AudioSettings"));
+  EXPECT_THAT(registry.FilledSlots(Step::EnterGame),
+              ElementsAre("ActiveTreasureBoxManager", "OfflineRewardMgr", "AudioSettings"));
   EXPECT_THAT(registry.FilledSlots(Step::Logout),
               ElementsAre("RedDotManager", "OfflineRewardMgr", "GuideManager", "SceneGuideManager", "HeroManager",
                           "PackageManager", "MainLevelManager", "ActivityManager"));
@@ -83,7 +84,7 @@ TEST_F(FeatureRegistryTest, TheGamesFeaturesKeepTheRoleHubsOrder) {
   EXPECT_EQ(registry.EventBuses().size(), 1u);
   // A second call adds nothing twice.
   app::RegisterFeatures();
-  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 4u);
+  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 5u);
 }
 
 }  // namespace

@@ -56,8 +56,22 @@ void CheckPulls(const TableRules& rules) {
 void CheckOffers(const TableRules& rules) {
   for (const auto& box : rules.Tables().TbActiveTreasureBox().DataList()) {
     rules.Require(box.OpenNeedItem.Num > 0, box, "OpenNeedItem", "the count must be above 0");
+    rules.Require(rules.Tables().TbItemBase().GetOrDefault(box.OpenNeedItem.Id) != nullptr, box, "OpenNeedItem",
+                  "the key has no row in TbItemBase");
+    rules.Require(box.OpenAddPoint > 0, box, "OpenAddPoint", "an opening must earn points");
     rules.Require(!rules.Tables().TbActiveTreasureBoxReward().DataList().empty(), box, "OpenAddPoint",
                   "TbActiveTreasureBoxReward has no first step");
+  }
+  for (const auto& reward : rules.Tables().TbActiveTreasureBoxReward().DataList()) {
+    rules.Require(reward.NeedPoint > 0, reward, "NeedPoint", "the points needed must be above 0");
+    rules.Require(reward.RewardItem.Num > 0, reward, "RewardItem", "the count must be above 0");
+  }
+  for (const auto& drop : rules.Tables().TbActiveTreasureBoxDrop().DataList()) {
+    const auto isCounted = [](const config::CfgDropGroupWeight& entry) { return entry.DropNum > 0; };
+    rules.Require(std::ranges::all_of(drop.DropItemMust, isCounted), drop, "DropItemMust",
+                  "each amount must be above 0");
+    rules.Require(std::ranges::all_of(drop.DropItemRandom, isCounted), drop, "DropItemRandom",
+                  "each amount must be above 0");
   }
   const auto targets = rules.Tables().TbGrowthTarget().DataList();
   for (const auto& gift : rules.Tables().TbGrowthGift().DataList()) {

@@ -1,0 +1,28 @@
+#include "features/treasure_box/treasure_box_feature.h"
+
+#include "engine/scene/component_registry.h"
+#include "features/treasure_box/active_treasure_box_manager.h"
+#include "features/treasure_box/treasure_box_events.h"
+#include "features/treasure_box/ui/ui_active_treasure_box_panel.h"
+#include "game/features/feature_registry.h"
+#include "game/kit/main_screen_params.h"
+#include "game/unlocks/unlock_define.h"
+
+namespace emberwick::treasure_box {
+
+void RegisterFeature(game::FeatureRegistry& registry) {
+  using game::Step;
+  registry.OnStep(Step::Boot, "ActiveTreasureBoxManager", [] { ActiveTreasureBoxManager::Instance().Init(); });
+  registry.OnStep(Step::EnterGame, "ActiveTreasureBoxManager",
+                  [] { ActiveTreasureBoxManager::Instance().RequestInit(); });
+  registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIActiveTreasureBoxPanel>(); });
+  registry.Pushes(RegisterTreasureBoxPushHandlers);
+  registry.Events<TreasureBoxEvent>();
+  registry.Entry({.button = "ChestBtn",
+                  .unlockId = game::UnlockDefine::TREASUREBOX_UNLOCK_ID,
+                  .page = game::kMenuTreasureBox,
+                  .panel = "UIActiveTreasureBoxPanel",
+                  .redDot = ActiveTreasureBoxManager::kRedDot});
+}
+
+}  // namespace emberwick::treasure_box
