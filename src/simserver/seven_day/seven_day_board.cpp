@@ -96,7 +96,9 @@ live::S2C_GetSevenDayData SSevenDay::AllData() const {
 }
 
 void SSevenDay::Count(const ProgressEvent& event) {
-  if (m_data.FirstDay == 0 || !GetCalendar().IsTaskOpen(Today())) return;
+  // The first entry's login day is told before the entry data, which would start the event.
+  Start();
+  if (!GetCalendar().IsTaskOpen(Today())) return;
   const auto& rows = m_player.Tables().TbSevenDayBase();
   for (DBSevenDayTask& task : m_data.Tasks) {
     const auto* row = rows.GetOrDefault(task.CfgId);
