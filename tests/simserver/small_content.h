@@ -29,6 +29,12 @@ inline constexpr int32_t kHourglass = 1201;  // 100 seconds of offline reward.
 inline constexpr int32_t kRat = 3001;   // An ordinary monster.
 inline constexpr int32_t kOgre = 3002;  // A boss.
 
+inline constexpr int32_t kSevenDayPoints = 91050001;
+inline constexpr int32_t kLoginTask = 101;
+inline constexpr int32_t kWinTask = 201;
+inline constexpr int32_t kNextWinTask = 202;
+inline constexpr int32_t kHeroTask = 301;
+
 // Heroes 1 to 12 are of career 1, and 1 and 2 are the starting heroes. They have three levels and three stars; the
 // first level costs 100 gold, 50 experience and 2 ore.
 //
@@ -36,6 +42,9 @@ inline constexpr int32_t kOgre = 3002;  // A boss.
 // 100 x chapter + level and pays 20 gold, battle points are hero experience, and a chapter pays 30 gems and a ticket.
 // Count reward 11 pays 5 ore for two levels of chapter 1. Guide levels 1001 and 1002 pay 7 gold each.
 // Offline, chapter 1 brings 0.3 gold a second and chapter 2 brings 0.01 ore.
+//
+// The seven-day event lasts three days, paid in kSevenDayPoints: on day 1 a login, on day 2 two wins and then three
+// (a chain), on day 3 a hero at level 2. Boxes 1 and 2 need 10 and 30 points and hold 3 and 6 gems.
 const ServerContent& Content();
 
 }  // namespace emberwick::simserver::small

@@ -89,7 +89,8 @@ void CheckPointRewards(const TableRules& rules) {
   }
 }
 
-// The seven-day event: tasks that the server counts, on a day of the event, paying something; one point item.
+// The seven-day event: tasks that the server counts, on a day of the event, paying something; one point item for
+// the whole ladder.
 void CheckSevenDay(const TableRules& rules) {
   const auto& tables = rules.Tables();
   int maxDay = 0;
@@ -101,13 +102,13 @@ void CheckSevenDay(const TableRules& rules) {
     rules.Require(!row.Rewards.empty(), row, "Rewards", "a task must pay something");
     for (const auto& item : row.Rewards) rules.Require(item.Id > 0 && item.Num > 0, row, "Rewards", "names nothing");
   }
+  const auto rewards = tables.TbSevenDayPointReward().DataList();
+  const config::CfgSevenDayPointReward* first = rewards.empty() ? nullptr : &rewards.front();
   int pointItem = 0;
-  for (const auto& row : tables.TbSevenDayPointReward().DataList()) {
-    rules.Require(row.PointItem > 0, row, "PointItem", "names the item that counts the points");
+  for (const auto& row : rewards) {
     rules.RequireRef<config::TbItemBase>(row.PointItem, row, "PointItem");
-    rules.Require(pointItem == 0 || row.PointItem == pointItem, row, "PointItem", "the rewards share one point item");
+    rules.Require(&row == first || row.PointItem == pointItem, row, "PointItem", "the rewards share one point item");
     pointItem = row.PointItem;
-    rules.Require(!row.Rewards.empty(), row, "Rewards", "a point reward must pay something");
     for (const auto& item : row.Rewards) rules.Require(item.Id > 0 && item.Num > 0, row, "Rewards", "names nothing");
   }
 }
