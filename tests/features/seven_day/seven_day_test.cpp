@@ -48,7 +48,7 @@ TEST_F(SevenDayTest, TheDayCountsWholeDaysFromTheStartOfDayOneAndTheZoneCancelsO
     int32_t day;
   };
   // An hour before the start the span truncates to no whole day; the end of the tasks is day 8.
-  const Case cases[] = {{-25 * kHour, 0}, {-kHour, 1}, {0, 1},       {kDay - 1, 1},
+  const Case cases[] = {{-25 * kHour, 0}, {-kHour, 1},   {0, 1},        {kDay - 1, 1},
                         {kDay, 2},        {6 * kDay, 7}, {7 * kDay, 8}, {9 * kDay, 10}};
   for (const int zone : {0, 8, -5}) {
     ClientTimeInfo::Instance().SetTimeZone(zone);
