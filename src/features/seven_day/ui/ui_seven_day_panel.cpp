@@ -23,7 +23,8 @@ void UISevenDayPanelView::ShowSubPanel(int32_t index) {
 
 void UISevenDayPanelView::OnHide() {
   viewIndex = 0;
-  m_board.Hide();
+  // Chooses no page, so that a board still on its way stays hidden when it comes.
+  m_tabs.Select(-1);
 }
 
 void UISevenDayPanel::SetParams(const framework::UIParams* params) {
