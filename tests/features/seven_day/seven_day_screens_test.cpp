@@ -19,13 +19,17 @@ class SevenDayScreensTest : public RoleInPlay {
     return count;
   }
 
-  // Shows the screen on a page that has nothing, then asks for the board, which is on its way on return.
-  UISevenDayPanelView& OpenUntilTheBoardIsOnItsWay() {
+  UISevenDayPanelView& OpenOnPage(int32_t page) {
     SevenDayPanelParams params;
-    params.PanelViewIndex = 2;
+    params.PanelViewIndex = page;
     UIMgr::Instance().ShowPanel<UISevenDayPanel>(params);
     Settle();
-    UISevenDayPanelView& view = Panel()->View();
+    return Panel()->View();
+  }
+
+  // Shows the screen on a page that has nothing, then asks for the board, which is on its way on return.
+  UISevenDayPanelView& OpenUntilTheBoardIsOnItsWay() {
+    UISevenDayPanelView& view = OpenOnPage(2);
     EXPECT_FALSE(view.Board().IsLoaded());
     view.SelectSubPanel(0);
     return view;
@@ -58,11 +62,7 @@ TEST_F(SevenDayScreensTest, ABoardThatArrivesAfterItsScreenClosedStaysHidden) {
 
 TEST_F(SevenDayScreensTest, OnlyTheFirstOfFivePagesHasABoardAndOthersAreStillToCome) {
   Start();
-  SevenDayPanelParams params;
-  params.PanelViewIndex = 2;
-  UIMgr::Instance().ShowPanel<UISevenDayPanel>(params);
-  Settle();
-  UISevenDayPanelView& view = Panel()->View();
+  UISevenDayPanelView& view = OpenOnPage(2);
   EXPECT_FALSE(view.Board().IsShow());
   view.SelectSubPanel(5);
   view.SelectSubPanel(-1);
