@@ -34,14 +34,15 @@ void OpenBoard() {
 void RegisterFeature(game::FeatureRegistry& registry) {
   using game::Step;
   registry.OnStep(Step::Init, "SevenDayMgr", [] {
-    RoleSevenDay().Init();
-    SevenDayEvents::Instance().AddEvent(SevenDayEvent::SevenDayEnd, Delegate<>::Unowned(&OnSevenDayEnd));
+    SevenDayMgr& manager = RoleSevenDay();
+    manager.Init();
+    SevenDayEvents& events = SevenDayEvents::Instance();
+    events.RemoveEventsOf(&manager);
+    events.AddEvent(SevenDayEvent::SevenDayEnd, {&manager, [] { OnSevenDayEnd(); }});
   });
   registry.OnStep(Step::Logout, "SevenDayMgr", [] { RoleSevenDay().OnLogout(); });
   registry.OnStep(Step::Dispose, "SevenDayMgr", [] {
-    if (auto* events = framework::ExistingBusOf<SevenDayEvent>()) {
-      events->RemoveEvent(SevenDayEvent::SevenDayEnd, Delegate<>::Unowned(&OnSevenDayEnd));
-    }
+    if (auto* events = framework::ExistingBusOf<SevenDayEvent>()) events->RemoveEventsOf(&RoleSevenDay());
     RoleSevenDay().Dispose();
   });
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UISevenDayPanel>(); });

@@ -96,7 +96,8 @@ live::S2C_GetSevenDayData SSevenDay::AllData() const {
 }
 
 void SSevenDay::Count(const ProgressEvent& event) {
-  // The first entry's login day is told before the entry data, which would start the event.
+  // The first entry's login day is told before the entry data would start the event, which then carries the counts.
+  const bool isTold = m_data.FirstDay > 0;
   Start();
   if (!GetCalendar().IsTaskOpen(Today())) return;
   const auto& rows = m_player.Tables().TbSevenDayBase();
@@ -106,6 +107,7 @@ void SSevenDay::Count(const ProgressEvent& event) {
     const std::optional<int32_t> count = targets::CountAfter(TargetOf(*row), task.Progress, event, m_player);
     if (!count || *count == task.Progress) continue;
     task.Progress = *count;
+    if (!isTold) continue;
     live::S2C_SevenDayProgressUpdate update;
     update.set_id(task.CfgId);
     update.set_cfgid(task.CfgId);

@@ -1,5 +1,6 @@
 // What the seven-day journey cannot see: a board that arrives late, pages that do not exist, and claims refused.
 #include "features/role_in_play.h"
+#include "features/seven_day/seven_day_events.h"
 #include "features/seven_day/seven_day_mgr.h"
 #include "features/seven_day/ui/ui_seven_day_panel.h"
 #include "framework/core/text/localization_manager.h"
@@ -92,6 +93,15 @@ TEST_F(SevenDayScreensTest, AClaimTheClientCanJudgeNeverLeavesIt) {
   manager.RequestFinish(1001);
   Settle();
   EXPECT_EQ(TakeTips(), (std::vector<std::string>{Localize("sevenday_get_reward_got")}));
+}
+
+TEST_F(SevenDayScreensTest, TheMainScreenDropsTheEventsButtonWhenItsClaimsClose) {
+  Start();
+  engine::Node* button = UIMgr::Instance().FindPanel("UIMainPanel")->GetGameObject()->FindByName("SevenDayBtn");
+  ASSERT_TRUE(button && button->IsActiveSelf());
+  RoleSevenDay().SetGetRewardEndTime(framework::ClientTimeInfo::Instance().ServerNow() - 1);
+  SevenDayEvents::Instance().OnEvent(SevenDayEvent::SevenDayEnd);
+  EXPECT_FALSE(button->IsActiveSelf());
 }
 
 }  // namespace
