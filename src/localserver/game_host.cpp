@@ -14,6 +14,8 @@ constexpr AddService kServices[] = {
     AddRoleService,   AddHeroService,  AddEquipmentService, AddItemService,        AddLevelService,
     AddEnergyService, AddGuideService, AddActivityService,  AddTreasureBoxService,
 };
+constexpr AddService kServices[] = {AddRoleService,  AddHeroService,   AddEquipmentService, AddItemService,
+                                    AddLevelService, AddEnergyService, AddGuideService,     AddSevenDayService};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "config/generated/activities.h"
 #include "config/generated/constants.h"
 #include "config/generated/general.h"
+#include "config/generated/goals.h"
 #include "config/generated/guides.h"
 #include "config/generated/heroes.h"
 #include "config/generated/items.h"
@@ -183,6 +184,34 @@ void AddTheRest(Tables& tables) {
   tables.Set(TbKeywords(keywords));
 }
 
+// The seven-day event: three days of tasks and a ladder of two boxes.
+void AddSevenDay(Tables& tables) {
+  std::vector<CfgSevenDayBase> tasks;
+  const auto task = [&](int32_t id, uint8_t day, uint8_t kind, std::vector<int> params, std::vector<CfgNeedItem> pay) {
+    CfgSevenDayBase& row = AddRow(tasks, id);
+    row.Day = day;
+    row.TargetType = kind;
+    row.ParamsList = std::move(params);
+    row.Rewards = std::move(pay);
+    return std::ref(row);
+  };
+  task(kLoginTask, 1, 19, {1}, {Need(kSevenDayPoints, 10), Need(kGold, 5)});
+  task(kWinTask, 2, 12, {2}, {Need(kSevenDayPoints, 15)}).get().NextId = {kNextWinTask};
+  task(kNextWinTask, 2, 12, {3}, {Need(kGold, 1)}).get().PreId = kWinTask;
+  task(kHeroTask, 3, 2, {2}, {Need(kSevenDayPoints, 5)});
+  tables.Set(TbSevenDayBase(tasks));
+
+  std::vector<CfgSevenDayPointReward> boxes;
+  for (const auto& [id, need] : {std::pair{1, 10}, std::pair{2, 30}}) {
+    CfgSevenDayPointReward& box = AddRow(boxes, id);
+    box.Type = 1;
+    box.Need = need;
+    box.PointItem = kSevenDayPoints;
+    box.Rewards = {Need(kGems, 3 * id)};
+  }
+  tables.Set(TbSevenDayPointReward(boxes));
+}
+
 }  // namespace
 
 const ServerContent& Content() {
@@ -195,6 +224,7 @@ const ServerContent& Content() {
   AddChapters(content);
   AddActivities(content);
   AddTheRest(content.Tables);
+  AddSevenDay(content.Tables);
   return content;
 }
 

@@ -33,6 +33,12 @@ inline constexpr int32_t kHidden = 3;    // One of an unknown use type, so not l
 inline constexpr int32_t kRat = 3001;   // An ordinary monster.
 inline constexpr int32_t kOgre = 3002;  // A boss.
 
+inline constexpr int32_t kSevenDayPoints = 91050001;
+inline constexpr int32_t kLoginTask = 101;
+inline constexpr int32_t kWinTask = 201;
+inline constexpr int32_t kNextWinTask = 202;
+inline constexpr int32_t kHeroTask = 301;
+
 // Heroes 1 to 12 are of career 1, and 1 and 2 are the starting heroes. They have three levels and three stars; the
 // first level costs 100 gold, 50 experience and 2 ore.
 //
@@ -42,6 +48,9 @@ inline constexpr int32_t kOgre = 3002;  // A boss.
 // Offline, chapter 1 brings 0.3 gold a second and chapter 2 brings 0.01 ore.
 // Every activity is fought in scene 900 and can bring a stack of ore. A win of kFestival pays 7 gems and 11 gold, from
 // two reward rows, and names a third that is missing.
+//
+// The seven-day event lasts three days, paid in kSevenDayPoints: on day 1 a login, on day 2 two wins and then three
+// (a chain), on day 3 a hero at level 2. Boxes 1 and 2 need 10 and 30 points and hold 3 and 6 gems.
 const ServerContent& Content();
 
 }  // namespace emberwick::simserver::small

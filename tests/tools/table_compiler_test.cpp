@@ -155,6 +155,15 @@ TEST(TableCompiler, NamesTheFileRowAndFieldOfEachMistake) {
       {"daily_copy_map_boss_rank", "1 RankMin=1 RankMax=3\n2 RankMin=3 RankMax=9",
        "2: row 2, RankMin: overlaps tier 1"},
       {"seven_day_point_reward", "1 Need=9\n2 Need=5", "2: row 2, Need: must exceed that of the reward before it"},
+      {"seven_day_base", "1 Day=1 TargetType=16 ParamsList=1 Rewards=7,1",
+       "1: row 1, TargetType: the server counts no kind 16"},
+      {"seven_day_base",
+       "1 Day=2 TargetType=12 ParamsList=1 Rewards=7,1\n2 Day=0 TargetType=12 ParamsList=1 Rewards=7,1",
+       "2: row 2, Day: must lie within 1 to 2"},
+      {"seven_day_base", "1 Day=1 TargetType=12 ParamsList=1", "1: row 1, Rewards: a task must pay something"},
+      {"seven_day_base", "1 Day=1 TargetType=12 ParamsList=1 Rewards=7,0", "1: row 1, Rewards: names nothing"},
+      {"seven_day_point_reward", "1 Need=5 PointItem=7\n2 Need=9",
+       "2: row 2, PointItem: the rewards share one point item"},
   };
   for (const auto& each : cases) {
     const std::string path = each.file + ".rows";

@@ -14,6 +14,9 @@
 // TODO(seven-day): SevenDayMgr: Init, Logout (OnLogout), Dispose.
 // TODO(seven-day): SevenDayBtn (1024) opens UISevenDayPanel with TabIndex 1, and shows while
 // SevenDayMgr::IsCanGetReward, checked again on SevenDayEnd; its dot is SevenDayRedDot on MAIN_UI_SEVENDAY.
+// TODO(activities): ActivityManager::InitWithServerData on LoadRole, ClearData on Logout.
+// TODO(activities): an activity battle mode for the activity manager's battle item: server battle type 2, Leave and
+// FightAgain by ActivityManager::ExitGame and RestartBattle.
 // TODO(gifts): FirstGiftManager, GrowthGiftManager, SpecialGiftManager, MonthCardManager, CherishGiftManager: Init,
 // Logout (ClearData), Dispose; FirstGiftManager::RequestGetFirstGift, MonthCardManager::RequestData and
 // SpecialGiftManager::RequestInitData on EnterGame.

@@ -22,6 +22,7 @@ void AddEnergyService(ServiceBook& services);
 void AddGuideService(ServiceBook& services);
 void AddActivityService(ServiceBook& services);
 void AddTreasureBoxService(ServiceBook& services);
+void AddSevenDayService(ServiceBook& services);
 void AddChatCommands(ServiceBook& services);
 
 }  // namespace emberwick::localserver

@@ -147,6 +147,20 @@ struct DBWornItem {
   DBItem Item;
 };
 
+// One task of the seven-day event that the role holds.
+struct DBSevenDayTask {
+  int32_t CfgId = 0;
+  int32_t Status = 1;  // 1 held, 2 its reward taken.
+  int32_t Progress = 0;
+};
+
+struct DBSevenDayData {
+  int32_t FirstDay = 0;  // The event's day 1: local days since 1 January 1970; 0 before the role first enters.
+  int32_t Point = 0;
+  std::vector<DBSevenDayTask> Tasks;
+  std::vector<int32_t> ClaimedPointRewards;
+};
+
 // What only the live protocol knows of a role.
 struct DBLiveData {
   int32_t Energy = 0;
@@ -154,6 +168,7 @@ struct DBLiveData {
   std::vector<DBWornItem> WornItems;
   std::vector<int32_t> ClaimedCountRewards;
   int32_t LoginDay = 0;  // Of the last entry: local days since 1 January 1970.
+  DBSevenDayData SevenDay;
 };
 
 struct DBPlayer {

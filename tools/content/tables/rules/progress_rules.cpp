@@ -10,8 +10,10 @@
 #include "config/generated/goals.h"
 #include "config/generated/guides.h"
 #include "config/generated/heroes.h"
+#include "config/generated/items.h"
 #include "config/generated/main_levels.h"
 #include "config/generated/quests.h"
+#include "config/shared_rules.h"
 #include "content/tables/table_rules.h"
 
 namespace emberwick::content {
@@ -87,6 +89,30 @@ void CheckPointRewards(const TableRules& rules) {
   }
 }
 
+// The seven-day event: tasks that the server counts, on a day of the event, paying something; one point item for
+// the whole ladder.
+void CheckSevenDay(const TableRules& rules) {
+  const auto& tables = rules.Tables();
+  int maxDay = 0;
+  for (const auto& row : tables.TbSevenDayBase().DataList()) maxDay = std::max<int>(maxDay, row.Day);
+  for (const auto& row : tables.TbSevenDayBase().DataList()) {
+    rules.Require(config::IsCountedTargetKind(row.TargetType), row, "TargetType",
+                  fmt::format("the server counts no kind {}", row.TargetType));
+    rules.Require(row.Day >= 1 && row.Day <= maxDay, row, "Day", fmt::format("must lie within 1 to {}", maxDay));
+    rules.Require(!row.Rewards.empty(), row, "Rewards", "a task must pay something");
+    for (const auto& item : row.Rewards) rules.Require(item.Id > 0 && item.Num > 0, row, "Rewards", "names nothing");
+  }
+  const auto rewards = tables.TbSevenDayPointReward().DataList();
+  const config::CfgSevenDayPointReward* first = rewards.empty() ? nullptr : &rewards.front();
+  int pointItem = 0;
+  for (const auto& row : rewards) {
+    rules.RequireRef<config::TbItemBase>(row.PointItem, row, "PointItem");
+    rules.Require(&row == first || row.PointItem == pointItem, row, "PointItem", "the rewards share one point item");
+    pointItem = row.PointItem;
+    for (const auto& item : row.Rewards) rules.Require(item.Id > 0 && item.Num > 0, row, "Rewards", "names nothing");
+  }
+}
+
 }  // namespace
 
 void CheckProgressRules(const TableRules& rules) {
@@ -97,6 +123,7 @@ void CheckProgressRules(const TableRules& rules) {
   CheckQuestConditions<config::TbDailyGoalBase>(rules);
   CheckQuestConditions<config::TbSevenDayBase>(rules);
   CheckPointRewards(rules);
+  CheckSevenDay(rules);
 }
 
 }  // namespace emberwick::content
