@@ -11,7 +11,8 @@ constexpr int32_t kCounterItems[] = {91030001, 91030002, 91030003, 91040001};
 
 // In the order in which a client that enters the game is told of the role.
 constexpr AddService kServices[] = {AddRoleService,  AddHeroService,   AddEquipmentService, AddItemService,
-                                    AddLevelService, AddEnergyService, AddGuideService};
+                                    AddLevelService, AddEnergyService, AddGuideService,     AddPayService,
+                                    AddShopService};
 
 }  // namespace
 
@@ -30,6 +31,7 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
       services(context) {
   blockedWords.LoadDictionary(content.Tables.TbKeywords().DataList());
   for (const AddService add : kServices) add(services);
+  services.store.SetMode(settings.payOrders);
   if (settings.chatCommands) AddChatCommands(services);
 }
 

@@ -3,6 +3,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "engine/base/command_line.h"
 #include "engine/base/files.h"
@@ -53,6 +55,12 @@ int main(int argc, char** argv) {
   app.add_option("--http-port", settings.ports.http, "Port of the version file and the web pages");
   app.add_flag("--chat-commands", settings.chatCommands, "Obey #additem, #removeitem, #addcoin and #addmoney");
   app.add_flag("--quick-hashes", quickHashes, "Hash new passwords weakly; for tests only");
+  const std::map<std::string, localserver::PayOrders> payOrders = {{"settle", localserver::PayOrders::Settle},
+                                                                    {"hold", localserver::PayOrders::Hold},
+                                                                    {"refuse", localserver::PayOrders::Refuse}};
+  app.add_option("--pay-orders", settings.payOrders, "How the sandbox store answers payments: settle, hold or refuse")
+      ->transform(CLI::CheckedTransformer(payOrders, CLI::ignore_case))
+      ->default_str("settle");
 
   if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
   if (quickHashes) settings.passwordStrength = simserver::PasswordStrength::ForTests;

@@ -21,5 +21,7 @@ void AddLevelService(ServiceBook& services);
 void AddEnergyService(ServiceBook& services);
 void AddGuideService(ServiceBook& services);
 void AddChatCommands(ServiceBook& services);
+void AddPayService(ServiceBook& services);
+void AddShopService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

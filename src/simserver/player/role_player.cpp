@@ -72,6 +72,7 @@ void SRolePlayer::LoadFromDB(const DBPlayer& record) {
   m_packageMgr.LoadData(record.PackageData);
   m_offlineRewardMgr.LoadData(record.OfflineRewardData);
   m_guideMgr.LoadData(record.GuideData);
+  m_payRechargeMgr.LoadData(record.Pay);
   m_context.saves.Load(*this, record);
 }
 
@@ -93,6 +94,7 @@ DBPlayer SRolePlayer::GetDBData() const {
   record.PackageData = m_packageMgr.GetDBData();
   record.OfflineRewardData = m_offlineRewardMgr.GetDBData();
   record.GuideData = m_guideMgr.GetDBData();
+  record.Pay = m_payRechargeMgr.GetDBData();
   m_context.saves.Store(*this, record);
   return record;
 }

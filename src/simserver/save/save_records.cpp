@@ -43,7 +43,11 @@ RECORD_FIELDS(DBPullCardData, TotalPullCount, CurrentPullCount, TargetRewardId, 
 RECORD_FIELDS(DBGuideData, Data, SceneGuideData, FirstGuide)
 RECORD_FIELDS(DBCounter, ItemId, Count)
 RECORD_FIELDS(DBWornItem, HeroId, PartId, Item)
-RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay)
+RECORD_FIELDS(DBPayOrder, OrderId, PayId, Kind, ProductId)
+RECORD_FIELDS(DBDailyShopCount, ShopId, BuyCount)
+RECORD_FIELDS(DBDailyShopData, EndTime, Offers, Counts)
+RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, PayOrders, RechargeMonth,
+              RechargeCount, DailyShop)
 RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, RealMoney, GoldMoney, ServerId, RoleExp,
               HeroExp, SceneGuide, Pay, HeroData, MainLevelData, PackageData, QuestData, ActiveTreasureBoxData,
               OfflineRewardData, PullCardData, GuideData, Live)
