@@ -155,6 +155,10 @@ TEST(TableCompiler, NamesTheFileRowAndFieldOfEachMistake) {
       {"daily_copy_map_boss_rank", "1 RankMin=1 RankMax=3\n2 RankMin=3 RankMax=9",
        "2: row 2, RankMin: overlaps tier 1"},
       {"seven_day_point_reward", "1 Need=9\n2 Need=5", "2: row 2, Need: must exceed that of the reward before it"},
+      {"global_shop", "1 Commodity=7,1 CostItems=7,0", "1: row 1, CostItems: a cost must be above 0"},
+      {"pay", "1 Money=6 CNY=6 HKD=8 USD=1 JPY=120 KRW=-1 EUR=1 TWD=30 GBP=1 RUB=99",
+       "1: row 1, KRW: a price must be above 0"},
+      {"diamond_shop", "1 PayId=5 Money=6 Gem=60 Icon=gem", "1: row 1, PayId: TbPay has no row 5"},
   };
   for (const auto& each : cases) {
     const std::string path = each.file + ".rows";
