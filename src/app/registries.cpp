@@ -33,11 +33,8 @@ namespace {
 
 // Every feature of the game, the shared layer first. A new feature adds its line here and nowhere else in the shell.
 constexpr void (*kFeatures[])(game::FeatureRegistry&) = {
-    game::RegisterServices,
-    heroes::RegisterFeature,
-    campaign::RegisterFeature,
-    tutorial::RegisterFeature,
-    shops::RegisterFeature,
+    game::RegisterServices,    heroes::RegisterFeature, campaign::RegisterFeature,
+    tutorial::RegisterFeature, shops::RegisterFeature,
 };
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "localserver/pay_orders.h"
 #include "engine/base/clock.h"
+#include "localserver/pay_orders.h"
 #include "localserver/sockets.h"
 #include "simserver/account/secrets.h"
 

@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
   app.add_flag("--chat-commands", settings.chatCommands, "Obey #additem, #removeitem, #addcoin and #addmoney");
   app.add_flag("--quick-hashes", quickHashes, "Hash new passwords weakly; for tests only");
   const std::map<std::string, localserver::PayOrders> payOrders = {{"settle", localserver::PayOrders::Settle},
-                                                                    {"hold", localserver::PayOrders::Hold},
-                                                                    {"refuse", localserver::PayOrders::Refuse}};
+                                                                   {"hold", localserver::PayOrders::Hold},
+                                                                   {"refuse", localserver::PayOrders::Refuse}};
   app.add_option("--pay-orders", settings.payOrders, "How the sandbox store answers payments: settle, hold or refuse")
       ->transform(CLI::CheckedTransformer(payOrders, CLI::ignore_case))
       ->default_str("settle");

@@ -12,8 +12,8 @@
 #include "app/application.h"
 #include "engine/base/console.h"
 #include "engine/base/files.h"
-#include "localserver/pay_orders.h"
 #include "localserver/local_server.h"
+#include "localserver/pay_orders.h"
 #include "localserver/role_preset.h"
 
 namespace emberwick::engine {

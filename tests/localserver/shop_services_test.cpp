@@ -43,8 +43,8 @@ class ShopServicesTest : public testing::Test {
   // Saves the role and loads it again from its file, as a restart would.
   void Reload() {
     if (play) host->players.SavePlayer(play->player);
-    simserver::SRolePlayer* player =
-        roleId ? host->players.GetPlayerFromDB(roleId) : host->players.GetPlayerFromDB(host->players.CreatePlayer(7).Id());
+    simserver::SRolePlayer* player = roleId ? host->players.GetPlayerFromDB(roleId)
+                                            : host->players.GetPlayerFromDB(host->players.CreatePlayer(7).Id());
     roleId = player->Id();
     play.emplace(*player, *host);
   }
@@ -81,8 +81,8 @@ class ShopServicesTest : public testing::Test {
 
 TEST_F(ShopServicesTest, APackPaysItsBonusOnceAndThePushesComeInTheirOrder) {
   EXPECT_EQ(Apply(BuyPack(kGemPack)), 0);
-  EXPECT_THAT(Pushed(), ElementsAre("S2C_PayOrderData", "S2C_CurrencyChange", "S2C_RoleProperty",
-                                    "S2C_GetDiamonShopList"));
+  EXPECT_THAT(Pushed(),
+              ElementsAre("S2C_PayOrderData", "S2C_CurrencyChange", "S2C_RoleProperty", "S2C_GetDiamonShopList"));
   EXPECT_EQ(Gems(), 120);
   Reload();
   EXPECT_EQ(Apply(BuyPack(kGemPack)), 0);
@@ -210,8 +210,8 @@ TEST_F(DailyShopTest, ABuyIsRefusedForWhatIsNotOnSaleOrCannotBePaid) {
   EXPECT_EQ(Buy(notOffered).first, kInvalidRequest);
   EXPECT_EQ(Buy(404).first, kInvalidRequest);
   EXPECT_EQ(Buy(kOreForGems).first, ErrorCode::DailyShopRealMoneyNotEnough);
-  const int32_t shortOf = unlimited == kOreForGold ? ErrorCode::DailyShopCoinMoneyNotEnough
-                                                   : ErrorCode::DailyShopNeedItemNotEnough;
+  const int32_t shortOf =
+      unlimited == kOreForGold ? ErrorCode::DailyShopCoinMoneyNotEnough : ErrorCode::DailyShopNeedItemNotEnough;
   EXPECT_EQ(Buy(unlimited).first, shortOf);
   EXPECT_EQ(Gems(), 9);
   EXPECT_EQ(play->player.GetItemNumber(kOre), 0);

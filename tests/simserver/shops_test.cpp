@@ -71,8 +71,8 @@ TEST_F(ShopsTest, ARefusedPurchaseTakesNothing) {
   EXPECT_EQ(shop.BuyItem(kNotDaily, &player), SDailyLimitShop::kNotOnSale);
   EXPECT_EQ(shop.BuyItem(kOreForGems, nullptr), SDailyLimitShop::kNotOnSale);
   EXPECT_EQ(shop.BuyItem(kOreForGems, &player), SErrorCode::DailyShopRealMoneyNotEnough);
-  EXPECT_EQ(shop.BuyItem(offered, &player), offered == kOreForGold ? SErrorCode::DailyShopCoinMoneyNotEnough
-                                                                    : SErrorCode::DailyShopNeedItemNotEnough);
+  EXPECT_EQ(shop.BuyItem(offered, &player),
+            offered == kOreForGold ? SErrorCode::DailyShopCoinMoneyNotEnough : SErrorCode::DailyShopNeedItemNotEnough);
   EXPECT_EQ(player.GetItemNumber(kGold), 4);
   EXPECT_EQ(player.GetItemNumber(kWood), 2);
   EXPECT_EQ(player.GetItemNumber(kOre), 0);

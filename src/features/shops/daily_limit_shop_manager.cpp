@@ -29,9 +29,8 @@ void S2C_DailyLimitShopDataHandler(const live::S2C_DailyLimitShopData& message) 
 }
 
 // The tips of the buy reply's refusals.
-constexpr std::pair<int32_t, const char*> kBuyRefusalTips[] = {{200080, "ui_shop_buy_item_enough"},
-                                                               {200081, "ui_shop_buy_diamond_enough"},
-                                                               {200082, "ui_shop_buy_coin_enough"}};
+constexpr std::pair<int32_t, const char*> kBuyRefusalTips[] = {
+    {200080, "ui_shop_buy_item_enough"}, {200081, "ui_shop_buy_diamond_enough"}, {200082, "ui_shop_buy_coin_enough"}};
 
 // The tip of a price that the role cannot pay.
 const char* ShortOfTip(int32_t costItemId) {

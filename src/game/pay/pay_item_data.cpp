@@ -19,9 +19,9 @@ EPayCurrency GetCurrencyTypeByLanguage(std::optional<ELanguageType> language) {
 std::string GetCurrencyIdentification(std::optional<EPayCurrency> currency) {
   // The yen keeps the sign that the shop has always shown.
   static const std::map<EPayCurrency, std::string> kSigns = {
-      {EPayCurrency::CNY, "元"}, {EPayCurrency::USD, "$"},   {EPayCurrency::EUR, "€"},  {EPayCurrency::GBP, "£"},
-      {EPayCurrency::JPY, "￡"}, {EPayCurrency::KRW, "₩"},   {EPayCurrency::HKD, "HK$"}, {EPayCurrency::TWD, "¥"},
-      {EPayCurrency::THB, "฿"},  {EPayCurrency::MYR, "RM"}, {EPayCurrency::VND, "¥"},  {EPayCurrency::RUB, "₽"}};
+      {EPayCurrency::CNY, "元"}, {EPayCurrency::USD, "$"},  {EPayCurrency::EUR, "€"},   {EPayCurrency::GBP, "£"},
+      {EPayCurrency::JPY, "￡"}, {EPayCurrency::KRW, "₩"},  {EPayCurrency::HKD, "HK$"}, {EPayCurrency::TWD, "¥"},
+      {EPayCurrency::THB, "฿"},  {EPayCurrency::MYR, "RM"}, {EPayCurrency::VND, "¥"},   {EPayCurrency::RUB, "₽"}};
   const auto sign = kSigns.find(currency.value_or(GetCurrencyTypeByLanguage()));
   return sign == kSigns.end() ? "¥" : sign->second;
 }

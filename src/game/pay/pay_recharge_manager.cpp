@@ -103,7 +103,7 @@ bool PayRechargeManager::BuyPayItem(int32_t, int32_t price) {
   const std::optional<std::string> refusal = MinorsRefusal(role.Age, price, role.RechargeCount);
   if (!refusal) return true;
   framework::UIMgr::Instance().ShowPanel<UICommonHint>()->SetHint(kRefusalHint, *refusal, "确定",
-                                                                   UICommonHint::CloseAction());
+                                                                  UICommonHint::CloseAction());
   return false;
 }
 

@@ -17,8 +17,8 @@ constexpr int32_t kRechargeCountProperty = 1001;
 
 int32_t MonthOf(const Clock& clock) {
   using namespace std::chrono;
-  const sys_days day = floor<days>(sys_time<milliseconds>(milliseconds((clock.LocalTicks() - Clock::kUnixEpochTicks) /
-                                                                       Clock::kTicksPerMillisecond)));
+  const sys_days day = floor<days>(sys_time<milliseconds>(
+      milliseconds((clock.LocalTicks() - Clock::kUnixEpochTicks) / Clock::kTicksPerMillisecond)));
   const year_month_day date(day);
   return static_cast<int32_t>(date.year()) * 12 + static_cast<int32_t>(static_cast<unsigned>(date.month())) - 1;
 }
@@ -45,8 +45,9 @@ const PayProduct* SandboxStore::ProductOf(const simserver::DBPayOrder& order) co
 
 int32_t SandboxStore::Place(simserver::SRolePlayer& player, PayKind kind, int32_t payId, int32_t productId) {
   auto& pending = PendingOf(player);
-  const int64_t orderId = player.Context().NewRandomId(
-      [&](int64_t id) { return std::ranges::any_of(pending, [id](const auto& order) { return order.OrderId == id; }); });
+  const int64_t orderId = player.Context().NewRandomId([&](int64_t id) {
+    return std::ranges::any_of(pending, [id](const auto& order) { return order.OrderId == id; });
+  });
   pending.push_back({.OrderId = orderId, .PayId = payId, .Kind = static_cast<int32_t>(kind), .ProductId = productId});
 
   live::S2C_PayOrderData order;

@@ -53,9 +53,9 @@ void KSDKManager::Init(std::unique_ptr<KPlatformInterface> backEnd) {
   }
   AndroidTools::Instance().Init(true);
   game::PayRechargeManager::Instance().SetPayPort([this](const game::PayOrderInfo& order) {
-    const UserPayInfo payInfo{order.OrderId,          order.GoodsID,          order.CostRMB,   order.ExchangeRealMoney,
-                              order.GoodsName,        order.GoodsDesc,        order.GoodsTotal, order.GoodsQuantifiler,
-                              order.GoodsProductID,   order.ExtrasParams,     order.CallBackUrl};
+    const UserPayInfo payInfo{order.OrderId,        order.GoodsID,      order.CostRMB,    order.ExchangeRealMoney,
+                              order.GoodsName,      order.GoodsDesc,    order.GoodsTotal, order.GoodsQuantifiler,
+                              order.GoodsProductID, order.ExtrasParams, order.CallBackUrl};
     Pay(payInfo);
   });
 }

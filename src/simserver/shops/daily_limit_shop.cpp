@@ -9,7 +9,8 @@
 namespace emberwick::simserver {
 void SDailyLimitItem::RefreshItem(Random& random) {
   if (itemIds.empty()) return;
-  const size_t index = itemIds.size() == 1 ? 0 : static_cast<size_t>(random.Range(0, static_cast<int32_t>(itemIds.size())));
+  const size_t index =
+      itemIds.size() == 1 ? 0 : static_cast<size_t>(random.Range(0, static_cast<int32_t>(itemIds.size())));
   ShopId = itemIds[index];
 }
 

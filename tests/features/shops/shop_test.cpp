@@ -37,8 +37,8 @@ TEST_F(ShopTest, APurchaseNeedsThePriceFirstAndThenWhatIsLeftOfTheLimit) {
     int64_t held;
     bool canBuy;
   } kCases[] = {
-      {kGem, 100, 3, 0, 99, false}, {kGem, 100, 3, 0, 100, true},  {kGem, 100, 3, 3, 100, false},
-      {kGem, 100, 3, 3, 99, false}, {kGold, 50, 0, 40, 50, true},  {kGold, 50, -1, 40, 50, true},
+      {kGem, 100, 3, 0, 99, false}, {kGem, 100, 3, 0, 100, true}, {kGem, 100, 3, 3, 100, false},
+      {kGem, 100, 3, 3, 99, false}, {kGold, 50, 0, 40, 50, true}, {kGold, 50, -1, 40, 50, true},
       {kGold, 50, 2, 1, 49, false}, {200101, 5, 2, 1, 5, false},
   };
   for (const auto& one : kCases) {

@@ -19,8 +19,8 @@ TEST_F(PayTest, MinorsAreHeldToTheirSingleAndMonthlyCapsWhichAreInclusive) {
     int32_t age, price, recharged;
     const std::string& refusal;
   } kCases[] = {
-      {7, 1, 0, underEight},   {8, 50, 150, none},      {8, 51, 0, younger},     {15, 50, 151, monthly},
-      {16, 100, 300, none},    {17, 101, 0, shaoNian},  {16, 100, 301, monthly}, {18, 5000, 100000, none},
+      {7, 1, 0, underEight},    {8, 50, 150, none},     {8, 51, 0, younger},     {15, 50, 151, monthly},
+      {16, 100, 300, none},     {17, 101, 0, shaoNian}, {16, 100, 301, monthly}, {18, 5000, 100000, none},
       {30, INT32_MAX, 0, none}, {0, 0, 0, underEight},
   };
   for (const auto& one : kCases) {
@@ -49,7 +49,7 @@ TEST_F(PayTest, EachLanguagePricesInItsCurrencyWithItsSign) {
     EPayCurrency currency;
     std::string sign;
   } kCases[] = {
-      {ELanguageType::zh_cn, EPayCurrency::CNY, "元"}, {ELanguageType::zh_tra, EPayCurrency::HKD, "HK$"},
+      {ELanguageType::zh_cn, EPayCurrency::CNY, "元"},  {ELanguageType::zh_tra, EPayCurrency::HKD, "HK$"},
       {ELanguageType::english, EPayCurrency::USD, "$"}, {ELanguageType::japan, EPayCurrency::JPY, "￡"},
       {ELanguageType::korea, EPayCurrency::KRW, "₩"},   {ELanguageType(9), EPayCurrency::CNY, "元"},
   };

@@ -101,7 +101,9 @@ void DailyLimitPanelView::LoadData() {
   const int32_t left = Shop().GetLeftTime();
   ShowTimeLeft(left);
   // An offer that has ended keeps its text; the next list brings a new end.
-  if (left > 0) m_life.Keep(m_countdown).Start(left, {this, &DailyLimitPanelView::ShowTimeLeft}, {this, &DailyLimitPanelView::OnFinished});
+  if (left > 0)
+    m_life.Keep(m_countdown)
+        .Start(left, {this, &DailyLimitPanelView::ShowTimeLeft}, {this, &DailyLimitPanelView::OnFinished});
 }
 
 void DailyLimitPanelView::ShowTimeLeft(int32_t seconds) {

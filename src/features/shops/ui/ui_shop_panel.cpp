@@ -53,9 +53,7 @@ void UIShopPanelView::SelectSubPanel(int32_t index) {
   m_tabs.Select(index);
 }
 
-void UIShopPanelView::ShowSubPanel(int32_t index) {
-  index == kDailyTab ? m_dailyView.Show() : m_diamondView.Show();
-}
+void UIShopPanelView::ShowSubPanel(int32_t index) { index == kDailyTab ? m_dailyView.Show() : m_diamondView.Show(); }
 
 void UIShopPanelView::OnRealMoneyChanged() {
   const game::RoleData& role = game::RolePlayerManager::Instance().RoleData();
