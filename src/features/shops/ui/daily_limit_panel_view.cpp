@@ -83,6 +83,7 @@ void DailyLimitPanelView::OnInit() {
 
 void DailyLimitPanelView::OnShow() {
   m_life.Listen(ShopEvent::DailyLimitUpdate, {this, &DailyLimitPanelView::LoadData});
+  m_life.Keep(m_countdown);
   Shop().RequestDailyLimitShopData();
 }
 
@@ -98,12 +99,11 @@ void DailyLimitPanelView::OnDispose() { m_detail.Dispose(); }
 void DailyLimitPanelView::LoadData() {
   m_items = Shop().GetDataList();
   m_grid.Reload(m_items.size());
+  // An offer that has ended says nothing of time; the next list brings a new end.
   const int32_t left = Shop().GetLeftTime();
+  if (left <= 0) return OnFinished();
   ShowTimeLeft(left);
-  // An offer that has ended keeps its text; the next list brings a new end.
-  if (left > 0)
-    m_life.Keep(m_countdown)
-        .Start(left, {this, &DailyLimitPanelView::ShowTimeLeft}, {this, &DailyLimitPanelView::OnFinished});
+  m_countdown.Start(left, {this, &DailyLimitPanelView::ShowTimeLeft}, {this, &DailyLimitPanelView::OnFinished});
 }
 
 void DailyLimitPanelView::ShowTimeLeft(int32_t seconds) {
