@@ -55,15 +55,16 @@ int main(int argc, char** argv) {
   app.add_option("--http-port", settings.ports.http, "Port of the version file and the web pages");
   app.add_flag("--chat-commands", settings.chatCommands, "Obey #additem, #removeitem, #addcoin and #addmoney");
   app.add_flag("--quick-hashes", quickHashes, "Hash new passwords weakly; for tests only");
-  const std::map<std::string, localserver::PayOrders> payOrders = {{"settle", localserver::PayOrders::Settle},
-                                                                   {"hold", localserver::PayOrders::Hold},
-                                                                   {"refuse", localserver::PayOrders::Refuse}};
-  app.add_option("--pay-orders", settings.payOrders, "How the sandbox store answers payments: settle, hold or refuse")
-      ->transform(CLI::CheckedTransformer(payOrders, CLI::ignore_case))
-      ->default_str("settle");
+  std::string payOrders = "settle";
+  app.add_option("--pay-orders", payOrders, "How the sandbox store answers payments")
+      ->check(CLI::IsMember({"settle", "hold", "refuse"}));
 
   if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
   if (quickHashes) settings.passwordStrength = simserver::PasswordStrength::ForTests;
+  const std::map<std::string, localserver::PayOrders> kPayOrders = {{"settle", localserver::PayOrders::Settle},
+                                                                    {"hold", localserver::PayOrders::Hold},
+                                                                    {"refuse", localserver::PayOrders::Refuse}};
+  settings.payOrders = kPayOrders.at(payOrders);
 
   try {
     Serve(contentFolder, settings);
