@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "config/generated/payments.h"
 #include "protocol/live/role.h"

@@ -1,12 +1,14 @@
 #include "simserver/shops/daily_limit_shop.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "protocol/legacy/error_code.h"
 #include "protocol/legacy/shops.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::simserver {
+
 void SDailyLimitItem::RefreshItem(Random& random) {
   if (itemIds.empty()) return;
   const size_t index =
