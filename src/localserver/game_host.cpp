@@ -11,8 +11,8 @@ constexpr int32_t kCounterItems[] = {91030001, 91030002, 91030003, 91040001};
 
 // In the order in which a client that enters the game is told of the role.
 constexpr AddService kServices[] = {
-    AddRoleService,   AddHeroService,  AddEquipmentService, AddItemService,        AddLevelService,
-    AddEnergyService, AddGuideService, AddActivityService,  AddTreasureBoxService, AddSevenDayService,
+    AddRoleService,  AddHeroService, AddEquipmentService, AddItemService,        AddLevelService,    AddEnergyService,
+    AddGuideService, AddPayService,  AddShopService,      AddTreasureBoxService, AddActivityService, AddSevenDayService,
 };
 
 }  // namespace
@@ -32,6 +32,7 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
       services(context) {
   blockedWords.LoadDictionary(content.Tables.TbKeywords().DataList());
   for (const AddService add : kServices) add(services);
+  services.store.SetMode(settings.payOrders);
   if (settings.chatCommands) AddChatCommands(services);
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/base/clock.h"
+#include "localserver/pay_orders.h"
 #include "localserver/sockets.h"
 #include "simserver/account/secrets.h"
 
@@ -35,6 +36,7 @@ struct ServerSettings {
   std::optional<uint64_t> seed;  // Of drops and ids; never of salts or login keys.
   simserver::PasswordStrength passwordStrength = simserver::PasswordStrength::Interactive;
   bool chatCommands = false;
+  PayOrders payOrders = PayOrders::Settle;
   SocketLimits limits;
 };
 

@@ -3,6 +3,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "engine/base/command_line.h"
 #include "engine/base/files.h"
@@ -53,9 +55,16 @@ int main(int argc, char** argv) {
   app.add_option("--http-port", settings.ports.http, "Port of the version file and the web pages");
   app.add_flag("--chat-commands", settings.chatCommands, "Obey #additem, #removeitem, #addcoin and #addmoney");
   app.add_flag("--quick-hashes", quickHashes, "Hash new passwords weakly; for tests only");
+  std::string payOrders = "settle";
+  app.add_option("--pay-orders", payOrders, "How the sandbox store answers payments")
+      ->check(CLI::IsMember({"settle", "hold", "refuse"}));
 
   if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
   if (quickHashes) settings.passwordStrength = simserver::PasswordStrength::ForTests;
+  const std::map<std::string, localserver::PayOrders> kPayOrders = {{"settle", localserver::PayOrders::Settle},
+                                                                    {"hold", localserver::PayOrders::Hold},
+                                                                    {"refuse", localserver::PayOrders::Refuse}};
+  settings.payOrders = kPayOrders.at(payOrders);
 
   try {
     Serve(contentFolder, settings);

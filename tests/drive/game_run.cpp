@@ -40,7 +40,8 @@ void GameRun::StartServer() {
   const localserver::ServerSettings settings{.dataFolder = DataFolder() / "server",
                                              .ports = m_ports,
                                              .seed = m_seed,
-                                             .passwordStrength = simserver::PasswordStrength::ForTests};
+                                             .passwordStrength = simserver::PasswordStrength::ForTests,
+                                             .payOrders = m_payOrders};
   m_server = std::make_unique<localserver::LocalServer>(*m_serverContent, Clock::Main(), settings);
   m_ports = m_server->Ports();
 }

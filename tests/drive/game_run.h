@@ -13,6 +13,7 @@
 #include "engine/base/console.h"
 #include "engine/base/files.h"
 #include "localserver/local_server.h"
+#include "localserver/pay_orders.h"
 #include "localserver/role_preset.h"
 
 namespace emberwick::engine {
@@ -70,6 +71,8 @@ class GameRun : public Object {
   void SetScreenSize(int width, int height);
   // The device's language, from the next launch on: "en-US", "zh-CN".
   void SetCulture(std::string culture) { m_culture = std::move(culture); }
+  // How the server's sandbox store answers payments from its next start on.
+  void SetPayOrders(localserver::PayOrders orders) { m_payOrders = orders; }
   // Draws the current frame. Returns how many draw calls that took.
   int SaveScreenshot(const std::filesystem::path& file);
 
@@ -89,6 +92,7 @@ class GameRun : public Object {
   std::vector<std::string> m_allowedErrors;
   std::vector<std::string> m_errors;
   std::string m_culture = "en-US";
+  localserver::PayOrders m_payOrders = localserver::PayOrders::Settle;
   std::string m_account;
   int m_width = 540;
   int m_height = 960;

@@ -1,6 +1,9 @@
 #include "simserver/small_content.h"
 
 #include "config/generated/activities.h"
+#include <tuple>
+#include <utility>
+
 #include "config/generated/constants.h"
 #include "config/generated/general.h"
 #include "config/generated/goals.h"
@@ -9,6 +12,8 @@
 #include "config/generated/items.h"
 #include "config/generated/main_levels.h"
 #include "config/generated/monsters.h"
+#include "config/generated/payments.h"
+#include "config/generated/shops.h"
 
 namespace emberwick::simserver::small {
 namespace {
@@ -212,6 +217,39 @@ void AddSevenDay(Tables& tables) {
   tables.Set(TbSevenDayPointReward(boxes));
 }
 
+void AddShops(Tables& tables) {
+  std::vector<CfgPay> pays;
+  for (const auto& [id, money] : {std::pair{1, 6.f}, {2, 30.f}}) {
+    CfgPay& pay = AddRow(pays, id);
+    pay.Money = pay.CNY = pay.HKD = pay.USD = pay.JPY = pay.KRW = pay.EUR = pay.TWD = pay.GBP = pay.RUB = money;
+  }
+  tables.Set(TbPay(pays));
+
+  std::vector<CfgDiamondShop> packs;
+  for (const auto& [id, payId, gems] : {std::tuple{kGemPack, 1, 60}, {kBigGemPack, 2, 300}}) {
+    CfgDiamondShop& pack = AddRow(packs, id);
+    pack.PayId = payId;
+    pack.Money = payId == 1 ? 6.f : 30.f;
+    pack.Gem = pack.ExtraGem = gems;
+  }
+  tables.Set(TbDiamondShop(packs));
+
+  std::vector<CfgGlobalShop> offers;
+  const auto offer = [&](int32_t id, int32_t group, CfgNeedItem cost, int32_t limit) {
+    CfgGlobalShop& row = AddRow(offers, id);
+    row.RandomGroup = group;
+    row.Commodity = Need(kOre, 1);
+    row.CostItems = cost;
+    row.PurchaseTimesDaily = limit;
+  };
+  offer(kOreForGems, 1, Need(kGems, 10), 2);
+  offer(kOreForGold, 2, Need(kGold, 5), 0);
+  offer(kOreForWood, 2, Need(kWood, 3), 0);
+  offer(kNotDaily, 3, Need(kGold, 1), 0);
+  offers.back().Type = 2;
+  tables.Set(TbGlobalShop(offers));
+}
+
 }  // namespace
 
 const ServerContent& Content() {
@@ -225,6 +263,7 @@ const ServerContent& Content() {
   AddActivities(content);
   AddTheRest(content.Tables);
   AddSevenDay(content.Tables);
+  AddShops(content.Tables);
   return content;
 }
 

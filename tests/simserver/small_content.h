@@ -29,6 +29,13 @@ inline constexpr int32_t kHourglass = 1201;  // 100 seconds of offline reward.
 inline constexpr int32_t kFestival = 1;  // An open activity.
 inline constexpr int32_t kFair = 2;      // One that is listed but being made.
 inline constexpr int32_t kHidden = 3;    // One of an unknown use type, so not listed.
+inline constexpr int32_t kGemPack = 11;     // 6 yuan: 60 gems, and 60 more the first time.
+inline constexpr int32_t kBigGemPack = 12;  // 30 yuan: 300 gems, and 300 more the first time.
+// The daily shop sells one ore a row. Group 1 holds kOreForGems alone, group 2 the other two; kNotDaily is not of it.
+inline constexpr int32_t kOreForGems = 21;  // 10 gems, twice a day.
+inline constexpr int32_t kOreForGold = 22;  // 5 gold, without a limit.
+inline constexpr int32_t kOreForWood = 23;  // 3 wood, without a limit.
+inline constexpr int32_t kNotDaily = 24;
 
 inline constexpr int32_t kRat = 3001;   // An ordinary monster.
 inline constexpr int32_t kOgre = 3002;  // A boss.

@@ -164,6 +164,10 @@ TEST(TableCompiler, NamesTheFileRowAndFieldOfEachMistake) {
       {"seven_day_base", "1 Day=1 TargetType=12 ParamsList=1 Rewards=7,0", "1: row 1, Rewards: names nothing"},
       {"seven_day_point_reward", "1 Need=5 PointItem=7\n2 Need=9",
        "2: row 2, PointItem: the rewards share one point item"},
+      {"global_shop", "1 Commodity=7,1 CostItems=7,0", "1: row 1, CostItems: a cost must be above 0"},
+      {"pay", "1 Money=6 CNY=6 HKD=8 USD=1 JPY=120 KRW=-1 EUR=1 TWD=30 GBP=1 RUB=99",
+       "1: row 1, KRW: a price must be above 0"},
+      {"diamond_shop", "1 PayId=5 Money=6 Gem=60 Icon=gem", "1: row 1, PayId: TbPay has no row 5"},
   };
   for (const auto& each : cases) {
     const std::string path = each.file + ".rows";

@@ -24,5 +24,7 @@ void AddActivityService(ServiceBook& services);
 void AddTreasureBoxService(ServiceBook& services);
 void AddSevenDayService(ServiceBook& services);
 void AddChatCommands(ServiceBook& services);
+void AddPayService(ServiceBook& services);
+void AddShopService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

@@ -6,6 +6,7 @@
 
 #include "localserver/live_messages.h"
 #include "localserver/rules/rule_book.h"
+#include "localserver/rules/sandbox_store.h"
 #include "simserver/server_context.h"
 
 namespace emberwick::localserver {
@@ -25,6 +26,8 @@ struct ServiceBook {
   std::vector<EntryStep> entry;  // In the order of the services.
   simserver::SaveSections& saves;
   simserver::ProgressFeed& progress;
+  // Where paid products place their orders, and what each kind does when its order is settled.
+  SandboxStore store;
 };
 
 }  // namespace emberwick::localserver

@@ -8,6 +8,7 @@
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/hints/ui_common_hint.h"
+#include "game/pay/pay_recharge_manager.h"
 #include "game/role/role_player_manager.h"
 #include "platform/sdk/android_tools.h"
 #include "platform/sdk/platform_listener.h"
@@ -51,6 +52,12 @@ void KSDKManager::Init(std::unique_ptr<KPlatformInterface> backEnd) {
     KLog::Error("CallBack NOT OK");
   }
   AndroidTools::Instance().Init(true);
+  game::PayRechargeManager::Instance().SetPayPort([this](const game::PayOrderInfo& order) {
+    const UserPayInfo payInfo{order.OrderId,        order.GoodsID,      order.CostRMB,    order.ExchangeRealMoney,
+                              order.GoodsName,      order.GoodsDesc,    order.GoodsTotal, order.GoodsQuantifiler,
+                              order.GoodsProductID, order.ExtrasParams, order.CallBackUrl};
+    Pay(payInfo);
+  });
 }
 
 // Pay results are not listened to: the server learns of a payment by itself, and pushes what was bought.
@@ -68,7 +75,10 @@ void KSDKManager::SubscribeToListener() {
   listener.CustomHandler.Add({this, &KSDKManager::EvCustom});
 }
 
-void KSDKManager::UnInit() { GameEventController::Instance().RemoveEventsOf(this); }
+void KSDKManager::UnInit() {
+  GameEventController::Instance().RemoveEventsOf(this);
+  if (auto* pay = game::PayRechargeManager::Existing()) pay->SetPayPort({});
+}
 
 void KSDKManager::Reset() {
   m_nextOnLoginClickTime = 0;

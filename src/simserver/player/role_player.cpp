@@ -74,6 +74,7 @@ void SRolePlayer::LoadFromDB(const DBPlayer& record) {
   m_offlineRewardMgr.LoadData(record.OfflineRewardData);
   m_guideMgr.LoadData(record.GuideData);
   m_treasureBoxMgr.LoadData(record.ActiveTreasureBoxData);
+  m_payRechargeMgr.LoadData(record.Pay);
   m_context.saves.Load(*this, record);
 }
 
@@ -96,6 +97,7 @@ DBPlayer SRolePlayer::GetDBData() const {
   record.OfflineRewardData = m_offlineRewardMgr.GetDBData();
   record.GuideData = m_guideMgr.GetDBData();
   record.ActiveTreasureBoxData = m_treasureBoxMgr.GetDBData();
+  record.Pay = m_payRechargeMgr.GetDBData();
   m_context.saves.Store(*this, record);
   return record;
 }

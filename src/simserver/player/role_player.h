@@ -15,6 +15,7 @@
 #include "simserver/levels/guide_mgr.h"
 #include "simserver/levels/level_mgr.h"
 #include "simserver/levels/offline_reward_mgr.h"
+#include "simserver/pay/pay_recharge.h"
 #include "simserver/server_context.h"
 #include "simserver/treasure_box/treasure_box_mgr.h"
 
@@ -73,6 +74,8 @@ class SRolePlayer {
   SGuideMgr& GuideMgr() { return m_guideMgr; }
   SActiveTreasureBoxMgr& TreasureBoxMgr() { return m_treasureBoxMgr; }
   const SActiveTreasureBoxMgr& TreasureBoxMgr() const { return m_treasureBoxMgr; }
+  SPayRechargeMgr& PayRechargeMgr() { return m_payRechargeMgr; }
+  const SPayRechargeMgr& PayRechargeMgr() const { return m_payRechargeMgr; }
   DBLiveData& LiveData() { return m_kept.Live; }
 
   // Tells the services that count what the role achieves.
@@ -128,8 +131,9 @@ class SRolePlayer {
   SOfflineRewardMgr m_offlineRewardMgr;
   SGuideMgr m_guideMgr;
   SActiveTreasureBoxMgr m_treasureBoxMgr;
+  SPayRechargeMgr m_payRechargeMgr;
   // The record as loaded. Sections that no manager owns go back to the file from here.
-  // TODO(quests), TODO(gacha-shop): managers for QuestData, Pay and PullCardData.
+  // TODO(quests), TODO(gacha-shop): managers for QuestData and PullCardData.
   DBPlayer m_kept;
   Outbox m_outbox;
 };

@@ -45,7 +45,11 @@ RECORD_FIELDS(DBCounter, ItemId, Count)
 RECORD_FIELDS(DBWornItem, HeroId, PartId, Item)
 RECORD_FIELDS(DBSevenDayTask, CfgId, Status, Progress)
 RECORD_FIELDS(DBSevenDayData, FirstDay, Point, Tasks, ClaimedPointRewards)
-RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, SevenDay)
+RECORD_FIELDS(DBPayOrder, OrderId, PayId, Kind, ProductId)
+RECORD_FIELDS(DBDailyShopCount, ShopId, BuyCount)
+RECORD_FIELDS(DBDailyShopData, EndTime, Offers, Counts)
+RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, SevenDay, PayOrders,
+              RechargeMonth, RechargeCount, DailyShop)
 RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, RealMoney, GoldMoney, ServerId, RoleExp,
               HeroExp, SceneGuide, Pay, HeroData, MainLevelData, PackageData, QuestData, ActiveTreasureBoxData,
               OfflineRewardData, PullCardData, GuideData, Live)

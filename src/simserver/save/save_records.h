@@ -161,6 +161,26 @@ struct DBSevenDayData {
   std::vector<int32_t> ClaimedPointRewards;
 };
 
+// A payment that the store has not confirmed yet: what it buys, by the kind of product and its id there.
+struct DBPayOrder {
+  int64_t OrderId = 0;
+  int32_t PayId = 0;
+  int32_t Kind = 0;
+  int32_t ProductId = 0;
+};
+
+// Purchases of one row of the daily shop since its offers were last drawn for the day.
+struct DBDailyShopCount {
+  int32_t ShopId = 0;
+  int32_t BuyCount = 0;
+};
+
+struct DBDailyShopData {
+  int64_t EndTime = 0;  // Milliseconds since 1970, UTC: when the offers lapse.
+  std::vector<int32_t> Offers;
+  std::vector<DBDailyShopCount> Counts;
+};
+
 // What only the live protocol knows of a role.
 struct DBLiveData {
   int32_t Energy = 0;
@@ -169,6 +189,10 @@ struct DBLiveData {
   std::vector<int32_t> ClaimedCountRewards;
   int32_t LoginDay = 0;  // Of the last entry: local days since 1 January 1970.
   DBSevenDayData SevenDay;
+  std::vector<DBPayOrder> PayOrders;
+  int32_t RechargeMonth = 0;  // Year times 12 plus month, on the local calendar, of RechargeCount.
+  int32_t RechargeCount = 0;  // Yuan paid in that month.
+  DBDailyShopData DailyShop;
 };
 
 struct DBPlayer {

@@ -46,10 +46,25 @@ RolePreset NamedRole(std::string_view name, const Outline& changes) {
   throw Failure(fmt::format("roles.txt has no role \"{}\"", name));
 }
 
+// `pay-orders=settle|hold|refuse`, for the server's next start.
+bool ReadPayOrders(GameRun& run, const Outline& line) {
+  const std::string* orders = line.Find("pay-orders");
+  if (!orders) return false;
+  static const std::map<std::string, localserver::PayOrders, std::less<>> kOrders = {
+      {"settle", localserver::PayOrders::Settle},
+      {"hold", localserver::PayOrders::Hold},
+      {"refuse", localserver::PayOrders::Refuse}};
+  const auto found = kOrders.find(*orders);
+  if (found == kOrders.end()) throw Failure("expected pay-orders=settle, hold or refuse");
+  run.SetPayOrders(found->second);
+  return true;
+}
+
 void Start(Journey& journey, const Outline& line) {
-  line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared"});
+  line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders"});
   GameRun& run = journey.Run();
   if (const std::string* culture = line.Find("culture")) run.SetCulture(*culture);
+  if (ReadPayOrders(run, line)) run.StartServer();
   if (line.Word(1) != "as") return run.Boot();
 
   const std::string account(line.Word(2));
@@ -60,6 +75,7 @@ void Start(Journey& journey, const Outline& line) {
 
 void Restart(Journey& journey, const Outline& line) {
   GameRun& run = journey.Run();
+  ReadPayOrders(run, line);
   run.Quit();
   run.StartServer();
   run.Boot();

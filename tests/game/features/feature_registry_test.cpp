@@ -69,23 +69,25 @@ TEST_F(FeatureRegistryTest, EntriesCountersAndUnlocksAreClaimedOnce) {
 TEST_F(FeatureRegistryTest, TheGamesFeaturesKeepTheRoleHubsOrder) {
   app::RegisterFeatures();
   EXPECT_THAT(registry.FilledSlots(Step::Init),
-              ElementsAre("HeroManager", "RolePlayerDispatcher", "GuideManager", "SceneGuideManager", "PackageManager",
-                          "SevenDayMgr", "RoleNaming"));
+              ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher",
+                          "GuideManager", "SceneGuideManager", "PackageManager", "SevenDayMgr", "RoleNaming"));
   EXPECT_THAT(registry.FilledSlots(Step::LoadRole), ElementsAre("ActivityManager"));
   EXPECT_THAT(registry.FilledSlots(Step::EnterGame),
               ElementsAre("ActiveTreasureBoxManager", "OfflineRewardMgr", "AudioSettings"));
   EXPECT_THAT(registry.FilledSlots(Step::Logout),
-              ElementsAre("RedDotManager", "OfflineRewardMgr", "GuideManager", "SceneGuideManager", "HeroManager",
-                          "SevenDayMgr", "PackageManager", "MainLevelManager", "ActivityManager"));
+              ElementsAre("RedDotManager", "DailyLimitShopManager", "PayRechargeManager", "OfflineRewardMgr",
+                          "GuideManager", "SceneGuideManager", "HeroManager", "SevenDayMgr", "PackageManager",
+                          "MainLevelManager", "ActivityManager"));
   EXPECT_THAT(registry.FilledSlots(Step::Dispose),
-              ElementsAre("HeroManager", "RolePlayerDispatcher", "GuideManager", "SceneGuideManager", "SevenDayMgr"));
+              ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher",
+                          "GuideManager", "SceneGuideManager", "SevenDayMgr"));
   EXPECT_THAT(registry.FilledSlots(Step::Update), ElementsAre("GuideManager", "SceneGuideManager"));
   // The heroes' own event bus is found once it exists.
   heroes::HeroEvents::Instance();
   EXPECT_EQ(registry.EventBuses().size(), 1u);
   // A second call adds nothing twice.
   app::RegisterFeatures();
-  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 6u);
+  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 8u);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ void CheckAllRules(const TableRules& rules) {
   CheckItemRules(rules);
   CheckProgressRules(rules);
   CheckGuideRules(rules);
+  CheckShopRules(rules);
 }
 
 }  // namespace emberwick::content

@@ -1,0 +1,37 @@
+#include "features/shops/shops_feature.h"
+
+#include "engine/scene/component_registry.h"
+#include "features/shops/daily_limit_shop_manager.h"
+#include "features/shops/shop_events.h"
+#include "features/shops/ui/ui_shop_panel.h"
+#include "framework/presentation/ui/ui_mgr.h"
+#include "game/features/feature_registry.h"
+#include "game/unlocks/unlock_define.h"
+
+namespace emberwick::shops {
+namespace {
+
+DailyLimitShopManager& Daily() { return DailyLimitShopManager::Instance(); }
+
+void OpenShop(int32_t viewIndex) {
+  UIParamsShopPanel params;
+  params.viewIndex = viewIndex;
+  framework::UIMgr::Instance().ShowPanel<UIShopPanel>(params);
+}
+
+}  // namespace
+
+void RegisterFeature(game::FeatureRegistry& registry) {
+  using game::Step;
+  using Unlock = game::UnlockDefine;
+  registry.OnStep(Step::Init, "DailyLimitShopManager", [] { Daily().Init(); });
+  registry.OnStep(Step::Logout, "DailyLimitShopManager", [] { Daily().ClearInfoData(); });
+  registry.OnStep(Step::Dispose, "DailyLimitShopManager", [] { Daily().Dispose(); });
+  registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIShopPanel>(); });
+  registry.Pushes(RegisterDailyShopPushHandlers);
+  registry.Events<ShopEvent>();
+  registry.Entry({.button = "ShopBtn", .unlockId = Unlock::SHOP_UNLOCK_ID, .open = [] { OpenShop(0); }});
+  registry.Entry({.button = "RealMoneyBorder", .unlockId = Unlock::SHOP_UNLOCK_ID, .open = [] { OpenShop(1); }});
+}
+
+}  // namespace emberwick::shops

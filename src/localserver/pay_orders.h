@@ -1,0 +1,12 @@
+// How the sandbox store answers the payments that roles start.
+#pragma once
+
+namespace emberwick::localserver {
+
+enum class PayOrders {
+  Settle,  // confirms each order at once, as a store's confirmation would
+  Hold,    // leaves each order pending
+  Refuse,  // declines each order
+};
+
+}  // namespace emberwick::localserver

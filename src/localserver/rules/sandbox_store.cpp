@@ -1,0 +1,109 @@
+#include "localserver/rules/sandbox_store.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "config/generated/payments.h"
+#include "protocol/live/role.h"
+#include "protocol/live/shops.h"
+#include "simserver/player/role_player.h"
+
+namespace emberwick::localserver {
+namespace {
+
+constexpr int32_t kRechargeCountProperty = 1001;
+
+int32_t MonthOf(const Clock& clock) {
+  using namespace std::chrono;
+  const sys_days day = floor<days>(sys_time<milliseconds>(
+      milliseconds((clock.LocalTicks() - Clock::kUnixEpochTicks) / Clock::kTicksPerMillisecond)));
+  const year_month_day date(day);
+  return static_cast<int32_t>(date.year()) * 12 + static_cast<int32_t>(static_cast<unsigned>(date.month())) - 1;
+}
+
+std::vector<simserver::DBPayOrder>& PendingOf(simserver::SRolePlayer& player) { return player.LiveData().PayOrders; }
+
+void AddToRechargeCount(simserver::SRolePlayer& player, int32_t payId) {
+  const config::CfgPay* row = player.Tables().TbPay().GetOrDefault(payId);
+  if (!row) return;
+  const int32_t paid = static_cast<int32_t>(std::lround(row->Money));
+  player.LiveData().RechargeCount = MonthRechargeCount(player) + std::max(paid, 0);
+}
+
+}  // namespace
+
+void SandboxStore::AddProduct(PayKind kind, PayProduct product) {
+  if (!m_products.emplace(kind, product).second) throw std::logic_error("a kind of product is registered twice");
+}
+
+const PayProduct* SandboxStore::ProductOf(const simserver::DBPayOrder& order) const {
+  const auto found = m_products.find(static_cast<PayKind>(order.Kind));
+  return found == m_products.end() ? nullptr : &found->second;
+}
+
+int32_t SandboxStore::Place(simserver::SRolePlayer& player, PayKind kind, int32_t payId, int32_t productId) {
+  auto& pending = PendingOf(player);
+  const int64_t orderId = player.Context().NewRandomId([&](int64_t id) {
+    return std::ranges::any_of(pending, [id](const auto& order) { return order.OrderId == id; });
+  });
+  pending.push_back({.OrderId = orderId, .PayId = payId, .Kind = static_cast<int32_t>(kind), .ProductId = productId});
+
+  live::S2C_PayOrderData order;
+  order.set_orderid(orderId);
+  order.set_payid(payId);
+  player.Push(std::move(order));
+
+  switch (m_mode) {
+    case PayOrders::Settle: Confirm(player, orderId); return 0;
+    case PayOrders::Hold: return 0;
+    case PayOrders::Refuse: return Decline(player, orderId);
+  }
+  return 0;
+}
+
+bool SandboxStore::Confirm(simserver::SRolePlayer& player, int64_t orderId) {
+  auto& pending = PendingOf(player);
+  const auto found = std::ranges::find(pending, orderId, &simserver::DBPayOrder::OrderId);
+  if (found == pending.end()) return false;
+  const simserver::DBPayOrder order = *found;
+  // Forgotten before anything is granted, so that no path can settle it twice.
+  pending.erase(found);
+  const PayProduct* product = ProductOf(order);
+  if (product && product->credit) product->credit(player, order);
+  AddToRechargeCount(player, order.PayId);
+  PushRechargeCount(player);
+  if (product && product->close) product->close(player, order);
+  return true;
+}
+
+int32_t SandboxStore::Decline(simserver::SRolePlayer& player, int64_t orderId) {
+  auto& pending = PendingOf(player);
+  const auto found = std::ranges::find(pending, orderId, &simserver::DBPayOrder::OrderId);
+  if (found == pending.end()) return 0;
+  const simserver::DBPayOrder order = *found;
+  pending.erase(found);
+  const PayProduct* product = ProductOf(order);
+  return product && product->fail ? product->fail(player, order) : 0;
+}
+
+int32_t MonthRechargeCount(simserver::SRolePlayer& player) {
+  simserver::DBLiveData& live = player.LiveData();
+  const int32_t month = MonthOf(player.Context().clock);
+  if (live.RechargeMonth != month) {
+    live.RechargeMonth = month;
+    live.RechargeCount = 0;
+  }
+  return live.RechargeCount;
+}
+
+void PushRechargeCount(simserver::SRolePlayer& player) {
+  live::S2C_RoleProperty property;
+  property.set_property_type(kRechargeCountProperty);
+  property.set_property_value(MonthRechargeCount(player));
+  player.Push(std::move(property));
+}
+
+}  // namespace emberwick::localserver

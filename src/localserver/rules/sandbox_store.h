@@ -1,0 +1,64 @@
+// The sandbox store: a paid product can be played on a desktop without faking success. A buy saves a pending order
+// for its role and tells the client of it; the store then answers the order inside the server, as its mode says, and
+// a confirmed order is settled by the same code that a store's confirmation runs: once, and only for the role that
+// placed it. Nothing is settled over HTTP, and no address that an order names is ever fetched.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "localserver/pay_orders.h"
+#include "simserver/save/save_records.h"
+
+namespace emberwick::simserver {
+class SRolePlayer;
+}  // namespace emberwick::simserver
+
+namespace emberwick::localserver {
+
+// This server's own code for a payment that the store declined.
+inline constexpr int32_t kPaymentDeclined = 200004;
+
+// The kinds of product that are paid for with real money. Each registers what its settlement does.
+enum class PayKind : int32_t { DiamondPack = 1 };
+
+// What a kind of product does when the store answers its order.
+struct PayProduct {
+  // Grants what was bought; its currency and package pushes go out at once.
+  void (*credit)(simserver::SRolePlayer&, const simserver::DBPayOrder&) = nullptr;
+  // The product's own pushes, after the role's new recharge total.
+  void (*close)(simserver::SRolePlayer&, const simserver::DBPayOrder&) = nullptr;
+  // The code that the buy is answered with when the store declines.
+  int32_t (*fail)(simserver::SRolePlayer&, const simserver::DBPayOrder&) = nullptr;
+};
+
+class SandboxStore {
+ public:
+  void SetMode(PayOrders mode) { m_mode = mode; }
+  PayOrders Mode() const { return m_mode; }
+  // A kind that has a product already throws std::logic_error.
+  void AddProduct(PayKind kind, PayProduct product);
+
+  // Saves a pending order for the role, pushes it to the client, and lets the store answer it. Returns the code of
+  // the buy's reply: 0, or the product's failure when the store declines.
+  int32_t Place(simserver::SRolePlayer& player, PayKind kind, int32_t payId, int32_t productId);
+
+  // What a store's confirmation runs: settles the role's own pending order and forgets it. False, changing nothing,
+  // for an order that this role has not pending.
+  bool Confirm(simserver::SRolePlayer& player, int64_t orderId);
+  // Forgets the role's pending order without settling it, and returns the product's failure; 0 when there was none.
+  int32_t Decline(simserver::SRolePlayer& player, int64_t orderId);
+
+ private:
+  const PayProduct* ProductOf(const simserver::DBPayOrder& order) const;
+
+  PayOrders m_mode = PayOrders::Settle;
+  std::map<PayKind, PayProduct> m_products;
+};
+
+// The role's recharge total of the current calendar month, in yuan; a new month starts at 0.
+int32_t MonthRechargeCount(simserver::SRolePlayer& player);
+// Pushes it as role property 1001.
+void PushRechargeCount(simserver::SRolePlayer& player);
+
+}  // namespace emberwick::localserver

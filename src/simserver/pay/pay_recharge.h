@@ -1,0 +1,50 @@
+// The gem packs a role has bought, and what a bought pack pays: its base gems, and its bonus the first time.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "simserver/save/save_records.h"
+
+namespace emberwick::simserver {
+
+class SRolePlayer;
+
+struct SPayRechargeData {
+  int32_t PayId = 0;
+  bool IsFirstPay = false;
+
+  void SetFirstPay(bool isFirstPay) { IsFirstPay = isFirstPay; }
+};
+
+// One record for each pack the role has bought, keyed by the pack's id.
+class SPayRechargeMgr {
+ public:
+  // Replaces the records. A pack saved twice keeps one record, flagged as the last entry says.
+  void LoadData(const DBPlayerPay& record);
+  DBPlayerPay GetDBData() const;
+
+  // The record of the pack, made when absent.
+  SPayRechargeData& AddPayData(int32_t payId);
+  const SPayRechargeData* GetPayData(int32_t payId) const;
+  void SetFirstPay(int32_t payId, bool isFirstPay);
+
+ private:
+  std::map<int32_t, SPayRechargeData> m_payRechargeDatas;
+};
+
+// One entry of the pack list: the pack and whether its first purchase is done.
+struct RechargeItemInfo {
+  int32_t Id = 0;
+  int32_t isFirstPay = 0;
+};
+
+// Credits a bought pack: base plus bonus the first time, base afterwards. False, changing nothing, for a pack that
+// the table does not have.
+bool RechargePayBuy(SRolePlayer& player, int32_t packId);
+
+// Every pack of the table in table order, with its first-purchase flag for the role.
+std::vector<RechargeItemInfo> BuildMessageData(const SRolePlayer& player);
+
+}  // namespace emberwick::simserver
