@@ -48,8 +48,7 @@ void AddQuestService(ServiceBook& services) {
   services.liveForms.AddTwin<legacy::S2C_QuestAchievementProgressUpdate, live::S2C_QuestAchievementProgressUpdate>();
   services.liveForms.AddTwin<legacy::S2C_QuestAchievementCompleted, live::S2C_QuestAchievementCompleted>();
   services.entry.push_back(EnterQuests);
-  services.progress.Subscribe(
-      [](SRolePlayer& player, const simserver::ProgressEvent& event) { player.QuestMgr().OnProgress(event); });
+  services.progress.Subscribe(SQuestService::OnProgress);
 }
 
 }  // namespace emberwick::localserver

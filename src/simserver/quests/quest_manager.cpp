@@ -267,4 +267,6 @@ void SQuestService::UpdateAchievement(SRolePlayer& player) {
   player.Push(std::move(push));
 }
 
+void SQuestService::OnProgress(SRolePlayer& player, const ProgressEvent& event) { player.QuestMgr().OnProgress(event); }
+
 }  // namespace emberwick::simserver

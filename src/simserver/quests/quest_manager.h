@@ -106,6 +106,8 @@ struct SQuestService {
   // S2C_QuestComplete with the result, then the achievement's pushes and the follow-ups' accepts.
   static int32_t OnCompleteQuest(SRolePlayer& player, int64_t id, int32_t cfgId);
   static void UpdateAchievement(SRolePlayer& player);
+  // The progress feed's listener: only the role that made progress moves.
+  static void OnProgress(SRolePlayer& player, const ProgressEvent& event);
 };
 
 }  // namespace emberwick::simserver
