@@ -5,6 +5,7 @@
 #include "features/quests/quest_manager.h"
 #include "features/quests/ui/ui_quest_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/features/feature_registry.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "support/panels.h"
 
@@ -71,6 +72,10 @@ TEST_F(QuestManagerTest, TheListSortsByStatusThenPercentThenId) {
   EXPECT_TRUE(quests.IsCompleteQuest(kWinOne));
   EXPECT_FALSE(quests.IsCompleteQuest(kNightWatch));
   EXPECT_FALSE(quests.IsCompleteQuest(404));
+  std::string error;
+  constexpr int32_t kQuestCompleted = 4;
+  EXPECT_EQ(game::Features().CheckUnlock(kQuestCompleted, kWinOne, error), true) << "an unlock that waits for it";
+  EXPECT_EQ(game::Features().CheckUnlock(kQuestCompleted, kNightWatch, error), false);
 }
 
 TEST_F(QuestManagerTest, ADotLightsForAMetQuestUntilItsClaimAndACountNeverPutsItOut) {
