@@ -3,6 +3,7 @@
 #include "drive/game_run.h"
 #include "features/quests/quest_events.h"
 #include "features/quests/quest_manager.h"
+#include "features/quests/quest_pages.h"
 #include "features/quests/ui/ui_quest_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
@@ -157,6 +158,19 @@ TEST_F(QuestWindowTest, TheWindowOpensOnTheMainTabAndReturnsToItAfterAnotherTab)
   EXPECT_TRUE(main->IsShow());
   View().SelectSubPanel(5);
   EXPECT_EQ(View().SelectedTab(), UIQuestPanelView::kMainTab) << "out of range";
+}
+
+TEST_F(QuestWindowTest, AGoToOpensAPageOfTheMainScreenOrAPanelThatTheGameHas) {
+  EXPECT_FALSE(GoToPanel("", {}));
+  EXPECT_FALSE(GoToPanel("UINoSuchPanel", {"1"})) << "a feature not built yet";
+  // As the quest button leaves it.
+  UIMgr::Instance().HidePanel("UIMainPanel");
+  EXPECT_TRUE(GoToPanel("UIMainLevelPanel", {}));
+  run.StepSeconds(1);
+  EXPECT_TRUE(IsPanelShown("UIMainLevelPanel"));
+  EXPECT_TRUE(GoToPanel("UIOfflineRewardPanel", {}));
+  run.StepSeconds(1);
+  EXPECT_TRUE(IsPanelShown("UIOfflineRewardPanel"));
 }
 
 }  // namespace

@@ -167,8 +167,7 @@ void UIQuestPanelMainView::OnAchievementCompleted(int32_t cfgId) {
 void UIQuestPanelMainView::OnGoTo(int32_t cfgId) {
   const QuestPtr quest = RoleQuests().GetQuest(cfgId);
   if (!quest || !quest->HasUINavigate()) return;
-  GoToPanel(quest->OpenUi(), quest->OpenUiParams());
-  framework::UIMgr::Instance().HidePanel<UIQuestPanel>();
+  if (GoToPanel(quest->OpenUi(), quest->OpenUiParams())) framework::UIMgr::Instance().HidePanel<UIQuestPanel>();
 }
 
 void UIQuestPanelMainView::OnGet(int32_t cfgId) { RoleQuests().RequestComplete(cfgId); }
