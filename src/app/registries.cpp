@@ -21,6 +21,7 @@
 #include "features/activities/activities_feature.h"
 #include "features/campaign/campaign_feature.h"
 #include "features/heroes/heroes_feature.h"
+#include "features/quests/quests_feature.h"
 #include "features/seven_day/seven_day_feature.h"
 #include "features/shops/shops_feature.h"
 #include "features/treasure_box/treasure_box_feature.h"
@@ -36,8 +37,9 @@ namespace {
 
 // Every feature of the game, the shared layer first. A new feature adds its line here and nowhere else in the shell.
 constexpr void (*kFeatures[])(game::FeatureRegistry&) = {
-    game::RegisterServices,      heroes::RegisterFeature,       campaign::RegisterFeature,  tutorial::RegisterFeature,
-    activities::RegisterFeature, treasure_box::RegisterFeature, seven_day::RegisterFeature, shops::RegisterFeature,
+    game::RegisterServices,     heroes::RegisterFeature,     campaign::RegisterFeature,
+    tutorial::RegisterFeature,  activities::RegisterFeature, treasure_box::RegisterFeature,
+    seven_day::RegisterFeature, shops::RegisterFeature,      quests::RegisterFeature,
 };
 
 }  // namespace

@@ -124,11 +124,11 @@ TEST_F(SevenDayTest, EntryTakesOnTheHeadsOfChainsCountsTheFirstLoginAndPushesEve
 TEST_F(SevenDayTest, WinsCountWhileTheTasksAreOpenAndAreTold) {
   Enter();
   Win();
-  EXPECT_THAT(Pushed(), ElementsAre("S2C_SevenDayProgressUpdate"));
+  EXPECT_THAT(Pushed(), Contains("S2C_SevenDayProgressUpdate"));
   EXPECT_THAT(Tasks(), Contains(Pair(kWinTask, Pair(1, 1))));
   StepHours(64);
   Win();
-  EXPECT_THAT(Pushed(), ElementsAre()) << "day 4: the tasks have closed";
+  EXPECT_THAT(Pushed(), Not(Contains("S2C_SevenDayProgressUpdate"))) << "day 4: the tasks have closed";
   EXPECT_THAT(Tasks(), Contains(Pair(kWinTask, Pair(1, 1))));
 }
 

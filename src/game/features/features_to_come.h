@@ -8,6 +8,9 @@
 // TODO(card-pulls): PullCardBtn (1017) opens UIPullCardPanel; its dot is PullCardRedDot on MAIN_UI_PULLCARD.
 // TODO(quests): QuestManager: Init, Logout (ClearData), Dispose.
 // TODO(quests): QuestBtn (1012) opens UIQuestPanel; its dot is QuestBtnRedDot on MAIN_UI_QUEST.
+// TODO(treasure-box): ActiveTreasureBoxManager: Boot, and RequestInit on EnterGame.
+// TODO(treasure-box): the page kMenuTreasureBox, ChestBtn (unlock TREASUREBOX_UNLOCK_ID), shows
+// UIActiveTreasureBoxPanel, dot MAIN_UI_BAOXIANG.
 // TODO(daily-goals): DailyGoalManager: Init, RequestInitData on EnterGame, Logout (ClearData), Dispose.
 // TODO(seven-day): SevenDayMgr: Init, Logout (OnLogout), Dispose.
 // TODO(seven-day): SevenDayBtn (1024) opens UISevenDayPanel with TabIndex 1, and shows while

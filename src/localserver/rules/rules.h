@@ -23,6 +23,7 @@ void AddGuideService(ServiceBook& services);
 void AddActivityService(ServiceBook& services);
 void AddTreasureBoxService(ServiceBook& services);
 void AddSevenDayService(ServiceBook& services);
+void AddQuestService(ServiceBook& services);
 void AddChatCommands(ServiceBook& services);
 void AddPayService(ServiceBook& services);
 void AddShopService(ServiceBook& services);

@@ -56,7 +56,8 @@ SRolePlayer::SRolePlayer(ServerContext& context, int64_t roleId, int64_t account
       m_packageMgr(context.Tables()),
       m_offlineRewardMgr(*this),
       m_guideMgr(*this),
-      m_treasureBoxMgr(*this) {
+      m_treasureBoxMgr(*this),
+      m_questMgr(*this) {
   m_roleData.RoleId = roleId;
   m_roleData.AccountId = accountId;
 }
@@ -75,6 +76,7 @@ void SRolePlayer::LoadFromDB(const DBPlayer& record) {
   m_guideMgr.LoadData(record.GuideData);
   m_treasureBoxMgr.LoadData(record.ActiveTreasureBoxData);
   m_payRechargeMgr.LoadData(record.Pay);
+  m_questMgr.LoadData(record.QuestData);
   m_context.saves.Load(*this, record);
 }
 
@@ -98,6 +100,7 @@ DBPlayer SRolePlayer::GetDBData() const {
   record.GuideData = m_guideMgr.GetDBData();
   record.ActiveTreasureBoxData = m_treasureBoxMgr.GetDBData();
   record.Pay = m_payRechargeMgr.GetDBData();
+  record.QuestData = m_questMgr.GetDBData();
   m_context.saves.Store(*this, record);
   return record;
 }

@@ -16,6 +16,7 @@
 #include "simserver/levels/level_mgr.h"
 #include "simserver/levels/offline_reward_mgr.h"
 #include "simserver/pay/pay_recharge.h"
+#include "simserver/quests/quest_manager.h"
 #include "simserver/server_context.h"
 #include "simserver/treasure_box/treasure_box_mgr.h"
 
@@ -76,6 +77,7 @@ class SRolePlayer {
   const SActiveTreasureBoxMgr& TreasureBoxMgr() const { return m_treasureBoxMgr; }
   SPayRechargeMgr& PayRechargeMgr() { return m_payRechargeMgr; }
   const SPayRechargeMgr& PayRechargeMgr() const { return m_payRechargeMgr; }
+  SQuestManager& QuestMgr() { return m_questMgr; }
   DBLiveData& LiveData() { return m_kept.Live; }
 
   // Tells the services that count what the role achieves.
@@ -132,8 +134,9 @@ class SRolePlayer {
   SGuideMgr m_guideMgr;
   SActiveTreasureBoxMgr m_treasureBoxMgr;
   SPayRechargeMgr m_payRechargeMgr;
+  SQuestManager m_questMgr;
   // The record as loaded. Sections that no manager owns go back to the file from here.
-  // TODO(quests), TODO(gacha-shop): managers for QuestData and PullCardData.
+  // TODO(gacha-shop): a manager for PullCardData.
   DBPlayer m_kept;
   Outbox m_outbox;
 };
