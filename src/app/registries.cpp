@@ -19,6 +19,7 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_system.h"
 #include "features/campaign/campaign_feature.h"
+#include "features/card_pulls/card_pulls_feature.h"
 #include "features/heroes/heroes_feature.h"
 #include "features/tutorial/tutorial_feature.h"
 #include "framework/presentation/presentation_components.h"
@@ -32,10 +33,8 @@ namespace {
 
 // Every feature of the game, the shared layer first. A new feature adds its line here and nowhere else in the shell.
 constexpr void (*kFeatures[])(game::FeatureRegistry&) = {
-    game::RegisterServices,
-    heroes::RegisterFeature,
-    campaign::RegisterFeature,
-    tutorial::RegisterFeature,
+    game::RegisterServices,    heroes::RegisterFeature,     campaign::RegisterFeature,
+    tutorial::RegisterFeature, card_pulls::RegisterFeature,
 };
 
 }  // namespace

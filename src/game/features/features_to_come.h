@@ -6,8 +6,6 @@
 
 // TODO(shops): DailyLimitShopManager and PayRechargeManager: Init, Logout (ClearInfoData, ClearData) and Dispose.
 // TODO(shops): ShopBtn opens UIShopPanel; RealMoneyBorder (1010), made tappable, opens it with viewIndex 1.
-// TODO(card-pulls): PullCardManager: Init, Logout (ClearData), Dispose; PullCardDispatcher::SendDataInit on EnterGame.
-// TODO(card-pulls): PullCardBtn (1017) opens UIPullCardPanel; its dot is PullCardRedDot on MAIN_UI_PULLCARD.
 // TODO(treasure-box): ActiveTreasureBoxManager: Boot, and RequestInit on EnterGame.
 // TODO(treasure-box): the page kMenuTreasureBox, ChestBtn (unlock TREASUREBOX_UNLOCK_ID), shows
 // UIActiveTreasureBoxPanel, dot MAIN_UI_BAOXIANG.

@@ -21,5 +21,6 @@ void AddLevelService(ServiceBook& services);
 void AddEnergyService(ServiceBook& services);
 void AddGuideService(ServiceBook& services);
 void AddChatCommands(ServiceBook& services);
+void AddCardPullService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

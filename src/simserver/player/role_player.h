@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "protocol/message.h"
+#include "simserver/card_pulls/pull_card_mgr.h"
 #include "simserver/heroes/hero_manager.h"
 #include "simserver/items/item_manager.h"
 #include "simserver/levels/guide_mgr.h"
@@ -70,6 +71,7 @@ class SRolePlayer {
   SPackageManager& PackageMgr() { return m_packageMgr; }
   SOfflineRewardMgr& OfflineRewardMgr() { return m_offlineRewardMgr; }
   SGuideMgr& GuideMgr() { return m_guideMgr; }
+  SPullCardMgr& PullCardMgr() { return m_pullCardMgr; }
   DBLiveData& LiveData() { return m_kept.Live; }
 
   // Tells the services that count what the role achieves.
@@ -124,8 +126,9 @@ class SRolePlayer {
   SPackageManager m_packageMgr;
   SOfflineRewardMgr m_offlineRewardMgr;
   SGuideMgr m_guideMgr;
+  SPullCardMgr m_pullCardMgr;
   // The record as loaded. Sections that no manager owns go back to the file from here.
-  // TODO(quests), TODO(gacha-shop): managers for QuestData, Pay, ActiveTreasureBoxData and PullCardData.
+  // TODO(quests), TODO(gacha-shop): managers for QuestData, Pay and ActiveTreasureBoxData.
   DBPlayer m_kept;
   Outbox m_outbox;
 };
