@@ -27,6 +27,7 @@ constexpr int32_t kGemItemId = 99990002;
 constexpr int32_t kTen = 10;
 constexpr size_t kMaxCards = 10;
 constexpr float kOpeningSeconds = 1.5f;
+constexpr float kMaskAlpha = 0.85f;
 
 const config::Tables& Tables() { return config::ConfigureManager::CfgTable(); }
 
@@ -59,6 +60,35 @@ void UIPullItemView::OnDispose() {
   UIItemView::OnDispose();
 }
 
+void SummonerFigure::Create(engine::Node* parent, int baseOrder) {
+  m_baseOrder = baseOrder;
+  m_roleSRM.Create("UI_Drawcard_2D", parent, {this, [this](bool) {
+                                                m_roleSRM.SetPosition();
+                                                m_roleSRM.SetRotation();
+                                                m_roleSRM.SetScale(1.f);
+                                                m_roleSRM.SetOrderLayerByBase(m_baseOrder);
+                                                CreateRoleEffects();
+                                              }});
+}
+
+void SummonerFigure::CreateRoleEffects() {
+  // The attach points of the summoner's left and right hands.
+  constexpr int kLeftHand = 6, kRightHand = 7;
+  if (!m_roleSRM.IsLoaded()) return;
+  m_leftEffect.Play("Effect_UI_Drawcard_2D", m_roleSRM.GetAttachPoint(kLeftHand));
+  m_rightEffect.Play("Effect_UI_Drawcard_2D", m_roleSRM.GetAttachPoint(kRightHand));
+}
+
+void SummonerFigure::RemoveRoleEffects() {
+  m_leftEffect.Remove();
+  m_rightEffect.Remove();
+}
+
+void SummonerFigure::Release() {
+  RemoveRoleEffects();
+  m_roleSRM.Release();
+}
+
 void UIPullCardOpenPanelView::OnInit() {
   AddUIButtonOnClick(GetObject("ConfirmBtn"), {this, &UIPullCardOpenPanelView::OnTouchLayer});
   AddUIButtonOnClick(GetObject("TouchLayer"), {this, &UIPullCardOpenPanelView::OnTouchLayer});
@@ -69,7 +99,11 @@ void UIPullCardOpenPanelView::OnInit() {
   for (const auto& slot : m_itemViewList) m_itemViewPosList.push_back(slot->Root()->LocalPosition());
 }
 
-void UIPullCardOpenPanelView::OnShow() { RunOpening(); }
+void UIPullCardOpenPanelView::OnShow() {
+  m_role.Create(GetObject("RoleRoot"), m_baseOrder);
+  RunOpening();
+  m_role.CreateRoleEffects();
+}
 
 void UIPullCardOpenPanelView::OnHide() {
   m_life.Drop();
@@ -78,9 +112,11 @@ void UIPullCardOpenPanelView::OnHide() {
   m_starEffect.Remove();
   m_shakeEffect.Remove();
   for (const auto& slot : m_itemViewList) slot->Hide();
+  m_role.RemoveRoleEffects();
 }
 
 void UIPullCardOpenPanelView::OnDispose() {
+  m_role.Release();
   m_starEffect.Remove();
   m_shakeEffect.Remove();
   m_propDataList.clear();
@@ -163,7 +199,8 @@ void UIPullCardOpenPanelView::ShowHighQuality(UIPullItemView& slot, Vec3 home) {
   m_life.Keep(engine::TweenScale(card, 1.2f, 0.5f).SetEase(Ease::OutBack));
   auto& mask = *GetObject<engine::Image>("ItemMask");
   SetActive(GetObject("ItemMask"), true);
-  m_life.Keep(engine::TweenAlpha(mask, 1, 0.1f));
+  // Nearly opaque, so that the cards behind still show faintly.
+  m_life.Keep(engine::TweenAlpha(mask, kMaskAlpha, 0.1f));
 
   const auto back = [this, &slot, home] {
     engine::Node& node = *slot.Root();
@@ -223,6 +260,7 @@ void UIPullCardPanelView::OnInit() {
   m_openView = CreateView<UIPullCardOpenPanelView>(GetObject("DetailPanel"));
   m_openView->PanelHandler = {this, &UIPullCardPanelView::OnOpenPanelHide};
   m_openView->Hide();
+  m_role.Create(GetObject("RoleRoot"), SortingOrder());
   m_tipsPos = GetObject("TipsRoot")->LocalPosition();
   AddUIButtonOnClick(GetObject("InfoBtn"), {this, [this] {
                                               SetText(GetObject("HelpDescription"), Localize("ui_pullcard_prize_des"));
@@ -251,6 +289,7 @@ void UIPullCardPanelView::OnShow() {
   RolePullCards().RequestInitData();
   Refresh();
   m_starEffect.Play("Effect_UI_DrawcardStar", GetObject("ShuiJing"));
+  m_role.CreateRoleEffects();
 }
 
 void UIPullCardPanelView::OnHide() {
@@ -258,9 +297,11 @@ void UIPullCardPanelView::OnHide() {
   StopTips();
   m_starEffect.Remove();
   if (m_openView->IsShow()) m_openView->Hide();
+  m_role.RemoveRoleEffects();
 }
 
 void UIPullCardPanelView::OnDispose() {
+  m_role.Release();
   StopTips();
   m_starEffect.Remove();
   m_life.Drop();
@@ -302,10 +343,14 @@ void UIPullCardPanelView::RefreshRedDots() {
 
 void UIPullCardPanelView::OpenReveal() {
   Refresh();
-  m_openView->Show();
+  m_openView->SetBaseOrder(SortingOrder() + 2);
   m_openView->SetProp(RolePullCards().LastPullRewardList());
   // A pull made from the reveal itself starts it over.
-  m_openView->Replay();
+  if (m_openView->IsShow()) {
+    m_openView->Replay();
+  } else {
+    m_openView->Show();
+  }
   framework::AudioManager::Instance().PlaySFX("pull_card");
   SetActive(GetObject("RoleRoot"), false);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/tween/tween.h"
 #include "framework/presentation/effects/ui_effect_slot.h"
+#include "framework/presentation/models/ui_sprite_render_model.h"
 #include "framework/presentation/ui/ui_panel_base.h"
 #include "game/kit/screen_life.h"
 #include "game/kit/ui_item_view.h"
@@ -28,10 +29,28 @@ class UIPullItemView : public game::UIItemView {
   framework::UIEffectSlot m_effect;
 };
 
+// The summoner below the crystal, with a glow on each hand once she has loaded.
+class SummonerFigure : public Object {
+ public:
+  void Create(engine::Node* parent, int baseOrder);
+  // Does nothing until the figure has loaded; then it lights both hands, or lights them again.
+  void CreateRoleEffects();
+  void RemoveRoleEffects();
+  void Release();
+
+ private:
+  framework::UISpriteRenderModel m_roleSRM;
+  framework::UIEffectSlot m_leftEffect;
+  framework::UIEffectSlot m_rightEffect;
+  int m_baseOrder = 0;
+};
+
 // The reveal of the last pull. `PanelHandler` closes it.
 class UIPullCardOpenPanelView : public framework::UIViewBase {
  public:
   void SetProp(const game::PropList& list);
+  // Its figure sorts above the panel's canvas.
+  void SetBaseOrder(int order) { m_baseOrder = order; }
   // Starts again from the opening, as after "again".
   void Replay() { RunOpening(); }
   bool IsRevealing() const { return m_isRevealing; }
@@ -64,6 +83,8 @@ class UIPullCardOpenPanelView : public framework::UIViewBase {
   bool m_isRevealing = false;
   framework::UIEffectSlot m_starEffect;
   framework::UIEffectSlot m_shakeEffect;
+  SummonerFigure m_role;
+  int m_baseOrder = 0;
   game::ScreenLife m_life;
 };
 
@@ -92,6 +113,7 @@ class UIPullCardPanelView : public framework::UIPanelView {
   // Bumped whenever the hint cycle stops, so that a timer of an earlier cycle finds itself out of date.
   int32_t m_tipsTurn = 0;
   framework::UIEffectSlot m_starEffect;
+  SummonerFigure m_role;
   game::ScreenLife m_life;
 };
 
