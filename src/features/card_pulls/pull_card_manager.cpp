@@ -5,6 +5,7 @@
 #include "config/generated/items.h"
 #include "engine/base/random.h"
 #include "features/card_pulls/card_pull_events.h"
+#include "features/card_pulls/pull_checks.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "game/red_dots/red_dot_manager.h"
@@ -15,8 +16,6 @@ namespace emberwick::card_pulls {
 namespace {
 
 using framework::KLog;
-
-constexpr int32_t kTen = 10;
 
 const config::Tables& Tables() { return config::ConfigureManager::CfgTable(); }
 
@@ -73,21 +72,13 @@ int64_t PullCardManager::Tickets() const { return game::RolePlayerManager::Insta
 
 int64_t PullCardManager::Gems() { return game::RolePlayerManager::Instance().RoleData().RealMoney; }
 
-void PullCardManager::RequestGetPullOne() {
-  if (Tickets() >= 1) return void(m_dispatcher.SendGetPull(1));
-  if (Gems() < PullOnePrice) return game::ShowTip("ui_pullcard_diamon_not_enough");
-  if (MaxTodayPullCount - m_todayPullCount > 0) return void(m_dispatcher.SendGetPull(1));
-  game::ShowTip("ui_pullcard_today_pull_count_max");
+PullPurse PullCardManager::Purse(int32_t price) const {
+  return {.tickets = Tickets(), .gems = Gems(), .price = price, .left = MaxTodayPullCount - m_todayPullCount};
 }
 
-void PullCardManager::RequestGetPullTen() {
-  // Tickets and gems never mix: with fewer than ten tickets a ten pull is a gem pull.
-  if (Tickets() >= kTen) return void(m_dispatcher.SendGetPull(kTen));
-  if (Gems() < PullTenPrice) return game::ShowTip("ui_pullcard_diamon_not_enough");
-  const int32_t left = MaxTodayPullCount - m_todayPullCount;
-  if (left <= 0) return game::ShowTip("ui_pullcard_today_pull_count_max");
-  if (left < kTen) return game::ShowTip("ui_pullcard_today_pull_count_small");
-  m_dispatcher.SendGetPull(kTen);
+void PullCardManager::RequestGetPull(const PullCheck& check) {
+  if (check.count > 0) return void(m_dispatcher.SendGetPull(check.count));
+  game::ShowTip(check.tip);
 }
 
 void PullCardManager::RequestTargetReward(int32_t targetId) {

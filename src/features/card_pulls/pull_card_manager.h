@@ -7,6 +7,7 @@
 
 #include "config/generated/pull_cards.h"
 #include "engine/base/task.h"
+#include "features/card_pulls/pull_checks.h"
 #include "framework/core/singleton.h"
 #include "game/bag/item.h"
 #include "game/bag/prop_data.h"
@@ -69,8 +70,8 @@ class PullCardManager : public framework::Singleton<PullCardManager> {
   PullCardManager() = default;
 
   void RequestInitData() { m_dispatcher.SendDataInit(); }
-  void RequestGetPullOne();
-  void RequestGetPullTen();
+  void RequestGetPullOne() { RequestGetPull(CheckPullOne(Purse(PullOnePrice))); }
+  void RequestGetPullTen() { RequestGetPull(CheckPullTen(Purse(PullTenPrice))); }
   void RequestTargetReward(int32_t targetId);
 
   void InitData(int32_t targetId, int32_t pullPoint, int32_t todayPullCount);
@@ -91,6 +92,8 @@ class PullCardManager : public framework::Singleton<PullCardManager> {
   // Tickets held, and gems.
   int64_t Tickets() const;
   static int64_t Gems();
+  // What the role holds and may still pull today, for a pull of this price.
+  PullPurse Purse(int32_t price) const;
 
   int32_t PullOnePrice = kDefaultPrice;
   int32_t PullTenPrice = kDefaultPrice;
@@ -102,6 +105,7 @@ class PullCardManager : public framework::Singleton<PullCardManager> {
   void OnInit() override;
   void OnDispose() override;
   void InitPullPrice();
+  void RequestGetPull(const PullCheck& check);
   void InitPullTargetInfo();
   void SetCurrentCount(int32_t targetId, int32_t count);
 

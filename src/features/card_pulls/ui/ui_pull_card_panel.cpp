@@ -162,9 +162,7 @@ void UIPullCardOpenPanelView::RunOpening() {
 void UIPullCardOpenPanelView::StartCards() {
   SetActive(GetObject("CenterShow"), true);
   const PullCardManager& pulls = RolePullCards();
-  // Tickets are not counted: "again" is a gem pull.
-  const bool canAgain = pulls.MaxTodayPullCount - pulls.TodayPullCount() > 9 && pulls.Gems() >= pulls.PullTenPrice;
-  SetActive(GetObject("AgainBtn"), canAgain);
+  SetActive(GetObject("AgainBtn"), CanPullAgain(pulls.Purse(pulls.PullTenPrice)));
   ShowViewIndex = 0;
   DoItemShow();
 }
