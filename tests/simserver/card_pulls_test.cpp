@@ -1,5 +1,5 @@
-#include "config/generated/constants.h"
 #include "protocol/legacy/card_pulls.h"
+#include "config/generated/constants.h"
 #include "simserver/card_pulls/pull_card_mgr.h"
 #include "simserver/rules_fixture.h"
 
