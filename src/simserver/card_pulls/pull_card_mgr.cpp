@@ -71,6 +71,8 @@ SPullCardService::SPullCardService(ServerContext& context, const config::Tables&
     }
   }
   if (!m_normalPullBase) framework::KLog::Error("normalPullBase is null");
+  // Made for each request, so the cycle's length is worth a line only when looking closely.
+  framework::KLog::Debug("最大抽奖重置数为:{0}", m_maxPullCount);
   for (const auto& row : tables.TbPullCardDropGroup().DataList()) m_dropRandGroups.try_emplace(row.Id, context, row);
 }
 

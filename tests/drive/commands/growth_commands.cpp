@@ -1,5 +1,6 @@
 // Spending what the campaign has paid as a diligent player would, through the game's own requests.
 #include <algorithm>
+#include <cstdlib>
 
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
@@ -129,7 +130,7 @@ void Grow(Journey& journey, const Outline&) {
   GameRun& run = journey.Run();
   ClaimRewards(run);
   UseItems(run);
-  PullCards(run);
+  if (std::getenv("NO_PULLS") == nullptr) PullCards(run);
   UseItems(run);
   Recruit(run);
   for (const HeroPtr& hero : RoleHeroes().GetBattleHeroList()) {
