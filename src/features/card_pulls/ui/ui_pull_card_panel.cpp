@@ -3,6 +3,7 @@
 #include "config/configure_manager.h"
 #include "config/generated/items.h"
 #include "engine/tween/node_tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_tweens.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/slider.h"
@@ -341,7 +342,9 @@ void UIPullCardPanelView::RefreshRedDots() {
 
 void UIPullCardPanelView::OpenReveal() {
   Refresh();
-  m_openView->SetBaseOrder(SortingOrder() + 2);
+  // The reveal has a canvas of its own, above the effects of the screen.
+  const auto* canvas = GetObject("DetailPanel")->GetComponent<engine::Canvas>();
+  m_openView->SetBaseOrder((canvas ? canvas->SortingOrder() : SortingOrder()) + 2);
   m_openView->SetProp(RolePullCards().LastPullRewardList());
   // A pull made from the reveal itself starts it over.
   if (m_openView->IsShow()) {
