@@ -1,13 +1,12 @@
 // Spending what the campaign has paid as a diligent player would, through the game's own requests.
 #include <algorithm>
-#include <cstdlib>
 
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
 #include "drive/commands/vocabulary.h"
-#include "features/card_pulls/pull_card_manager.h"
 #include "features/campaign/main_level_manager.h"
+#include "features/card_pulls/pull_card_manager.h"
 #include "features/heroes/hero_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/bag/package_manager.h"
@@ -130,7 +129,7 @@ void Grow(Journey& journey, const Outline&) {
   GameRun& run = journey.Run();
   ClaimRewards(run);
   UseItems(run);
-  if (std::getenv("NO_PULLS") == nullptr) PullCards(run);
+  PullCards(run);
   UseItems(run);
   Recruit(run);
   for (const HeroPtr& hero : RoleHeroes().GetBattleHeroList()) {
