@@ -20,6 +20,7 @@
 #include "engine/ui/ui_system.h"
 #include "features/activities/activities_feature.h"
 #include "features/campaign/campaign_feature.h"
+#include "features/card_pulls/card_pulls_feature.h"
 #include "features/heroes/heroes_feature.h"
 #include "features/quests/quests_feature.h"
 #include "features/seven_day/seven_day_feature.h"
@@ -37,9 +38,9 @@ namespace {
 
 // Every feature of the game, the shared layer first. A new feature adds its line here and nowhere else in the shell.
 constexpr void (*kFeatures[])(game::FeatureRegistry&) = {
-    game::RegisterServices,     heroes::RegisterFeature,     campaign::RegisterFeature,
-    tutorial::RegisterFeature,  activities::RegisterFeature, treasure_box::RegisterFeature,
-    seven_day::RegisterFeature, shops::RegisterFeature,      quests::RegisterFeature,
+    game::RegisterServices,      heroes::RegisterFeature,       campaign::RegisterFeature,  tutorial::RegisterFeature,
+    activities::RegisterFeature, treasure_box::RegisterFeature, seven_day::RegisterFeature, shops::RegisterFeature,
+    quests::RegisterFeature,     card_pulls::RegisterFeature,
 };
 
 }  // namespace

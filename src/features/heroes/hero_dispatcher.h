@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/delegate.h"
 #include "engine/base/object.h"
 #include "engine/base/task.h"
 #include "game/bag/item_define.h"
@@ -33,7 +34,8 @@ class HeroDispatcher : public Object {
 
   GameTask<> SendUpgradeHeroLevel(int64_t heroId);
   GameTask<> SendUpgradeHeroStarLevel(int64_t heroId, int32_t fillCommonCount);
-  GameTask<> SendHeroOpen(int32_t heroCfgId);
+  // `noShow` runs when no unlock show follows: the server refused, the call failed, or the hero was shown before.
+  GameTask<> SendHeroOpen(int32_t heroCfgId, Delegate<> noShow = {});
   GameTask<> SendGoBattle(int64_t heroId, int32_t groupIndex);
   GameTask<> ChangeGroupRequest(int32_t groupId);
   GameTask<> SendHeroEquipOn(int64_t heroId, int32_t partId, game::ItemUid itemId);
@@ -44,7 +46,8 @@ class HeroDispatcher : public Object {
   GameTask<> SendHeroEquipOneKeyCompose();
 
   // These replies may also come unasked.
-  void OnS2C_HeroOpen(const live::S2C_HeroOpen& reply);
+  // Whether the unlock show was opened.
+  bool OnS2C_HeroOpen(const live::S2C_HeroOpen& reply);
   void OnS2CHeroBattle(const live::S2C_HeroBattle& reply);
   void OnS2CChangeHeroGroup(const live::S2C_ChangeHeroGroup& reply);
 

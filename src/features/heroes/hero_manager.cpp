@@ -77,6 +77,7 @@ void HeroManager::OnInit() {
 }
 
 void HeroManager::OnLogout() {
+  m_unlockShowWaiters.clear();
   CreateLockedHeroes();
   m_heroPropertyCache.Reset();
   m_groupMgr.ClearData();
@@ -164,15 +165,31 @@ bool HeroManager::IsCanUnlockHero(int32_t heroCfgId) const {
   return hero && CanOpen(*hero);
 }
 
-void HeroManager::NewHero(int32_t heroCfgId) {
+bool HeroManager::NewHero(int32_t heroCfgId) {
   CheckStarRedDot(heroCfgId);
-  if (IsNewFlag(heroCfgId)) return;
+  if (IsNewFlag(heroCfgId)) return false;
   UIHeroNewUnlockPanelParams params;
   params.HeroCfgId = heroCfgId;
   framework::UIMgr::Instance().ShowPanel<UIHeroNewUnlockPanel>(params);
   m_newFlags.insert(heroCfgId);
   RedDotManager::Instance().ChangeValue(red_dot::NewFlag(heroCfgId), 1);
   SaveNewFlag();
+  return true;
+}
+
+void HeroManager::UnlockHeroByItemId(int32_t itemId, Delegate<> finished) {
+  const int32_t heroCfgId = GetHeroIdByUpgradeOrOpenItemId(itemId);
+  if (!IsCanUnlockHero(heroCfgId)) return finished();
+  m_unlockShowWaiters[heroCfgId] = finished;
+  HeroDispatcher.SendHeroOpen(heroCfgId, {&HeroDispatcher, [this, heroCfgId] { OnUnlockShowClosed(heroCfgId); }});
+}
+
+void HeroManager::OnUnlockShowClosed(int32_t heroCfgId) {
+  const auto waiter = m_unlockShowWaiters.find(heroCfgId);
+  if (waiter == m_unlockShowWaiters.end()) return;
+  const Delegate<> finished = waiter->second;
+  m_unlockShowWaiters.erase(waiter);
+  finished();
 }
 
 void HeroManager::RemoveNewFlag(int32_t heroCfgId) {

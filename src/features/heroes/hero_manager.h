@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <set>
 #include <span>
 #include <string_view>
@@ -75,7 +76,12 @@ class HeroManager : public framework::Singleton<HeroManager>, public game::HeroR
     return m_upgradeOrOpenItemToHeroIdDic.ValueOr(itemId);
   }
   bool IsCanUnlockHero(int32_t heroCfgId) const;
-  bool IsCanUnlockHeroByItemId(int32_t itemId) const { return IsCanUnlockHero(GetHeroIdByUpgradeOrOpenItemId(itemId)); }
+  bool IsCanUnlockHeroByItemId(int32_t itemId) const override {
+    return IsCanUnlockHero(GetHeroIdByUpgradeOrOpenItemId(itemId));
+  }
+  void UnlockHeroByItemId(int32_t itemId, Delegate<> finished) override;
+  // The unlock show was closed: tells whoever waits for it.
+  void OnUnlockShowClosed(int32_t heroCfgId);
 
   // Requests (hero_requests.cpp). One that the client can tell will fail shows a tip and is not sent.
   void LevelUp(int64_t heroId);
@@ -106,7 +112,8 @@ class HeroManager : public framework::Singleton<HeroManager>, public game::HeroR
   void UpdateHeroList();
 
   // Presents a hero and marks it as new, unless it is marked already. The marks are kept on the device.
-  void NewHero(int32_t heroCfgId);
+  // Whether it opened the unlock show.
+  bool NewHero(int32_t heroCfgId);
   bool IsNewFlag(int32_t heroCfgId) const { return m_newFlags.contains(heroCfgId); }
   void RemoveNewFlag(int32_t heroCfgId);
 
@@ -149,6 +156,8 @@ class HeroManager : public framework::Singleton<HeroManager>, public game::HeroR
   std::set<int32_t> m_newFlags;
   OrderedMap<int32_t, int32_t> m_careerHeroCount;
   std::deque<int32_t> m_checkAutoUnlockHeroItemIdsQueue;
+  // Who waits for the unlock show of a hero, by its config id.
+  std::map<int32_t, Delegate<>> m_unlockShowWaiters;
 };
 
 // The role's heroes.

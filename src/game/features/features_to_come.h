@@ -8,6 +8,8 @@
 // TODO(card-pulls): PullCardBtn (1017) opens UIPullCardPanel; its dot is PullCardRedDot on MAIN_UI_PULLCARD.
 // TODO(quests): QuestManager: Init, Logout (ClearData), Dispose.
 // TODO(quests): QuestBtn (1012) opens UIQuestPanel; its dot is QuestBtnRedDot on MAIN_UI_QUEST.
+// TODO(shops): DailyLimitShopManager and PayRechargeManager: Init, Logout (ClearInfoData, ClearData) and Dispose.
+// TODO(shops): ShopBtn opens UIShopPanel; RealMoneyBorder (1010), made tappable, opens it with viewIndex 1.
 // TODO(treasure-box): ActiveTreasureBoxManager: Boot, and RequestInit on EnterGame.
 // TODO(treasure-box): the page kMenuTreasureBox, ChestBtn (unlock TREASUREBOX_UNLOCK_ID), shows
 // UIActiveTreasureBoxPanel, dot MAIN_UI_BAOXIANG.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/base/delegate.h"
 #include "game/bag/item_define.h"
 #include "game/role/hero_data.h"
 
@@ -24,6 +25,11 @@ class HeroRoster {
   virtual void CalcCareerHeroCount() = 0;
   // Unlocks the heroes whose shards are among these items, once there are enough.
   virtual void CheckAutoUnlockHero(std::span<const int32_t> itemIds) = 0;
+  // Whether this item's hero is still locked and the role holds enough to unlock it.
+  virtual bool IsCanUnlockHeroByItemId(int32_t itemId) const = 0;
+  // Unlocks this item's hero through the server and shows it. `finished` runs once: when that show is closed, or at
+  // once when no show comes, because the unlock was refused, failed or was not due.
+  virtual void UnlockHeroByItemId(int32_t itemId, Delegate<> finished) = 0;
   virtual void RequestHeroEquipOn(int64_t heroId, int32_t partId, ItemUid itemId) = 0;
   virtual void RequestHeroEquipOff(int64_t heroId, int32_t partId, ItemUid itemId) = 0;
 };

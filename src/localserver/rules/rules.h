@@ -27,5 +27,6 @@ void AddQuestService(ServiceBook& services);
 void AddChatCommands(ServiceBook& services);
 void AddPayService(ServiceBook& services);
 void AddShopService(ServiceBook& services);
+void AddCardPullService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

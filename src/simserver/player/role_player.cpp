@@ -57,7 +57,8 @@ SRolePlayer::SRolePlayer(ServerContext& context, int64_t roleId, int64_t account
       m_offlineRewardMgr(*this),
       m_guideMgr(*this),
       m_treasureBoxMgr(*this),
-      m_questMgr(*this) {
+      m_questMgr(*this),
+      m_pullCardMgr(*this) {
   m_roleData.RoleId = roleId;
   m_roleData.AccountId = accountId;
 }
@@ -77,6 +78,7 @@ void SRolePlayer::LoadFromDB(const DBPlayer& record) {
   m_treasureBoxMgr.LoadData(record.ActiveTreasureBoxData);
   m_payRechargeMgr.LoadData(record.Pay);
   m_questMgr.LoadData(record.QuestData);
+  m_pullCardMgr.LoadData(record.PullCardData);
   m_context.saves.Load(*this, record);
 }
 
@@ -101,6 +103,7 @@ DBPlayer SRolePlayer::GetDBData() const {
   record.ActiveTreasureBoxData = m_treasureBoxMgr.GetDBData();
   record.Pay = m_payRechargeMgr.GetDBData();
   record.QuestData = m_questMgr.GetDBData();
+  record.PullCardData = m_pullCardMgr.GetDBData();
   m_context.saves.Store(*this, record);
   return record;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "protocol/message.h"
+#include "simserver/card_pulls/pull_card_mgr.h"
 #include "simserver/heroes/hero_manager.h"
 #include "simserver/items/item_manager.h"
 #include "simserver/levels/guide_mgr.h"
@@ -78,6 +79,7 @@ class SRolePlayer {
   SPayRechargeMgr& PayRechargeMgr() { return m_payRechargeMgr; }
   const SPayRechargeMgr& PayRechargeMgr() const { return m_payRechargeMgr; }
   SQuestManager& QuestMgr() { return m_questMgr; }
+  SPullCardMgr& PullCardMgr() { return m_pullCardMgr; }
   DBLiveData& LiveData() { return m_kept.Live; }
 
   // Tells the services that count what the role achieves.
@@ -135,8 +137,8 @@ class SRolePlayer {
   SActiveTreasureBoxMgr m_treasureBoxMgr;
   SPayRechargeMgr m_payRechargeMgr;
   SQuestManager m_questMgr;
+  SPullCardMgr m_pullCardMgr;
   // The record as loaded. Sections that no manager owns go back to the file from here.
-  // TODO(gacha-shop): a manager for PullCardData.
   DBPlayer m_kept;
   Outbox m_outbox;
 };

@@ -6,6 +6,7 @@
 #include "config/generated/constants.h"
 #include "drive/commands/vocabulary.h"
 #include "features/campaign/main_level_manager.h"
+#include "features/card_pulls/pull_card_manager.h"
 #include "features/heroes/hero_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/bag/package_manager.h"
@@ -62,6 +63,30 @@ void UseItems(GameRun& run) {
   }
 }
 
+// Tickets and every ten pulls' worth of gems go into pulls, and each target reached is claimed.
+void PullCards(GameRun& run) {
+  card_pulls::PullCardManager& pulls = card_pulls::RolePullCards();
+  pulls.RequestInitData();
+  AwaitReply(run);
+  for (int32_t pulled = pulls.TodayPullCount(); pulls.MaxTodayPullCount > pulled; pulled = pulls.TodayPullCount()) {
+    if (card_pulls::CheckPullTen(pulls.Purse(pulls.PullTenPrice)).count > 0) {
+      pulls.RequestGetPullTen();
+    } else if (pulls.Tickets() >= 1) {
+      pulls.RequestGetPullOne();
+    } else {
+      break;
+    }
+    AwaitReply(run);
+    if (pulls.TodayPullCount() == pulled) throw Failure("a pull was refused");
+  }
+  while (pulls.GetPullTargetInfo() && pulls.PullPoint() >= pulls.TargetCount()) {
+    const int32_t target = pulls.TargetRewardId();
+    pulls.RequestTargetReward(target);
+    AwaitReply(run);
+    if (pulls.TargetRewardId() == target) throw Failure(fmt::format("pull target {} was refused", target));
+  }
+}
+
 void Recruit(GameRun& run) {
   for (const HeroPtr& hero : RoleHeroes().GetHeroDatas()) {
     if (heroes::HeroManager::CanOpen(*hero)) {
@@ -103,6 +128,8 @@ void RaiseLevels(GameRun& run) {
 void Grow(Journey& journey, const Outline&) {
   GameRun& run = journey.Run();
   ClaimRewards(run);
+  UseItems(run);
+  PullCards(run);
   UseItems(run);
   Recruit(run);
   for (const HeroPtr& hero : RoleHeroes().GetBattleHeroList()) {

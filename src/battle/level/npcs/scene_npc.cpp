@@ -70,7 +70,9 @@ void SceneNPC::SetHp(int64_t hp) {
 }
 
 void SceneNPC::OnClick() {
-  // TODO(card-pulls): for ENPCType::PullCard, show UIPullCardPanel and hide UIMainPanel
+  if (m_type != ENPCType::PullCard) return;
+  framework::UIMgr::Instance().ShowPanel("UIPullCardPanel");
+  framework::UIMgr::Instance().HidePanel("UIMainPanel");
 }
 
 void SceneNPC::OnDead() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "config/generated/constants.h"
 #include "config/generated/general.h"
 #include "config/generated/gifts.h"
 #include "config/generated/items.h"
@@ -11,6 +12,9 @@
 
 namespace emberwick::content {
 namespace {
+
+// Gems for one pull and for ten.
+constexpr int kPullPrices = 1009;
 
 void CheckItems(const TableRules& rules) {
   for (const auto& item : rules.Tables().TbItemBase().DataList()) {
@@ -42,14 +46,37 @@ void CheckItems(const TableRules& rules) {
 void CheckPulls(const TableRules& rules) {
   enum PullRule { kNormal = 1, kFirstPulls, kGuaranteed };
   const auto rows = rules.Tables().TbPullCardBase().DataList();
-  std::set<int> types;
   std::set<int> positions;
+  int normalRows = 0;
+  int firstPullRows = 0;
   for (const auto& row : rows) {
-    rules.Require(types.insert(row.Type).second || row.Type != kFirstPulls, row, "Type",
-                  "only one row can be of type 2");
+    normalRows += row.Type == kNormal;
+    firstPullRows += row.Type == kFirstPulls;
+    rules.Require(row.Type != kNormal || normalRows == 1, row, "Type", "only one row can be of type 1");
+    rules.Require(row.Type != kFirstPulls || firstPullRows == 1, row, "Type", "only one row can be of type 2");
     rules.Require(row.Type != kGuaranteed || positions.insert(row.Num).second, row, "Num", "this position is taken");
   }
-  if (!rows.empty()) rules.Require(types.contains(kNormal), rows.front(), "Type", "no row is of type 1");
+  if (!rows.empty()) rules.Require(normalRows > 0, rows.front(), "Type", "no row is of type 1");
+  // A pull brings a hero or a hero's shards, and nothing else.
+  const auto& items = rules.Tables().TbItemBase();
+  for (const auto& group : rules.Tables().TbPullCardDropGroup().DataList()) {
+    for (const auto& [field, drops] :
+         {std::pair{"DropItemMust", &group.DropItemMust}, std::pair{"DropItemRandom", &group.DropItemRandom}}) {
+      for (const auto& drop : *drops) {
+        const auto* item = items.GetOrDefault(drop.ItemId);
+        rules.Require(!item || item->ItemType == config::item_type::kHeroShard, group, field,
+                      "a pull can only bring hero items (type 1)");
+      }
+    }
+  }
+  // The chain never ends, since each target names a next one; what each step asks must be something.
+  for (const auto& target : rules.Tables().TbPullCardTarget().DataList()) {
+    rules.Require(target.NeedNum > 0, target, "NeedNum", "a target must cost points");
+  }
+  if (const auto* prices = rules.Tables().TbConstDefine().GetOrDefault(kPullPrices)) {
+    rules.Require(prices->ValueList.size() >= 2 && std::ranges::all_of(prices->ValueList, [](int p) { return p > 0; }),
+                  *prices, "ValueList", "the prices of one pull and of ten must be above 0");
+  }
   rules.RequireRow<config::TbPullCardTarget>(1);
 }
 

@@ -112,6 +112,7 @@ void UIHeroNewUnlockPanelView::StartShowEffect() {
 void UIHeroNewUnlockPanelView::OnConfirm() {
   framework::UIMgr::Instance().HidePanel<UIHeroNewUnlockPanel>();
   HeroEvents::Instance().OnEvent(HeroEvent::HeroOpenShowFinished);
+  RoleHeroes().OnUnlockShowClosed(m_showHeroId);
   RoleHeroes().DoExecuteAutoUnlockHero();
 }
 

@@ -1,0 +1,33 @@
+#include "features/card_pulls/card_pulls_feature.h"
+
+#include "engine/scene/component_registry.h"
+#include "features/card_pulls/card_pull_events.h"
+#include "features/card_pulls/pull_card_manager.h"
+#include "features/card_pulls/ui/ui_pull_card_panel.h"
+#include "framework/presentation/ui/ui_mgr.h"
+#include "game/features/feature_registry.h"
+#include "game/unlocks/unlock_define.h"
+
+namespace emberwick::card_pulls {
+namespace {
+
+constexpr int32_t kPullCardUnlockId = game::UnlockDefine::PULLCARD_UNLOCK_ID;
+
+}  // namespace
+
+void RegisterFeature(game::FeatureRegistry& registry) {
+  using game::Step;
+  registry.OnStep(Step::Init, "PullCardManager", [] { PullCardManager::Instance().Init(); });
+  registry.OnStep(Step::EnterGame, "PullCardDispatcher", [] { PullCardManager::Instance().RequestInitData(); });
+  registry.OnStep(Step::Logout, "PullCardManager", [] { PullCardManager::Instance().ClearData(); });
+  registry.OnStep(Step::Dispose, "PullCardManager", [] { PullCardManager::Instance().Dispose(); });
+  registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIPullCardPanel>(); });
+  registry.Events<PullCardEvent>();
+  registry.Entry({.button = "PullCardBtn",
+                  .unlockId = kPullCardUnlockId,
+                  .open = [] { framework::UIMgr::Instance().ShowPanel("UIPullCardPanel"); },
+                  .redDot = "MAIN_UI_PULLCARD",
+                  .dotNode = "PullCardRedDot"});
+}
+
+}  // namespace emberwick::card_pulls
