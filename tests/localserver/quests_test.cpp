@@ -86,5 +86,20 @@ TEST_F(QuestRulesTest, ARestartKeepsTheQuestsAndTheChain) {
   EXPECT_EQ(ash->Last<live::S2C_QuestAchievementInit>().questachievementlist(0).count(), 1);
 }
 
+TEST_F(QuestRulesTest, KillsOfTheLastSecondAreKeptWhenTheRoleLeaves) {
+  Enter();
+  ASSERT_EQ(ash->Call(ask::EnterLevel(1, 2)).error(), 0);
+  live::C2S_BattleKillMonster_Test kill;
+  kill.set_monsterid(kRat);
+  for (int i = 0; i < 3; ++i) ash->Send(kill);
+  ash->Settle();
+  ash.reset();
+  server->Poll();
+
+  ash = Connect();
+  ash->Enter("ash");
+  EXPECT_EQ(ash->Last<live::S2C_QuestInit>().questlist(0).count(), 3);
+}
+
 }  // namespace
 }  // namespace emberwick::localserver
