@@ -20,6 +20,7 @@
 #include "engine/ui/ui_system.h"
 #include "features/campaign/campaign_feature.h"
 #include "features/heroes/heroes_feature.h"
+#include "features/quests/goals/daily_goal_feature.h"
 #include "features/tutorial/tutorial_feature.h"
 #include "framework/presentation/presentation_components.h"
 #include "framework/presentation/ui/register_components.h"
@@ -36,6 +37,7 @@ constexpr void (*kFeatures[])(game::FeatureRegistry&) = {
     heroes::RegisterFeature,
     campaign::RegisterFeature,
     tutorial::RegisterFeature,
+    quests::RegisterDailyGoals,
 };
 
 }  // namespace

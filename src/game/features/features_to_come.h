@@ -13,7 +13,6 @@
 // UIActiveTreasureBoxPanel, dot MAIN_UI_BAOXIANG.
 // TODO(quests): QuestManager: Init, Logout (ClearData), Dispose.
 // TODO(quests): QuestBtn (1012) opens UIQuestPanel; its dot is QuestBtnRedDot on MAIN_UI_QUEST.
-// TODO(daily-goals): DailyGoalManager: Init, RequestInitData on EnterGame, Logout (ClearData), Dispose.
 // TODO(seven-day): SevenDayMgr: Init, Logout (OnLogout), Dispose.
 // TODO(seven-day): SevenDayBtn (1024) opens UISevenDayPanel with TabIndex 1, and shows while
 // SevenDayMgr::IsCanGetReward, checked again on SevenDayEnd; its dot is SevenDayRedDot on MAIN_UI_SEVENDAY.

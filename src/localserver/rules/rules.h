@@ -21,5 +21,6 @@ void AddLevelService(ServiceBook& services);
 void AddEnergyService(ServiceBook& services);
 void AddGuideService(ServiceBook& services);
 void AddChatCommands(ServiceBook& services);
+void AddDailyGoalService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

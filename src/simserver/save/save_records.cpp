@@ -43,7 +43,9 @@ RECORD_FIELDS(DBPullCardData, TotalPullCount, CurrentPullCount, TargetRewardId, 
 RECORD_FIELDS(DBGuideData, Data, SceneGuideData, FirstGuide)
 RECORD_FIELDS(DBCounter, ItemId, Count)
 RECORD_FIELDS(DBWornItem, HeroId, PartId, Item)
-RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay)
+RECORD_FIELDS(DBDailyGoal, CfgId, Count, Status)
+RECORD_FIELDS(DBDailyGoalSet, Type, EndTime, Point, Goals, ClaimedRewards)
+RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, DailyGoals)
 RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, RealMoney, GoldMoney, ServerId, RoleExp,
               HeroExp, SceneGuide, Pay, HeroData, MainLevelData, PackageData, QuestData, ActiveTreasureBoxData,
               OfflineRewardData, PullCardData, GuideData, Live)

@@ -147,6 +147,22 @@ struct DBWornItem {
   DBItem Item;
 };
 
+// One daily or weekly goal of the period under way.
+struct DBDailyGoal {
+  int32_t CfgId = 0;
+  int32_t Count = 0;
+  int32_t Status = 0;  // 2 once its reward is taken.
+};
+
+// The goals of one type in the period under way, and its points.
+struct DBDailyGoalSet {
+  int32_t Type = 0;
+  int64_t EndTime = 0;  // Milliseconds since 1970.
+  int32_t Point = 0;
+  std::vector<DBDailyGoal> Goals;
+  std::vector<int32_t> ClaimedRewards;
+};
+
 // What only the live protocol knows of a role.
 struct DBLiveData {
   int32_t Energy = 0;
@@ -154,6 +170,7 @@ struct DBLiveData {
   std::vector<DBWornItem> WornItems;
   std::vector<int32_t> ClaimedCountRewards;
   int32_t LoginDay = 0;  // Of the last entry: local days since 1 January 1970.
+  std::vector<DBDailyGoalSet> DailyGoals;
 };
 
 struct DBPlayer {
