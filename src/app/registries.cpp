@@ -20,7 +20,7 @@
 #include "engine/ui/ui_system.h"
 #include "features/campaign/campaign_feature.h"
 #include "features/heroes/heroes_feature.h"
-#include "features/quests/goals/daily_goal_feature.h"
+#include "features/quests/quests_feature.h"
 #include "features/tutorial/tutorial_feature.h"
 #include "framework/presentation/presentation_components.h"
 #include "framework/presentation/ui/register_components.h"
@@ -33,11 +33,8 @@ namespace {
 
 // Every feature of the game, the shared layer first. A new feature adds its line here and nowhere else in the shell.
 constexpr void (*kFeatures[])(game::FeatureRegistry&) = {
-    game::RegisterServices,
-    heroes::RegisterFeature,
-    campaign::RegisterFeature,
-    tutorial::RegisterFeature,
-    quests::RegisterDailyGoals,
+    game::RegisterServices,    heroes::RegisterFeature, campaign::RegisterFeature,
+    tutorial::RegisterFeature, quests::RegisterFeature,
 };
 
 }  // namespace

@@ -61,7 +61,9 @@ void TabHost::Select(int32_t index) {
   m_selected = index;
   m_tabs.Select(index);
   // A page chosen again is hidden too, so that it is shown afresh.
-  for (const Slot& slot : m_pages) slot.page.view->Hide();
+  for (const Slot& slot : m_pages) {
+    if (slot.page.view) slot.page.view->Hide();
+  }
   if (!HasPage(index)) return;
   Slot& slot = m_pages[static_cast<size_t>(index)];
   if (slot.page.view->IsLoaded()) {
@@ -73,7 +75,7 @@ void TabHost::Select(int32_t index) {
 
 void TabHost::Dispose() {
   for (Slot& slot : m_pages) {
-    slot.page.view->Dispose();
+    if (slot.page.view) slot.page.view->Dispose();
     slot.isRequested = false;
   }
 }

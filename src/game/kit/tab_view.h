@@ -66,8 +66,8 @@ class TabHost : public Object {
   // Loads with the screen's own sub-panel loading.
   static Loader LoaderOf(framework::UIPanelView& screen);
 
-  // One tab for each child of `tabs`, of which the first have pages, in order. A tapped tab is chosen. `onPage` is
-  // told of a chosen page that is loaded: it fills the page and shows it.
+  // One tab for each child of `tabs`, of which the first have pages, in order; a page without a view is none. A tapped
+  // tab is chosen. `onPage` is told of a chosen page that is loaded: it fills the page and shows it.
   void Init(engine::Node* tabs, engine::Node* container, std::vector<Page> pages, Loader load,
             Delegate<void(int32_t)> onPage);
   // Hears each tap in place of the host, for a screen that chooses for itself with Select.
@@ -89,7 +89,9 @@ class TabHost : public Object {
     bool isRequested = false;
   };
 
-  bool HasPage(int32_t index) const { return index >= 0 && static_cast<size_t>(index) < m_pages.size(); }
+  bool HasPage(int32_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < m_pages.size() && PageAt(index).view;
+  }
   const Page& PageAt(int32_t index) const { return m_pages[static_cast<size_t>(index)].page; }
   void OnClick(TabView* tab);
   void OnArrived(int32_t index, engine::Node* root);

@@ -5,12 +5,11 @@
 #include "engine/ui/widgets/slider.h"
 #include "features/quests/goals/daily_goal_events.h"
 #include "features/quests/goals/daily_goal_manager.h"
+#include "features/quests/quest_pages.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/core/text/string_helper.h"
 #include "framework/presentation/ui/ui_mgr.h"
-#include "game/kit/main_screen_params.h"
 #include "game/kit/ui_sprite_atlas.h"
-#include "game/tips/tips_system_manager.h"
 
 namespace emberwick::quests {
 namespace {
@@ -57,7 +56,6 @@ void UIDailyGoalItemView::SetData(const DailyGoalInfo* goal, Handler go, Handler
   SetActive(GetObject("GetBtn"), !isDone && isMet);
   SetActive(GetObject("GoBtn"), !isDone && !isMet && goal->HasUINavigate());
   SetActive(GetObject("ProgressBtn"), !isDone && !isMet && !goal->HasUINavigate());
-  SetActive(GetObject("DoneMark"), isDone);
 
   auto* slider = GetObject<engine::Slider>("ProgressSlider");
   if (isMet) {
@@ -184,6 +182,8 @@ void UIDailyGoalPanelView::LoadData() {
   }
   m_list.Reload(m_goals.size());
   SetText(GetObject("Point"), std::to_string(set ? set->Point : 0));
+  SetText(GetObject("PointCaption"),
+          Localize(GoalType == kDailyGoalDay ? "ui_daily_goal_day_points" : "ui_daily_goal_week_points"));
   const auto rewards = set ? set->GetRewardList() : std::vector<DailyGoalRewardInfoPtr>{};
   for (size_t i = 0; i < m_rewardItems.size(); ++i) {
     UIDailyGoalAchievementRewardItem& chest = *m_rewardItems[i];
@@ -238,12 +238,7 @@ void UIDailyGoalPanelView::OnGoTo(int32_t cfgId) {
   const DailyGoalObject* set = Set();
   const DailyGoalInfo* goal = set ? set->GetInfo(cfgId) : nullptr;
   if (!goal || !goal->HasUINavigate()) return;
-  const std::string name = goal->OpenUi().front();
-  if (const std::optional<int> page = game::TipsSystemManager::GetMainPanelSubIndex(name)) {
-    game::ShowMainScreenAt(*page);
-  } else {
-    framework::UIMgr::Instance().ShowPanel(name);
-  }
+  GoToPanel(goal->OpenUi().front(), {});
   OnClickReturn();
 }
 
