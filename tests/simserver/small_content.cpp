@@ -2,6 +2,7 @@
 
 #include "config/generated/constants.h"
 #include "config/generated/general.h"
+#include "config/generated/goals.h"
 #include "config/generated/guides.h"
 #include "config/generated/heroes.h"
 #include "config/generated/items.h"
@@ -166,6 +167,34 @@ void AddTheRest(Tables& tables) {
   tables.Set(TbKeywords(keywords));
 }
 
+// Daily goals: a kill goal and a login goal, a weekly kill goal, and point chests for both.
+void AddDailyGoals(Tables& tables) {
+  std::vector<CfgDailyGoalBase> goals;
+  const auto goal = [&](int32_t id, uint8_t type, uint8_t kind, int32_t target, std::vector<CfgNeedItem> rewards) {
+    CfgDailyGoalBase& row = AddRow(goals, id);
+    row.Type = type;
+    row.TargetType = kind;
+    row.ParamsList = {target};
+    row.Rewards = std::move(rewards);
+  };
+  goal(kDailyKills, 1, 9, 2, {Need(kDailyPoints, 20), Need(kGold, 5)});
+  goal(kDailyLogin, 1, 19, 1, {Need(kDailyPoints, 20), Need(kWeeklyPoints, 10)});
+  goal(kWeeklyKills, 2, 9, 3, {Need(kWeeklyPoints, 30)});
+  tables.Set(TbDailyGoalBase(goals));
+
+  std::vector<CfgDailyGoalReward> chests;
+  const auto chest = [&](int32_t id, uint8_t type, int32_t need, CfgNeedItem reward) {
+    CfgDailyGoalReward& row = AddRow(chests, id);
+    row.Type = type;
+    row.Need = need;
+    row.Rewards = {reward};
+  };
+  chest(101, 1, 20, Need(kGems, 3));
+  chest(102, 1, 40, Need(kGems, 4));
+  chest(201, 2, 30, Need(kGold, 9));
+  tables.Set(TbDailyGoalRewardBase(chests));
+}
+
 }  // namespace
 
 const ServerContent& Content() {
@@ -177,6 +206,7 @@ const ServerContent& Content() {
   AddHeroes(content.Tables);
   AddChapters(content);
   AddTheRest(content.Tables);
+  AddDailyGoals(content.Tables);
   return content;
 }
 

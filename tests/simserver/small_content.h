@@ -29,6 +29,13 @@ inline constexpr int32_t kHourglass = 1201;  // 100 seconds of offline reward.
 inline constexpr int32_t kRat = 3001;   // An ordinary monster.
 inline constexpr int32_t kOgre = 3002;  // A boss.
 
+// Daily goals: 2 kills and 1 login a day, and 3 kills a week; chests at 20 and 40 daily points and 30 weekly.
+inline constexpr int32_t kDailyPoints = 91020001;
+inline constexpr int32_t kWeeklyPoints = 91020002;
+inline constexpr int32_t kDailyKills = 11;
+inline constexpr int32_t kDailyLogin = 12;
+inline constexpr int32_t kWeeklyKills = 21;
+
 // Heroes 1 to 12 are of career 1, and 1 and 2 are the starting heroes. They have three levels and three stars; the
 // first level costs 100 gold, 50 experience and 2 ore.
 //
