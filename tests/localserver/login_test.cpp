@@ -35,7 +35,7 @@ TEST_F(LoginTest, ANewPlayerIsToldEverythingUnasked) {
   EXPECT_EQ(client->Last<live::S2C_HeroData>().herolist_size(), 2);
   EXPECT_THAT(client->TakePushNames(),
               ElementsAre("S2C_EnterGame", "S2C_HeroData", "S2C_HeroGroupData", "S2C_Package_ItemInfo", "S2C_MainLevel",
-                          "S2C_CurrencyChange", "S2C_GuideData"));
+                          "S2C_CurrencyChange", "S2C_GuideData", "S2C_QuestInit", "S2C_QuestAchievementInit"));
   EXPECT_EQ(server->ReceivedCount("C2G_EnterGame"), 1);
   EXPECT_EQ(client->Call(Login("new", "wrong")).error(), ErrorCode::ERR_AccountPasswordError);
   EXPECT_EQ(client->Call(Login("../new", "secret")).error(), ErrorCode::ERR_AccountOrPasswordError);

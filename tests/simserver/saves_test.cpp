@@ -49,11 +49,12 @@ TEST_F(SavesTest, ADamagedFileIsReportedAndLeftAlone) {
   }
 }
 
+// The quests, of the small game's rows, go through their manager and come back the same.
 TEST_F(SavesTest, SectionsWithoutAManagerSurviveALoadAndASave) {
   const auto before = nlohmann::json::parse(R"({"RoleId":5,"GoldMoney":9007199254740993,
     "Pay":{"PayInfos":[{"PayId":1,"IsFirst":1}]},
-    "QuestData":{"ArchievementCfgId":-1,"QuestInfos":[{"Id":2,"CfgId":3,"Status":1,"CurrentProcess":4}],
-                 "AchievementInfos":[{"Id":5,"CfgId":5,"Count":6,"Status":1}]},
+    "QuestData":{"ArchievementCfgId":-1,"QuestInfos":[{"Id":2,"CfgId":12,"Status":1,"CurrentProcess":4}],
+                 "AchievementInfos":[{"Id":3,"CfgId":3,"Count":6,"Status":1}]},
     "ActiveTreasureBoxData":{"Point":7,"PointRewardId":8,"Items":[{"Id":9,"OpenCount":10}]},
     "OfflineRewardData":{"ChapterId":2,"LastRewardTime":638000000000000001,"ItemTimes":[{"ItemId":1,"BalanceTime":0.1}]},
     "PullCardData":{"TotalPullCount":11,"CurrentPullCount":12,"TargetRewardId":13,"PullPoint":14,"TodayPullCount":15,

@@ -8,6 +8,7 @@
 #include "config/generated/items.h"
 #include "config/generated/main_levels.h"
 #include "config/generated/monsters.h"
+#include "config/generated/quests.h"
 
 namespace emberwick::simserver::small {
 namespace {
@@ -195,6 +196,33 @@ void AddDailyGoals(Tables& tables) {
   tables.Set(TbDailyGoalRewardBase(chests));
 }
 
+// Quests: see kQuestKills and the rest in the header.
+void AddQuests(Tables& tables) {
+  std::vector<CfgQuestBase> quests;
+  const auto quest = [&](int32_t id, int32_t preId, uint8_t kind, std::vector<int32_t> params) -> CfgQuestBase& {
+    CfgQuestBase& row = AddRow(quests, id);
+    row.PreId = preId;
+    row.TargetType = kind;
+    row.ParamsList = std::move(params);
+    row.Rewards = {Need(kGold, id)};
+    return row;
+  };
+  quest(kQuestKills, 0, 9, {2}).NextId = {kQuestBoss, kQuestAnyLevel};
+  quest(kQuestHeroLevel, 0, 1, {3, 1});
+  quest(kQuestChapterLevels, 0, 6, {2, 1});
+  quest(kQuestBoss, kQuestKills, 10, {1});
+  quest(kQuestAnyLevel, kQuestKills, 2, {2});
+  tables.Set(TbQuestBase(quests));
+
+  std::vector<CfgQuestAchievement> achievements;
+  for (const int32_t id : {1, 2, 3}) {
+    CfgQuestAchievement& row = AddRow(achievements, id);
+    row.Num = 2;
+    row.Rewards = {Need(kGems, 10 * id)};
+  }
+  tables.Set(TbQuestAchievement(achievements));
+}
+
 }  // namespace
 
 const ServerContent& Content() {
@@ -207,6 +235,7 @@ const ServerContent& Content() {
   AddChapters(content);
   AddTheRest(content.Tables);
   AddDailyGoals(content.Tables);
+  AddQuests(content.Tables);
   return content;
 }
 

@@ -26,6 +26,14 @@ inline constexpr int32_t kChest = 4001;      // 10 gold, and 2 ore or 1 shard.
 inline constexpr int32_t kChoice = 5001;     // 3 ore or 2 shards.
 inline constexpr int32_t kHourglass = 1201;  // 100 seconds of offline reward.
 
+// A new role is given quests 11 to 13. Completing 11 (two kills) gives 14 (a boss) and 15 (any hero at level 2).
+// Each quest pays its id in gold. Achievements 1 to 3 each count two completed quests and pay 10 gems times the id.
+inline constexpr int32_t kQuestKills = 11;
+inline constexpr int32_t kQuestHeroLevel = 12;      // Hero 1 at level 3.
+inline constexpr int32_t kQuestChapterLevels = 13;  // Two levels of chapter 1.
+inline constexpr int32_t kQuestBoss = 14;
+inline constexpr int32_t kQuestAnyLevel = 15;
+
 inline constexpr int32_t kRat = 3001;   // An ordinary monster.
 inline constexpr int32_t kOgre = 3002;  // A boss.
 

@@ -20,6 +20,7 @@ void AddItemService(ServiceBook& services);
 void AddLevelService(ServiceBook& services);
 void AddEnergyService(ServiceBook& services);
 void AddGuideService(ServiceBook& services);
+void AddQuestService(ServiceBook& services);
 void AddChatCommands(ServiceBook& services);
 void AddDailyGoalService(ServiceBook& services);
 

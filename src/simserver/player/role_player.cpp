@@ -55,7 +55,8 @@ SRolePlayer::SRolePlayer(ServerContext& context, int64_t roleId, int64_t account
       m_levelMgr(*this),
       m_packageMgr(context.Tables()),
       m_offlineRewardMgr(*this),
-      m_guideMgr(*this) {
+      m_guideMgr(*this),
+      m_questMgr(*this) {
   m_roleData.RoleId = roleId;
   m_roleData.AccountId = accountId;
 }
@@ -72,6 +73,7 @@ void SRolePlayer::LoadFromDB(const DBPlayer& record) {
   m_packageMgr.LoadData(record.PackageData);
   m_offlineRewardMgr.LoadData(record.OfflineRewardData);
   m_guideMgr.LoadData(record.GuideData);
+  m_questMgr.LoadData(record.QuestData);
   m_context.saves.Load(*this, record);
 }
 
@@ -93,6 +95,7 @@ DBPlayer SRolePlayer::GetDBData() const {
   record.PackageData = m_packageMgr.GetDBData();
   record.OfflineRewardData = m_offlineRewardMgr.GetDBData();
   record.GuideData = m_guideMgr.GetDBData();
+  record.QuestData = m_questMgr.GetDBData();
   m_context.saves.Store(*this, record);
   return record;
 }

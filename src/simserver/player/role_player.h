@@ -15,6 +15,7 @@
 #include "simserver/levels/guide_mgr.h"
 #include "simserver/levels/level_mgr.h"
 #include "simserver/levels/offline_reward_mgr.h"
+#include "simserver/quests/quest_manager.h"
 #include "simserver/server_context.h"
 
 namespace emberwick::simserver {
@@ -70,6 +71,7 @@ class SRolePlayer {
   SPackageManager& PackageMgr() { return m_packageMgr; }
   SOfflineRewardMgr& OfflineRewardMgr() { return m_offlineRewardMgr; }
   SGuideMgr& GuideMgr() { return m_guideMgr; }
+  SQuestManager& QuestMgr() { return m_questMgr; }
   DBLiveData& LiveData() { return m_kept.Live; }
 
   // Tells the services that count what the role achieves.
@@ -124,8 +126,9 @@ class SRolePlayer {
   SPackageManager m_packageMgr;
   SOfflineRewardMgr m_offlineRewardMgr;
   SGuideMgr m_guideMgr;
+  SQuestManager m_questMgr;
   // The record as loaded. Sections that no manager owns go back to the file from here.
-  // TODO(quests), TODO(gacha-shop): managers for QuestData, Pay, ActiveTreasureBoxData and PullCardData.
+  // TODO(gacha-shop): managers for Pay, ActiveTreasureBoxData and PullCardData.
   DBPlayer m_kept;
   Outbox m_outbox;
 };

@@ -12,6 +12,7 @@
 #include "config/generated/heroes.h"
 #include "config/generated/main_levels.h"
 #include "config/generated/quests.h"
+#include "config/shared_rules.h"
 #include "content/tables/table_rules.h"
 
 namespace emberwick::content {
@@ -59,10 +60,44 @@ void CheckQuestConditions(const TableRules& rules) {
     const bool namesHero = kind == kHeroLevel || kind == kHeroStar;
     const bool takesTwo = namesHero || kind == kChapterLevels || kind == kHeroesAtLevel || kind == kHeroesAtStar;
     rules.Require(kind >= 1 && kind <= kLastKind, row, "TargetType", fmt::format("there is no kind {}", kind));
+    rules.Require(kind < 1 || kind > kLastKind || config::IsCountedTargetKind(kind), row, "TargetType",
+                  fmt::format("nothing in the game makes kind {} happen, so the server does not count it", kind));
     rules.Require(row.ParamsList.size() >= (takesTwo ? 2u : 1u), row, "ParamsList", "too short for this TargetType");
     if (namesHero && row.ParamsList.size() > 1) {
       rules.RequireRef<config::TbHeroBase>(row.ParamsList[1], row, "ParamsList");
     }
+  }
+}
+
+// Every quest is reached from one that a new role is given, PreId 0, through the NextId of the one before it.
+void CheckQuestChains(const TableRules& rules) {
+  const config::TbQuestBase& quests = rules.Tables().TbQuestBase();
+  for (const auto& row : quests.DataList()) {
+    for (const int next : row.NextId) {
+      const auto* follower = quests.GetOrDefault(next);
+      rules.Require(!follower || follower->PreId == row.Id, row, "NextId",
+                    fmt::format("quest {} does not name this one as its PreId", next));
+    }
+    const config::CfgQuestBase* link = &row;
+    size_t steps = 0;
+    while (link && link->PreId != 0 && steps++ <= quests.DataList().size()) {
+      const auto* before = quests.GetOrDefault(link->PreId);
+      const bool isNamed = before && std::ranges::count(before->NextId, link->Id) > 0;
+      link = isNamed ? before : nullptr;
+    }
+    rules.Require(link && link->PreId == 0, row, "PreId",
+                  "its chain must start at a quest with PreId 0, each naming the next in its NextId");
+    for (const auto& reward : row.Rewards) rules.Require(reward.Num > 0, row, "Rewards", "a reward pays at least 1");
+  }
+}
+
+// The chain of achievements moves on to Id + 1.
+void CheckAchievements(const TableRules& rules) {
+  const config::CfgQuestAchievement* previous = nullptr;
+  for (const auto& row : rules.Tables().TbQuestAchievement().DataList()) {
+    rules.Require(previous ? row.Id == previous->Id + 1 : row.Id > 0, row, "Id",
+                  "achievement ids must run on from 1 or more without gaps");
+    previous = &row;
   }
 }
 
@@ -94,6 +129,8 @@ void CheckProgressRules(const TableRules& rules) {
   CheckMainLevels(rules);
   CheckRankTiers(rules);
   CheckQuestConditions<config::TbQuestBase>(rules);
+  CheckQuestChains(rules);
+  CheckAchievements(rules);
   CheckQuestConditions<config::TbDailyGoalBase>(rules);
   CheckQuestConditions<config::TbSevenDayBase>(rules);
   CheckPointRewards(rules);
