@@ -74,9 +74,9 @@ class DailyGoalRulesTest : public testing::Test {
 TEST_F(DailyGoalRulesTest, APeriodBeginsWithEmptyListsThenTheProgress) {
   host.services.Enter(player);
   // Each set's first period, with where each goal starts; then the login counted.
-  EXPECT_THAT(Pushed(), ElementsAre("S2C_DailyGoalAllData", "S2C_DailyGoalProgressUpdate",
-                                    "S2C_DailyGoalProgressUpdate", "S2C_DailyGoalAllData",
-                                    "S2C_DailyGoalProgressUpdate", "S2C_DailyGoalProgressUpdate"));
+  EXPECT_THAT(Pushed(),
+              ElementsAre("S2C_DailyGoalAllData", "S2C_DailyGoalProgressUpdate", "S2C_DailyGoalProgressUpdate",
+                          "S2C_DailyGoalAllData", "S2C_DailyGoalProgressUpdate", "S2C_DailyGoalProgressUpdate"));
   const auto& day = At<live::S2C_DailyGoalAllData>(0).goallist(0);
   EXPECT_EQ(day.dailygoaltype(), 1);
   EXPECT_TRUE(day.goalinfo().empty());
@@ -130,8 +130,8 @@ TEST_F(DailyGoalRulesTest, TheFirstRequestAfterMidnightOfAnyKindTurnsTheDay) {
   Pushed();
   clock.Step(12 * 3600);
   ASSERT_EQ(Serve(ask::About<live::C2S_MainLevel>(1)), kAnsweredByPush);
-  ASSERT_THAT(Pushed(), ElementsAre("S2C_DailyGoalAllData", "S2C_DailyGoalProgressUpdate",
-                                    "S2C_DailyGoalProgressUpdate"));
+  ASSERT_THAT(Pushed(),
+              ElementsAre("S2C_DailyGoalAllData", "S2C_DailyGoalProgressUpdate", "S2C_DailyGoalProgressUpdate"));
   const auto& day = At<live::S2C_DailyGoalAllData>(0).goallist(0);
   EXPECT_EQ(day.dailygoaltype(), 1);
   EXPECT_EQ(day.point(), 0);

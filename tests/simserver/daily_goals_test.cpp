@@ -1,5 +1,5 @@
-#include "protocol/live/error_code.h"
 #include "simserver/daily_goals/daily_goals.h"
+#include "protocol/live/error_code.h"
 #include "simserver/rules_fixture.h"
 
 namespace emberwick::simserver {

@@ -164,6 +164,13 @@ TEST(TableCompiler, NamesTheFileRowAndFieldOfEachMistake) {
       {"daily_copy_map_boss_rank", "1 RankMin=1 RankMax=3\n2 RankMin=3 RankMax=9",
        "2: row 2, RankMin: overlaps tier 1"},
       {"seven_day_point_reward", "1 Need=9\n2 Need=5", "2: row 2, Need: must exceed that of the reward before it"},
+      // Each goal type is a track of its own.
+      {"daily_goal_reward_base", "1 Type=1 Need=5\n11 Type=2 Need=5\n3 Type=1 Need=9",
+       "3: row 3, Id: the rewards of a track must run on without gaps"},
+      {"daily_goal_reward_base", "1 Type=1 Need=5\n2 Type=1 Need=5",
+       "2: row 2, Need: must exceed that of the reward before it"},
+      {"daily_goal_base", "1 Type=1 TargetType=26 ParamsList=1",
+       "1: row 1, TargetType: nothing in the game makes kind 26 happen, so the server does not count it"},
   };
   for (const auto& each : cases) {
     const std::string path = each.file + ".rows";

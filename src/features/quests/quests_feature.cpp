@@ -1,8 +1,8 @@
 #include "features/quests/quests_feature.h"
 
 #include "engine/scene/component_registry.h"
-#include "features/quests/quest_events.h"
 #include "features/quests/goals/daily_goal_feature.h"
+#include "features/quests/quest_events.h"
 #include "features/quests/quest_manager.h"
 #include "features/quests/ui/ui_quest_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"

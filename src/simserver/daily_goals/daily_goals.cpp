@@ -41,9 +41,8 @@ void StartPeriod(SRolePlayer& player, DBDailyGoalSet& set) {
 void Pay(SRolePlayer& player, const std::vector<config::CfgNeedItem>& rewards, std::vector<config::CfgNeedItem>& paid) {
   for (const config::CfgNeedItem& reward : rewards) {
     paid.push_back(reward);
-    const auto pointSet = std::ranges::find_if(player.LiveData().DailyGoals, [&](const DBDailyGoalSet& set) {
-      return PointItem(set.Type) == reward.Id;
-    });
+    const auto pointSet = std::ranges::find_if(
+        player.LiveData().DailyGoals, [&](const DBDailyGoalSet& set) { return PointItem(set.Type) == reward.Id; });
     if (pointSet != player.LiveData().DailyGoals.end()) {
       pointSet->Point += reward.Num;
     } else {
@@ -143,4 +142,4 @@ int32_t TakePointReward(SRolePlayer& player, int32_t type, int32_t cfgId, std::v
   return ErrorCode::ERR_Success;
 }
 
-}  // namespace daily_goals
+}  // namespace emberwick::simserver::daily_goals

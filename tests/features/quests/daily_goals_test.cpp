@@ -1,10 +1,10 @@
 // The client's goal sets: what the pushes change, the red dots, the chests, the list's order and the points bar.
+#include "protocol/live/daily_goals.h"
 #include "features/quests/goals/daily_goal_events.h"
 #include "features/quests/goals/daily_goal_manager.h"
 #include "features/quests/goals/ui/ui_daily_goal_panel_view.h"
 #include "game/net/push_handlers.h"
 #include "game/red_dots/red_dot_manager.h"
-#include "protocol/live/daily_goals.h"
 #include "support/game_tables_test.h"
 
 namespace emberwick::quests {
@@ -95,7 +95,10 @@ TEST_F(DailyGoalsTest, ChestsOpenAtTheirPointsOnce) {
     int32_t type;
     int32_t id;
     int32_t answer;
-  } cases[] = {{3, 1001, 1}, {kDailyGoalDay, 999, 3}, {kDailyGoalDay, 1001, 4}, {kDailyGoalDay, 1003, 5},
+  } cases[] = {{3, 1001, 1},
+               {kDailyGoalDay, 999, 3},
+               {kDailyGoalDay, 1001, 4},
+               {kDailyGoalDay, 1003, 5},
                {kDailyGoalDay, 1002, 0}};
   for (const auto& c : cases) EXPECT_EQ(goals.IsCanGetAchievementReward(c.type, c.id), c.answer) << c.id;
 

@@ -64,7 +64,9 @@ DailyGoalRewardInfo* DailyGoalObject::GetRewardInfo(int32_t cfgId) const {
 
 std::vector<DailyGoalRewardInfoPtr> DailyGoalObject::GetRewardList() const { return m_rewardDic.Values(); }
 
-void DailyGoalObject::AddGoalInfo(int32_t cfgId, DailyGoalInfoPtr info) { m_goalDic.try_emplace(cfgId, std::move(info)); }
+void DailyGoalObject::AddGoalInfo(int32_t cfgId, DailyGoalInfoPtr info) {
+  m_goalDic.try_emplace(cfgId, std::move(info));
+}
 
 bool DailyGoalObject::AddRewardInfo(int32_t cfgId, DailyGoalRewardInfoPtr info) {
   return m_rewardDic.try_emplace(cfgId, std::move(info)).second;
@@ -79,10 +81,11 @@ void DailyGoalObject::SetEndTime(int64_t endTime) {
     if (RefreshTimeAction) RefreshTimeAction(Type);
     return;
   }
-  m_timeTask = framework::TimeTaskManager::Instance().AddTask({this, [this] {
-                                                                m_timeTask = {};
-                                                                if (RefreshTimeAction) RefreshTimeAction(Type);
-                                                              }},
+  m_timeTask = framework::TimeTaskManager::Instance().AddTask({this,
+                                                               [this] {
+                                                                 m_timeTask = {};
+                                                                 if (RefreshTimeAction) RefreshTimeAction(Type);
+                                                               }},
                                                               static_cast<float>(left));
 }
 

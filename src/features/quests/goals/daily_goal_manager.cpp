@@ -22,7 +22,9 @@ constexpr char kWeekItem[] = "MAIN_UI_QUEST|QUEST_DAILY_WEEK_TAG|QUEST_DAILY_WEE
 constexpr char kDayArchive[] = "MAIN_UI_QUEST|QUEST_DAILY_DAY_TAG|QUEST_DAILY_DAY_ARCHIVE_";
 constexpr char kWeekArchive[] = "MAIN_UI_QUEST|QUEST_DAILY_WEEK_TAG|QUEST_DAILY_WEEK_ARCHIVE_";
 
-void SetRedDot(const std::string& path, bool isLit) { game::RedDotManager::Instance().ChangeValue(path, isLit ? 1 : 0); }
+void SetRedDot(const std::string& path, bool isLit) {
+  game::RedDotManager::Instance().ChangeValue(path, isLit ? 1 : 0);
+}
 
 void Tip(const std::string& text) { game::TipsSystemManager::Instance().AddMessage(text, 1); }
 

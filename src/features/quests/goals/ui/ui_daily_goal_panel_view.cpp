@@ -29,7 +29,7 @@ void SetSlider(engine::Slider* slider, float value) {
 
 void UIDailyGoalItemView::OnInit() {
   m_itemViews.Init(GetObject("ItemRewardRoot"));
-  const auto click = [this](Handler UIDailyGoalItemView::* handler) {
+  const auto click = [this](Handler UIDailyGoalItemView::*handler) {
     return Delegate<>{this, [this, handler] {
                         if (this->*handler) (this->*handler)(m_id);
                       }};
@@ -142,9 +142,9 @@ void UIDailyGoalPanelView::OnInit() {
 
 void UIDailyGoalPanelView::OnShow() {
   m_life.Listen(DailyGoalEvent::DailyGoalPointUpdate, {this, [this] {
-                  LoadData();
-                  UpdateAchievement();
-                }});
+                                                         LoadData();
+                                                         UpdateAchievement();
+                                                       }});
   m_life.Listen(DailyGoalEvent::DailyGoalDataUpdate, {this, &UIDailyGoalPanelView::LoadData});
   const Delegate<> both{this, [this] {
                           UpdateAchievement();
@@ -226,8 +226,8 @@ void UIDailyGoalPanelView::CheckRefreshTime() {
 }
 
 void UIDailyGoalPanelView::RefreshTime(int64_t seconds) {
-  SetText(GetObject("Time"), Localize("ui_daily_goal_left_time",
-                                      framework::StringHelper::ShowTimeDes(static_cast<int32_t>(seconds))));
+  SetText(GetObject("Time"),
+          Localize("ui_daily_goal_left_time", framework::StringHelper::ShowTimeDes(static_cast<int32_t>(seconds))));
 }
 
 void UIDailyGoalPanelView::OnFinished() { SetText(GetObject("Time"), ""); }
