@@ -4,6 +4,7 @@
 #include "features/quests/goals/daily_goal_events.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/string_helper.h"
+#include "framework/presentation/audio/audio_manager.h"
 #include "game/net/net_mgr.h"
 #include "game/net/push_handlers.h"
 #include "game/red_dots/red_dot_manager.h"
@@ -93,6 +94,7 @@ GameTask<> DailyGoalDispatcher::SendGoalFinish(int32_t type, int32_t cfgId) {
   request.set_type(type);
   const auto reply = co_await game::NetMgr::Instance().Call(request);
   if (reply.error() != 0) co_return Tips(reply.error());
+  framework::AudioManager::Instance().PlaySFX("goal_claim");
   if (m_manager) m_manager->OnGoalFinished(type, reply.type(), reply.cfgid(), reply.status());
 }
 
@@ -102,6 +104,7 @@ GameTask<> DailyGoalDispatcher::RequestPointReward(int32_t type, int32_t cfgId) 
   request.set_goaltype(type);
   const auto reply = co_await game::NetMgr::Instance().Call(request);
   if (reply.error() != 0) co_return Tips(reply.error());
+  framework::AudioManager::Instance().PlaySFX("goal_chest_open");
   game::TipsSystemManager::Instance().AddMessageWithLocalize(
       type == kDailyGoalDay ? "ui_daily_goal_daily_get_suss" : "ui_daily_goal_weekly_get_suss", 1);
   Raise(DailyGoalEvent::DailyGoalRewardUpdate);
