@@ -131,6 +131,9 @@ TEST_F(QuestsTest, TheAchievementChainCompletesEachInTurnAndEnds) {
       if (const auto* push = dynamic_cast<const legacy::S2C_QuestAchievementCompleted*>(message.get())) {
         completed.emplace_back(push->cfgid(), push->newcfgid());
       }
+      if (const auto* push = dynamic_cast<const legacy::S2C_QuestAchievementProgressUpdate*>(message.get())) {
+        EXPECT_EQ(push->uniqueid(), push->cfgid()) << "an achievement is known by its config id";
+      }
     }
   }
   EXPECT_THAT(completed, ElementsAre(Pair(1, 2), Pair(2, 3), Pair(3, SQuestManager::kChainEnded)));

@@ -21,7 +21,8 @@ inline constexpr int32_t kWeeklyGoals = 2;
 Owned<framework::UIPanelView> MakeGoalPage(int32_t goalType);
 
 // A go-to button's target, a row's `OpenUi` and `OpenUiParams`: a page of the main screen opens there; any other
-// panel opens by name with its default parameters, given the row's when it has any. False for an empty name.
+// panel opens by name with its default parameters, given the row's when it has any. False for an empty name, and for
+// a panel that the game does not have.
 bool GoToPanel(const std::string& panelName, const std::vector<std::string>& params);
 
 }  // namespace emberwick::quests

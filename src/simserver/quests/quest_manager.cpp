@@ -221,13 +221,7 @@ void SQuestService::OnAcceptQuest(SRolePlayer& player, int64_t id, int32_t cfgId
   accepted.set_cfgid(cfgId);
   accepted.set_uniqueid(id);
   player.Push(std::move(accepted));
-  if (quests.QuestAcceptCheck(cfgId)) {
-    legacy::S2C_QuestProgressUpdate push;
-    push.set_uniqueid(quest->Id);
-    push.set_cfgid(cfgId);
-    push.set_currentcount(quest->Count);
-    player.Push(std::move(push));
-  }
+  if (quests.QuestAcceptCheck(cfgId)) quests.PushProgress(*quest, quest->Id);
 }
 
 int32_t SQuestService::OnCompleteQuest(SRolePlayer& player, int64_t id, int32_t cfgId) {

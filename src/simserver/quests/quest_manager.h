@@ -78,6 +78,7 @@ class SQuestManager {
 
   // Moves every accepted quest that the event counts for, and pushes its new count.
   void OnProgress(const ProgressEvent& event);
+  void PushProgress(const SQuestBase& quest, int64_t uniqueId);
 
   legacy::S2C_QuestInit BuildQuestInit() const;
   legacy::S2C_QuestAchievementInit BuildAchievementInit() const;
@@ -88,7 +89,6 @@ class SQuestManager {
   SQuestBase MakeQuest(int64_t id, int32_t cfgId, EQuestStatus status, int32_t count) const;
   int64_t NextQuestId();
   void Hold(SQuestBase quest);
-  void PushProgress(const SQuestBase& quest, int64_t uniqueId);
 
   SRolePlayer& m_rolePlayer;
   OrderedMap<int32_t, SQuestBase> m_questDic;

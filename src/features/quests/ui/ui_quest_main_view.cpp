@@ -11,6 +11,7 @@
 #include "features/quests/quest_pages.h"
 #include "features/quests/ui/ui_quest_panel.h"
 #include "framework/core/text/localization_manager.h"
+#include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/bag/ui/ui_item_detail_panel.h"
 
@@ -96,6 +97,13 @@ void UIQuestAchievementTipsView::OnInit() {
   AddUIButtonOnClick(GetObject("TouchLayer"), {this, [this] { Hide(); }});
 }
 
+void UIQuestAchievementTipsView::Celebrate() {
+  Show();
+  Flush();
+  m_effect.Play("Effect_UI_GetReward", GetObject("Board"), {.scale = 200, .order = 50});
+  framework::AudioManager::Instance().PlaySFX("quest_achievement");
+}
+
 void UIQuestAchievementTipsView::OnFlush() {
   if (!m_questItem) return;
   SetText(GetObject("Text"), Localize("ui_quest_tip", Localize(m_questItem->Desc)));
@@ -152,16 +160,14 @@ void UIQuestPanelMainView::UpdateAchievement() {
 
 void UIQuestPanelMainView::OnAchievementCompleted(int32_t cfgId) {
   m_achievementTipsView.SetData(RoleQuests().GetAchievement(cfgId));
-  m_achievementTipsView.Show();
-  m_achievementTipsView.Flush();
+  m_achievementTipsView.Celebrate();
   UpdateAchievement();
 }
 
 void UIQuestPanelMainView::OnGoTo(int32_t cfgId) {
   const QuestPtr quest = RoleQuests().GetQuest(cfgId);
   if (!quest || !quest->HasUINavigate()) return;
-  GoToPanel(quest->OpenUi(), quest->OpenUiParams());
-  framework::UIMgr::Instance().HidePanel<UIQuestPanel>();
+  if (GoToPanel(quest->OpenUi(), quest->OpenUiParams())) framework::UIMgr::Instance().HidePanel<UIQuestPanel>();
 }
 
 void UIQuestPanelMainView::OnGet(int32_t cfgId) { RoleQuests().RequestComplete(cfgId); }

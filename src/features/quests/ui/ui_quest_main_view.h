@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "features/quests/quest_base.h"
+#include "framework/presentation/effects/ui_effect_slot.h"
 #include "framework/presentation/ui/grid_list.h"
 #include "framework/presentation/ui/ui_panel_view.h"
 #include "game/kit/reward_row.h"
@@ -54,9 +55,17 @@ class UIQuestAchievementView : public UIQuestAchievementViewBase {
 
 // Stays up until touched.
 class UIQuestAchievementTipsView : public UIQuestAchievementViewBase {
+ public:
+  // Shows the view with a flourish.
+  void Celebrate();
+
  private:
   void OnInit() override;
   void OnFlush() override;
+  void OnHide() override { m_effect.Remove(); }
+  void OnDispose() override { m_effect.Remove(); }
+
+  framework::UIEffectSlot m_effect;
 };
 
 class UIQuestPanelMainView : public framework::UIPanelView {

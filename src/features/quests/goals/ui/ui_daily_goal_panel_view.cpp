@@ -238,8 +238,8 @@ void UIDailyGoalPanelView::OnGoTo(int32_t cfgId) {
   const DailyGoalObject* set = Set();
   const DailyGoalInfo* goal = set ? set->GetInfo(cfgId) : nullptr;
   if (!goal || !goal->HasUINavigate()) return;
-  GoToPanel(goal->OpenUi().front(), {});
-  OnClickReturn();
+  // A panel that the game does not have opens nothing, and the window stays.
+  if (GoToPanel(goal->OpenUi().front(), {})) OnClickReturn();
 }
 
 void UIDailyGoalPanelView::OnClickAchievementReward(int32_t cfgId) {
