@@ -68,21 +68,22 @@ TEST_F(FeatureRegistryTest, EntriesCountersAndUnlocksAreClaimedOnce) {
 // The features that exist fill the role hub's steps in the order that the hub always took them through.
 TEST_F(FeatureRegistryTest, TheGamesFeaturesKeepTheRoleHubsOrder) {
   app::RegisterFeatures();
-  EXPECT_THAT(registry.FilledSlots(Step::Init), ElementsAre("HeroManager", "RolePlayerDispatcher", "GuideManager",
-                                                            "SceneGuideManager", "PackageManager", "RoleNaming"));
+  EXPECT_THAT(registry.FilledSlots(Step::Init),
+              ElementsAre("HeroManager", "RolePlayerDispatcher", "QuestManager", "GuideManager", "SceneGuideManager",
+                          "PackageManager", "RoleNaming"));
   EXPECT_THAT(registry.FilledSlots(Step::EnterGame), ElementsAre("OfflineRewardMgr", "AudioSettings"));
   EXPECT_THAT(registry.FilledSlots(Step::Logout),
               ElementsAre("RedDotManager", "OfflineRewardMgr", "GuideManager", "SceneGuideManager", "HeroManager",
-                          "PackageManager", "MainLevelManager"));
+                          "QuestManager", "PackageManager", "MainLevelManager"));
   EXPECT_THAT(registry.FilledSlots(Step::Dispose),
-              ElementsAre("HeroManager", "RolePlayerDispatcher", "GuideManager", "SceneGuideManager"));
+              ElementsAre("HeroManager", "RolePlayerDispatcher", "QuestManager", "GuideManager", "SceneGuideManager"));
   EXPECT_THAT(registry.FilledSlots(Step::Update), ElementsAre("GuideManager", "SceneGuideManager"));
   // The heroes' own event bus is found once it exists.
   heroes::HeroEvents::Instance();
   EXPECT_EQ(registry.EventBuses().size(), 1u);
   // A second call adds nothing twice.
   app::RegisterFeatures();
-  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 4u);
+  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 5u);
 }
 
 }  // namespace
