@@ -70,13 +70,15 @@ TEST_F(FeatureRegistryTest, TheGamesFeaturesKeepTheRoleHubsOrder) {
   app::RegisterFeatures();
   EXPECT_THAT(registry.FilledSlots(Step::Init),
               ElementsAre("HeroManager", "RolePlayerDispatcher", "QuestManager", "GuideManager", "SceneGuideManager",
-                          "PackageManager", "RoleNaming"));
-  EXPECT_THAT(registry.FilledSlots(Step::EnterGame), ElementsAre("OfflineRewardMgr", "AudioSettings"));
+                          "DailyGoalManager", "PackageManager", "RoleNaming"));
+  EXPECT_THAT(registry.FilledSlots(Step::EnterGame),
+              ElementsAre("DailyGoalManager", "OfflineRewardMgr", "AudioSettings"));
   EXPECT_THAT(registry.FilledSlots(Step::Logout),
-              ElementsAre("RedDotManager", "OfflineRewardMgr", "GuideManager", "SceneGuideManager", "HeroManager",
-                          "QuestManager", "PackageManager", "MainLevelManager"));
+              ElementsAre("RedDotManager", "OfflineRewardMgr", "GuideManager", "SceneGuideManager", "DailyGoalManager",
+                          "HeroManager", "QuestManager", "PackageManager", "MainLevelManager"));
   EXPECT_THAT(registry.FilledSlots(Step::Dispose),
-              ElementsAre("HeroManager", "RolePlayerDispatcher", "QuestManager", "GuideManager", "SceneGuideManager"));
+              ElementsAre("HeroManager", "RolePlayerDispatcher", "QuestManager", "GuideManager", "SceneGuideManager",
+                          "DailyGoalManager"));
   EXPECT_THAT(registry.FilledSlots(Step::Update), ElementsAre("GuideManager", "SceneGuideManager"));
   // The heroes' own event bus is found once it exists.
   heroes::HeroEvents::Instance();
