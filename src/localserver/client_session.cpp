@@ -136,6 +136,7 @@ bool ClientSession::IsSaveDue(protocol::Opcode opcode) {
 
 int32_t ClientSession::Serve(const protocol::MessageType& type, const Message& request, Message* reply) {
   if (!m_play) return ErrorCode::ERR_RoleIdInValid;
+  m_host.services.BeforeRule(m_play->player);
   return m_host.services.rules.Apply(*m_play, type.opcode, request, reply);
 }
 

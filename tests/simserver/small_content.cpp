@@ -251,6 +251,34 @@ void AddShops(Tables& tables) {
   tables.Set(TbGlobalShop(offers));
 }
 
+// Daily goals: a kill goal and a login goal, a weekly kill goal, and point chests for both.
+void AddDailyGoals(Tables& tables) {
+  std::vector<CfgDailyGoalBase> goals;
+  const auto goal = [&](int32_t id, uint8_t type, uint8_t kind, int32_t target, std::vector<CfgNeedItem> rewards) {
+    CfgDailyGoalBase& row = AddRow(goals, id);
+    row.Type = type;
+    row.TargetType = kind;
+    row.ParamsList = {target};
+    row.Rewards = std::move(rewards);
+  };
+  goal(kDailyKills, 1, 9, 2, {Need(kDailyPoints, 20), Need(kGold, 5)});
+  goal(kDailyLogin, 1, 19, 1, {Need(kDailyPoints, 20), Need(kWeeklyPoints, 10)});
+  goal(kWeeklyKills, 2, 9, 3, {Need(kWeeklyPoints, 30)});
+  tables.Set(TbDailyGoalBase(goals));
+
+  std::vector<CfgDailyGoalReward> chests;
+  const auto chest = [&](int32_t id, uint8_t type, int32_t need, CfgNeedItem reward) {
+    CfgDailyGoalReward& row = AddRow(chests, id);
+    row.Type = type;
+    row.Need = need;
+    row.Rewards = {reward};
+  };
+  chest(101, 1, 20, Need(kGems, 3));
+  chest(102, 1, 40, Need(kGems, 4));
+  chest(201, 2, 30, Need(kGold, 9));
+  tables.Set(TbDailyGoalRewardBase(chests));
+}
+
 // Quests: see kQuestKills and the rest in the header.
 void AddQuests(Tables& tables) {
   std::vector<CfgQuestBase> quests;
@@ -292,6 +320,7 @@ const ServerContent& Content() {
   AddTheRest(content.Tables);
   AddSevenDay(content.Tables);
   AddShops(content.Tables);
+  AddDailyGoals(content.Tables);
   AddQuests(content.Tables);
   return content;
 }

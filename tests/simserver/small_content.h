@@ -52,6 +52,12 @@ inline constexpr int32_t kLoginTask = 101;
 inline constexpr int32_t kWinTask = 201;
 inline constexpr int32_t kNextWinTask = 202;
 inline constexpr int32_t kHeroTask = 301;
+// Daily goals: 2 kills and 1 login a day, and 3 kills a week; chests at 20 and 40 daily points and 30 weekly.
+inline constexpr int32_t kDailyPoints = 91020001;
+inline constexpr int32_t kWeeklyPoints = 91020002;
+inline constexpr int32_t kDailyKills = 11;
+inline constexpr int32_t kDailyLogin = 12;
+inline constexpr int32_t kWeeklyKills = 21;
 
 // Heroes 1 to 12 are of career 1, and 1 and 2 are the starting heroes. They have three levels and three stars; the
 // first level costs 100 gold, 50 experience and 2 ore.

@@ -185,6 +185,13 @@ TEST(TableCompiler, NamesTheFileRowAndFieldOfEachMistake) {
       {"pay", "1 Money=6 CNY=6 HKD=8 USD=1 JPY=120 KRW=-1 EUR=1 TWD=30 GBP=1 RUB=99",
        "1: row 1, KRW: a price must be above 0"},
       {"diamond_shop", "1 PayId=5 Money=6 Gem=60 Icon=gem", "1: row 1, PayId: TbPay has no row 5"},
+      // Each goal type is a track of its own.
+      {"daily_goal_reward_base", "1 Type=1 Need=5\n11 Type=2 Need=5\n3 Type=1 Need=9",
+       "3: row 3, Id: the rewards of a track must run on without gaps"},
+      {"daily_goal_reward_base", "1 Type=1 Need=5\n2 Type=1 Need=5",
+       "2: row 2, Need: must exceed that of the reward before it"},
+      {"daily_goal_base", "1 Type=1 TargetType=26 ParamsList=1",
+       "1: row 1, TargetType: nothing in the game makes kind 26 happen, so the server does not count it"},
   };
   for (const auto& each : cases) {
     const std::string path = each.file + ".rows";

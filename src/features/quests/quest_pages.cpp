@@ -1,5 +1,6 @@
 #include "features/quests/quest_pages.h"
 
+#include "features/quests/goals/ui/ui_daily_goal_panel_view.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/scene/game_unit_creater.h"
 #include "framework/presentation/ui/ui_mgr.h"
@@ -11,9 +12,9 @@
 namespace emberwick::quests {
 
 Owned<framework::UIPanelView> MakeGoalPage(int32_t goalType) {
-  // TODO(daily-goals): the goals' page, a UIDailyGoalPanelView of this GoalType.
-  (void)goalType;
-  return nullptr;
+  auto page = MakeOwned<UIDailyGoalPanelView>();
+  page->SetType(goalType);
+  return page;
 }
 
 bool GoToPanel(const std::string& panelName, const std::vector<std::string>& params) {

@@ -1,6 +1,7 @@
 #include "features/quests/quests_feature.h"
 
 #include "engine/scene/component_registry.h"
+#include "features/quests/goals/daily_goal_feature.h"
 #include "features/quests/quest_events.h"
 #include "features/quests/quest_manager.h"
 #include "features/quests/ui/ui_quest_panel.h"
@@ -32,7 +33,7 @@ void RegisterFeature(game::FeatureRegistry& registry) {
                   .redDot = QuestManager::kRootRedDot,
                   .dotNode = "QuestBtnRedDot"});
   registry.PanelParams("UIQuestPanel", [] { return framework::UIParams::Create<QuestPanelParams>(); });
-  // The goal tabs' own registration goes below.
+  RegisterDailyGoals(registry);
 }
 
 }  // namespace emberwick::quests

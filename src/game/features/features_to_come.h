@@ -13,7 +13,6 @@
 // TODO(treasure-box): ActiveTreasureBoxManager: Boot, and RequestInit on EnterGame.
 // TODO(treasure-box): the page kMenuTreasureBox, ChestBtn (unlock TREASUREBOX_UNLOCK_ID), shows
 // UIActiveTreasureBoxPanel, dot MAIN_UI_BAOXIANG.
-// TODO(daily-goals): DailyGoalManager: Init, RequestInitData on EnterGame, Logout (ClearData), Dispose.
 // TODO(seven-day): SevenDayMgr: Init, Logout (OnLogout), Dispose.
 // TODO(seven-day): SevenDayBtn (1024) opens UISevenDayPanel with TabIndex 1, and shows while
 // SevenDayMgr::IsCanGetReward, checked again on SevenDayEnd; its dot is SevenDayRedDot on MAIN_UI_SEVENDAY.

@@ -21,9 +21,15 @@ struct ServiceBook {
     for (const EntryStep step : entry) step(player);
   }
 
+  // Runs, in the order of the services, what each does before any rule of a role in the game.
+  void BeforeRule(simserver::SRolePlayer& player) const {
+    for (const EntryStep step : beforeRules) step(player);
+  }
+
   RuleBook rules;
   LiveForms liveForms;
   std::vector<EntryStep> entry;  // In the order of the services.
+  std::vector<EntryStep> beforeRules;
   simserver::SaveSections& saves;
   simserver::ProgressFeed& progress;
   // Where paid products place their orders, and what each kind does when its order is settled.

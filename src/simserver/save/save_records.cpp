@@ -48,8 +48,10 @@ RECORD_FIELDS(DBSevenDayData, FirstDay, Point, Tasks, ClaimedPointRewards)
 RECORD_FIELDS(DBPayOrder, OrderId, PayId, Kind, ProductId)
 RECORD_FIELDS(DBDailyShopCount, ShopId, BuyCount)
 RECORD_FIELDS(DBDailyShopData, EndTime, Offers, Counts)
+RECORD_FIELDS(DBDailyGoal, CfgId, Count, Status)
+RECORD_FIELDS(DBDailyGoalSet, Type, EndTime, Point, Goals, ClaimedRewards)
 RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, SevenDay, PayOrders,
-              RechargeMonth, RechargeCount, DailyShop)
+              RechargeMonth, RechargeCount, DailyShop, DailyGoals)
 RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, RealMoney, GoldMoney, ServerId, RoleExp,
               HeroExp, SceneGuide, Pay, HeroData, MainLevelData, PackageData, QuestData, ActiveTreasureBoxData,
               OfflineRewardData, PullCardData, GuideData, Live)

@@ -181,6 +181,22 @@ struct DBDailyShopData {
   std::vector<DBDailyShopCount> Counts;
 };
 
+// One daily or weekly goal of the period under way.
+struct DBDailyGoal {
+  int32_t CfgId = 0;
+  int32_t Count = 0;
+  int32_t Status = 0;  // 2 once its reward is taken.
+};
+
+// The goals of one type in the period under way, and its points.
+struct DBDailyGoalSet {
+  int32_t Type = 0;
+  int64_t EndTime = 0;  // Milliseconds since 1970.
+  int32_t Point = 0;
+  std::vector<DBDailyGoal> Goals;
+  std::vector<int32_t> ClaimedRewards;
+};
+
 // What only the live protocol knows of a role.
 struct DBLiveData {
   int32_t Energy = 0;
@@ -193,6 +209,7 @@ struct DBLiveData {
   int32_t RechargeMonth = 0;  // Year times 12 plus month, on the local calendar, of RechargeCount.
   int32_t RechargeCount = 0;  // Yuan paid in that month.
   DBDailyShopData DailyShop;
+  std::vector<DBDailyGoalSet> DailyGoals;
 };
 
 struct DBPlayer {

@@ -1,0 +1,33 @@
+#include "features/quests/goals/daily_goal_feature.h"
+
+#include "features/quests/goals/daily_goal_events.h"
+#include "features/quests/goals/daily_goal_manager.h"
+#include "game/features/feature_registry.h"
+
+namespace emberwick::quests {
+namespace {
+
+constexpr char kSlot[] = "DailyGoalManager";
+constexpr int32_t kDailyPoints = 91020001;
+constexpr int32_t kWeeklyPoints = 91020002;
+
+int64_t PointsOf(int32_t type) {
+  const DailyGoalObject* set = DailyGoalManager::Instance().GetObject(type);
+  return set ? set->Point : 0;
+}
+
+}  // namespace
+
+void RegisterDailyGoals(game::FeatureRegistry& registry) {
+  using game::Step;
+  registry.OnStep(Step::Init, kSlot, [] { DailyGoalManager::Instance().Init(); });
+  registry.OnStep(Step::EnterGame, kSlot, [] { DailyGoalManager::Instance().RequestInitData(); });
+  registry.OnStep(Step::Logout, kSlot, [] { DailyGoalManager::Instance().ClearData(); });
+  registry.OnStep(Step::Dispose, kSlot, [] { DailyGoalManager::Instance().Dispose(); });
+  registry.Pushes(RegisterDailyGoalPushHandlers);
+  registry.Events<DailyGoalEvent>();
+  registry.Counter(kDailyPoints, [] { return PointsOf(kDailyGoalDay); });
+  registry.Counter(kWeeklyPoints, [] { return PointsOf(kDailyGoalWeek); });
+}
+
+}  // namespace emberwick::quests
