@@ -14,6 +14,7 @@ constexpr AddService kServices[] = {
     AddRoleService,     AddHeroService,     AddEquipmentService, AddItemService,     AddLevelService,
     AddEnergyService,   AddGuideService,    AddPayService,       AddShopService,     AddTreasureBoxService,
     AddCardPullService, AddActivityService, AddQuestService,     AddSevenDayService,
+    AddMailService,
 };
 
 }  // namespace

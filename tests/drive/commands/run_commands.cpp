@@ -1,5 +1,6 @@
 // Starting and stopping the game and its server, and what surrounds them: roles, the clock, the screen.
 #include "drive/commands/vocabulary.h"
+#include "simserver/mail/mail_box.h"
 #include "drive/facts.h"
 #include "drive/kit_gallery.h"
 #include "engine/base/clock.h"
@@ -123,6 +124,15 @@ void AddRunCommands(Vocabulary& words) {
   commands["launch"] = [](Journey& journey, const Outline&) { journey.Run().Launch(); };
   commands["grant"] = [](Journey& journey, const Outline& line) {
     journey.Run().Server().Grant(journey.Run().Account(), line.WordAs<int32_t>(1), line.WordAs<int32_t>(2));
+    journey.Run().Step(3);
+  };
+  // "send-mail TITLE [ITEM COUNT]": the server sends the role a plain mail, with one reward when given.
+  commands["send-mail"] = [](Journey& journey, const Outline& line) {
+    simserver::DBMail mail{.SenderName = "Emberwick", .Title = std::string(line.Word(1)), .Content = "For you."};
+    if (!line.Word(2).empty()) mail.Items.push_back({.ItemId = line.WordAs<int32_t>(2), .Count = line.WordAs<int32_t>(3)});
+    journey.Run().Server().WithRole(journey.Run().Account(), [&](simserver::SRolePlayer& player) {
+      simserver::mail::SMailBox(player).Send(std::move(mail));
+    });
     journey.Run().Step(3);
   };
   // What the player holds goes down behind the screens' back, as if spent elsewhere.
