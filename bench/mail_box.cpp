@@ -23,7 +23,8 @@ void MeasureMailBox() {
   run.Server().WithRole("reader", [](simserver::SRolePlayer& player) {
     simserver::mail::SMailBox box(player);
     for (int i = 0; i < kMails; ++i) {
-      box.Send({.SenderName = "Emberwick", .Title = "Mail", .Content = "Text", .Items = {{.ItemId = 99990001, .Count = 1}}});
+      box.Send(
+          {.SenderName = "Emberwick", .Title = "Mail", .Content = "Text", .Items = {{.ItemId = 99990001, .Count = 1}}});
     }
   });
   run.Step(8);

@@ -41,8 +41,7 @@ namespace {
 constexpr void (*kFeatures[])(game::FeatureRegistry&) = {
     game::RegisterServices,      heroes::RegisterFeature,       campaign::RegisterFeature,  tutorial::RegisterFeature,
     activities::RegisterFeature, treasure_box::RegisterFeature, seven_day::RegisterFeature, shops::RegisterFeature,
-    quests::RegisterFeature,     card_pulls::RegisterFeature,
-    mail::RegisterFeature,
+    quests::RegisterFeature,     card_pulls::RegisterFeature,   mail::RegisterFeature,
 };
 
 }  // namespace

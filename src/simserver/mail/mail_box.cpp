@@ -16,9 +16,7 @@ constexpr int32_t kGems = 99990002;
 
 }  // namespace
 
-bool IsFinished(const DBMail& mail) {
-  return mail.Items.empty() ? mail.Status != kUnRead : mail.Status == kClaimed;
-}
+bool IsFinished(const DBMail& mail) { return mail.Items.empty() ? mail.Status != kUnRead : mail.Status == kClaimed; }
 
 void Describe(const DBMail& mail, live::MailInfo& info) {
   info.set_id(mail.Id);

@@ -1,6 +1,5 @@
 // Starting and stopping the game and its server, and what surrounds them: roles, the clock, the screen.
 #include "drive/commands/vocabulary.h"
-#include "simserver/mail/mail_box.h"
 #include "drive/facts.h"
 #include "drive/kit_gallery.h"
 #include "engine/base/clock.h"
@@ -12,6 +11,7 @@
 #include "framework/core/time/time_task.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_root_instance.h"
+#include "simserver/mail/mail_box.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::drive {
@@ -129,7 +129,8 @@ void AddRunCommands(Vocabulary& words) {
   // "send-mail TITLE [ITEM COUNT]": the server sends the role a plain mail, with one reward when given.
   commands["send-mail"] = [](Journey& journey, const Outline& line) {
     simserver::DBMail mail{.SenderName = "Emberwick", .Title = std::string(line.Word(1)), .Content = "For you."};
-    if (!line.Word(2).empty()) mail.Items.push_back({.ItemId = line.WordAs<int32_t>(2), .Count = line.WordAs<int32_t>(3)});
+    if (!line.Word(2).empty())
+      mail.Items.push_back({.ItemId = line.WordAs<int32_t>(2), .Count = line.WordAs<int32_t>(3)});
     journey.Run().Server().WithRole(journey.Run().Account(), [&](simserver::SRolePlayer& player) {
       simserver::mail::SMailBox(player).Send(std::move(mail));
     });

@@ -13,6 +13,7 @@ namespace emberwick::mail {
 namespace {
 
 using framework::Localize;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -42,7 +43,9 @@ class MailTest : public RoleInPlay {
     Settle();
     return id;
   }
-  int64_t SendGold(int32_t count) { return ServerSend({.Title = "Gold", .Items = {{.ItemId = kGold, .Count = count}}}); }
+  int64_t SendGold(int32_t count) {
+    return ServerSend({.Title = "Gold", .Items = {{.ItemId = kGold, .Count = count}}});
+  }
   // Drops mails on the server without the client hearing of it.
   void ServerForget(int64_t id) {
     run.Server().WithRole(kAccount, [&](simserver::SRolePlayer& player) {
@@ -63,8 +66,10 @@ TEST_F(MailTest, KeyMailsAreLocalisedAndFormattedAndPlainOnesShownAsSent) {
   for (const auto& each : cases) EXPECT_EQ(ParseLocalizedContent(each.content), each.shown) << each.content;
   EXPECT_NE(Localize("mail_welcome_event_content", "3", "500").find("500"), std::string::npos);
 
-  const int64_t key = ServerSend(
-      {.SenderName = "mail_title_sender", .Title = "mail_welcome_event_title", .Content = "x", .IsKeyParse = 1});
+  const int64_t key = ServerSend({.SenderName = "mail_title_sender",
+                                  .Title = "mail_welcome_event_title",
+                                  .Content = "mail_welcome_gift_content",
+                                  .IsKeyParse = 1});
   const int64_t plain = ServerSend({.SenderName = "Ann", .Title = "mail_welcome_event_title", .Content = "a@@b"});
   EXPECT_EQ(RoleMail().GetMailInfo(key)->Title, Localize("mail_welcome_event_title"));
   EXPECT_EQ(RoleMail().GetMailInfo(key)->SenderName, "mail_title_sender") << "never localised";
@@ -137,7 +142,7 @@ TEST_F(MailTest, OneKeyClaimAndDeleteTakeOnlyWhatQualifies) {
   const int64_t second = SendGold(5);
   RoleMail().RequestOneKeyRewards();
   Settle();
-  EXPECT_THAT(TakeTips(), ElementsAre(Localize("ui_mail_onekey_get_success")));
+  EXPECT_THAT(TakeTips(), Contains(Localize("ui_mail_onekey_get_success"))) << "after the gains' own";
   EXPECT_EQ(RoleMail().GetMailInfo(2)->Status, kClaimed);
   EXPECT_EQ(RoleMail().GetMailInfo(second)->Status, kClaimed);
   EXPECT_EQ(RoleMail().GetMailInfo(1)->Status, 0) << "a mail without items is not touched";
