@@ -40,11 +40,15 @@ void MeasureMailBox() {
   if (page.Rows().size() < kMails) throw drive::Failure("the mail box did not fill");
 
   engine::ScrollList& list = page.List();
+  if (list.ScrollSize() <= 0) throw drive::Failure("the mail box does not scroll");
   const Stopwatch stopwatch;
   for (int frame = 0; frame < kScrollFrames; ++frame) {
     const float along = static_cast<float>(frame % (kScrollFrames / 2)) / (kScrollFrames / 2);
     list.SetScrollPosition(list.ScrollSize() * (frame < kScrollFrames / 2 ? along : 1 - along));
     run.Step();
+    if (frame == kScrollFrames / 2 && !list.GetCellViewAtDataIndex(kMails - 1)) {
+      throw drive::Failure("the list did not reach its end");
+    }
   }
   Report("mail_1000_open_ms", open);
   Report("mail_1000_scroll_ms", stopwatch.Milliseconds() / kScrollFrames);
