@@ -27,6 +27,8 @@ void MeasureMassKill();
 void MeasureDrawing();
 void MeasureMemory();
 void MeasureUIHeads();
+// The mail box's slowest frame while it opens over 1,000 mails, and its mean frame while that list scrolls.
+void MeasureMailBox();
 // A player's worst ping, and the server's peak memory, while others attack the server.
 void MeasureAttack();
 

@@ -36,8 +36,6 @@
 // Boss progress, holds ReadyToGo while hero picks are left, and its end is a win paying its last stage's FinalRewards.
 // TODO(dungeons): the page kMenuDungeons, ActivityBtn (unlock DAILY_COPY_MAP_NA_UNLOCK_ID), shows
 // UIDailyCopyMapPanel, dot MAIN_UI_DAILY_COPY_MAP.
-// TODO(mail): MailBoxManager: Init, RequestAllMail on EnterGame, Logout (ClearData), Dispose.
-// TODO(mail): MailBoxBtn (1015) opens UIMailBoxPanel; its dot is MailBoxRedDot on MAIN_UI_MAIL.
 // TODO(friends): FriendManager: Init, Logout (ClearData), Dispose.
 // TODO(friends): SocialBtn (1018) opens UISocialPanel over the main screen, with TabIndex 1; its dot is SocialRedDot
 // on MAIN_UI_SOCIAL.

@@ -29,5 +29,6 @@ void AddPayService(ServiceBook& services);
 void AddShopService(ServiceBook& services);
 void AddCardPullService(ServiceBook& services);
 void AddDailyGoalService(ServiceBook& services);
+void AddMailService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

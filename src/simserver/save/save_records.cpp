@@ -50,8 +50,11 @@ RECORD_FIELDS(DBDailyShopCount, ShopId, BuyCount)
 RECORD_FIELDS(DBDailyShopData, EndTime, Offers, Counts)
 RECORD_FIELDS(DBDailyGoal, CfgId, Count, Status)
 RECORD_FIELDS(DBDailyGoalSet, Type, EndTime, Point, Goals, ClaimedRewards)
+RECORD_FIELDS(DBMailItem, ItemId, Count)
+RECORD_FIELDS(DBMail, Id, SenderName, Title, Content, SendTime, Status, IsKeyParse, Items)
+RECORD_FIELDS(DBMailData, LastId, Mails)
 RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, SevenDay, PayOrders,
-              RechargeMonth, RechargeCount, DailyShop, DailyGoals)
+              RechargeMonth, RechargeCount, DailyShop, DailyGoals, Mail)
 RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, RealMoney, GoldMoney, ServerId, RoleExp,
               HeroExp, SceneGuide, Pay, HeroData, MainLevelData, PackageData, QuestData, ActiveTreasureBoxData,
               OfflineRewardData, PullCardData, GuideData, Live)

@@ -197,6 +197,28 @@ struct DBDailyGoalSet {
   std::vector<int32_t> ClaimedRewards;
 };
 
+// One mail of a role's mail box; Status 0 unread, 1 read, 2 its items claimed.
+struct DBMailItem {
+  int32_t ItemId = 0;
+  int32_t Count = 0;
+};
+
+struct DBMail {
+  int64_t Id = 0;
+  std::string SenderName;
+  std::string Title;
+  std::string Content;
+  int64_t SendTime = 0;  // Milliseconds since 1970, UTC.
+  int32_t Status = 0;
+  int32_t IsKeyParse = 0;  // 1: title and text are keys; the text may carry arguments after "@@".
+  std::vector<DBMailItem> Items;
+};
+
+struct DBMailData {
+  int64_t LastId = 0;  // Of the newest mail ever sent to the role; 0 before its first mails.
+  std::vector<DBMail> Mails;
+};
+
 // What only the live protocol knows of a role.
 struct DBLiveData {
   int32_t Energy = 0;
@@ -210,6 +232,7 @@ struct DBLiveData {
   int32_t RechargeCount = 0;  // Yuan paid in that month.
   DBDailyShopData DailyShop;
   std::vector<DBDailyGoalSet> DailyGoals;
+  DBMailData Mail;
 };
 
 struct DBPlayer {

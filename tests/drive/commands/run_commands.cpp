@@ -11,6 +11,7 @@
 #include "framework/core/time/time_task.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_root_instance.h"
+#include "simserver/mail/mail_box.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::drive {
@@ -123,6 +124,16 @@ void AddRunCommands(Vocabulary& words) {
   commands["launch"] = [](Journey& journey, const Outline&) { journey.Run().Launch(); };
   commands["grant"] = [](Journey& journey, const Outline& line) {
     journey.Run().Server().Grant(journey.Run().Account(), line.WordAs<int32_t>(1), line.WordAs<int32_t>(2));
+    journey.Run().Step(3);
+  };
+  // "send-mail TITLE [ITEM COUNT]": the server sends the role a plain mail, with one reward when given.
+  commands["send-mail"] = [](Journey& journey, const Outline& line) {
+    simserver::DBMail mail{.SenderName = "Emberwick", .Title = std::string(line.Word(1)), .Content = "For you."};
+    if (!line.Word(2).empty())
+      mail.Items.push_back({.ItemId = line.WordAs<int32_t>(2), .Count = line.WordAs<int32_t>(3)});
+    journey.Run().Server().WithRole(journey.Run().Account(), [&](simserver::SRolePlayer& player) {
+      simserver::mail::SMailBox(player).Send(std::move(mail));
+    });
     journey.Run().Step(3);
   };
   // What the player holds goes down behind the screens' back, as if spent elsewhere.

@@ -71,26 +71,27 @@ TEST_F(FeatureRegistryTest, TheGamesFeaturesKeepTheRoleHubsOrder) {
   EXPECT_THAT(registry.FilledSlots(Step::Init),
               ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher",
                           "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "DailyGoalManager",
-                          "PackageManager", "SevenDayMgr", "RoleNaming"));
+                          "MailBoxManager", "PackageManager", "SevenDayMgr", "RoleNaming"));
   EXPECT_THAT(registry.FilledSlots(Step::LoadRole), ElementsAre("ActivityManager"));
   EXPECT_THAT(registry.FilledSlots(Step::EnterGame),
               ElementsAre("DailyGoalManager", "ActiveTreasureBoxManager", "OfflineRewardMgr", "PullCardDispatcher",
-                          "AudioSettings"));
-  EXPECT_THAT(registry.FilledSlots(Step::Logout),
-              ElementsAre("RedDotManager", "DailyLimitShopManager", "PayRechargeManager", "OfflineRewardMgr",
-                          "PullCardManager", "GuideManager", "SceneGuideManager", "DailyGoalManager", "HeroManager",
-                          "SevenDayMgr", "QuestManager", "PackageManager", "MainLevelManager", "ActivityManager"));
+                          "MailBoxManager", "AudioSettings"));
   EXPECT_THAT(
-      registry.FilledSlots(Step::Dispose),
-      ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher", "QuestManager",
-                  "PullCardManager", "GuideManager", "SceneGuideManager", "DailyGoalManager", "SevenDayMgr"));
+      registry.FilledSlots(Step::Logout),
+      ElementsAre("RedDotManager", "DailyLimitShopManager", "PayRechargeManager", "OfflineRewardMgr", "PullCardManager",
+                  "GuideManager", "SceneGuideManager", "DailyGoalManager", "MailBoxManager", "HeroManager",
+                  "SevenDayMgr", "QuestManager", "PackageManager", "MainLevelManager", "ActivityManager"));
+  EXPECT_THAT(registry.FilledSlots(Step::Dispose),
+              ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher",
+                          "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "DailyGoalManager",
+                          "MailBoxManager", "SevenDayMgr"));
   EXPECT_THAT(registry.FilledSlots(Step::Update), ElementsAre("GuideManager", "SceneGuideManager"));
   // The heroes' own event bus is found once it exists.
   heroes::HeroEvents::Instance();
   EXPECT_EQ(registry.EventBuses().size(), 1u);
   // A second call adds nothing twice.
   app::RegisterFeatures();
-  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 10u);
+  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 11u);
 }
 
 }  // namespace

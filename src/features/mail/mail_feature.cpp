@@ -1,0 +1,32 @@
+#include "features/mail/mail_feature.h"
+
+#include "engine/scene/component_registry.h"
+#include "features/mail/mail_box_manager.h"
+#include "features/mail/mail_events.h"
+#include "features/mail/ui/ui_mail_box_panel.h"
+#include "framework/presentation/ui/ui_mgr.h"
+#include "game/features/feature_registry.h"
+#include "game/unlocks/unlock_define.h"
+
+namespace emberwick::mail {
+
+void RegisterFeature(game::FeatureRegistry& registry) {
+  using game::Step;
+  registry.OnStep(Step::Init, "MailBoxManager", [] { RoleMail().Init(); });
+  registry.OnStep(Step::EnterGame, "MailBoxManager", [] { RoleMail().RequestAllMail(); });
+  registry.OnStep(Step::Logout, "MailBoxManager", [] { RoleMail().ClearData(); });
+  registry.OnStep(Step::Dispose, "MailBoxManager", [] { RoleMail().Dispose(); });
+  registry.Panels([](engine::ComponentRegistry& components) {
+    components.Add<UIMailBoxPanel>();
+    components.Add<UIMailBoxDetailPanel>();
+  });
+  registry.Pushes(RegisterMailPushHandlers);
+  registry.Events<MailEvent>();
+  registry.Entry({.button = "MailBoxBtn",
+                  .unlockId = game::UnlockDefine::MAIL_BOX_UNLOCK_ID,
+                  .open = [] { framework::UIMgr::Instance().ShowPanel<UIMailBoxPanel>(); },
+                  .redDot = MailBoxManager::MAIN_UI_MAIL,
+                  .dotNode = "MailBoxRedDot"});
+}
+
+}  // namespace emberwick::mail
