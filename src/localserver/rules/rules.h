@@ -28,5 +28,7 @@ void AddChatCommands(ServiceBook& services);
 void AddPayService(ServiceBook& services);
 void AddShopService(ServiceBook& services);
 void AddCardPullService(ServiceBook& services);
+void AddFirstGiftService(ServiceBook& services);
+void AddSpecialGiftService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

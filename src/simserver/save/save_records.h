@@ -181,6 +181,13 @@ struct DBDailyShopData {
   std::vector<DBDailyShopCount> Counts;
 };
 
+// A special gift that the server offered the role: it is offered once, and stays until it is bought.
+struct DBSpecialGift {
+  int32_t GiftId = 0;
+  int64_t EndTime = 0;  // Milliseconds since 1970, UTC: when the offer lapses.
+  bool Bought = false;
+};
+
 // What only the live protocol knows of a role.
 struct DBLiveData {
   int32_t Energy = 0;
@@ -193,6 +200,8 @@ struct DBLiveData {
   int32_t RechargeMonth = 0;  // Year times 12 plus month, on the local calendar, of RechargeCount.
   int32_t RechargeCount = 0;  // Yuan paid in that month.
   DBDailyShopData DailyShop;
+  int32_t FirstGiftBought = 0;  // The last first gift bought; 0 before the first.
+  std::vector<DBSpecialGift> SpecialGifts;
 };
 
 struct DBPlayer {
