@@ -70,7 +70,7 @@ bool Settle(SRolePlayer& player, int32_t giftId) {
   DBSpecialGift* gift = Find(player, giftId);
   const config::CfgSpecialGiftPack* pack = PackOf(player, giftId);
   if (!gift || gift->Bought || !pack) return false;
-  gift->Bought = true;
+  gift->Bought = 1;
   for (const config::CfgNeedItem& reward : pack->Rewards) player.AddItem(reward.Id, reward.Num, reward.Bind > 0);
   return true;
 }

@@ -185,7 +185,7 @@ struct DBDailyShopData {
 struct DBSpecialGift {
   int32_t GiftId = 0;
   int64_t EndTime = 0;  // Milliseconds since 1970, UTC: when the offer lapses.
-  bool Bought = false;
+  uint8_t Bought = 0;
 };
 
 // What only the live protocol knows of a role.

@@ -26,7 +26,8 @@ class UISpecialGiftIconView : public framework::UIViewBase {
 
 class UISpecialGiftModuleView : public framework::UIViewBase {
  public:
-  static constexpr float kCellHeight = 192;
+  // As tall as the main screen gives the strip, so that one icon shows whole and the rest scroll.
+  static constexpr float kCellHeight = 168;
 
   // Fills the strip from the manager's gifts that have not lapsed, unless special gifts are still locked.
   void LoadData();
