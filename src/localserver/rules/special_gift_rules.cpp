@@ -1,3 +1,5 @@
+#include <variant>
+
 #include "config/generated/gifts.h"
 #include "config/generated/payments.h"
 #include "localserver/game_host.h"
@@ -89,7 +91,11 @@ void AddSpecialGiftService(ServiceBook& services) {
   services.rules.Add(ListGifts);
   services.rules.Add(BuyGift);
   services.store.AddProduct(PayKind::SpecialGift, {.credit = CreditGift, .close = CloseGift, .fail = FailGift});
-  services.progress.Subscribe([](SRolePlayer& player, const simserver::ProgressEvent&) { PushNewOffers(player); });
+  // The first entry of a day is reported while the role enters, before the client asks for its list: the list carries
+  // what is due then.
+  services.progress.Subscribe([](SRolePlayer& player, const simserver::ProgressEvent& event) {
+    if (!std::holds_alternative<simserver::progress::LoginDay>(event)) PushNewOffers(player);
+  });
 }
 
 }  // namespace emberwick::localserver

@@ -4,6 +4,8 @@
 
 #include "config/generated/gifts.h"
 #include "protocol/live/error_code.h"
+#include "simserver/levels/chapter_info.h"
+#include "simserver/levels/level_mgr.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::simserver::special_gift {
@@ -11,12 +13,20 @@ namespace {
 
 using live::ErrorCode;
 
+// The first chapter is open from the start; each other opens when the reward of the one before it is taken.
+bool ChapterReached(SRolePlayer& player, int32_t chapterId) {
+  if (!player.LevelMgr().GetChapter(chapterId)) return false;
+  if (chapterId <= 1) return true;
+  const SChapterInfo* before = player.LevelMgr().GetChapter(chapterId - 1);
+  return before && before->IsGetReward;
+}
+
 bool TargetHolds(SRolePlayer& player, const config::CfgSpecialGift& row) {
   if (row.TargetParams.empty()) return false;
   const int32_t param = row.TargetParams[0];
   switch (row.TargetType) {
     case kRoleLevel: return player.GetRoleData().Level >= param;
-    case kChapterReached: return player.LevelMgr().GetChapter(param) != nullptr;
+    case kChapterReached: return ChapterReached(player, param);
     default: return false;
   }
 }
