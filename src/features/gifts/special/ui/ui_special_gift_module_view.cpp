@@ -119,9 +119,10 @@ bool RefreshSpecialGiftModule() {
   engine::Node* parent = screen ? screen->GetGameObject()->FindByName(kModuleNode) : nullptr;
   if (!parent) return false;
   Strip& strip = TheStrip();
-  if (strip.view && strip.view->IsLoaded() && strip.parent.Get() == parent) {
+  const bool isOnScreen = strip.parent && strip.parent.Get() == parent;
+  if (isOnScreen && strip.view && strip.view->IsLoaded()) {
     strip.view->LoadData();
-  } else if (!strip.isLoading || strip.parent.Get() != parent) {
+  } else if (!strip.isLoading || !isOnScreen) {
     if (strip.view) strip.view->Dispose();
     strip.view = nullptr;
     LoadStrip(parent);

@@ -18,7 +18,7 @@ using framework::UIMgr;
 int64_t SpecialGiftLeft(int64_t endTime) { return endTime - framework::ClientTimeInfo::Instance().ServerNow(); }
 
 void UISpecialGiftPanelView::OnInit() {
-  AddUIButtonOnClick(GetObject("Touch"), {this, [] { UISpecialGiftPanel::Close(); }});
+  for (const char* button : {"Touch", "CloseBtn"}) AddUIButtonOnClick(GetObject(button), {this, [] { UISpecialGiftPanel::Close(); }});
   AddUIButtonOnClick(GetObject("BuyBtn"), {this, [this] { RoleSpecialGift().RequestBuy(m_GiftId); }});
   m_rewardItems = CreateChildViews<game::UIItemView>(GetObject("ItemRewardRoot"));
   for (const auto& cell : m_rewardItems) cell->OnClickHandler = game::UIItemDetailPanel::Opener();
