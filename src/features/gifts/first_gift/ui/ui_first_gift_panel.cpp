@@ -30,7 +30,8 @@ void UIFirstGiftSkillView::SetData(int32_t skillId) {
 }
 
 void UIFirstGiftPanelView::OnInit() {
-  for (const char* button : {"Touch", "CloseBtn"}) AddUIButtonOnClick(GetObject(button), {this, [] { UIFirstGiftPanel::Close(); }});
+  for (const char* button : {"Touch", "CloseBtn"})
+    AddUIButtonOnClick(GetObject(button), {this, [] { UIFirstGiftPanel::Close(); }});
   AddUIButtonOnClick(GetObject("BuyBtn"),
                      {this, [] { RoleFirstGift().RequestFirstGiftBuy(RoleFirstGift().GiftId()); }});
   m_rewardItems = CreateChildViews<game::UIItemView>(GetObject("ItemRewardRoot"));

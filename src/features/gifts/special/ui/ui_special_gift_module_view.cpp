@@ -130,6 +130,11 @@ bool RefreshSpecialGiftModule() {
   return !IsLocked();
 }
 
+const UISpecialGiftModuleView* SpecialGiftModule() {
+  const Strip& strip = TheStrip();
+  return strip.view && strip.view->IsLoaded() && strip.parent ? strip.view.get() : nullptr;
+}
+
 void DropSpecialGiftModule() {
   Strip& strip = TheStrip();
   if (strip.view) strip.view->Dispose();

@@ -46,6 +46,8 @@ class UISpecialGiftModuleView : public framework::UIViewBase {
 
 // The strip on the main screen's "SpecialModule", made on the first call and reloaded on each; whether it shows.
 bool RefreshSpecialGiftModule();
+// The strip while it stands on the main screen, or null.
+const UISpecialGiftModuleView* SpecialGiftModule();
 // Drops the strip (logout, disposal).
 void DropSpecialGiftModule();
 

@@ -18,7 +18,8 @@ using framework::UIMgr;
 int64_t SpecialGiftLeft(int64_t endTime) { return endTime - framework::ClientTimeInfo::Instance().ServerNow(); }
 
 void UISpecialGiftPanelView::OnInit() {
-  for (const char* button : {"Touch", "CloseBtn"}) AddUIButtonOnClick(GetObject(button), {this, [] { UISpecialGiftPanel::Close(); }});
+  for (const char* button : {"Touch", "CloseBtn"})
+    AddUIButtonOnClick(GetObject(button), {this, [] { UISpecialGiftPanel::Close(); }});
   AddUIButtonOnClick(GetObject("BuyBtn"), {this, [this] { RoleSpecialGift().RequestBuy(m_GiftId); }});
   m_rewardItems = CreateChildViews<game::UIItemView>(GetObject("ItemRewardRoot"));
   for (const auto& cell : m_rewardItems) cell->OnClickHandler = game::UIItemDetailPanel::Opener();
@@ -31,6 +32,10 @@ void UISpecialGiftPanelView::OnShow() {
   SetText(GetObject("Desc"), gift->GiftDesc());
   SetText(GetObject("Desc2"), gift->ValueDesc());
   SetText(GetObject("TouchTips"), Localize("common_touchtoexit"));
+  // The picture of the gift on the strip, so that the panel shows what was tapped.
+  if (const config::CfgSpecialGift* row = gift->CfgSpecialGift(); row && row->GiftIcon.size() >= 2) {
+    SetSprite(GetObject<engine::Image>("BorderBgSpr"), row->GiftIcon[0], row->GiftIcon[1]);
+  }
   const game::PropList& rewards = gift->RewardList();
   for (size_t i = 0; i < m_rewardItems.size(); ++i) {
     game::UIItemView& cell = *m_rewardItems[i];
