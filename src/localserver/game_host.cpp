@@ -13,7 +13,7 @@ constexpr int32_t kCounterItems[] = {91030001, 91030002, 91030003, 91040001};
 constexpr AddService kServices[] = {
     AddRoleService,     AddHeroService,     AddEquipmentService, AddItemService,     AddLevelService,
     AddEnergyService,   AddGuideService,    AddPayService,       AddShopService,     AddTreasureBoxService,
-    AddCardPullService, AddActivityService, AddQuestService,     AddSevenDayService,
+    AddCardPullService, AddActivityService, AddQuestService,     AddSevenDayService, AddGiftService,
 };
 
 }  // namespace

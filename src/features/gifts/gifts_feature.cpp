@@ -1,7 +1,9 @@
 #include "features/gifts/gifts_feature.h"
 
 #include "engine/scene/component_registry.h"
+#include "features/gifts/gift_events.h"
 #include "features/gifts/gift_pages.h"
+#include "features/gifts/month_card/month_card_manager.h"
 #include "features/gifts/ui/ui_ri_chang_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
@@ -27,11 +29,22 @@ void RegisterHost(game::FeatureRegistry& registry) {
                   .dotNode = "PayActivityRedDot"});
 }
 
+void RegisterMonthCard(game::FeatureRegistry& registry) {
+  using game::Step;
+  registry.OnStep(Step::Init, "MonthCardManager", [] { RoleMonthCards().Init(); });
+  registry.OnStep(Step::EnterGame, "MonthCardManager", [] { RoleMonthCards().RequestData(); });
+  registry.OnStep(Step::Logout, "MonthCardManager", [] { RoleMonthCards().ClearData(); });
+  registry.OnStep(Step::Dispose, "MonthCardManager", [] { RoleMonthCards().Dispose(); });
+  registry.Pushes(RegisterMonthCardPushHandlers);
+}
+
 }  // namespace
 
 void RegisterFeature(game::FeatureRegistry& registry) {
   RegisterHost(registry);
-  // The month card and the growth gifts register below.
+  registry.Events<GiftEvent>();
+  RegisterMonthCard(registry);
+  // The growth gifts register below.
   // The first gift and the special gifts register below.
   // The cherish gifts and the passport register below.
 }

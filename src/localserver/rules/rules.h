@@ -28,5 +28,6 @@ void AddChatCommands(ServiceBook& services);
 void AddPayService(ServiceBook& services);
 void AddShopService(ServiceBook& services);
 void AddCardPullService(ServiceBook& services);
+void AddGiftService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

@@ -48,8 +48,9 @@ RECORD_FIELDS(DBSevenDayData, FirstDay, Point, Tasks, ClaimedPointRewards)
 RECORD_FIELDS(DBPayOrder, OrderId, PayId, Kind, ProductId)
 RECORD_FIELDS(DBDailyShopCount, ShopId, BuyCount)
 RECORD_FIELDS(DBDailyShopData, EndTime, Offers, Counts)
+RECORD_FIELDS(DBMonthCard, Id, EndTime, PaidDay)
 RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, SevenDay, PayOrders,
-              RechargeMonth, RechargeCount, DailyShop)
+              RechargeMonth, RechargeCount, DailyShop, MonthCards)
 RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, RealMoney, GoldMoney, ServerId, RoleExp,
               HeroExp, SceneGuide, Pay, HeroData, MainLevelData, PackageData, QuestData, ActiveTreasureBoxData,
               OfflineRewardData, PullCardData, GuideData, Live)

@@ -1,10 +1,8 @@
 #include "features/gifts/gift_pages.h"
+#include "features/gifts/month_card/ui/ui_month_card_panel_view.h"
 
 namespace emberwick::gifts {
 
-Owned<framework::UIPanelView> MakeMonthCardPage() {
-  // TODO(gifts): the month card's page, a UIMonthCardPanelView.
-  return nullptr;
-}
+Owned<framework::UIPanelView> MakeMonthCardPage() { return MakeOwned<UIMonthCardPanelView>(); }
 
 }  // namespace emberwick::gifts
