@@ -20,10 +20,7 @@
 // TODO(activities): ActivityManager::InitWithServerData on LoadRole, ClearData on Logout.
 // TODO(activities): an activity battle mode for the activity manager's battle item: server battle type 2, Leave and
 // FightAgain by ActivityManager::ExitGame and RestartBattle.
-// TODO(gifts): GrowthGiftManager, MonthCardManager, CherishGiftManager: Init, Logout (ClearData), Dispose;
-// MonthCardManager::RequestData on EnterGame.
-// TODO(gifts): GrowthGiftBtn (1021) and PayActivityBtn (1020) open UIRiChangPanel with PanelViewIndex 1 and 0; the
-// latter's dot is PayActivityRedDot on MAIN_UI_ACTIVITY.
+// TODO(gifts): GrowthGiftManager, CherishGiftManager: Init, Logout (ClearData), Dispose.
 // TODO(passport): PassportAchievementMgr: Init, RequestInitData on EnterGame, Logout (ClearData), Dispose; the
 // counter of item 91040001, the Point of passport 1001.
 // TODO(dungeons): DailyCopyMapManager: Init, RequestInitData on EnterGame, Logout (ClearData), Dispose; the

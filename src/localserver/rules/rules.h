@@ -30,5 +30,6 @@ void AddShopService(ServiceBook& services);
 void AddCardPullService(ServiceBook& services);
 void AddFirstGiftService(ServiceBook& services);
 void AddSpecialGiftService(ServiceBook& services);
+void AddGiftService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

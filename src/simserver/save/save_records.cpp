@@ -49,8 +49,9 @@ RECORD_FIELDS(DBPayOrder, OrderId, PayId, Kind, ProductId)
 RECORD_FIELDS(DBDailyShopCount, ShopId, BuyCount)
 RECORD_FIELDS(DBDailyShopData, EndTime, Offers, Counts)
 RECORD_FIELDS(DBSpecialGift, GiftId, EndTime, Bought)
+RECORD_FIELDS(DBMonthCard, Id, EndTime, PaidDay)
 RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, SevenDay, PayOrders,
-              RechargeMonth, RechargeCount, DailyShop, FirstGiftBought, SpecialGifts)
+              RechargeMonth, RechargeCount, DailyShop, MonthCards, FirstGiftBought, SpecialGifts)
 RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, RealMoney, GoldMoney, ServerId, RoleExp,
               HeroExp, SceneGuide, Pay, HeroData, MainLevelData, PackageData, QuestData, ActiveTreasureBoxData,
               OfflineRewardData, PullCardData, GuideData, Live)

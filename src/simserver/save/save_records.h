@@ -181,6 +181,12 @@ struct DBDailyShopData {
   std::vector<DBDailyShopCount> Counts;
 };
 
+struct DBMonthCard {
+  int32_t Id = 0;
+  int64_t EndTime = 0;  // Local ticks.
+  int32_t PaidDay = 0;  // The local day, since 1 January 1970, of the last everyday rewards.
+};
+
 // A special gift that the server offered the role: it is offered once, and stays until it is bought.
 struct DBSpecialGift {
   int32_t GiftId = 0;
@@ -200,6 +206,7 @@ struct DBLiveData {
   int32_t RechargeMonth = 0;  // Year times 12 plus month, on the local calendar, of RechargeCount.
   int32_t RechargeCount = 0;  // Yuan paid in that month.
   DBDailyShopData DailyShop;
+  std::vector<DBMonthCard> MonthCards;
   int32_t FirstGiftBought = 0;  // The last first gift bought; 0 before the first.
   std::vector<DBSpecialGift> SpecialGifts;
 };

@@ -71,27 +71,27 @@ TEST_F(FeatureRegistryTest, TheGamesFeaturesKeepTheRoleHubsOrder) {
   EXPECT_THAT(registry.FilledSlots(Step::Init),
               ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher",
                           "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "FirstGiftManager",
-                          "SpecialGiftManager", "PackageManager", "SevenDayMgr", "RoleNaming"));
+                          "SpecialGiftManager", "MonthCardManager", "PackageManager", "SevenDayMgr", "RoleNaming"));
   EXPECT_THAT(registry.FilledSlots(Step::LoadRole), ElementsAre("ActivityManager"));
   EXPECT_THAT(registry.FilledSlots(Step::EnterGame),
-              ElementsAre("FirstGiftManager", "SpecialGiftManager", "ActiveTreasureBoxManager", "OfflineRewardMgr",
-                          "PullCardDispatcher", "AudioSettings"));
-  EXPECT_THAT(
-      registry.FilledSlots(Step::Logout),
-      ElementsAre("RedDotManager", "DailyLimitShopManager", "PayRechargeManager", "OfflineRewardMgr", "PullCardManager",
-                  "GuideManager", "SceneGuideManager", "FirstGiftManager", "SpecialGiftManager", "HeroManager",
-                  "SevenDayMgr", "QuestManager", "PackageManager", "MainLevelManager", "ActivityManager"));
+              ElementsAre("FirstGiftManager", "MonthCardManager", "SpecialGiftManager", "ActiveTreasureBoxManager",
+                          "OfflineRewardMgr", "PullCardDispatcher", "AudioSettings"));
+  EXPECT_THAT(registry.FilledSlots(Step::Logout),
+              ElementsAre("RedDotManager", "DailyLimitShopManager", "PayRechargeManager", "OfflineRewardMgr",
+                          "PullCardManager", "GuideManager", "SceneGuideManager", "FirstGiftManager",
+                          "SpecialGiftManager", "MonthCardManager", "HeroManager", "SevenDayMgr", "QuestManager",
+                          "PackageManager", "MainLevelManager", "ActivityManager"));
   EXPECT_THAT(registry.FilledSlots(Step::Dispose),
               ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher",
                           "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "FirstGiftManager",
-                          "SpecialGiftManager", "SevenDayMgr"));
+                          "SpecialGiftManager", "MonthCardManager", "SevenDayMgr"));
   EXPECT_THAT(registry.FilledSlots(Step::Update), ElementsAre("GuideManager", "SceneGuideManager"));
   // The heroes' own event bus is found once it exists.
   heroes::HeroEvents::Instance();
   EXPECT_EQ(registry.EventBuses().size(), 1u);
   // A second call adds nothing twice.
   app::RegisterFeatures();
-  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 12u);
+  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 14u);
 }
 
 }  // namespace
