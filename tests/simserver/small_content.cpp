@@ -1,11 +1,12 @@
 #include "simserver/small_content.h"
 
-#include "config/generated/activities.h"
 #include <tuple>
 #include <utility>
+#include "config/generated/activities.h"
 
 #include "config/generated/constants.h"
 #include "config/generated/general.h"
+#include "config/generated/gifts.h"
 #include "config/generated/goals.h"
 #include "config/generated/guides.h"
 #include "config/generated/heroes.h"
@@ -13,8 +14,8 @@
 #include "config/generated/main_levels.h"
 #include "config/generated/monsters.h"
 #include "config/generated/payments.h"
-#include "config/generated/shops.h"
 #include "config/generated/quests.h"
+#include "config/generated/shops.h"
 
 namespace emberwick::simserver::small {
 namespace {
@@ -306,6 +307,36 @@ void AddQuests(Tables& tables) {
   tables.Set(TbQuestAchievement(achievements));
 }
 
+// The first and special gifts: see kFirstGift and the rest in the header. They sell through pay ids 1 and 2.
+void AddGifts(Tables& tables) {
+  std::vector<CfgFirstGift> firsts;
+  CfgFirstGift& first = AddRow(firsts, kFirstGift);
+  first.NextId = kLastFirstGift;
+  first.Payid = 1;
+  first.Rewards = {Need(kGems, 100)};
+  CfgFirstGift& last = AddRow(firsts, kLastFirstGift);
+  last.PreId = kFirstGift;
+  last.Payid = 2;
+  last.Rewards = {Need(kGold, 50)};
+  tables.Set(TbFirstGift(firsts));
+
+  std::vector<CfgSpecialGift> gifts;
+  std::vector<CfgSpecialGiftPack> packs;
+  for (const auto& [id, kind, param, payId, reward] :
+       {std::tuple{kLevelGift, 1, 1, 1, Need(kGems, 70)}, {kChapterGift, 2, 2, 2, Need(kGold, 90)}}) {
+    CfgSpecialGift& gift = AddRow(gifts, id);
+    gift.TimeLimit = 3600;
+    gift.TargetType = static_cast<uint8_t>(kind);
+    gift.TargetParams = {param};
+    CfgSpecialGiftPack& pack = AddRow(packs, id);
+    pack.GiftId = id;
+    pack.PayId = payId;
+    pack.Rewards = {reward};
+  }
+  tables.Set(TbSpecialGift(gifts));
+  tables.Set(TbSpecialGiftPack(packs));
+}
+
 }  // namespace
 
 const ServerContent& Content() {
@@ -322,6 +353,7 @@ const ServerContent& Content() {
   AddShops(content.Tables);
   AddDailyGoals(content.Tables);
   AddQuests(content.Tables);
+  AddGifts(content.Tables);
   return content;
 }
 

@@ -26,9 +26,9 @@ inline constexpr int32_t kChest = 4001;      // 10 gold, and 2 ore or 1 shard.
 inline constexpr int32_t kChoice = 5001;     // 3 ore or 2 shards.
 inline constexpr int32_t kHourglass = 1201;  // 100 seconds of offline reward.
 
-inline constexpr int32_t kFestival = 1;  // An open activity.
-inline constexpr int32_t kFair = 2;      // One that is listed but being made.
-inline constexpr int32_t kHidden = 3;    // One of an unknown use type, so not listed.
+inline constexpr int32_t kFestival = 1;     // An open activity.
+inline constexpr int32_t kFair = 2;         // One that is listed but being made.
+inline constexpr int32_t kHidden = 3;       // One of an unknown use type, so not listed.
 inline constexpr int32_t kGemPack = 11;     // 6 yuan: 60 gems, and 60 more the first time.
 inline constexpr int32_t kBigGemPack = 12;  // 30 yuan: 300 gems, and 300 more the first time.
 // The daily shop sells one ore a row. Group 1 holds kOreForGems alone, group 2 the other two; kNotDaily is not of it.
@@ -46,6 +46,13 @@ inline constexpr int32_t kQuestAnyLevel = 15;
 
 inline constexpr int32_t kRat = 3001;   // An ordinary monster.
 inline constexpr int32_t kOgre = 3002;  // A boss.
+
+// First gifts: kFirstGift (6 yuan, 100 gems) and then kLastFirstGift (30 yuan, 50 gold). Special gifts, for an hour:
+// kLevelGift at role level 1 (6 yuan, 70 gems), kChapterGift once chapter 2 is reached (30 yuan, 90 gold).
+inline constexpr int32_t kFirstGift = 31;
+inline constexpr int32_t kLastFirstGift = 32;
+inline constexpr int32_t kLevelGift = 41;
+inline constexpr int32_t kChapterGift = 42;
 
 inline constexpr int32_t kSevenDayPoints = 91050001;
 inline constexpr int32_t kLoginTask = 101;

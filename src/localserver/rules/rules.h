@@ -30,5 +30,8 @@ void AddShopService(ServiceBook& services);
 void AddCardPullService(ServiceBook& services);
 void AddDailyGoalService(ServiceBook& services);
 void AddMailService(ServiceBook& services);
+void AddFirstGiftService(ServiceBook& services);
+void AddSpecialGiftService(ServiceBook& services);
+void AddGiftService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

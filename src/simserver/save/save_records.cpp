@@ -53,8 +53,10 @@ RECORD_FIELDS(DBDailyGoalSet, Type, EndTime, Point, Goals, ClaimedRewards)
 RECORD_FIELDS(DBMailItem, ItemId, Count)
 RECORD_FIELDS(DBMail, Id, SenderName, Title, Content, SendTime, Status, IsKeyParse, Items)
 RECORD_FIELDS(DBMailData, LastId, Mails)
+RECORD_FIELDS(DBSpecialGift, GiftId, EndTime, Bought)
+RECORD_FIELDS(DBMonthCard, Id, EndTime, PaidDay)
 RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, SevenDay, PayOrders,
-              RechargeMonth, RechargeCount, DailyShop, DailyGoals, Mail)
+              RechargeMonth, RechargeCount, DailyShop, DailyGoals, Mail, MonthCards, FirstGiftBought, SpecialGifts)
 RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, RealMoney, GoldMoney, ServerId, RoleExp,
               HeroExp, SceneGuide, Pay, HeroData, MainLevelData, PackageData, QuestData, ActiveTreasureBoxData,
               OfflineRewardData, PullCardData, GuideData, Live)

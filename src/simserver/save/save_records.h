@@ -219,6 +219,19 @@ struct DBMailData {
   std::vector<DBMail> Mails;
 };
 
+struct DBMonthCard {
+  int32_t Id = 0;
+  int64_t EndTime = 0;  // Local ticks.
+  int32_t PaidDay = 0;  // The local day, since 1 January 1970, of the last everyday rewards.
+};
+
+// A special gift that the server offered the role: it is offered once, and stays until it is bought.
+struct DBSpecialGift {
+  int32_t GiftId = 0;
+  int64_t EndTime = 0;  // Milliseconds since 1970, UTC: when the offer lapses.
+  uint8_t Bought = 0;
+};
+
 // What only the live protocol knows of a role.
 struct DBLiveData {
   int32_t Energy = 0;
@@ -233,6 +246,9 @@ struct DBLiveData {
   DBDailyShopData DailyShop;
   std::vector<DBDailyGoalSet> DailyGoals;
   DBMailData Mail;
+  std::vector<DBMonthCard> MonthCards;
+  int32_t FirstGiftBought = 0;  // The last first gift bought; 0 before the first.
+  std::vector<DBSpecialGift> SpecialGifts;
 };
 
 struct DBPlayer {

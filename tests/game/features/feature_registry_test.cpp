@@ -1,5 +1,6 @@
 #include "game/features/feature_registry.h"
 
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,33 +66,31 @@ TEST_F(FeatureRegistryTest, EntriesCountersAndUnlocksAreClaimedOnce) {
   EXPECT_EQ(registry.CheckUnlock(2, 7, error), std::nullopt);
 }
 
-// The features that exist fill the role hub's steps in the order that the hub always took them through.
-TEST_F(FeatureRegistryTest, TheGamesFeaturesKeepTheRoleHubsOrder) {
+// The managers of features still to come. A feature's managers leave this list when it registers.
+const std::set<std::string_view> kToCome = {
+    "ChatManager",      "CherishGiftManager", "DailyCopyMapManager", "FeedBackManager",        "FriendManager",
+    "GameAnnouncement", "GiftCodeManager",    "GrowthGiftManager",   "PassportAchievementMgr",
+};
+
+// The features that exist fill every slot of the role hub's steps but those of features still to come, and so take
+// the managers through each step in the order that the hub always took them.
+TEST_F(FeatureRegistryTest, TheGamesFeaturesFillEverySlotButThoseToCome) {
   app::RegisterFeatures();
-  EXPECT_THAT(registry.FilledSlots(Step::Init),
-              ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher",
-                          "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "DailyGoalManager",
-                          "MailBoxManager", "PackageManager", "SevenDayMgr", "RoleNaming"));
-  EXPECT_THAT(registry.FilledSlots(Step::LoadRole), ElementsAre("ActivityManager"));
-  EXPECT_THAT(registry.FilledSlots(Step::EnterGame),
-              ElementsAre("DailyGoalManager", "ActiveTreasureBoxManager", "OfflineRewardMgr", "PullCardDispatcher",
-                          "MailBoxManager", "AudioSettings"));
-  EXPECT_THAT(
-      registry.FilledSlots(Step::Logout),
-      ElementsAre("RedDotManager", "DailyLimitShopManager", "PayRechargeManager", "OfflineRewardMgr", "PullCardManager",
-                  "GuideManager", "SceneGuideManager", "DailyGoalManager", "MailBoxManager", "HeroManager",
-                  "SevenDayMgr", "QuestManager", "PackageManager", "MainLevelManager", "ActivityManager"));
-  EXPECT_THAT(registry.FilledSlots(Step::Dispose),
-              ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher",
-                          "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "DailyGoalManager",
-                          "MailBoxManager", "SevenDayMgr"));
-  EXPECT_THAT(registry.FilledSlots(Step::Update), ElementsAre("GuideManager", "SceneGuideManager"));
+  for (const Step step : {Step::Boot, Step::Init, Step::LoadRole, Step::EnterGame, Step::EnterCity, Step::Logout,
+                          Step::Dispose, Step::Update}) {
+    std::vector<std::string_view> expected;
+    for (const std::string_view slot : step_order::Of(step)) {
+      if (!kToCome.contains(slot)) expected.push_back(slot);
+    }
+    EXPECT_EQ(registry.FilledSlots(step), expected) << "step " << static_cast<int>(step);
+  }
   // The heroes' own event bus is found once it exists.
   heroes::HeroEvents::Instance();
   EXPECT_EQ(registry.EventBuses().size(), 1u);
   // A second call adds nothing twice.
+  const size_t entries = registry.EntriesOf("UIMainPanel").size();
   app::RegisterFeatures();
-  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 11u);
+  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), entries);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "features/gifts/first_gift/first_gift_feature.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/scene/node.h"
+#include "features/gifts/first_gift/first_gift_manager.h"
+#include "features/gifts/first_gift/ui/ui_first_gift_panel.h"
+#include "framework/presentation/ui/ui_mgr.h"
+#include "game/features/feature_registry.h"
+#include "game/unlocks/unlock_define.h"
+#include "game/unlocks/unlock_manager.h"
+
+namespace emberwick::gifts {
+namespace {
+
+constexpr char kButton[] = "FirstGiftBtn";
+constexpr int32_t kUnlock = game::UnlockDefine::FIRST_GIFT_UNLOCK_ID;
+
+bool ButtonShows() { return !game::UnlockManager::Instance().IsLock(kUnlock, false) && RoleFirstGift().HaveAnyGift(); }
+
+// The main screen asks whenever it refreshes; a new offer, or none, tells it at once.
+void OnFirstGiftUpdate() {
+  const framework::IUIPanel* screen = framework::UIMgr::Instance().FindPanel("UIMainPanel");
+  engine::Node* button = screen ? screen->GetGameObject()->FindByName(kButton) : nullptr;
+  if (button) button->SetActive(ButtonShows());
+}
+
+void OpenPanel() {
+  framework::UIMgr::Instance().ShowPanel<UIFirstGiftPanel>();
+  RoleFirstGift().UpdateFirstClickTime();
+}
+
+}  // namespace
+
+void RegisterFirstGifts(game::FeatureRegistry& registry) {
+  using game::Step;
+  registry.OnStep(Step::Init, "FirstGiftManager", [] {
+    FirstGiftManager& manager = RoleFirstGift();
+    manager.Init();
+    FirstGiftEvents& events = FirstGiftEvents::Instance();
+    events.RemoveEventsOf(&manager);
+    events.AddEvent(FirstGiftEvent::FirstGiftUpdate, {&manager, [] { OnFirstGiftUpdate(); }});
+  });
+  registry.OnStep(Step::EnterGame, "FirstGiftManager", [] { RoleFirstGift().RequestGetFirstGift(); });
+  registry.OnStep(Step::Logout, "FirstGiftManager", [] { RoleFirstGift().ClearData(); });
+  registry.OnStep(Step::Dispose, "FirstGiftManager", [] {
+    if (auto* events = framework::ExistingBusOf<FirstGiftEvent>()) events->RemoveEventsOf(&RoleFirstGift());
+    RoleFirstGift().Dispose();
+  });
+  registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIFirstGiftPanel>(); });
+  registry.Pushes(RegisterFirstGiftPushHandlers);
+  registry.Events<FirstGiftEvent>();
+  registry.Entry({.button = kButton,
+                  .unlockId = kUnlock,
+                  .open = OpenPanel,
+                  .redDot = FirstGiftManager::kRedDot,
+                  .dotNode = "Reddot",
+                  .shows = ButtonShows});
+}
+
+}  // namespace emberwick::gifts

@@ -1,0 +1,201 @@
+// The first gifts and the special gifts through the sandbox store: the order of their answers, what they grant, and
+// what a role keeps.
+#include "engine/base/files.h"
+#include "localserver/game_host.h"
+#include "localserver/rules/rules.h"
+#include "protocol/live/gifts.h"
+#include "protocol/live/main_levels.h"
+#include "simserver/levels/level_mgr.h"
+#include "simserver/small_content.h"
+
+namespace emberwick::localserver {
+namespace {
+
+using namespace simserver::small;
+using testing::ElementsAre;
+
+constexpr int64_t kNoonOf1January = 1'704'110'400'000;  // 2024, UTC.
+
+live::C2S_FirstGift_Buy BuyFirst(int32_t giftId) {
+  live::C2S_FirstGift_Buy request;
+  request.set_giftid(giftId);
+  return request;
+}
+
+live::C2S_SpecialGiftBuy BuySpecial(int32_t giftId) {
+  live::C2S_SpecialGiftBuy request;
+  request.set_giftid(giftId);
+  return request;
+}
+
+class GiftServicesTest : public testing::Test {
+ protected:
+  GiftServicesTest() : GiftServicesTest(PayOrders::Settle) {}
+  explicit GiftServicesTest(PayOrders orders) {
+    clock.StartStepping(kNoonOf1January);
+    host.emplace(Content(), clock,
+                 ServerSettings{.dataFolder = folder.Path(),
+                                .seed = 1,
+                                .passwordStrength = simserver::PasswordStrength::ForTests,
+                                .payOrders = orders});
+    Reload();
+    host->services.Enter(play->player);
+    play->player.TakeOutbox();
+  }
+
+  // Saves the role and loads it again from its file, as a restart would.
+  void Reload() {
+    if (play) host->players.SavePlayer(play->player);
+    simserver::SRolePlayer* player = roleId ? host->players.GetPlayerFromDB(roleId)
+                                            : host->players.GetPlayerFromDB(host->players.CreatePlayer(7).Id());
+    roleId = player->Id();
+    play.emplace(*player, *host);
+  }
+
+  template <class Request>
+  int32_t Apply(const Request& request, protocol::Message* reply = nullptr) {
+    return host->services.rules.Apply(*play, protocol::kOpcodeOf<Request>, request, reply);
+  }
+
+  auto Take() { return play->player.TakeOutbox(); }
+
+  // The class names of what was pushed since the last call, and the pushes of one class among them.
+  std::vector<std::string_view> Pushed() {
+    std::vector<std::string_view> names;
+    for (const auto& message : Take()) names.push_back(protocol::TypeOf(*message).name);
+    return names;
+  }
+  template <class Push>
+  std::vector<Push> PushesOf() {
+    std::vector<Push> found;
+    for (const auto& message : Take()) {
+      if (const auto* push = dynamic_cast<const Push*>(message.get())) found.push_back(*push);
+    }
+    return found;
+  }
+
+  int32_t OfferedFirstGift() {
+    EXPECT_EQ(Apply(live::C2S_GetFirstGiftData{}), kAnsweredByPush);
+    const auto offers = PushesOf<live::S2C_GetFirstGiftData>();
+    return offers.size() == 1 ? offers[0].giftid() : -1;
+  }
+
+  std::vector<int32_t> ListedSpecialGifts() {
+    live::S2C_SpecialGiftData reply;
+    EXPECT_EQ(Apply(live::C2S_SpecialGiftData{}, &reply), 0);
+    std::vector<int32_t> ids;
+    for (const auto& gift : reply.giftinfolist()) ids.push_back(gift.giftid());
+    return ids;
+  }
+
+  // Wins chapter 1 and takes its reward, which opens chapter 2.
+  void FinishChapterOne() {
+    for (const int32_t level : {1, 2, 3}) play->player.LevelMgr().OnFightComplete(1, level, 0);
+    play->player.TakeOutbox();
+    live::C2S_GetChapterReward request;
+    request.set_chapterid(1);
+    live::S2C_GetChapterReward reply;
+    ASSERT_EQ(Apply(request, &reply), 0);
+  }
+
+  files::TemporaryFolder folder;
+  Clock clock;
+  std::optional<GameHost> host;
+  int64_t roleId = 0;
+  std::optional<Play> play;
+};
+
+TEST_F(GiftServicesTest, TheFirstGiftsAreOfferedInTheirChainAndNothingAfterTheLast) {
+  EXPECT_EQ(OfferedFirstGift(), kFirstGift);
+  EXPECT_EQ(Apply(BuyFirst(kFirstGift)), kAnsweredByPush);
+  EXPECT_THAT(Pushed(), ElementsAre("S2C_PayOrderData", "S2C_CurrencyChange", "S2C_RoleProperty", "S2C_FirstGift_Buy",
+                                    "S2C_GetFirstGiftData"));
+  EXPECT_EQ(play->player.GetItemNumber(kGems), 100);
+  Reload();
+  EXPECT_EQ(OfferedFirstGift(), kLastFirstGift);
+  EXPECT_EQ(Apply(BuyFirst(kLastFirstGift)), kAnsweredByPush);
+  const auto offers = PushesOf<live::S2C_GetFirstGiftData>();
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0].giftid(), 0);
+  EXPECT_EQ(play->player.GetItemNumber(kGold), 50);
+  EXPECT_EQ(OfferedFirstGift(), 0);
+}
+
+TEST_F(GiftServicesTest, AFirstGiftOtherThanTheOfferIsRefusedWithoutAnOrder) {
+  const struct {
+    int32_t giftId;
+    int32_t error;
+  } cases[] = {
+      {kLastFirstGift, ErrorCode::ERR_FirstGift_PreGiftNotBuy},
+      {404, ErrorCode::ERR_FirstGift_IdInvalid},
+  };
+  for (const auto& [giftId, error] : cases) {
+    EXPECT_EQ(Apply(BuyFirst(giftId)), error) << giftId;
+    EXPECT_THAT(Pushed(), testing::IsEmpty());
+  }
+  Apply(BuyFirst(kFirstGift));
+  Pushed();
+  EXPECT_EQ(Apply(BuyFirst(kFirstGift)), ErrorCode::ERR_FirstGift_HasBuy);
+  EXPECT_EQ(play->player.GetItemNumber(kGems), 100);
+}
+
+TEST_F(GiftServicesTest, ASpecialGiftIsOfferedOnceWhenItsTargetFirstHoldsAndGoesOnlyWhenBought) {
+  EXPECT_THAT(ListedSpecialGifts(), ElementsAre(kLevelGift));
+  FinishChapterOne();
+  const auto added = PushesOf<live::S2C_SpecialGiftAdd>();
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(added[0].giftinfo().giftid(), kChapterGift);
+  EXPECT_EQ(added[0].giftinfo().endtime(), kNoonOf1January + 3600 * 1000);
+  EXPECT_EQ(added[0].giftinfo().pid(), 2);
+  ASSERT_EQ(added[0].giftinfo().itemlist_size(), 1);
+  EXPECT_EQ(added[0].giftinfo().itemlist(0).count(), 90);
+
+  // Lapsed, it is still listed, and the client leaves it out of the strip; it is not offered again.
+  clock.Step(7200);
+  Reload();
+  EXPECT_THAT(ListedSpecialGifts(), ElementsAre(kLevelGift, kChapterGift));
+  EXPECT_EQ(Apply(BuySpecial(kChapterGift)), kAnsweredByPush);
+  const auto lapsed = PushesOf<live::S2C_SpecialGiftBuy>();
+  ASSERT_EQ(lapsed.size(), 1u);
+  EXPECT_EQ(lapsed[0].error(), ErrorCode::ERR_SpecialGiftNotExist);
+}
+
+TEST_F(GiftServicesTest, ABoughtSpecialGiftAnswersBeforeItsWithdrawalAndIsNeverSoldAgain) {
+  ListedSpecialGifts();
+  EXPECT_EQ(Apply(BuySpecial(kLevelGift)), kAnsweredByPush);
+  EXPECT_THAT(Pushed(), ElementsAre("S2C_PayOrderData", "S2C_CurrencyChange", "S2C_RoleProperty", "S2C_SpecialGiftBuy",
+                                    "S2C_SpecialGiftRemove"));
+  EXPECT_EQ(play->player.GetItemNumber(kGems), 70);
+  Reload();
+  EXPECT_THAT(ListedSpecialGifts(), testing::IsEmpty());
+  for (const int32_t giftId : {kLevelGift, kChapterGift, 404}) {
+    EXPECT_EQ(Apply(BuySpecial(giftId)), kAnsweredByPush);
+    const auto answers = PushesOf<live::S2C_SpecialGiftBuy>();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].error(),
+              giftId == kLevelGift ? ErrorCode::ERR_SpecialGiftPurchased : ErrorCode::ERR_SpecialGiftNotExist);
+  }
+  EXPECT_EQ(play->player.GetItemNumber(kGems), 70);
+}
+
+class DeclinedGiftsTest : public GiftServicesTest {
+ protected:
+  DeclinedGiftsTest() : GiftServicesTest(PayOrders::Refuse) {}
+};
+
+TEST_F(DeclinedGiftsTest, ADeclinedPaymentAnswersWithItsErrorAloneAndKeepsTheOffer) {
+  EXPECT_EQ(Apply(BuyFirst(kFirstGift)), kAnsweredByPush);
+  const auto answers = PushesOf<live::S2C_FirstGift_Buy>();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].error(), kPaymentDeclined);
+  EXPECT_EQ(OfferedFirstGift(), kFirstGift);
+
+  ListedSpecialGifts();
+  EXPECT_EQ(Apply(BuySpecial(kLevelGift)), kAnsweredByPush);
+  EXPECT_THAT(Pushed(), ElementsAre("S2C_PayOrderData", "S2C_SpecialGiftBuy"));
+  EXPECT_THAT(ListedSpecialGifts(), ElementsAre(kLevelGift));
+  EXPECT_EQ(play->player.GetItemNumber(kGems), 0);
+}
+
+}  // namespace
+}  // namespace emberwick::localserver
