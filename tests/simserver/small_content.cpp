@@ -1,11 +1,12 @@
 #include "simserver/small_content.h"
 
-#include "config/generated/activities.h"
 #include <tuple>
 #include <utility>
+#include "config/generated/activities.h"
 
 #include "config/generated/constants.h"
 #include "config/generated/general.h"
+#include "config/generated/gifts.h"
 #include "config/generated/goals.h"
 #include "config/generated/guides.h"
 #include "config/generated/heroes.h"
@@ -13,8 +14,8 @@
 #include "config/generated/main_levels.h"
 #include "config/generated/monsters.h"
 #include "config/generated/payments.h"
-#include "config/generated/shops.h"
 #include "config/generated/quests.h"
+#include "config/generated/shops.h"
 
 namespace emberwick::simserver::small {
 namespace {
@@ -278,6 +279,37 @@ void AddQuests(Tables& tables) {
   tables.Set(TbQuestAchievement(achievements));
 }
 
+// Cherish gifts and the passport: see kFreeGift and kPassport in the header.
+void AddGifts(Tables& tables) {
+  std::vector<CfgCherishGift> gifts;
+  for (const auto& [id, preId, payId, pay] : {std::tuple{kFreeGift, 0, 0, Need(kGold, 5)},
+                                              {kNextFreeGift, kFreeGift, 0, Need(kOre, 2)},
+                                              {kPaidGift, kNextFreeGift, 1, Need(kGems, 50)}}) {
+    CfgCherishGift& gift = AddRow(gifts, id);
+    gift.PreId = preId;
+    gift.PayId = payId;
+    gift.Rewards = {pay};
+  }
+  tables.Set(TbCherishGift(gifts));
+
+  std::vector<CfgPassportBase> passports;
+  CfgPassportBase& passport = AddRow(passports, kPassport);
+  passport.Payid = 2;
+  passport.Rewards = {Need(kGold, 100)};
+  tables.Set(TbPassportBase(passports));
+
+  std::vector<CfgPassportReward> levels;
+  for (const auto& [id, group, points] : {std::tuple{41, 7, 10}, {42, 7, 20}, {43, 7, 30}, {kOtherGroupLevel, 8, 0}}) {
+    CfgPassportReward& level = AddRow(levels, id);
+    level.Level = id - 40;
+    level.GroupId = group;
+    level.NeedItem = Need(kPassportPoints, points);
+    level.Rewards = {Need(kGold, id)};
+    level.RewardsHigh = {Need(kGems, id)};
+  }
+  tables.Set(TbPassportReward(levels));
+}
+
 }  // namespace
 
 const ServerContent& Content() {
@@ -293,6 +325,7 @@ const ServerContent& Content() {
   AddSevenDay(content.Tables);
   AddShops(content.Tables);
   AddQuests(content.Tables);
+  AddGifts(content.Tables);
   return content;
 }
 

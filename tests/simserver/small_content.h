@@ -26,9 +26,9 @@ inline constexpr int32_t kChest = 4001;      // 10 gold, and 2 ore or 1 shard.
 inline constexpr int32_t kChoice = 5001;     // 3 ore or 2 shards.
 inline constexpr int32_t kHourglass = 1201;  // 100 seconds of offline reward.
 
-inline constexpr int32_t kFestival = 1;  // An open activity.
-inline constexpr int32_t kFair = 2;      // One that is listed but being made.
-inline constexpr int32_t kHidden = 3;    // One of an unknown use type, so not listed.
+inline constexpr int32_t kFestival = 1;     // An open activity.
+inline constexpr int32_t kFair = 2;         // One that is listed but being made.
+inline constexpr int32_t kHidden = 3;       // One of an unknown use type, so not listed.
 inline constexpr int32_t kGemPack = 11;     // 6 yuan: 60 gems, and 60 more the first time.
 inline constexpr int32_t kBigGemPack = 12;  // 30 yuan: 300 gems, and 300 more the first time.
 // The daily shop sells one ore a row. Group 1 holds kOreForGems alone, group 2 the other two; kNotDaily is not of it.
@@ -52,6 +52,16 @@ inline constexpr int32_t kLoginTask = 101;
 inline constexpr int32_t kWinTask = 201;
 inline constexpr int32_t kNextWinTask = 202;
 inline constexpr int32_t kHeroTask = 301;
+
+// Cherish gifts: kFreeGift (5 gold), then kNextFreeGift (2 ore), then kPaidGift (pay row 1, 50 gems), a chain.
+inline constexpr int32_t kFreeGift = 31;
+inline constexpr int32_t kNextFreeGift = 32;
+inline constexpr int32_t kPaidGift = 33;
+// Passport kPassport costs pay row 2 and gives 100 gold. Its levels 41 to 43 (group 7) need 10, 20 and 30
+// kPassportPoints and pay the level's id in gold, and in gems with the passport bought; level 49 is of group 8.
+inline constexpr int32_t kPassport = 1001;
+inline constexpr int32_t kPassportPoints = 91040001;
+inline constexpr int32_t kOtherGroupLevel = 49;
 
 // Heroes 1 to 12 are of career 1, and 1 and 2 are the starting heroes. They have three levels and three stars; the
 // first level costs 100 gold, 50 experience and 2 ore.

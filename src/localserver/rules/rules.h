@@ -28,5 +28,7 @@ void AddChatCommands(ServiceBook& services);
 void AddPayService(ServiceBook& services);
 void AddShopService(ServiceBook& services);
 void AddCardPullService(ServiceBook& services);
+void AddCherishGiftService(ServiceBook& services);
+void AddPassportService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

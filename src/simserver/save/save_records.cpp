@@ -48,8 +48,12 @@ RECORD_FIELDS(DBSevenDayData, FirstDay, Point, Tasks, ClaimedPointRewards)
 RECORD_FIELDS(DBPayOrder, OrderId, PayId, Kind, ProductId)
 RECORD_FIELDS(DBDailyShopCount, ShopId, BuyCount)
 RECORD_FIELDS(DBDailyShopData, EndTime, Offers, Counts)
+RECORD_FIELDS(DBCherishGiftData, Taken)
+RECORD_FIELDS(DBPassportLevel, Id, Status)
+RECORD_FIELDS(DBPassport, Id, IsBuy, Levels)
+RECORD_FIELDS(DBPassportData, Season, Passports)
 RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, SevenDay, PayOrders,
-              RechargeMonth, RechargeCount, DailyShop)
+              RechargeMonth, RechargeCount, DailyShop, CherishGifts, Passport)
 RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, RealMoney, GoldMoney, ServerId, RoleExp,
               HeroExp, SceneGuide, Pay, HeroData, MainLevelData, PackageData, QuestData, ActiveTreasureBoxData,
               OfflineRewardData, PullCardData, GuideData, Live)

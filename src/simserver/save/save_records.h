@@ -181,6 +181,29 @@ struct DBDailyShopData {
   std::vector<DBDailyShopCount> Counts;
 };
 
+// The cherish gifts that the role has taken or bought.
+struct DBCherishGiftData {
+  std::vector<int32_t> Taken;
+};
+
+// One level of a passport, and what of it was claimed: 2 the free part, 3 both parts.
+struct DBPassportLevel {
+  int32_t Id = 0;
+  int32_t Status = 0;
+};
+
+struct DBPassport {
+  int32_t Id = 0;
+  int32_t IsBuy = 0;
+  std::vector<DBPassportLevel> Levels;
+};
+
+// The passports of the season that the role is in; its points are a counter.
+struct DBPassportData {
+  int32_t Season = 0;  // 1 for the first 30 days after the role's creation, 0 before its first entry.
+  std::vector<DBPassport> Passports;
+};
+
 // What only the live protocol knows of a role.
 struct DBLiveData {
   int32_t Energy = 0;
@@ -193,6 +216,8 @@ struct DBLiveData {
   int32_t RechargeMonth = 0;  // Year times 12 plus month, on the local calendar, of RechargeCount.
   int32_t RechargeCount = 0;  // Yuan paid in that month.
   DBDailyShopData DailyShop;
+  DBCherishGiftData CherishGifts;
+  DBPassportData Passport;
 };
 
 struct DBPlayer {
