@@ -21,6 +21,7 @@
 #include "features/activities/activities_feature.h"
 #include "features/campaign/campaign_feature.h"
 #include "features/card_pulls/card_pulls_feature.h"
+#include "features/gifts/gifts_feature.h"
 #include "features/heroes/heroes_feature.h"
 #include "features/quests/quests_feature.h"
 #include "features/seven_day/seven_day_feature.h"
@@ -40,7 +41,7 @@ namespace {
 constexpr void (*kFeatures[])(game::FeatureRegistry&) = {
     game::RegisterServices,      heroes::RegisterFeature,       campaign::RegisterFeature,  tutorial::RegisterFeature,
     activities::RegisterFeature, treasure_box::RegisterFeature, seven_day::RegisterFeature, shops::RegisterFeature,
-    quests::RegisterFeature,     card_pulls::RegisterFeature,
+    quests::RegisterFeature,     card_pulls::RegisterFeature,   gifts::RegisterFeature,
 };
 
 }  // namespace

@@ -11,10 +11,10 @@ constexpr int32_t kCounterItems[] = {91030001, 91030002, 91030003, 91040001};
 
 // In the order in which a client that enters the game is told of the role.
 constexpr AddService kServices[] = {
-    AddRoleService,  AddHeroService,        AddEquipmentService,   AddItemService,
-    AddLevelService, AddEnergyService,      AddGuideService,       AddPayService,
-    AddShopService,  AddTreasureBoxService, AddCardPullService,    AddActivityService,
-    AddQuestService, AddSevenDayService,    AddCherishGiftService, AddPassportService,
+    AddRoleService,        AddHeroService,     AddEquipmentService, AddItemService,     AddLevelService,
+    AddEnergyService,      AddGuideService,    AddPayService,       AddShopService,     AddTreasureBoxService,
+    AddCardPullService,    AddActivityService, AddQuestService,     AddSevenDayService, AddGiftService,
+    AddCherishGiftService, AddPassportService,
 };
 
 }  // namespace

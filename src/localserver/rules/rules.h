@@ -30,5 +30,6 @@ void AddShopService(ServiceBook& services);
 void AddCardPullService(ServiceBook& services);
 void AddCherishGiftService(ServiceBook& services);
 void AddPassportService(ServiceBook& services);
+void AddGiftService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

@@ -52,8 +52,9 @@ RECORD_FIELDS(DBCherishGiftData, Taken)
 RECORD_FIELDS(DBPassportLevel, Id, Status)
 RECORD_FIELDS(DBPassport, Id, IsBuy, Levels)
 RECORD_FIELDS(DBPassportData, Season, Passports)
+RECORD_FIELDS(DBMonthCard, Id, EndTime, PaidDay)
 RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, SevenDay, PayOrders,
-              RechargeMonth, RechargeCount, DailyShop, CherishGifts, Passport)
+              RechargeMonth, RechargeCount, DailyShop, MonthCards, CherishGifts, Passport)
 RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, RealMoney, GoldMoney, ServerId, RoleExp,
               HeroExp, SceneGuide, Pay, HeroData, MainLevelData, PackageData, QuestData, ActiveTreasureBoxData,
               OfflineRewardData, PullCardData, GuideData, Live)

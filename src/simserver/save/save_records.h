@@ -204,6 +204,12 @@ struct DBPassportData {
   std::vector<DBPassport> Passports;
 };
 
+struct DBMonthCard {
+  int32_t Id = 0;
+  int64_t EndTime = 0;  // Local ticks.
+  int32_t PaidDay = 0;  // The local day, since 1 January 1970, of the last everyday rewards.
+};
+
 // What only the live protocol knows of a role.
 struct DBLiveData {
   int32_t Energy = 0;
@@ -216,6 +222,7 @@ struct DBLiveData {
   int32_t RechargeMonth = 0;  // Year times 12 plus month, on the local calendar, of RechargeCount.
   int32_t RechargeCount = 0;  // Yuan paid in that month.
   DBDailyShopData DailyShop;
+  std::vector<DBMonthCard> MonthCards;
   DBCherishGiftData CherishGifts;
   DBPassportData Passport;
 };

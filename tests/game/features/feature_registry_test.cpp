@@ -68,27 +68,31 @@ TEST_F(FeatureRegistryTest, EntriesCountersAndUnlocksAreClaimedOnce) {
 // The features that exist fill the role hub's steps in the order that the hub always took them through.
 TEST_F(FeatureRegistryTest, TheGamesFeaturesKeepTheRoleHubsOrder) {
   app::RegisterFeatures();
-  EXPECT_THAT(registry.FilledSlots(Step::Init),
-              ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher",
-                          "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "PackageManager",
-                          "SevenDayMgr", "RoleNaming"));
+  EXPECT_THAT(
+      registry.FilledSlots(Step::Init),
+      ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher", "QuestManager",
+                  "PullCardManager", "GuideManager", "SceneGuideManager", "MonthCardManager", "PassportAchievementMgr",
+                  "PackageManager", "SevenDayMgr", "CherishGiftManager", "RoleNaming"));
   EXPECT_THAT(registry.FilledSlots(Step::LoadRole), ElementsAre("ActivityManager"));
   EXPECT_THAT(registry.FilledSlots(Step::EnterGame),
-              ElementsAre("ActiveTreasureBoxManager", "OfflineRewardMgr", "PullCardDispatcher", "AudioSettings"));
+              ElementsAre("MonthCardManager", "ActiveTreasureBoxManager", "OfflineRewardMgr", "PullCardDispatcher",
+                          "PassportAchievementMgr", "AudioSettings"));
   EXPECT_THAT(registry.FilledSlots(Step::Logout),
               ElementsAre("RedDotManager", "DailyLimitShopManager", "PayRechargeManager", "OfflineRewardMgr",
-                          "PullCardManager", "GuideManager", "SceneGuideManager", "HeroManager", "SevenDayMgr",
-                          "QuestManager", "PackageManager", "MainLevelManager", "ActivityManager"));
+                          "PullCardManager", "GuideManager", "SceneGuideManager", "MonthCardManager",
+                          "PassportAchievementMgr", "HeroManager", "SevenDayMgr", "QuestManager", "PackageManager",
+                          "CherishGiftManager", "MainLevelManager", "ActivityManager"));
   EXPECT_THAT(registry.FilledSlots(Step::Dispose),
               ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher",
-                          "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "SevenDayMgr"));
+                          "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "MonthCardManager",
+                          "PassportAchievementMgr", "SevenDayMgr", "CherishGiftManager"));
   EXPECT_THAT(registry.FilledSlots(Step::Update), ElementsAre("GuideManager", "SceneGuideManager"));
   // The heroes' own event bus is found once it exists.
   heroes::HeroEvents::Instance();
   EXPECT_EQ(registry.EventBuses().size(), 1u);
   // A second call adds nothing twice.
   app::RegisterFeatures();
-  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 10u);
+  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 12u);
 }
 
 }  // namespace

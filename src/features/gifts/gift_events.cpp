@@ -1,0 +1,12 @@
+#include "features/gifts/gift_events.h"
+
+namespace emberwick::gifts {
+
+std::string ToString(GiftEvent event) {
+#define EMBERWICK_NAME(name) #name,
+  static constexpr const char* kNames[] = {EMBERWICK_GIFT_EVENTS(EMBERWICK_NAME)};
+#undef EMBERWICK_NAME
+  return framework::NameOrNumber(kNames, static_cast<int32_t>(event));
+}
+
+}  // namespace emberwick::gifts

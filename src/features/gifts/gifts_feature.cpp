@@ -1,0 +1,55 @@
+#include "features/gifts/gifts_feature.h"
+
+#include "engine/scene/component_registry.h"
+#include "features/gifts/cherish/cherish_feature.h"
+#include "features/gifts/gift_events.h"
+#include "features/gifts/gift_pages.h"
+#include "features/gifts/month_card/month_card_manager.h"
+#include "features/gifts/passport/passport_feature.h"
+#include "features/gifts/ui/ui_ri_chang_panel.h"
+#include "framework/presentation/ui/ui_mgr.h"
+#include "game/features/feature_registry.h"
+#include "game/unlocks/unlock_define.h"
+
+namespace emberwick::gifts {
+namespace {
+
+void ShowHostAt(int32_t tab) { framework::UIMgr::Instance().ShowPanel<UIRiChangPanel>(RiChangPanelParams(tab)); }
+
+// The daily-activities window and its main-screen buttons.
+void RegisterHost(game::FeatureRegistry& registry) {
+  registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIRiChangPanel>(); });
+  registry.PanelParams("UIRiChangPanel", [] { return framework::UIParams::Create<RiChangPanelParams>(); });
+  // Opens on the month card, as the button always has.
+  registry.Entry({.button = "GrowthGiftBtn", .unlockId = game::UnlockDefine::GROWTH_GIFT_UNLOCK_ID, .open = [] {
+                    ShowHostAt(kMonthCardTab);
+                  }});
+  registry.Entry({.button = "PayActivityBtn",
+                  .unlockId = game::UnlockDefine::MONTH_CARD_UNLOCK_ID,
+                  .open = [] { ShowHostAt(kCherishGiftTab); },
+                  .redDot = "MAIN_UI_ACTIVITY",
+                  .dotNode = "PayActivityRedDot"});
+}
+
+void RegisterMonthCard(game::FeatureRegistry& registry) {
+  using game::Step;
+  registry.OnStep(Step::Init, "MonthCardManager", [] { RoleMonthCards().Init(); });
+  registry.OnStep(Step::EnterGame, "MonthCardManager", [] { RoleMonthCards().RequestData(); });
+  registry.OnStep(Step::Logout, "MonthCardManager", [] { RoleMonthCards().ClearData(); });
+  registry.OnStep(Step::Dispose, "MonthCardManager", [] { RoleMonthCards().Dispose(); });
+  registry.Pushes(RegisterMonthCardPushHandlers);
+}
+
+}  // namespace
+
+void RegisterFeature(game::FeatureRegistry& registry) {
+  RegisterHost(registry);
+  registry.Events<GiftEvent>();
+  RegisterMonthCard(registry);
+  // The growth gifts register below.
+  // The first gift and the special gifts register below.
+  RegisterCherishGifts(registry);
+  RegisterPassport(registry);
+}
+
+}  // namespace emberwick::gifts

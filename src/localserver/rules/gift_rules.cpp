@@ -1,0 +1,90 @@
+#include "config/generated/gifts.h"
+#include "config/generated/payments.h"
+#include "localserver/game_host.h"
+#include "localserver/rules/loot.h"
+#include "localserver/rules/rules.h"
+#include "localserver/rules/sandbox_store.h"
+#include "protocol/live/gifts.h"
+#include "simserver/month_card/month_card.h"
+
+namespace emberwick::localserver {
+namespace {
+
+int64_t NowTicks(const SRolePlayer& player) { return player.Context().clock.LocalTicks(); }
+
+simserver::DBMonthCard& CardRecord(SRolePlayer& player, int32_t cardId) {
+  std::vector<simserver::DBMonthCard>& cards = player.LiveData().MonthCards;
+  for (simserver::DBMonthCard& card : cards) {
+    if (card.Id == cardId) return card;
+  }
+  return cards.emplace_back(simserver::DBMonthCard{.Id = cardId});
+}
+
+void FillCard(live::MonthCardInfo& info, const simserver::DBMonthCard& card, int64_t now) {
+  info.set_id(card.Id);
+  info.set_status(card.EndTime >= now ? 1 : 0);
+  info.set_endtime(card.EndTime);
+}
+
+// Pays today's everyday rewards of every running card that has not paid them yet, in one popup.
+void PayDailyRewards(SRolePlayer& player) {
+  const int64_t now = NowTicks(player);
+  Loot loot;
+  for (simserver::DBMonthCard& card : player.LiveData().MonthCards) {
+    const config::CfgMonthCard* row = player.Tables().TbMonthCard().GetOrDefault(card.Id);
+    if (row && simserver::TakeDailyPay(card, now)) loot.Add(row->EverydayRewards);
+  }
+  loot.PushPopup(player);
+}
+
+int32_t ListMonthCards(Play& play, const live::C2S_MonthCardData&) {
+  SRolePlayer& player = play.player;
+  const int64_t now = NowTicks(player);
+  live::S2C_MonthCardData data;
+  for (const config::CfgMonthCard& row : player.Tables().TbMonthCard().DataList()) {
+    FillCard(*data.add_cardlist(), CardRecord(player, row.Id), now);
+  }
+  player.Push(data);
+  PayDailyRewards(player);
+  return kAnsweredByPush;
+}
+
+int32_t BuyMonthCard(Play& play, const live::C2S_MonthCard_Buy& request) {
+  const config::CfgMonthCard* row = play.player.Tables().TbMonthCard().GetOrDefault(request.cardid());
+  if (!row) return ErrorCode::ERR_MonthCard_IdInvalid;
+  if (!play.player.Tables().TbPay().GetOrDefault(row->Payid)) return ErrorCode::ERR_PayIdNotFound;
+  return play.host.services.store.Place(play.player, PayKind::MonthCard, row->Payid, row->Id);
+}
+
+void CreditMonthCard(SRolePlayer& player, const simserver::DBPayOrder& order) {
+  const config::CfgMonthCard* row = player.Tables().TbMonthCard().GetOrDefault(order.ProductId);
+  if (!row) return;
+  simserver::DBMonthCard& card = CardRecord(player, row->Id);
+  card.EndTime = simserver::ExtendedEnd(card.EndTime, NowTicks(player), row->DurationTime);
+  Loot loot;
+  loot.Add(row->BuyRewards);
+  // The buy day's everyday rewards come with the card.
+  if (simserver::TakeDailyPay(card, NowTicks(player))) loot.Add(row->EverydayRewards);
+  loot.PushPopup(player);
+}
+
+void CloseMonthCard(SRolePlayer& player, const simserver::DBPayOrder& order) {
+  live::S2C_MonthCard_Buy push;
+  FillCard(*push.mutable_cardinfo(), CardRecord(player, order.ProductId), NowTicks(player));
+  player.Push(push);
+}
+
+// An error push carries nothing else.
+int32_t FailMonthCard(SRolePlayer&, const simserver::DBPayOrder&) { return kPaymentDeclined; }
+
+}  // namespace
+
+// The month cards, bought through the sandbox store.
+void AddGiftService(ServiceBook& services) {
+  services.rules.Add(ListMonthCards);
+  services.rules.Add(BuyMonthCard);
+  services.store.AddProduct(PayKind::MonthCard,
+                            {.credit = CreditMonthCard, .close = CloseMonthCard, .fail = FailMonthCard});
+}
+
+}  // namespace emberwick::localserver
