@@ -1,6 +1,8 @@
 // The passport as the client keeps it: level statuses from the held points, the claimable list and its dots, the
 // buy and claim checks, and what the pushes change.
-#include "protocol/live/passport.h"
+#include <cstdlib>
+#include <ctime>
+
 #include "features/gifts/gift_tables_test.h"
 #include "features/gifts/passport/passport_achievement_mgr.h"
 #include "features/gifts/passport/passport_events.h"
@@ -8,6 +10,7 @@
 #include "framework/core/text/localization_manager.h"
 #include "game/features/feature_registry.h"
 #include "game/role/role_player_manager.h"
+#include "protocol/live/passport.h"
 
 namespace emberwick::gifts {
 namespace {
@@ -140,6 +143,41 @@ TEST_F(PassportTest, NothingToClaimShowsItsToastAndABoughtPassportIsNotBoughtAga
   Passports().RequestGetReward(kPassport);
   Passports().RequestBuyPassport(kPassport);
   EXPECT_THAT(TakeTips(), ElementsAre(Localize("ui_passport_unavailable_get"), Localize("ui_passport_already_buy")));
+}
+
+}  // namespace
+}  // namespace emberwick::gifts
+
+namespace emberwick::gifts {
+namespace {
+
+// The season's end less the server's now, in whole seconds truncated toward zero, whatever the device's zone: in
+// July Berlin keeps summer time and Kolkata is half an hour off the hour, and neither moves the count.
+TEST(PassportCountdown, CountsTheServersEndLessTheServersNowInAnyZone) {
+  constexpr int64_t kJulyNoon = 1'783'080'000'000;  // 3 July 2026, 12:00 UTC.
+  const struct {
+    int64_t end, now;
+    int32_t left;
+  } kCases[] = {
+      {kJulyNoon + 3'600'000, kJulyNoon, 3600},
+      {kJulyNoon + 1'999, kJulyNoon, 1},
+      {kJulyNoon + 30LL * 86'400'000, kJulyNoon, 2'592'000},
+      {kJulyNoon - 1'500, kJulyNoon, -1},
+      {0, kJulyNoon, -1'783'080'000},
+  };
+  const char* previous = std::getenv("TZ");
+  const std::string kept = previous ? previous : "";
+  for (const char* zone : {"Europe/Berlin", "Asia/Kolkata", "UTC"}) {
+    setenv("TZ", zone, 1);
+    tzset();
+    for (const auto& one : kCases) EXPECT_EQ(PassportLeftSeconds(one.end, one.now), one.left) << zone << " " << one.end;
+  }
+  if (previous) {
+    setenv("TZ", kept.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 }  // namespace
