@@ -14,7 +14,8 @@ constexpr AddService kServices[] = {
     AddRoleService,     AddHeroService,     AddEquipmentService, AddItemService,        AddLevelService,
     AddEnergyService,   AddGuideService,    AddPayService,       AddShopService,        AddTreasureBoxService,
     AddCardPullService, AddActivityService, AddQuestService,     AddSevenDayService,    AddDailyGoalService,
-    AddMailService,     AddGiftService,     AddFirstGiftService, AddSpecialGiftService,
+    AddMailService,     AddGiftService,     AddFirstGiftService, AddSpecialGiftService, AddCherishGiftService,
+    AddPassportService,
 };
 
 }  // namespace

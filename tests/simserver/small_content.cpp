@@ -337,6 +337,37 @@ void AddGifts(Tables& tables) {
   tables.Set(TbSpecialGiftPack(packs));
 }
 
+// Cherish gifts and the passport: see kFreeGift and kPassport in the header.
+void AddCherishAndPassport(Tables& tables) {
+  std::vector<CfgCherishGift> gifts;
+  for (const auto& [id, preId, payId, pay] : {std::tuple{kFreeGift, 0, 0, Need(kGold, 5)},
+                                              {kNextFreeGift, kFreeGift, 0, Need(kOre, 2)},
+                                              {kPaidGift, kNextFreeGift, 1, Need(kGems, 50)}}) {
+    CfgCherishGift& gift = AddRow(gifts, id);
+    gift.PreId = preId;
+    gift.PayId = payId;
+    gift.Rewards = {pay};
+  }
+  tables.Set(TbCherishGift(gifts));
+
+  std::vector<CfgPassportBase> passports;
+  CfgPassportBase& passport = AddRow(passports, kPassport);
+  passport.Payid = 2;
+  passport.Rewards = {Need(kGold, 100)};
+  tables.Set(TbPassportBase(passports));
+
+  std::vector<CfgPassportReward> levels;
+  for (const auto& [id, group, points] : {std::tuple{41, 7, 10}, {42, 7, 20}, {43, 7, 30}, {kOtherGroupLevel, 8, 0}}) {
+    CfgPassportReward& level = AddRow(levels, id);
+    level.Level = id - 40;
+    level.GroupId = group;
+    level.NeedItem = Need(kPassportPoints, points);
+    level.Rewards = {Need(kGold, id)};
+    level.RewardsHigh = {Need(kGems, id)};
+  }
+  tables.Set(TbPassportReward(levels));
+}
+
 }  // namespace
 
 const ServerContent& Content() {
@@ -354,6 +385,7 @@ const ServerContent& Content() {
   AddDailyGoals(content.Tables);
   AddQuests(content.Tables);
   AddGifts(content.Tables);
+  AddCherishAndPassport(content.Tables);
   return content;
 }
 

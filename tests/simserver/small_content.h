@@ -66,6 +66,16 @@ inline constexpr int32_t kDailyKills = 11;
 inline constexpr int32_t kDailyLogin = 12;
 inline constexpr int32_t kWeeklyKills = 21;
 
+// Cherish gifts: kFreeGift (5 gold), then kNextFreeGift (2 ore), then kPaidGift (pay row 1, 50 gems), a chain.
+inline constexpr int32_t kFreeGift = 31;
+inline constexpr int32_t kNextFreeGift = 32;
+inline constexpr int32_t kPaidGift = 33;
+// Passport kPassport costs pay row 2 and gives 100 gold. Its levels 41 to 43 (group 7) need 10, 20 and 30
+// kPassportPoints and pay the level's id in gold, and in gems with the passport bought; level 49 is of group 8.
+inline constexpr int32_t kPassport = 1001;
+inline constexpr int32_t kPassportPoints = 91040001;
+inline constexpr int32_t kOtherGroupLevel = 49;
+
 // Heroes 1 to 12 are of career 1, and 1 and 2 are the starting heroes. They have three levels and three stars; the
 // first level costs 100 gold, 50 experience and 2 ore.
 //

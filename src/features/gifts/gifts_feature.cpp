@@ -1,10 +1,12 @@
 #include "features/gifts/gifts_feature.h"
 
 #include "engine/scene/component_registry.h"
+#include "features/gifts/cherish/cherish_feature.h"
 #include "features/gifts/first_gift/first_gift_feature.h"
 #include "features/gifts/gift_events.h"
 #include "features/gifts/gift_pages.h"
 #include "features/gifts/month_card/month_card_manager.h"
+#include "features/gifts/passport/passport_feature.h"
 #include "features/gifts/special/special_gift_feature.h"
 #include "features/gifts/ui/ui_ri_chang_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"
@@ -49,7 +51,8 @@ void RegisterFeature(game::FeatureRegistry& registry) {
   // The growth gifts register below.
   RegisterFirstGifts(registry);
   RegisterSpecialGifts(registry);
-  // The cherish gifts and the passport register below.
+  RegisterCherishGifts(registry);
+  RegisterPassport(registry);
 }
 
 }  // namespace emberwick::gifts

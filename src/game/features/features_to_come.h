@@ -22,6 +22,12 @@
 // TODO(gifts): GrowthGiftManager, CherishGiftManager: Init, Logout (ClearData), Dispose.
 // TODO(passport): PassportAchievementMgr: Init, RequestInitData on EnterGame, Logout (ClearData), Dispose; the
 // counter of item 91040001, the Point of passport 1001.
+// TODO(gifts): FirstGiftManager, GrowthGiftManager, SpecialGiftManager, MonthCardManager: Init,
+// Logout (ClearData), Dispose; FirstGiftManager::RequestGetFirstGift, MonthCardManager::RequestData and
+// SpecialGiftManager::RequestInitData on EnterGame.
+// TODO(gifts): FirstGiftBtn (1019) opens UIFirstGiftPanel, then calls FirstGiftManager::UpdateFirstClickTime; it
+// shows while FirstGiftManager::HaveAnyGift, checked again on FirstGiftUpdate; its dot is on MAIN_UI_FIRST_GIFT.
+// TODO(gifts): SpecialModule of the main screen is a UISpecialGiftModuleView, refreshed when the screen is.
 // TODO(dungeons): DailyCopyMapManager: Init, RequestInitData on EnterGame, Logout (ClearData), Dispose; the
 // counters of the tickets 91030001 to 91030003, the Count of the daily dungeons 1001 to 1003.
 // TODO(dungeons): a daily dungeon battle mode: server battle type 4, no ShowsResList, Leave by

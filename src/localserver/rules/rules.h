@@ -32,6 +32,8 @@ void AddDailyGoalService(ServiceBook& services);
 void AddMailService(ServiceBook& services);
 void AddFirstGiftService(ServiceBook& services);
 void AddSpecialGiftService(ServiceBook& services);
+void AddCherishGiftService(ServiceBook& services);
+void AddPassportService(ServiceBook& services);
 void AddGiftService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

@@ -20,7 +20,14 @@ namespace emberwick::localserver {
 inline constexpr int32_t kPaymentDeclined = 200004;
 
 // The kinds of product that are paid for with real money. Each registers what its settlement does.
-enum class PayKind : int32_t { DiamondPack = 1, FirstGift = 2, SpecialGift = 3, MonthCard = 20 };
+enum class PayKind : int32_t {
+  DiamondPack = 1,
+  FirstGift = 2,
+  SpecialGift = 3,
+  CherishGift = 6,
+  Passport = 7,
+  MonthCard = 20,
+};
 
 // What a kind of product does when the store answers its order.
 struct PayProduct {

@@ -7,6 +7,7 @@
 #include "framework/core/log/klog.h"
 #include "protocol/legacy/items.h"
 #include "protocol/legacy/login.h"
+#include "simserver/passport/passport_board.h"
 
 namespace emberwick::simserver {
 namespace {
@@ -220,7 +221,8 @@ void SRolePlayer::AddToCounter(int32_t itemId, int64_t amount) {
   if (total < 0) return;
   std::erase_if(m_kept.Live.Counters, [itemId](const DBCounter& counter) { return counter.ItemId == itemId; });
   m_kept.Live.Counters.push_back({itemId, total});
-  // TODO(dungeons), TODO(passport): push the new number of tickets or points.
+  if (itemId == passport::kPointItem) passport::PushPoints(*this);
+  // TODO(dungeons): push the new number of tickets.
 }
 
 void SRolePlayer::SetStackCount(SItem& stack, int32_t count) {

@@ -55,8 +55,13 @@ RECORD_FIELDS(DBMail, Id, SenderName, Title, Content, SendTime, Status, IsKeyPar
 RECORD_FIELDS(DBMailData, LastId, Mails)
 RECORD_FIELDS(DBSpecialGift, GiftId, EndTime, Bought)
 RECORD_FIELDS(DBMonthCard, Id, EndTime, PaidDay)
+RECORD_FIELDS(DBCherishGiftData, Taken)
+RECORD_FIELDS(DBPassportLevel, Id, Status)
+RECORD_FIELDS(DBPassport, Id, IsBuy, Levels)
+RECORD_FIELDS(DBPassportData, Season, Passports)
 RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, SevenDay, PayOrders,
-              RechargeMonth, RechargeCount, DailyShop, DailyGoals, Mail, MonthCards, FirstGiftBought, SpecialGifts)
+              RechargeMonth, RechargeCount, DailyShop, DailyGoals, Mail, MonthCards, FirstGiftBought, SpecialGifts,
+              CherishGifts, Passport)
 RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, RealMoney, GoldMoney, ServerId, RoleExp,
               HeroExp, SceneGuide, Pay, HeroData, MainLevelData, PackageData, QuestData, ActiveTreasureBoxData,
               OfflineRewardData, PullCardData, GuideData, Live)

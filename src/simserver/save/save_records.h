@@ -219,6 +219,29 @@ struct DBMailData {
   std::vector<DBMail> Mails;
 };
 
+// The cherish gifts that the role has taken or bought.
+struct DBCherishGiftData {
+  std::vector<int32_t> Taken;
+};
+
+// One level of a passport, and what of it was claimed: 2 the free part, 3 both parts.
+struct DBPassportLevel {
+  int32_t Id = 0;
+  int32_t Status = 0;
+};
+
+struct DBPassport {
+  int32_t Id = 0;
+  int32_t IsBuy = 0;
+  std::vector<DBPassportLevel> Levels;
+};
+
+// The passports of the season that the role is in; its points are a counter.
+struct DBPassportData {
+  int32_t Season = 0;  // 1 for the first 30 days after the role's creation, 0 before its first entry.
+  std::vector<DBPassport> Passports;
+};
+
 struct DBMonthCard {
   int32_t Id = 0;
   int64_t EndTime = 0;  // Local ticks.
@@ -249,6 +272,8 @@ struct DBLiveData {
   std::vector<DBMonthCard> MonthCards;
   int32_t FirstGiftBought = 0;  // The last first gift bought; 0 before the first.
   std::vector<DBSpecialGift> SpecialGifts;
+  DBCherishGiftData CherishGifts;
+  DBPassportData Passport;
 };
 
 struct DBPlayer {

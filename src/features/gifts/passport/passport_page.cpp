@@ -1,22 +1,18 @@
 #include "features/gifts/gift_pages.h"
+#include "features/gifts/passport/passport_achievement_mgr.h"
+#include "features/gifts/passport/ui/ui_passport_panel.h"
 
 namespace emberwick::gifts {
 
-Owned<framework::UIPanelView> MakePassportPage() {
-  // TODO(passport): the passport's page, a UIPassportPanelView.
-  return nullptr;
-}
+Owned<framework::UIPanelView> MakePassportPage() { return MakeOwned<UIPassportPanelView>(); }
 
 void SetPassportPageId(framework::UIPanelView& page, int32_t passportId) {
-  // TODO(passport): UIPassportPanelView::SetPassportId.
-  (void)page;
-  (void)passportId;
+  if (auto* passport = dynamic_cast<UIPassportPanelView*>(&page)) passport->SetPassportId(passportId);
 }
 
 bool IsPassportOpen(int32_t passportId) {
-  // TODO(passport): PassportAchievementMgr::GetPassportData(passportId) exists and IsOpen.
-  (void)passportId;
-  return false;
+  const PasssportAchievementData* passport = PassportAchievementMgr::Instance().GetPassportData(passportId);
+  return passport && passport->IsOpen();
 }
 
 }  // namespace emberwick::gifts

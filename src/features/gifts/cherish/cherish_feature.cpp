@@ -1,0 +1,19 @@
+#include "features/gifts/cherish/cherish_feature.h"
+
+#include "features/gifts/cherish/cherish_gift_events.h"
+#include "features/gifts/cherish/cherish_gift_manager.h"
+#include "game/features/feature_registry.h"
+
+namespace emberwick::gifts {
+
+// The server pushes the list at entry, so nothing is asked for then.
+void RegisterCherishGifts(game::FeatureRegistry& registry) {
+  using game::Step;
+  registry.OnStep(Step::Init, "CherishGiftManager", [] { CherishGiftManager::Instance().Init(); });
+  registry.OnStep(Step::Logout, "CherishGiftManager", [] { CherishGiftManager::Instance().ClearData(); });
+  registry.OnStep(Step::Dispose, "CherishGiftManager", [] { CherishGiftManager::Instance().Dispose(); });
+  registry.Pushes(RegisterCherishGiftPushHandlers);
+  registry.Events<CherishGiftEvent>();
+}
+
+}  // namespace emberwick::gifts

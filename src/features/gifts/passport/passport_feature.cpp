@@ -1,0 +1,25 @@
+#include "features/gifts/passport/passport_feature.h"
+
+#include "features/gifts/passport/passport_achievement_mgr.h"
+#include "features/gifts/passport/passport_events.h"
+#include "game/features/feature_registry.h"
+
+namespace emberwick::gifts {
+
+void RegisterPassport(game::FeatureRegistry& registry) {
+  using game::Step;
+  using Mgr = PassportAchievementMgr;
+  registry.OnStep(Step::Init, "PassportAchievementMgr", [] { Mgr::Instance().Init(); });
+  registry.OnStep(Step::EnterGame, "PassportAchievementMgr", [] { Mgr::Instance().RequestInitData(); });
+  registry.OnStep(Step::Logout, "PassportAchievementMgr", [] { Mgr::Instance().ClearData(); });
+  registry.OnStep(Step::Dispose, "PassportAchievementMgr", [] { Mgr::Instance().Dispose(); });
+  registry.Pushes(RegisterPassportPushHandlers);
+  registry.Events<PassportEvent>();
+  // The levels compare the held points with their need, and the points are the normal passport's.
+  registry.Counter(Mgr::ITEM_CURRENCY_TYPE_NORMAL_PASSPORT_POINT_ID, [] {
+    const PasssportAchievementData* passport = Mgr::Instance().GetPassportData(Mgr::NORMAL_PASSPORT_ID);
+    return int64_t{passport ? passport->Point : 0};
+  });
+}
+
+}  // namespace emberwick::gifts
