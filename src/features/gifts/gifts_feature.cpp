@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "features/gifts/gift_events.h"
 #include "features/gifts/gift_pages.h"
+#include "features/gifts/growth/growth_gift_manager.h"
 #include "features/gifts/month_card/month_card_manager.h"
 #include "features/gifts/ui/ui_ri_chang_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"
@@ -38,13 +39,22 @@ void RegisterMonthCard(game::FeatureRegistry& registry) {
   registry.Pushes(RegisterMonthCardPushHandlers);
 }
 
+// Its data is asked for by its tab, not at entry.
+void RegisterGrowthGifts(game::FeatureRegistry& registry) {
+  using game::Step;
+  registry.OnStep(Step::Init, "GrowthGiftManager", [] { RoleGrowthGifts().Init(); });
+  registry.OnStep(Step::Logout, "GrowthGiftManager", [] { RoleGrowthGifts().ClearData(); });
+  registry.OnStep(Step::Dispose, "GrowthGiftManager", [] { RoleGrowthGifts().Dispose(); });
+  registry.Pushes(RegisterGrowthGiftPushHandlers);
+}
+
 }  // namespace
 
 void RegisterFeature(game::FeatureRegistry& registry) {
   RegisterHost(registry);
   registry.Events<GiftEvent>();
   RegisterMonthCard(registry);
-  // The growth gifts register below.
+  RegisterGrowthGifts(registry);
   // The first gift and the special gifts register below.
   // The cherish gifts and the passport register below.
 }

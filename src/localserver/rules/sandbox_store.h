@@ -20,7 +20,7 @@ namespace emberwick::localserver {
 inline constexpr int32_t kPaymentDeclined = 200004;
 
 // The kinds of product that are paid for with real money. Each registers what its settlement does.
-enum class PayKind : int32_t { DiamondPack = 1, MonthCard = 20 };
+enum class PayKind : int32_t { DiamondPack = 1, MonthCard = 20, GrowthGift = 21 };
 
 // What a kind of product does when the store answers its order.
 struct PayProduct {

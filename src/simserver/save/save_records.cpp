@@ -49,8 +49,10 @@ RECORD_FIELDS(DBPayOrder, OrderId, PayId, Kind, ProductId)
 RECORD_FIELDS(DBDailyShopCount, ShopId, BuyCount)
 RECORD_FIELDS(DBDailyShopData, EndTime, Offers, Counts)
 RECORD_FIELDS(DBMonthCard, Id, EndTime, PaidDay)
+RECORD_FIELDS(DBGrowthTarget, Id, Progress, Status)
+RECORD_FIELDS(DBGrowthGift, GiftId, Status)
 RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, SevenDay, PayOrders,
-              RechargeMonth, RechargeCount, DailyShop, MonthCards)
+              RechargeMonth, RechargeCount, DailyShop, MonthCards, GrowthGifts, GrowthTargets)
 RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, RealMoney, GoldMoney, ServerId, RoleExp,
               HeroExp, SceneGuide, Pay, HeroData, MainLevelData, PackageData, QuestData, ActiveTreasureBoxData,
               OfflineRewardData, PullCardData, GuideData, Live)

@@ -187,6 +187,17 @@ struct DBMonthCard {
   int32_t PaidDay = 0;  // The local day, since 1 January 1970, of the last everyday rewards.
 };
 
+struct DBGrowthTarget {
+  int32_t Id = 0;
+  int32_t Progress = 0;
+  int32_t Status = 0;  // 1 once its reward is taken.
+};
+
+struct DBGrowthGift {
+  int32_t GiftId = 0;
+  int32_t Status = 0;  // 1 once bought.
+};
+
 // What only the live protocol knows of a role.
 struct DBLiveData {
   int32_t Energy = 0;
@@ -200,6 +211,8 @@ struct DBLiveData {
   int32_t RechargeCount = 0;  // Yuan paid in that month.
   DBDailyShopData DailyShop;
   std::vector<DBMonthCard> MonthCards;
+  std::vector<DBGrowthGift> GrowthGifts;
+  std::vector<DBGrowthTarget> GrowthTargets;
 };
 
 struct DBPlayer {
