@@ -12,6 +12,12 @@
 namespace emberwick::localserver {
 namespace {
 
+// Gives what was won and shows it in the reward popup.
+void PayOut(SRolePlayer& player, const Loot& loot) {
+  loot.GiveTo(player);
+  loot.PushPopup(player);
+}
+
 int64_t NowTicks(const SRolePlayer& player) { return player.Context().clock.LocalTicks(); }
 
 simserver::DBMonthCard& CardRecord(SRolePlayer& player, int32_t cardId) {
@@ -36,7 +42,7 @@ void PayDailyRewards(SRolePlayer& player) {
     const config::CfgMonthCard* row = player.Tables().TbMonthCard().GetOrDefault(card.Id);
     if (row && simserver::TakeDailyPay(card, now)) loot.Add(row->EverydayRewards);
   }
-  loot.PushPopup(player);
+  PayOut(player, loot);
 }
 
 int32_t ListMonthCards(Play& play, const live::C2S_MonthCardData&) {
@@ -67,7 +73,7 @@ void CreditMonthCard(SRolePlayer& player, const simserver::DBPayOrder& order) {
   loot.Add(row->BuyRewards);
   // The buy day's everyday rewards come with the card.
   if (simserver::TakeDailyPay(card, NowTicks(player))) loot.Add(row->EverydayRewards);
-  loot.PushPopup(player);
+  PayOut(player, loot);
 }
 
 void CloseMonthCard(SRolePlayer& player, const simserver::DBPayOrder& order) {
@@ -130,7 +136,7 @@ int32_t ClaimGrowthTarget(Play& play, const live::C2S_GrowthTargetGet& request, 
   if (const int32_t error = gifts.Claim(request.giftid(), request.targetid())) return error;
   Loot loot;
   loot.Add(play.player.Tables().TbGrowthTarget().Get(request.targetid()).Rewards);
-  loot.PushPopup(play.player);
+  PayOut(play.player, loot);
   reply.set_giftid(request.giftid());
   FillTarget(*reply.mutable_targetinfo(), gifts.Target(request.targetid()));
   return 0;
