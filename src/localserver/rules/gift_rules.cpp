@@ -6,6 +6,7 @@
 #include "localserver/rules/sandbox_store.h"
 #include "protocol/live/gifts.h"
 #include "simserver/growth/growth_gift.h"
+#include "simserver/levels/chapter_info.h"
 #include "simserver/month_card/month_card.h"
 #include "simserver/player/progress_feed.h"
 
@@ -87,6 +88,15 @@ int32_t FailMonthCard(SRolePlayer&, const simserver::DBPayOrder&) { return kPaym
 
 simserver::SGrowthGifts GrowthGifts(SRolePlayer& player) { return {player.Tables(), player.LiveData()}; }
 
+// Chapters cleared before the targets were counted count too: the reply that follows carries their progress.
+void CatchUpGrowth(SRolePlayer& player, simserver::SGrowthGifts& gifts) {
+  for (const config::CfgGrowthTarget& row : player.Tables().TbGrowthTarget().DataList()) {
+    if (row.ParamsList.empty()) continue;
+    const simserver::SChapterInfo* chapter = player.LevelMgr().GetChapter(row.ParamsList.front());
+    if (chapter && chapter->IsGetReward) gifts.OnChapterCleared(row.ParamsList.front());
+  }
+}
+
 void FillTarget(live::S2C_GrowthTargetInfo& info, const simserver::DBGrowthTarget& target) {
   info.set_targetid(target.Id);
   info.set_progress(target.Progress);
@@ -95,6 +105,7 @@ void FillTarget(live::S2C_GrowthTargetInfo& info, const simserver::DBGrowthTarge
 
 int32_t ViewGrowthGift(Play& play, const live::C2S_GrowthGiftData& request) {
   simserver::SGrowthGifts gifts = GrowthGifts(play.player);
+  CatchUpGrowth(play.player, gifts);
   const simserver::DBGrowthGift* gift = gifts.Gift(request.giftid());
   if (!gift) return ErrorCode::ERR_GrowthGiftIdNotFound;
   live::S2C_GrowthGiftData data;
@@ -133,6 +144,7 @@ int32_t FailGrowthGift(SRolePlayer&, const simserver::DBPayOrder&) { return kPay
 
 int32_t ClaimGrowthTarget(Play& play, const live::C2S_GrowthTargetGet& request, live::S2C_GrowthTargetGet& reply) {
   simserver::SGrowthGifts gifts = GrowthGifts(play.player);
+  CatchUpGrowth(play.player, gifts);
   if (const int32_t error = gifts.Claim(request.giftid(), request.targetid())) return error;
   Loot loot;
   loot.Add(play.player.Tables().TbGrowthTarget().Get(request.targetid()).Rewards);
