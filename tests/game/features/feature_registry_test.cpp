@@ -70,25 +70,28 @@ TEST_F(FeatureRegistryTest, TheGamesFeaturesKeepTheRoleHubsOrder) {
   app::RegisterFeatures();
   EXPECT_THAT(registry.FilledSlots(Step::Init),
               ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher",
-                          "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "PackageManager",
-                          "SevenDayMgr", "RoleNaming"));
+                          "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "GrowthGiftManager",
+                          "MonthCardManager", "PackageManager", "SevenDayMgr", "RoleNaming"));
   EXPECT_THAT(registry.FilledSlots(Step::LoadRole), ElementsAre("ActivityManager"));
   EXPECT_THAT(registry.FilledSlots(Step::EnterGame),
-              ElementsAre("ActiveTreasureBoxManager", "OfflineRewardMgr", "PullCardDispatcher", "AudioSettings"));
-  EXPECT_THAT(registry.FilledSlots(Step::Logout),
-              ElementsAre("RedDotManager", "DailyLimitShopManager", "PayRechargeManager", "OfflineRewardMgr",
-                          "PullCardManager", "GuideManager", "SceneGuideManager", "HeroManager", "SevenDayMgr",
-                          "QuestManager", "PackageManager", "MainLevelManager", "ActivityManager"));
+              ElementsAre("MonthCardManager", "ActiveTreasureBoxManager", "OfflineRewardMgr", "PullCardDispatcher",
+                          "AudioSettings"));
+  EXPECT_THAT(
+      registry.FilledSlots(Step::Logout),
+      ElementsAre("RedDotManager", "DailyLimitShopManager", "PayRechargeManager", "OfflineRewardMgr", "PullCardManager",
+                  "GuideManager", "SceneGuideManager", "GrowthGiftManager", "MonthCardManager", "HeroManager",
+                  "SevenDayMgr", "QuestManager", "PackageManager", "MainLevelManager", "ActivityManager"));
   EXPECT_THAT(registry.FilledSlots(Step::Dispose),
               ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher",
-                          "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "SevenDayMgr"));
+                          "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "GrowthGiftManager",
+                          "MonthCardManager", "SevenDayMgr"));
   EXPECT_THAT(registry.FilledSlots(Step::Update), ElementsAre("GuideManager", "SceneGuideManager"));
   // The heroes' own event bus is found once it exists.
   heroes::HeroEvents::Instance();
   EXPECT_EQ(registry.EventBuses().size(), 1u);
   // A second call adds nothing twice.
   app::RegisterFeatures();
-  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 10u);
+  EXPECT_EQ(registry.EntriesOf("UIMainPanel").size(), 12u);
 }
 
 }  // namespace
