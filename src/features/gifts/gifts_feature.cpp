@@ -5,6 +5,7 @@
 #include "features/gifts/first_gift/first_gift_feature.h"
 #include "features/gifts/gift_events.h"
 #include "features/gifts/gift_pages.h"
+#include "features/gifts/growth/growth_gift_manager.h"
 #include "features/gifts/month_card/month_card_manager.h"
 #include "features/gifts/passport/passport_feature.h"
 #include "features/gifts/special/special_gift_feature.h"
@@ -42,13 +43,22 @@ void RegisterMonthCard(game::FeatureRegistry& registry) {
   registry.Pushes(RegisterMonthCardPushHandlers);
 }
 
+// Its data is asked for by its tab, not at entry.
+void RegisterGrowthGifts(game::FeatureRegistry& registry) {
+  using game::Step;
+  registry.OnStep(Step::Init, "GrowthGiftManager", [] { RoleGrowthGifts().Init(); });
+  registry.OnStep(Step::Logout, "GrowthGiftManager", [] { RoleGrowthGifts().ClearData(); });
+  registry.OnStep(Step::Dispose, "GrowthGiftManager", [] { RoleGrowthGifts().Dispose(); });
+  registry.Pushes(RegisterGrowthGiftPushHandlers);
+}
+
 }  // namespace
 
 void RegisterFeature(game::FeatureRegistry& registry) {
   RegisterHost(registry);
   registry.Events<GiftEvent>();
   RegisterMonthCard(registry);
-  // The growth gifts register below.
+  RegisterGrowthGifts(registry);
   RegisterFirstGifts(registry);
   RegisterSpecialGifts(registry);
   RegisterCherishGifts(registry);

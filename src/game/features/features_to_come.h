@@ -25,6 +25,8 @@
 // TODO(gifts): FirstGiftManager, GrowthGiftManager, SpecialGiftManager, MonthCardManager: Init,
 // Logout (ClearData), Dispose; FirstGiftManager::RequestGetFirstGift, MonthCardManager::RequestData and
 // SpecialGiftManager::RequestInitData on EnterGame.
+// TODO(gifts): FirstGiftManager, SpecialGiftManager, CherishGiftManager: Init, Logout (ClearData), Dispose;
+// FirstGiftManager::RequestGetFirstGift and SpecialGiftManager::RequestInitData on EnterGame.
 // TODO(gifts): FirstGiftBtn (1019) opens UIFirstGiftPanel, then calls FirstGiftManager::UpdateFirstClickTime; it
 // shows while FirstGiftManager::HaveAnyGift, checked again on FirstGiftUpdate; its dot is on MAIN_UI_FIRST_GIFT.
 // TODO(gifts): SpecialModule of the main screen is a UISpecialGiftModuleView, refreshed when the screen is.

@@ -5,10 +5,19 @@
 #include "localserver/rules/rules.h"
 #include "localserver/rules/sandbox_store.h"
 #include "protocol/live/gifts.h"
+#include "simserver/growth/growth_gift.h"
+#include "simserver/levels/chapter_info.h"
 #include "simserver/month_card/month_card.h"
+#include "simserver/player/progress_feed.h"
 
 namespace emberwick::localserver {
 namespace {
+
+// Gives what was won and shows it in the reward popup.
+void PayOut(SRolePlayer& player, const Loot& loot) {
+  loot.GiveTo(player);
+  loot.PushPopup(player);
+}
 
 int64_t NowTicks(const SRolePlayer& player) { return player.Context().clock.LocalTicks(); }
 
@@ -34,7 +43,7 @@ void PayDailyRewards(SRolePlayer& player) {
     const config::CfgMonthCard* row = player.Tables().TbMonthCard().GetOrDefault(card.Id);
     if (row && simserver::TakeDailyPay(card, now)) loot.Add(row->EverydayRewards);
   }
-  loot.PushPopup(player);
+  PayOut(player, loot);
 }
 
 int32_t ListMonthCards(Play& play, const live::C2S_MonthCardData&) {
@@ -65,7 +74,7 @@ void CreditMonthCard(SRolePlayer& player, const simserver::DBPayOrder& order) {
   loot.Add(row->BuyRewards);
   // The buy day's everyday rewards come with the card.
   if (simserver::TakeDailyPay(card, NowTicks(player))) loot.Add(row->EverydayRewards);
-  loot.PushPopup(player);
+  PayOut(player, loot);
 }
 
 void CloseMonthCard(SRolePlayer& player, const simserver::DBPayOrder& order) {
@@ -77,10 +86,96 @@ void CloseMonthCard(SRolePlayer& player, const simserver::DBPayOrder& order) {
 // An error push carries nothing else.
 int32_t FailMonthCard(SRolePlayer&, const simserver::DBPayOrder&) { return kPaymentDeclined; }
 
+simserver::SGrowthGifts GrowthGifts(SRolePlayer& player) { return {player.Tables(), player.LiveData()}; }
+
+// Chapters cleared before the targets were counted count too: the reply that follows carries their progress.
+void CatchUpGrowth(SRolePlayer& player, simserver::SGrowthGifts& gifts) {
+  for (const config::CfgGrowthTarget& row : player.Tables().TbGrowthTarget().DataList()) {
+    if (row.ParamsList.empty()) continue;
+    const simserver::SChapterInfo* chapter = player.LevelMgr().GetChapter(row.ParamsList.front());
+    if (chapter && chapter->IsGetReward) gifts.OnChapterCleared(row.ParamsList.front());
+  }
+}
+
+void FillTarget(live::S2C_GrowthTargetInfo& info, const simserver::DBGrowthTarget& target) {
+  info.set_targetid(target.Id);
+  info.set_progress(target.Progress);
+  info.set_status(target.Status);
+}
+
+int32_t ViewGrowthGift(Play& play, const live::C2S_GrowthGiftData& request) {
+  simserver::SGrowthGifts gifts = GrowthGifts(play.player);
+  CatchUpGrowth(play.player, gifts);
+  const simserver::DBGrowthGift* gift = gifts.Gift(request.giftid());
+  if (!gift) return ErrorCode::ERR_GrowthGiftIdNotFound;
+  live::S2C_GrowthGiftData data;
+  data.set_giftid(gift->GiftId);
+  data.set_status(gift->Status);
+  for (const config::CfgGrowthTarget* row : gifts.TargetsOf(gift->GiftId)) {
+    FillTarget(*data.add_targetinfo(), gifts.Target(row->Id));
+  }
+  play.player.Push(data);
+  return kAnsweredByPush;
+}
+
+int32_t BuyGrowthGift(Play& play, const live::C2S_GrowthGiftBuy& request) {
+  const simserver::DBGrowthGift* gift = GrowthGifts(play.player).Gift(request.giftid());
+  if (!gift) return ErrorCode::ERR_GrowthGiftIdNotFound;
+  // Bought once; the client keeps a second buy from being asked.
+  if (gift->Status == simserver::kGrowthGiftBought) return kInvalidRequest;
+  const int32_t payId = play.player.Tables().TbGrowthGift().Get(gift->GiftId).PayId;
+  if (!play.player.Tables().TbPay().GetOrDefault(payId)) return ErrorCode::ERR_PayIdNotFound;
+  return play.host.services.store.Place(play.player, PayKind::GrowthGift, payId, gift->GiftId);
+}
+
+void CreditGrowthGift(SRolePlayer& player, const simserver::DBPayOrder& order) {
+  if (simserver::DBGrowthGift* gift = GrowthGifts(player).Gift(order.ProductId)) {
+    gift->Status = simserver::kGrowthGiftBought;
+  }
+}
+
+void CloseGrowthGift(SRolePlayer& player, const simserver::DBPayOrder& order) {
+  live::S2C_GrowthGiftBuy push;
+  push.set_giftid(order.ProductId);
+  player.Push(push);
+}
+
+int32_t FailGrowthGift(SRolePlayer&, const simserver::DBPayOrder&) { return kPaymentDeclined; }
+
+int32_t ClaimGrowthTarget(Play& play, const live::C2S_GrowthTargetGet& request, live::S2C_GrowthTargetGet& reply) {
+  simserver::SGrowthGifts gifts = GrowthGifts(play.player);
+  CatchUpGrowth(play.player, gifts);
+  if (const int32_t error = gifts.Claim(request.giftid(), request.targetid())) return error;
+  Loot loot;
+  loot.Add(play.player.Tables().TbGrowthTarget().Get(request.targetid()).Rewards);
+  PayOut(play.player, loot);
+  reply.set_giftid(request.giftid());
+  FillTarget(*reply.mutable_targetinfo(), gifts.Target(request.targetid()));
+  return 0;
+}
+
+void OnGrowthProgress(SRolePlayer& player, const simserver::ProgressEvent& event) {
+  const auto* cleared = std::get_if<simserver::progress::ChapterFinished>(&event);
+  if (!cleared) return;
+  simserver::SGrowthGifts gifts = GrowthGifts(player);
+  for (const config::CfgGrowthTarget* row : gifts.OnChapterCleared(cleared->chapterId)) {
+    live::S2C_GrowthTargetInfoUpdate push;
+    push.set_giftid(row->GiftType);
+    FillTarget(*push.mutable_targetinfo(), gifts.Target(row->Id));
+    player.Push(push);
+  }
+}
+
 }  // namespace
 
-// The month cards, bought through the sandbox store.
+// The month cards and the growth gifts, bought through the sandbox store.
 void AddGiftService(ServiceBook& services) {
+  services.rules.Add(ViewGrowthGift);
+  services.rules.Add(BuyGrowthGift);
+  services.rules.Add(ClaimGrowthTarget);
+  services.store.AddProduct(PayKind::GrowthGift,
+                            {.credit = CreditGrowthGift, .close = CloseGrowthGift, .fail = FailGrowthGift});
+  services.progress.Subscribe(OnGrowthProgress);
   services.rules.Add(ListMonthCards);
   services.rules.Add(BuyMonthCard);
   services.store.AddProduct(PayKind::MonthCard,

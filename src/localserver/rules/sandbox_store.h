@@ -27,6 +27,7 @@ enum class PayKind : int32_t {
   CherishGift = 6,
   Passport = 7,
   MonthCard = 20,
+  GrowthGift = 21,
 };
 
 // What a kind of product does when the store answers its order.

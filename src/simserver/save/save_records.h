@@ -255,6 +255,17 @@ struct DBSpecialGift {
   uint8_t Bought = 0;
 };
 
+struct DBGrowthTarget {
+  int32_t Id = 0;
+  int32_t Progress = 0;
+  int32_t Status = 0;  // 1 once its reward is taken.
+};
+
+struct DBGrowthGift {
+  int32_t GiftId = 0;
+  int32_t Status = 0;  // 1 once bought.
+};
+
 // What only the live protocol knows of a role.
 struct DBLiveData {
   int32_t Energy = 0;
@@ -274,6 +285,8 @@ struct DBLiveData {
   std::vector<DBSpecialGift> SpecialGifts;
   DBCherishGiftData CherishGifts;
   DBPassportData Passport;
+  std::vector<DBGrowthGift> GrowthGifts;
+  std::vector<DBGrowthTarget> GrowthTargets;
 };
 
 struct DBPlayer {
