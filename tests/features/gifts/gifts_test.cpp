@@ -6,6 +6,7 @@
 #include "features/gifts/gift_pages.h"
 #include "features/gifts/growth/growth_gift_manager.h"
 #include "features/gifts/month_card/month_card_manager.h"
+#include "features/gifts/passport/passport_achievement_mgr.h"
 #include "features/gifts/ui/ui_ri_chang_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "protocol/live/gifts.h"
@@ -138,7 +139,12 @@ TEST_F(GiftsTest, TheHostOpensTheAskedTabAndComesBackOnTheFirst) {
   UIRiChangPanelView& view = panels.FindPanel<UIRiChangPanel>()->View();
   EXPECT_EQ(view.SelectedTab(), kMonthCardTab);
   EXPECT_TRUE(view.Page(kMonthCardTab)->IsShow());
-  // The passport is closed: its tab falls back on the first.
+  // The role's passport is open, and its tab with it.
+  ASSERT_TRUE(IsPassportOpen(kHostPassportId));
+  view.SelectSubPanel(kPassportTab);
+  EXPECT_EQ(view.SelectedTab(), kPassportTab);
+  // Closed, its tab falls back on the first.
+  PassportAchievementMgr::Instance().ClearData();
   view.SelectSubPanel(kPassportTab);
   EXPECT_EQ(view.SelectedTab(), kCherishGiftTab);
   EXPECT_FALSE(view.Page(kMonthCardTab)->IsShow());
