@@ -13,7 +13,7 @@ constexpr int32_t kCounterItems[] = {91030001, 91030002, 91030003, 91040001};
 constexpr AddService kServices[] = {
     AddRoleService,     AddHeroService,     AddEquipmentService, AddItemService,     AddLevelService,
     AddEnergyService,   AddGuideService,    AddPayService,       AddShopService,     AddTreasureBoxService,
-    AddCardPullService, AddActivityService, AddQuestService,     AddSevenDayService,
+    AddCardPullService, AddActivityService, AddQuestService,     AddSevenDayService, AddChatService,
 };
 
 }  // namespace
@@ -30,11 +30,11 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
       passwords(accounts, clock, settings.passwordStrength),
       realmKeys(clock),
       gateKeys(clock),
-      services(context) {
+      services(context),
+      chatCommands(settings.chatCommands) {
   blockedWords.LoadDictionary(content.Tables.TbKeywords().DataList());
   for (const AddService add : kServices) add(services);
   services.store.SetMode(settings.payOrders);
-  if (settings.chatCommands) AddChatCommands(services);
 }
 
 }  // namespace emberwick::localserver

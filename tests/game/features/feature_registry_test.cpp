@@ -70,18 +70,19 @@ TEST_F(FeatureRegistryTest, TheGamesFeaturesKeepTheRoleHubsOrder) {
   app::RegisterFeatures();
   EXPECT_THAT(registry.FilledSlots(Step::Init),
               ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher",
-                          "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "PackageManager",
-                          "SevenDayMgr", "RoleNaming"));
+                          "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "FriendManager",
+                          "PackageManager", "SevenDayMgr", "RoleNaming"));
   EXPECT_THAT(registry.FilledSlots(Step::LoadRole), ElementsAre("ActivityManager"));
   EXPECT_THAT(registry.FilledSlots(Step::EnterGame),
               ElementsAre("ActiveTreasureBoxManager", "OfflineRewardMgr", "PullCardDispatcher", "AudioSettings"));
   EXPECT_THAT(registry.FilledSlots(Step::Logout),
               ElementsAre("RedDotManager", "DailyLimitShopManager", "PayRechargeManager", "OfflineRewardMgr",
-                          "PullCardManager", "GuideManager", "SceneGuideManager", "HeroManager", "SevenDayMgr",
-                          "QuestManager", "PackageManager", "MainLevelManager", "ActivityManager"));
-  EXPECT_THAT(registry.FilledSlots(Step::Dispose),
-              ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher",
-                          "QuestManager", "PullCardManager", "GuideManager", "SceneGuideManager", "SevenDayMgr"));
+                          "PullCardManager", "GuideManager", "SceneGuideManager", "FriendManager", "HeroManager",
+                          "SevenDayMgr", "QuestManager", "PackageManager", "MainLevelManager", "ActivityManager"));
+  EXPECT_THAT(
+      registry.FilledSlots(Step::Dispose),
+      ElementsAre("DailyLimitShopManager", "PayRechargeManager", "HeroManager", "RolePlayerDispatcher", "QuestManager",
+                  "PullCardManager", "GuideManager", "SceneGuideManager", "FriendManager", "SevenDayMgr"));
   EXPECT_THAT(registry.FilledSlots(Step::Update), ElementsAre("GuideManager", "SceneGuideManager"));
   // The heroes' own event bus is found once it exists.
   heroes::HeroEvents::Instance();
