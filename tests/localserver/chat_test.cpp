@@ -1,5 +1,6 @@
 // Chat lines on the local server: accepted with no answer, and game-master commands only when the server was started
 // with them.
+#include "protocol/live/session.h"
 #include "protocol/live/social.h"
 #include "server_fixture.h"
 
