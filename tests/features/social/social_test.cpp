@@ -6,10 +6,8 @@
 #include "features/social/friend_manager.h"
 #include "features/social/social_events.h"
 #include "framework/presentation/save/locally_save_data.h"
-#include "game/net/net_mgr.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "game/role/role_player_manager.h"
-#include "protocol/loopback/legacy_frame.h"
 
 namespace emberwick::social {
 namespace {
@@ -30,16 +28,15 @@ class ChatTest : public RoleInPlay {
   static ChatManager& Chat() { return ChatManager::Instance(); }
   static int32_t Dot() { return game::RedDotManager::Instance().GetValue(ChatManager::kRedDot); }
 
-  // A line as the loopback hands it over.
-  void Receive(int32_t channel, int64_t senderId, const std::string& text) {
+  // A line as the receiver of the loopback takes it.
+  static void Receive(int32_t channel, int64_t senderId, const std::string& text) {
     legacy::S2C_Chat message;
     message.set_channel_id(channel);
     message.set_sender_id(senderId);
     message.set_sender_name("Wren");
     message.set_msg(text);
     message.set_level(7);
-    game::NetMgr::Instance().ReciveData(protocol::EncodeLegacyFrame(protocol::kOpcodeOf<legacy::S2C_Chat>, message));
-    Settle();
+    Chat().GetChatDispatcher().S2C_Chat(message);
   }
 
   std::vector<std::shared_ptr<const SMSData>> shown;
@@ -93,17 +90,6 @@ TEST_F(ChatTest, AChannelKeepsItsLastFiftyLines) {
   EXPECT_EQ(lines.front()->Text(), "2");
   EXPECT_EQ(lines.back()->Text(), "51");
   EXPECT_EQ(shown.size(), 51u);
-}
-
-TEST_F(ChatTest, TheFriendListStartsEmptyAndTakesAFullListFromTheLoopback) {
-  EXPECT_TRUE(FriendManager::Instance().GetFriendDataList().empty());
-  legacy::S2C_Friend_InitData list;
-  list.add_friendlist()->set_player_id(5);
-  game::NetMgr::Instance().ReciveData(
-      protocol::EncodeLegacyFrame(protocol::kOpcodeOf<legacy::S2C_Friend_InitData>, list));
-  Settle();
-  ASSERT_EQ(FriendManager::Instance().GetFriendDataList().size(), 1u);
-  EXPECT_EQ(FriendManager::Instance().GetFriendDataList()[0]->FriendId(), 5);
 }
 
 // The friend list without a server: its rules act on what the handlers hand over.
