@@ -27,6 +27,7 @@
 #include "features/quests/quests_feature.h"
 #include "features/seven_day/seven_day_feature.h"
 #include "features/shops/shops_feature.h"
+#include "features/social/social_feature.h"
 #include "features/treasure_box/treasure_box_feature.h"
 #include "features/tutorial/tutorial_feature.h"
 #include "framework/presentation/presentation_components.h"
@@ -43,6 +44,7 @@ constexpr void (*kFeatures[])(game::FeatureRegistry&) = {
     game::RegisterServices,      heroes::RegisterFeature,       campaign::RegisterFeature,  tutorial::RegisterFeature,
     activities::RegisterFeature, treasure_box::RegisterFeature, seven_day::RegisterFeature, shops::RegisterFeature,
     quests::RegisterFeature,     card_pulls::RegisterFeature,   mail::RegisterFeature,      gifts::RegisterFeature,
+    social::RegisterFeature,
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr AddService kServices[] = {
     AddEnergyService,   AddGuideService,    AddPayService,       AddShopService,        AddTreasureBoxService,
     AddCardPullService, AddActivityService, AddQuestService,     AddSevenDayService,    AddDailyGoalService,
     AddMailService,     AddGiftService,     AddFirstGiftService, AddSpecialGiftService, AddCherishGiftService,
-    AddPassportService,
+    AddPassportService, AddChatService,
 };
 
 }  // namespace
@@ -32,11 +32,11 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
       passwords(accounts, clock, settings.passwordStrength),
       realmKeys(clock),
       gateKeys(clock),
-      services(context) {
+      services(context),
+      chatCommands(settings.chatCommands) {
   blockedWords.LoadDictionary(content.Tables.TbKeywords().DataList());
   for (const AddService add : kServices) add(services);
   services.store.SetMode(settings.payOrders);
-  if (settings.chatCommands) AddChatCommands(services);
 }
 
 }  // namespace emberwick::localserver

@@ -29,6 +29,8 @@ struct GameHost {
   ServiceBook services;
   std::map<std::string, ClientSession*> sessions;  // Those past the gate, by account name.
   std::map<std::string_view, int> receivedCounts;
+  // Whether a chat line that starts with '#' reaches the game-master commands.
+  bool chatCommands = false;
 };
 
 }  // namespace emberwick::localserver

@@ -38,9 +38,10 @@
 // TODO(dungeons): the page kMenuDungeons, ActivityBtn (unlock DAILY_COPY_MAP_NA_UNLOCK_ID), shows
 // UIDailyCopyMapPanel, dot MAIN_UI_DAILY_COPY_MAP.
 // TODO(friends): FriendManager: Init, Logout (ClearData), Dispose.
+// TODO(mail): MailBoxManager: Init, RequestAllMail on EnterGame, Logout (ClearData), Dispose.
+// TODO(mail): MailBoxBtn (1015) opens UIMailBoxPanel; its dot is MailBoxRedDot on MAIN_UI_MAIL.
 // TODO(friends): SocialBtn (1018) opens UISocialPanel over the main screen, with TabIndex 1; its dot is SocialRedDot
 // on MAIN_UI_SOCIAL.
-// TODO(chat): ChatManager on Boot.
 // TODO(feedback): FeedBackManager: Init, Logout (ClearData), Dispose; FeedbackBtn opens UIFeedbackPanel over the main
 // screen.
 // TODO(gift-codes): GiftCodeManager: Init, Logout (ClearData), Dispose; GiftCodeBtn of UIRolePanel opens

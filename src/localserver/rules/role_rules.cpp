@@ -8,9 +8,7 @@
 #include "localserver/rules/rules.h"
 #include "protocol/legacy/login.h"
 #include "protocol/live/role.h"
-#include "protocol/live/social.h"
 #include "simserver/player/entry_messages.h"
-#include "simserver/player/gm_command.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -31,11 +29,6 @@ int32_t ChangeName(Play& play, const live::C2S_ChangePlayerName& request, live::
   play.player.CreateTime(name);
   reply.set_rolename(name);
   reply.set_createtime(play.player.GetRoleData().CreateTime);
-  return ErrorCode::ERR_Success;
-}
-
-int32_t RunChatCommand(Play& play, const live::C2S_Chat& request) {
-  simserver::GMCommand::Execute(play.player, request.msg());
   return ErrorCode::ERR_Success;
 }
 
@@ -82,7 +75,5 @@ void AddEnergyService(ServiceBook& services) {
   services.saves.Add({.load = LoadEnergy, .store = StoreEnergy});
   services.entry.push_back(PushEnergy);
 }
-
-void AddChatCommands(ServiceBook& services) { services.rules.Add(RunChatCommand); }
 
 }  // namespace emberwick::localserver

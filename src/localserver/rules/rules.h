@@ -24,7 +24,7 @@ void AddActivityService(ServiceBook& services);
 void AddTreasureBoxService(ServiceBook& services);
 void AddSevenDayService(ServiceBook& services);
 void AddQuestService(ServiceBook& services);
-void AddChatCommands(ServiceBook& services);
+void AddChatService(ServiceBook& services);
 void AddPayService(ServiceBook& services);
 void AddShopService(ServiceBook& services);
 void AddCardPullService(ServiceBook& services);

@@ -68,7 +68,10 @@ TEST_F(FeatureRegistryTest, EntriesCountersAndUnlocksAreClaimedOnce) {
 
 // The managers of features still to come. A feature's managers leave this list when it registers.
 const std::set<std::string_view> kToCome = {
-    "ChatManager", "DailyCopyMapManager", "FeedBackManager", "FriendManager", "GameAnnouncement", "GiftCodeManager",
+    "DailyCopyMapManager",
+    "FeedBackManager",
+    "GameAnnouncement",
+    "GiftCodeManager",
 };
 
 // The features that exist fill every slot of the role hub's steps but those of features still to come, and so take

@@ -1,0 +1,58 @@
+// Chat lines on the local server: accepted with no answer, and game-master commands only when the server was started
+// with them.
+#include "protocol/live/session.h"
+#include "protocol/live/social.h"
+#include "server_fixture.h"
+
+namespace emberwick::localserver {
+namespace {
+
+using simserver::small::kGold;
+
+class ChatTest : public ServerTest {
+ protected:
+  void StartWithCommands(bool chatCommands) {
+    server.emplace(simserver::small::Content(), clock,
+                   ServerSettings{.dataFolder = folder.Path(),
+                                  .seed = 1,
+                                  .passwordStrength = simserver::PasswordStrength::ForTests,
+                                  .chatCommands = chatCommands});
+    Enter();
+  }
+
+  void Say(const std::string& text) {
+    live::C2S_Chat chat;
+    chat.set_channel_id(32);
+    chat.set_msg(text);
+    ash->pushes.clear();
+    ash->Send(chat);
+    ash->Settle();
+  }
+};
+
+TEST_F(ChatTest, ALineIsOnlyALineWithoutTheSetting) {
+  StartWithCommands(false);
+  for (const char* text : {"hello", "#addcoin 5", "", "#"}) {
+    Say(text);
+    EXPECT_TRUE(ash->pushes.empty()) << text;
+  }
+  EXPECT_EQ(Held(kGold), 0);
+  // The session is still there.
+  EXPECT_EQ(ash->Call(live::Ping()).error(), 0);
+}
+
+TEST_F(ChatTest, WithTheSettingOnlyALineStartingWithAHashActs) {
+  StartWithCommands(true);
+  Say("addcoin 5");
+  Say(" #addcoin 5");
+  EXPECT_EQ(Held(kGold), 0);
+  Say("#addcoin 5");
+  EXPECT_EQ(Held(kGold), 5);
+  // The change arrives as the usual push.
+  EXPECT_FALSE(ash->pushes.empty());
+  Say("#nonsense");
+  EXPECT_EQ(ash->Call(live::Ping()).error(), 0);
+}
+
+}  // namespace
+}  // namespace emberwick::localserver
