@@ -83,8 +83,9 @@ void UICherishGiftPanelView::LoadData() {
     m_data.push_back(info->CfgId);
   }
   m_jumpedTo = -1;
-  if (m_data.empty()) return;
+  // An empty list is reloaded too, so that a jump under way asks for no cell that has gone.
   m_list.Reload(m_data.size());
+  if (m_data.empty()) return;
   if (lastOpen < 0 || m_data.size() <= ShowSize) return;
   const size_t left = m_data.size() - static_cast<size_t>(lastOpen);
   m_jumpedTo = left >= ShowSize ? lastOpen : static_cast<int32_t>(m_data.size() - ShowSize);
