@@ -72,6 +72,12 @@ void UICherishGiftPanelView::OnInit() {
 
 void UICherishGiftPanelView::OnDispose() {
   if (auto* events = framework::ExistingBusOf<CherishGiftEvent>()) events->RemoveEventsOf(this);
+  Forget();
+}
+
+// The list may still be scrolling to a gift: it must ask for none that is gone.
+void UICherishGiftPanelView::Forget() {
+  m_list.Reload(0);
   m_data.clear();
 }
 

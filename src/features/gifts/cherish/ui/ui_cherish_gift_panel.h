@@ -41,7 +41,8 @@ class UICherishGiftPanelView : public framework::UIPanelView {
  private:
   void OnInit() override;
   void OnShow() override { LoadData(); }
-  void OnHide() override { m_data.clear(); }
+  void OnHide() override { Forget(); }
+  void Forget();
   void OnDispose() override;
   void OnBuy(int32_t index, int32_t cfgId);
 
