@@ -2,6 +2,7 @@
 // paid ones through the sandbox store, and seasons that renew at entry.
 #include "engine/base/files.h"
 #include "localserver/game_host.h"
+#include "localserver/outbox.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/gifts.h"
 #include "protocol/live/passport.h"
@@ -71,22 +72,13 @@ class PassportServicesTest : public testing::Test {
 
   template <class Request>
   int32_t Apply(const Request& request, protocol::Message* reply = nullptr) {
-    return host->services.rules.Apply(*play, protocol::kOpcodeOf<Request>, request, reply);
+    return ApplyRule(*host, *play, request, reply);
   }
 
-  std::vector<std::string_view> Pushed() {
-    std::vector<std::string_view> names;
-    for (const auto& message : play->player.TakeOutbox()) names.push_back(protocol::TypeOf(*message).name);
-    return names;
-  }
-
+  std::vector<std::string_view> Pushed() { return PushedNames(play->player); }
   template <class Push>
   std::vector<Push> PushesOf() {
-    std::vector<Push> found;
-    for (const auto& message : play->player.TakeOutbox()) {
-      if (const auto* push = dynamic_cast<const Push*>(message.get())) found.push_back(*push);
-    }
-    return found;
+    return localserver::PushesOf<Push>(play->player);
   }
 
   int64_t Held(int32_t itemId) { return play->player.GetItemNumber(itemId); }

@@ -1,6 +1,7 @@
 // Gem packs through the sandbox store, the monthly recharge total, and the live daily shop of each role.
 #include "engine/base/files.h"
 #include "localserver/game_host.h"
+#include "localserver/outbox.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/role.h"
 #include "protocol/live/shops.h"
@@ -51,23 +52,13 @@ class ShopServicesTest : public testing::Test {
 
   template <class Request>
   int32_t Apply(const Request& request, protocol::Message* reply = nullptr) {
-    return host->services.rules.Apply(*play, protocol::kOpcodeOf<Request>, request, reply);
+    return ApplyRule(*host, *play, request, reply);
   }
 
-  // The class names of what was pushed since the last call.
-  std::vector<std::string_view> Pushed() {
-    std::vector<std::string_view> names;
-    for (const auto& message : play->player.TakeOutbox()) names.push_back(protocol::TypeOf(*message).name);
-    return names;
-  }
-
+  std::vector<std::string_view> Pushed() { return PushedNames(play->player); }
   template <class Push>
   std::vector<Push> PushesOf() {
-    std::vector<Push> found;
-    for (const auto& message : play->player.TakeOutbox()) {
-      if (const auto* push = dynamic_cast<const Push*>(message.get())) found.push_back(*push);
-    }
-    return found;
+    return localserver::PushesOf<Push>(play->player);
   }
 
   int64_t Gems() { return play->player.GetItemNumber(kGems); }
