@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "engine/base/clock.h"
@@ -132,6 +135,44 @@ TEST(Clock, StepsEveryKindOfTimeTogether) {
   EXPECT_EQ(clock.LocalTicks() - clock.UtcTicks(), 3600 * Clock::kTicksPerSecond);
   const int64_t id = clock.NewUniqueId();
   EXPECT_GT(clock.NewUniqueId(), id);
+}
+
+// Berlin is an hour ahead in January and two in July; Kolkata five and a half all year.
+TEST(Clock, AFollowingSteppedClockKeepsTheZoneOfTheTimeItStandsAt) {
+  const char* previous = std::getenv("TZ");
+  const std::string kept = previous ? previous : "";
+  constexpr int64_t kJanuaryNoon = 1'767'614'400'000, kJulyNoon = 1'783'080'000'000;
+  const struct {
+    const char* zone;
+    int64_t at;
+    int offset;
+  } kCases[] = {{"Europe/Berlin", kJanuaryNoon, 3600},
+                {"Europe/Berlin", kJulyNoon, 7200},
+                {"Asia/Kolkata", kJulyNoon, 19800},
+                {"UTC", kJulyNoon, 0}};
+  for (const auto& one : kCases) {
+    setenv("TZ", one.zone, 1);
+    tzset();
+    Clock clock;
+    clock.StartStepping(one.at);
+    EXPECT_EQ(clock.UtcOffsetSeconds(), 0) << "a stepped clock keeps its own offset until told to follow";
+    clock.FollowZone();
+    EXPECT_EQ(clock.UtcOffsetSeconds(), one.offset) << one.zone << " " << one.at;
+  }
+  // Half a year on, the same clock has moved into summer time.
+  setenv("TZ", "Europe/Berlin", 1);
+  tzset();
+  Clock clock;
+  clock.StartStepping(kJanuaryNoon);
+  clock.FollowZone();
+  clock.Step(static_cast<double>(kJulyNoon - kJanuaryNoon) / 1000);
+  EXPECT_EQ(clock.UtcOffsetSeconds(), 7200);
+  if (previous) {
+    setenv("TZ", kept.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 TEST(Random, RepeatsForASeedAndStaysInRange) {
