@@ -36,6 +36,8 @@ class UIFriendPanelView : public framework::UIPanelView {
   static constexpr float FriendItemHight = 114;
 
   const std::vector<FriendPtr>& Rows() const { return m_rows; }
+  // Null while that friend is out of view.
+  UIFriendItemView* CellAt(size_t index) const { return m_list.CellAt(index); }
   void OnClickFriendItem(int64_t friendId);
 
  private:
