@@ -108,6 +108,19 @@ TEST_F(SocialScreensTest, TheChatPageShowsEveryLineSinceItWasMadeOnItsSendersSid
   EXPECT_EQ(TextOf(*other, "OtherContent"), "line 60");
 }
 
+TEST_F(SocialScreensTest, LinesThatCameWhileTheWindowWasClosedAreAtTheBottomWhenItOpens) {
+  OpenOn(UISocialPanelView::kChatTab);
+  UIMgr::Instance().HidePanel<UISocialPanel>();
+  Settle();
+  for (int i = 1; i <= 30; ++i) Receive(99, "Wren", "line " + std::to_string(i));
+  run.StepSeconds(1);
+  UISocialPanelView& view = OpenOn(UISocialPanelView::kChatTab);
+  run.StepSeconds(1);
+  engine::ScrollList& list = view.ChatPage().List();
+  EXPECT_FLOAT_EQ(list.ScrollPosition(), list.ScrollSize());
+  EXPECT_NE(list.GetCellViewAtDataIndex(30), nullptr);
+}
+
 TEST_F(SocialScreensTest, ARowHasALineForTheNameAndOneForEachWidthOfText) {
   const float line = UIChatMainPanelView::characterHeight;
   const struct {
