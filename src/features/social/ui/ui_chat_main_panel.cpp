@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "features/social/chat_send_check.h"
