@@ -29,6 +29,8 @@ void MeasureMemory();
 void MeasureUIHeads();
 // The mail box's slowest frame while it opens over 1,000 mails, and its mean frame while that list scrolls.
 void MeasureMailBox();
+// The chat page's slowest frame while it opens over 1,000 lines, and its mean frame while that list scrolls.
+void MeasureChat();
 // A player's worst ping, and the server's peak memory, while others attack the server.
 void MeasureAttack();
 

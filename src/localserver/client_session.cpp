@@ -98,8 +98,10 @@ void ClientSession::OnFrame(const protocol::Frame& frame) {
   int32_t error = ErrorCode::ERR_NetWorkError;
   std::string pushes;
   const bool served = console::Guard(type.name, [&] {
+    // A plain request is a step of the login, unless a service of the game answers it, as the friends' do.
+    const bool isLoginStep = type.kind == Kind::Request && !m_host.services.rules.Has(type.opcode);
     const int32_t result =
-        type.kind == Kind::Request ? ServeLoginStep(type.opcode, *request, *reply) : Serve(type, *request, reply.get());
+        isLoginStep ? ServeLoginStep(type.opcode, *request, *reply) : Serve(type, *request, reply.get());
     if (m_play && IsSaveDue(type.opcode)) {
       pushes = SaveAndTakePushes();
     } else if (m_play && type.opcode != kOpcodeOf<live::Ping>) {

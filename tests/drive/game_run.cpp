@@ -41,6 +41,7 @@ void GameRun::StartServer() {
                                              .ports = m_ports,
                                              .seed = m_seed,
                                              .passwordStrength = simserver::PasswordStrength::ForTests,
+                                             .chatCommands = m_chatCommands,
                                              .payOrders = m_payOrders};
   m_server = std::make_unique<localserver::LocalServer>(*m_serverContent, Clock::Main(), settings);
   m_ports = m_server->Ports();

@@ -73,6 +73,8 @@ class GameRun : public Object {
   void SetCulture(std::string culture) { m_culture = std::move(culture); }
   // How the server's sandbox store answers payments from its next start on.
   void SetPayOrders(localserver::PayOrders orders) { m_payOrders = orders; }
+  // Whether the server obeys the game-master commands of chat lines, from its next start on.
+  void SetChatCommands(bool obeys) { m_chatCommands = obeys; }
   // Draws the current frame. Returns how many draw calls that took.
   int SaveScreenshot(const std::filesystem::path& file);
 
@@ -93,6 +95,7 @@ class GameRun : public Object {
   std::vector<std::string> m_errors;
   std::string m_culture = "en-US";
   localserver::PayOrders m_payOrders = localserver::PayOrders::Settle;
+  bool m_chatCommands = false;
   std::string m_account;
   int m_width = 540;
   int m_height = 960;

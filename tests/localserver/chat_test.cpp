@@ -1,5 +1,6 @@
 // Chat lines on the local server: accepted with no answer, and game-master commands only when the server was started
-// with them.
+// with them; and the friend requests, answered validly with nothing in them.
+#include "protocol/live/error_code.h"
 #include "protocol/live/session.h"
 #include "protocol/live/social.h"
 #include "server_fixture.h"
@@ -52,6 +53,26 @@ TEST_F(ChatTest, WithTheSettingOnlyALineStartingWithAHashActs) {
   EXPECT_FALSE(ash->pushes.empty());
   Say("#nonsense");
   EXPECT_EQ(ash->Call(live::Ping()).error(), 0);
+}
+
+TEST_F(ChatTest, FriendRequestsAreAnsweredAndChangeNothing) {
+  StartWithCommands(false);
+  ash->pushes.clear();
+  live::C2S_Friend_Add add;
+  add.set_roleid(77);
+  add.set_rolename("Wren");
+  const live::S2C_Friend_Add added = ash->Call(add);
+  EXPECT_EQ(added.error(), live::ErrorCode::ERR_RoleIdInValid);
+  EXPECT_FALSE(added.has_friendinfo());
+  live::C2S_Friend_Remove remove;
+  remove.set_roleid(77);
+  const live::S2C_Friend_Remove removed = ash->Call(remove);
+  EXPECT_EQ(removed.error(), 0);
+  EXPECT_EQ(removed.roleid(), 77);
+  live::C2S_FriendView view;
+  view.set_roleid(77);
+  EXPECT_EQ(ash->Call(view).error(), 0);
+  EXPECT_TRUE(ash->pushes.empty());
 }
 
 }  // namespace

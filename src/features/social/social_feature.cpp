@@ -1,11 +1,26 @@
 #include "features/social/social_feature.h"
 
+#include "engine/scene/component_registry.h"
 #include "features/social/chat_manager.h"
 #include "features/social/friend_manager.h"
 #include "features/social/social_events.h"
+#include "features/social/ui/ui_social_panel.h"
+#include "framework/presentation/ui/ui_mgr.h"
+#include "framework/presentation/ui/ui_params.h"
 #include "game/features/feature_registry.h"
+#include "game/unlocks/unlock_define.h"
 
 namespace emberwick::social {
+namespace {
+
+// The main screen's button opens the chat.
+void OpenChat() {
+  framework::UIPanelParams params;
+  params.TabIndex = UISocialPanelView::kChatTab;
+  framework::UIMgr::Instance().ShowPanel<UISocialPanel>(params);
+}
+
+}  // namespace
 
 void RegisterFeature(game::FeatureRegistry& registry) {
   using game::Step;
@@ -14,7 +29,13 @@ void RegisterFeature(game::FeatureRegistry& registry) {
   registry.OnStep(Step::Init, "FriendManager", [] { FriendManager::Instance().Init(); });
   registry.OnStep(Step::Logout, "FriendManager", [] { FriendManager::Instance().ClearData(); });
   registry.OnStep(Step::Dispose, "FriendManager", [] { FriendManager::Instance().Dispose(); });
+  registry.Panels([](engine::ComponentRegistry& components) { components.Add<UISocialPanel>(); });
   registry.Events<SocialEvent>();
+  registry.Entry({.button = "SocialBtn",
+                  .unlockId = game::UnlockDefine::CHAT_UNLOCK_ID,
+                  .open = OpenChat,
+                  .redDot = "MAIN_UI_SOCIAL",
+                  .dotNode = "SocialRedDot"});
 }
 
 }  // namespace emberwick::social

@@ -58,6 +58,8 @@ class RuleBook {
         [rule](Play& play, const auto& request, auto*) { return rule(play, static_cast<const Request&>(request)); });
   }
 
+  bool Has(protocol::Opcode opcode) const { return m_rules.contains(opcode); }
+
   int32_t Apply(Play& play, protocol::Opcode opcode, const protocol::Message& request, protocol::Message* reply) const {
     const auto rule = m_rules.find(opcode);
     return rule == m_rules.end() ? kNoRuleYet : rule->second(play, request, reply);

@@ -25,6 +25,7 @@ void AddTreasureBoxService(ServiceBook& services);
 void AddSevenDayService(ServiceBook& services);
 void AddQuestService(ServiceBook& services);
 void AddChatService(ServiceBook& services);
+void AddFriendService(ServiceBook& services);
 void AddPayService(ServiceBook& services);
 void AddShopService(ServiceBook& services);
 void AddCardPullService(ServiceBook& services);

@@ -81,6 +81,7 @@ void Start(Journey& journey, const Outline& line) {
 void Restart(Journey& journey, const Outline& line) {
   GameRun& run = journey.Run();
   ReadPayOrders(run, line);
+  run.SetChatCommands(line.HasWord("chat-commands"));
   run.Quit();
   run.StartServer();
   run.Boot();
