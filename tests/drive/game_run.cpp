@@ -30,6 +30,7 @@ GameRun::GameRun(uint64_t seed) : m_seed(seed), m_serverContent(std::make_unique
   Clock::Main().StartStepping(kStartMilliseconds);
   Random::Main().Seed(seed);
   m_serverContent->Load(engine::AssetCatalogue::DefaultFolder());
+  m_serverContent->LoadOwnFiles(simserver::ServerContent::OwnFilesFolder());
   StartServer();
 }
 
