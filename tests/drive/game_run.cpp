@@ -13,6 +13,7 @@
 #include "engine/render/display/window.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/save/locally_save_data.h"
+#include "framework/presentation/ui/ui_mgr.h"
 #include "simserver/server_context.h"
 
 namespace emberwick::drive {
@@ -108,6 +109,7 @@ void GameRun::Step(int frames) {
     Game().GetWorld().StepFrames();
     if (m_server && !m_serverFrozen) m_server->Poll();
     CheckConsole();
+    if (!m_noticesShown) CloseNotice();
     if (m_frameWatcher) m_frameWatcher();
   }
 }
@@ -120,6 +122,12 @@ bool GameRun::StepUntil(const std::function<bool()>& condition, double seconds) 
     Step();
   }
   return true;
+}
+
+void GameRun::CloseNotice() {
+  auto* panels = framework::UIMgr::Existing();
+  const framework::IUIPanel* notice = panels ? panels->FindPanel("UIAnnouncementPanel") : nullptr;
+  if (notice && notice->IsShow()) panels->HidePanel("UIAnnouncementPanel");
 }
 
 void GameRun::CheckConsole() {

@@ -13,10 +13,4 @@
 // UIDailyCopyMapPanel, dot MAIN_UI_DAILY_COPY_MAP.
 // TODO(friends): SocialBtn (1018) opens UISocialPanel over the main screen, with TabIndex 1; its dot is SocialRedDot
 // on MAIN_UI_SOCIAL.
-// TODO(feedback): FeedBackManager: Init, Logout (ClearData), Dispose; FeedbackBtn opens UIFeedbackPanel over the main
-// screen.
-// TODO(gift-codes): GiftCodeManager: Init, Logout (ClearData), Dispose; GiftCodeBtn of UIRolePanel opens
-// UIGiftCodePanel.
-// TODO(announcements): GameAnnouncement: Init and Dispose; RequestEntryContent on EnterCity, once every guide scene
-// is finished; AnnouncementBtn of UIRolePanel calls GameAnnouncement::RequestContent.
 // TODO(channel-sdk): LogoutBtn of UIRolePanel shows where the platform can log out.
