@@ -14,10 +14,9 @@ void RegisterFeature(game::FeatureRegistry& registry) {
   registry.OnStep(Step::EnterCity, "GameAnnouncement", [] { GameAnnouncement::Instance().RequestEntryContent(); });
   registry.OnStep(Step::Dispose, "GameAnnouncement", [] { GameAnnouncement::Instance().Dispose(); });
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIAnnouncementPanel>(); });
-  registry.Entry({.screen = "UIRolePanel",
-                  .button = "AnnouncementBtn",
-                  .open = [] { GameAnnouncement::Instance().RequestContent(); },
-                  .hidesMainScreen = false});
+  registry.Entry({.screen = "UIRolePanel", .button = "AnnouncementBtn", .open = [] {
+                    GameAnnouncement::Instance().RequestContent();
+                  }});
 }
 
 }  // namespace emberwick::announcements
