@@ -37,7 +37,7 @@ void ServerContent::Load(const std::filesystem::path& folder) {
 
 void ServerContent::LoadOwnFiles(const std::filesystem::path& folder) {
   const std::filesystem::path codes = folder / "gift_codes.rows";
-  GiftCodes = gift_codes::GiftCodeTable::Load(codes);
+  GiftCodes = std::filesystem::exists(codes) ? gift_codes::GiftCodeTable::Load(codes) : gift_codes::GiftCodeTable();
   for (const gift_codes::GiftCodeRow& row : GiftCodes.Rows()) {
     for (const gift_codes::GiftCodeReward& reward : row.Rewards) {
       if (!Tables.TbItemBase().GetOrDefault(reward.ItemId)) {
@@ -47,8 +47,10 @@ void ServerContent::LoadOwnFiles(const std::filesystem::path& folder) {
     }
   }
   Notices.clear();
+  const std::filesystem::path notices = folder / "notices";
+  if (!std::filesystem::exists(notices)) return;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder / "notices", error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(notices, error)) {
     if (entry.path().extension() != ".json") continue;
     const auto text = files::Read(entry.path());
     if (!text) throw std::runtime_error(fmt::format("cannot load {}: it cannot be read", entry.path().string()));

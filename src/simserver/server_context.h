@@ -25,7 +25,7 @@ struct ServerContent {
   void Load(const std::filesystem::path& folder);
 
   // Reads the files that only the server has, which the client's content never holds: the gift codes and the
-  // notices. Throws, naming the file, when one is wrong.
+  // notices. A file that is not there holds nothing; one that is wrong throws, naming it.
   void LoadOwnFiles(const std::filesystem::path& folder);
   // Beside the programs: "server" in the folder above theirs.
   static std::filesystem::path OwnFilesFolder();

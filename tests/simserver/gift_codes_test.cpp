@@ -91,5 +91,26 @@ TEST_F(GiftCodeTest, UnknownExpiredAndForeignCodesAreRefused) {
   EXPECT_EQ(Redeem("LASTDAY2"), ErrorCode::ERR_GiftCode_Expire);
 }
 
+TEST(ServerOwnFiles, AMissingFileHoldsNothingAndAWrongOneIsNamed) {
+  files::TemporaryFolder folder;
+  ServerContent content;
+  content.Tables.Load([](std::string_view) { return std::string(1, '\0'); });
+  content.LoadOwnFiles(folder.Path());
+  EXPECT_TRUE(content.GiftCodes.Rows().empty());
+  EXPECT_TRUE(content.Notices.empty());
+
+  std::filesystem::create_directories(folder.Path() / "notices");
+  files::Write(folder.Path() / "notices" / "notice_2.json", R"({"Title":"Hi"})");
+  content.LoadOwnFiles(folder.Path());
+  EXPECT_EQ(content.Notices.at("notice_2.json"), R"({"Title":"Hi"})");
+
+  files::Write(folder.Path() / "gift_codes.rows", "CODE123 1 2030-12-31 99990001,1\n");
+  EXPECT_THAT([&] { content.LoadOwnFiles(folder.Path()); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("item 99990001")));
+  files::Write(folder.Path() / "gift_codes.rows", "CODE123 1 tomorrow 99990001,1\n");
+  EXPECT_THAT([&] { content.LoadOwnFiles(folder.Path()); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("gift_codes.rows: line 1")));
+}
+
 }  // namespace
 }  // namespace emberwick::simserver
