@@ -19,8 +19,11 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_system.h"
 #include "features/activities/activities_feature.h"
+#include "features/announcements/announcements_feature.h"
 #include "features/campaign/campaign_feature.h"
 #include "features/card_pulls/card_pulls_feature.h"
+#include "features/feedback/feedback_feature.h"
+#include "features/gift_codes/gift_codes_feature.h"
 #include "features/gifts/gifts_feature.h"
 #include "features/heroes/heroes_feature.h"
 #include "features/mail/mail_feature.h"
@@ -41,10 +44,12 @@ namespace {
 
 // Every feature of the game, the shared layer first. A new feature adds its line here and nowhere else in the shell.
 constexpr void (*kFeatures[])(game::FeatureRegistry&) = {
-    game::RegisterServices,      heroes::RegisterFeature,       campaign::RegisterFeature,  tutorial::RegisterFeature,
-    activities::RegisterFeature, treasure_box::RegisterFeature, seven_day::RegisterFeature, shops::RegisterFeature,
-    quests::RegisterFeature,     card_pulls::RegisterFeature,   mail::RegisterFeature,      gifts::RegisterFeature,
-    social::RegisterFeature,
+    game::RegisterServices,         heroes::RegisterFeature,     campaign::RegisterFeature,
+    tutorial::RegisterFeature,      activities::RegisterFeature, treasure_box::RegisterFeature,
+    seven_day::RegisterFeature,     shops::RegisterFeature,      quests::RegisterFeature,
+    card_pulls::RegisterFeature,    mail::RegisterFeature,       gifts::RegisterFeature,
+    social::RegisterFeature,        feedback::RegisterFeature,   gift_codes::RegisterFeature,
+    announcements::RegisterFeature,
 };
 
 }  // namespace

@@ -20,11 +20,13 @@ constexpr std::chrono::milliseconds kSignalCheckInterval{50};
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void Serve(const std::filesystem::path& contentFolder, const localserver::ServerSettings& settings) {
+void Serve(const std::filesystem::path& contentFolder, const std::filesystem::path& ownFolder,
+           const localserver::ServerSettings& settings) {
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopRequested = 1; });
   framework::KLog::SetLogLevel(framework::Logger::kWarningLevel);
   simserver::ServerContent content;
   content.Load(contentFolder);
+  content.LoadOwnFiles(ownFolder);
   localserver::LocalServer server(content, Clock::Main(), settings);
 
   const localserver::ServerPorts& ports = server.Ports();
@@ -43,12 +45,14 @@ void Serve(const std::filesystem::path& contentFolder, const localserver::Server
 int main(int argc, char** argv) {
   localserver::ServerSettings settings{.ports = {.game = 30005, .router = 30300, .http = 8089}};
   std::filesystem::path contentFolder = files::ProgramFolder().parent_path() / "content";
+  std::filesystem::path ownFolder = simserver::ServerContent::OwnFilesFolder();
   bool quickHashes = false;
 
   CLI::App app("The local server of Emberwick. A port of 0 takes any free one.", "emberwick-server");
   app.option_defaults()->always_capture_default();
   app.add_option("--data", settings.dataFolder, "Folder for the accounts and roles")->required();
   app.add_option("--content", contentFolder, "Folder of the compiled content");
+  app.add_option("--server-files", ownFolder, "Folder of the gift codes and notices, which only the server reads");
   app.add_option("--host", settings.host, "Address to listen on")->check(CLI::ValidIPV4);
   app.add_option("--port", settings.ports.game, "Port of the account, realm and gate servers");
   app.add_option("--router-port", settings.ports.router, "Port of the realm list");
@@ -67,7 +71,7 @@ int main(int argc, char** argv) {
   settings.payOrders = kPayOrders.at(payOrders);
 
   try {
-    Serve(contentFolder, settings);
+    Serve(contentFolder, ownFolder, settings);
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "emberwick-server: {}\n", error.what());

@@ -7,6 +7,8 @@ namespace {
 
 constexpr size_t kMaxRequestBytes = 8192;
 constexpr std::string_view kJson = "application/json";
+constexpr std::string_view kJsonText = "application/json; charset=utf-8";
+constexpr std::string_view kNoticePath = "/tallowin/";
 constexpr std::string_view kHtml = "text/html; charset=utf-8";
 constexpr std::string_view kText = "text/plain";
 
@@ -51,6 +53,10 @@ void WebPeer::Serve(std::string_view path) {
   if (path == "/emberwick/version.json") return Respond(kOk, kJson, kVersionFile);
   if (path == "/game/user.html") return Respond(kOk, kHtml, Page("User agreement", kUserAgreement));
   if (path == "/game/privacy.html") return Respond(kOk, kHtml, Page("Privacy policy", kPrivacyPolicy));
+  if (path.starts_with(kNoticePath)) {
+    const auto notice = m_notices.find(path.substr(kNoticePath.size()));
+    if (notice != m_notices.end()) return Respond(kOk, kJsonText, notice->second);
+  }
   Respond("404 Not Found", kText, "No such page.\n");
 }
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "config/generated/items.h"
 #include "config/generated/main_levels.h"
 #include "engine/base/files.h"
 
@@ -33,5 +34,32 @@ void ServerContent::Load(const std::filesystem::path& folder) {
   }
   LevelLoot = LoadJson<config::LevelLoot>(folder / "json" / fmt::format("{}.json", config::LevelLoot::kAddress));
 }
+
+void ServerContent::LoadOwnFiles(const std::filesystem::path& folder) {
+  const std::filesystem::path codes = folder / "gift_codes.rows";
+  GiftCodes = std::filesystem::exists(codes) ? gift_codes::GiftCodeTable::Load(codes) : gift_codes::GiftCodeTable();
+  for (const gift_codes::GiftCodeRow& row : GiftCodes.Rows()) {
+    for (const gift_codes::GiftCodeReward& reward : row.Rewards) {
+      if (!Tables.TbItemBase().GetOrDefault(reward.ItemId)) {
+        throw std::runtime_error(fmt::format("cannot load {}: the code {} gives item {}, which the items table lacks",
+                                             codes.string(), row.Code, reward.ItemId));
+      }
+    }
+  }
+  Notices.clear();
+  const std::filesystem::path notices = folder / "notices";
+  if (!std::filesystem::exists(notices)) return;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(notices, error)) {
+    if (entry.path().extension() != ".json") continue;
+    const auto text = files::Read(entry.path());
+    if (!text) throw std::runtime_error(fmt::format("cannot load {}: it cannot be read", entry.path().string()));
+    Notices.emplace(entry.path().filename().string(), *text);
+  }
+  if (error)
+    throw std::runtime_error(fmt::format("cannot read {}: {}", (folder / "notices").string(), error.message()));
+}
+
+std::filesystem::path ServerContent::OwnFilesFolder() { return files::ProgramFolder().parent_path() / "server"; }
 
 }  // namespace emberwick::simserver

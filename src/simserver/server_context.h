@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "config/chapter_layout.h"
@@ -12,6 +13,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "simserver/account/secrets.h"
+#include "simserver/gift_codes/gift_codes.h"
 #include "simserver/player/progress_feed.h"
 #include "simserver/save/save_sections.h"
 
@@ -22,9 +24,18 @@ struct ServerContent {
   // wrong.
   void Load(const std::filesystem::path& folder);
 
+  // Reads the files that only the server has, which the client's content never holds: the gift codes and the
+  // notices. A file that is not there holds nothing; one that is wrong throws, naming it.
+  void LoadOwnFiles(const std::filesystem::path& folder);
+  // Beside the programs: "server" in the folder above theirs.
+  static std::filesystem::path OwnFilesFolder();
+
   config::Tables Tables;
   std::map<int32_t, config::ChapterLayout> ChapterLayouts;
   config::LevelLoot LevelLoot;
+  gift_codes::GiftCodeTable GiftCodes;
+  // The notice files that the web host serves, by file name, such as "notice_2.json".
+  std::map<std::string, std::string, std::less<>> Notices;
 };
 
 struct ServerContext {

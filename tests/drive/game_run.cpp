@@ -13,6 +13,7 @@
 #include "engine/render/display/window.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/save/locally_save_data.h"
+#include "framework/presentation/ui/ui_mgr.h"
 #include "simserver/server_context.h"
 
 namespace emberwick::drive {
@@ -30,6 +31,7 @@ GameRun::GameRun(uint64_t seed) : m_seed(seed), m_serverContent(std::make_unique
   Clock::Main().StartStepping(kStartMilliseconds);
   Random::Main().Seed(seed);
   m_serverContent->Load(engine::AssetCatalogue::DefaultFolder());
+  m_serverContent->LoadOwnFiles(simserver::ServerContent::OwnFilesFolder());
   StartServer();
 }
 
@@ -108,6 +110,7 @@ void GameRun::Step(int frames) {
     Game().GetWorld().StepFrames();
     if (m_server && !m_serverFrozen) m_server->Poll();
     CheckConsole();
+    if (!m_noticesShown) CloseNotice();
     if (m_frameWatcher) m_frameWatcher();
   }
 }
@@ -120,6 +123,12 @@ bool GameRun::StepUntil(const std::function<bool()>& condition, double seconds) 
     Step();
   }
   return true;
+}
+
+void GameRun::CloseNotice() {
+  auto* panels = framework::UIMgr::Existing();
+  const framework::IUIPanel* notice = panels ? panels->FindPanel("UIAnnouncementPanel") : nullptr;
+  if (notice && notice->IsShow()) panels->HidePanel("UIAnnouncementPanel");
 }
 
 void GameRun::CheckConsole() {

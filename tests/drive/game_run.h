@@ -75,6 +75,9 @@ class GameRun : public Object {
   void SetPayOrders(localserver::PayOrders orders) { m_payOrders = orders; }
   // Whether the server obeys the game-master commands of chat lines, from its next start on.
   void SetChatCommands(bool obeys) { m_chatCommands = obeys; }
+  // Whether announcements stay up. Journeys that are not about them close each one as soon as it shows, as a player
+  // would, so that it covers nothing that they tap.
+  void SetNoticesShown(bool shown) { m_noticesShown = shown; }
   // Draws the current frame. Returns how many draw calls that took.
   int SaveScreenshot(const std::filesystem::path& file);
 
@@ -87,6 +90,7 @@ class GameRun : public Object {
 
  private:
   void CheckConsole();
+  void CloseNotice();
 
   uint64_t m_seed;
   files::TemporaryFolder m_folder;
@@ -104,6 +108,7 @@ class GameRun : public Object {
   std::unique_ptr<localserver::LocalServer> m_server;
   localserver::ServerPorts m_ports;
   bool m_serverFrozen = false;
+  bool m_noticesShown = false;
   std::function<void()> m_frameWatcher;
   std::unique_ptr<engine::Window> m_window;
   std::unique_ptr<app::Application> m_application;

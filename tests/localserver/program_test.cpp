@@ -29,7 +29,7 @@ class ServerProcess {
  public:
   ServerProcess(const fs::path& folder, const std::string& port = "0") {
     std::vector<std::string> words = {files::ProgramFolder() / "emberwick-server", "--quick-hashes", "--chat-commands"};
-    words.insert(words.end(), {"--data", folder / "data", "--content", folder});
+    words.insert(words.end(), {"--data", folder / "data", "--content", folder, "--server-files", folder / "server"});
     words.insert(words.end(), {"--port", port, "--router-port", "0", "--http-port", "0"});
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());

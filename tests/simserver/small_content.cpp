@@ -386,6 +386,9 @@ const ServerContent& Content() {
   AddQuests(content.Tables);
   AddGifts(content.Tables);
   AddCherishAndPassport(content.Tables);
+  // The server's own files: one notice, in English, and one code that pays 5 gems.
+  content.Notices = {{"notice_2.json", R"({"Title":"Hello","Content":"Text","Time":"today"})"}};
+  content.GiftCodes = gift_codes::GiftCodeTable::Parse("GEMSFORALL 1 2030-12-31 99990002,5\n");
   return content;
 }
 

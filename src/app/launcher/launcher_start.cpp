@@ -26,6 +26,7 @@ void LauncherStart::Describe(engine::Fields& fields) {
   fields.Add("loginPort", m_settings.m_loginPort);
   fields.Add("publicVersionHost", m_settings.m_publicVersionHost);
   fields.Add("lanVersionHost", m_settings.m_lanVersionHost);
+  fields.Add("noticeURL", m_settings.m_noticeURL);
   fields.Add("ResServerType", m_settings.ResServerType);
   fields.Add("CrashReportAppId", m_settings.CrashReportAppId);
   fields.Add("MainChannelID", m_settings.MainChannelID);

@@ -9,6 +9,7 @@
 #include "framework/presentation/scene/coroutine_manager.h"
 #include "framework/presentation/scene/game_unit_creater.h"
 #include "framework/presentation/text/device_localization.h"
+#include "game/net/web_services.h"
 
 namespace emberwick::app {
 
@@ -81,6 +82,7 @@ void InitLoaderFinished::Update(InitStatesData&) {
   const GameModule::Entry* entrance = entries->Find("Entrance");
   if (!entrance) return console::Error("Main logic entry method 'Entrance' missing.");
 
+  game::WebServices::Current().noticeUrl = LoaderInfo::Current().NoticeURL();
   (*entrance)({module});
   m_handedOver = true;
 }

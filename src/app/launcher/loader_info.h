@@ -20,6 +20,8 @@ struct LoaderInfo {
     const bool isPublic = ServerIP == EServerIp::SpecifiedIp || ServerIP == EServerIp::ShangWu;
     return "http://" + (isPublic ? m_publicVersionHost : m_lanVersionHost) + ":" + std::to_string(m_versionPort);
   }
+  // The notice service's base address: the setting, or the web host's own notices while it is empty.
+  std::string NoticeURL() const { return m_noticeURL.empty() ? WebHost() + "/tallowin/" : m_noticeURL; }
 
   bool ShowLog = false;
   bool ShowWarn = false;
@@ -32,6 +34,7 @@ struct LoaderInfo {
   std::string m_publicVersionHost = "127.0.0.1";
   std::string m_lanVersionHost = "127.0.0.1";
   uint16_t m_versionPort = 8089;
+  std::string m_noticeURL;  // scheme, host and "/tallowin/"; empty: the web host's
   EResServerType ResServerType = EResServerType::REL;
   std::string CrashReportAppId;
   int MainChannelID = 0;

@@ -34,7 +34,7 @@ enum class Step {
   Init,       // once, when the role hub starts: register handlers, read tables
   LoadRole,   // the role record has just taken the entry data
   EnterGame,  // each time the role enters: send the first requests
-  EnterCity,  // each time the city's screens come up
+  EnterCity,  // each time the city's screens come up, once every guide scene is finished
   Logout,     // clear all that belongs to the role, so that another may log in
   Dispose,    // once, when the hub is torn down
   Update,     // every frame while the hub lives

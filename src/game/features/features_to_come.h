@@ -11,10 +11,4 @@
 // Boss progress, holds ReadyToGo while hero picks are left, and its end is a win paying its last stage's FinalRewards.
 // TODO(dungeons): the page kMenuDungeons, ActivityBtn (unlock DAILY_COPY_MAP_NA_UNLOCK_ID), shows
 // UIDailyCopyMapPanel, dot MAIN_UI_DAILY_COPY_MAP.
-// TODO(feedback): FeedBackManager: Init, Logout (ClearData), Dispose; FeedbackBtn opens UIFeedbackPanel over the main
-// screen.
-// TODO(gift-codes): GiftCodeManager: Init, Logout (ClearData), Dispose; GiftCodeBtn of UIRolePanel opens
-// UIGiftCodePanel.
-// TODO(announcements): GameAnnouncement: Init and Dispose; RequestEntryContent on EnterCity, once every guide scene
-// is finished; AnnouncementBtn of UIRolePanel calls GameAnnouncement::RequestContent.
 // TODO(channel-sdk): LogoutBtn of UIRolePanel shows where the platform can log out.

@@ -33,7 +33,7 @@ inline constexpr std::array<std::string_view, 11> kEnterGame = {
     "MailBoxManager",      "PassportAchievementMgr",   "AudioSettings",
 };
 
-// Once the city's screens are up; the announcements wait for the end of the guide scenes themselves.
+// Once the city's screens are up, when every guide scene is finished.
 inline constexpr std::array<std::string_view, 1> kEnterCity = {"GameAnnouncement"};
 
 inline constexpr std::array<std::string_view, 25> kLogout = {

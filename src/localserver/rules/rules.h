@@ -36,5 +36,7 @@ void AddSpecialGiftService(ServiceBook& services);
 void AddCherishGiftService(ServiceBook& services);
 void AddPassportService(ServiceBook& services);
 void AddGiftService(ServiceBook& services);
+void AddFeedBackService(ServiceBook& services);
+void AddGiftCodeService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

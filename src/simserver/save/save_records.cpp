@@ -56,6 +56,9 @@ RECORD_FIELDS(DBMailData, LastId, Mails)
 RECORD_FIELDS(DBSpecialGift, GiftId, EndTime, Bought)
 RECORD_FIELDS(DBMonthCard, Id, EndTime, PaidDay)
 RECORD_FIELDS(DBCherishGiftData, Taken)
+RECORD_FIELDS(DBFeedBack, Id, Title, Content, Contact, CreateTime, Answer, AnswerTime)
+RECORD_FIELDS(DBFeedBackData, LastId, FeedBacks)
+RECORD_FIELDS(DBGiftCodeData, Codes, Batches)
 RECORD_FIELDS(DBPassportLevel, Id, Status)
 RECORD_FIELDS(DBPassport, Id, IsBuy, Levels)
 RECORD_FIELDS(DBPassportData, Season, Passports)
@@ -63,7 +66,7 @@ RECORD_FIELDS(DBGrowthTarget, Id, Progress, Status)
 RECORD_FIELDS(DBGrowthGift, GiftId, Status)
 RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, SevenDay, PayOrders,
               RechargeMonth, RechargeCount, DailyShop, DailyGoals, Mail, MonthCards, FirstGiftBought, SpecialGifts,
-              CherishGifts, Passport, GrowthGifts, GrowthTargets)
+              CherishGifts, Passport, GrowthGifts, GrowthTargets, FeedBack, GiftCodes)
 RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, RealMoney, GoldMoney, ServerId, RoleExp,
               HeroExp, SceneGuide, Pay, HeroData, MainLevelData, PackageData, QuestData, ActiveTreasureBoxData,
               OfflineRewardData, PullCardData, GuideData, Live)

@@ -219,6 +219,28 @@ struct DBMailData {
   std::vector<DBMail> Mails;
 };
 
+// One feedback that the role sent, and the answer once it has come: AnswerTime 0 until then.
+struct DBFeedBack {
+  int64_t Id = 0;
+  std::string Title;
+  std::string Content;
+  std::string Contact;
+  int64_t CreateTime = 0;  // Milliseconds since 1970, UTC.
+  std::string Answer;
+  int64_t AnswerTime = 0;
+};
+
+struct DBFeedBackData {
+  int64_t LastId = 0;
+  std::vector<DBFeedBack> FeedBacks;
+};
+
+// The gift codes that the role has redeemed, and the batches that they came from.
+struct DBGiftCodeData {
+  std::vector<std::string> Codes;
+  std::vector<int32_t> Batches;
+};
+
 // The cherish gifts that the role has taken or bought.
 struct DBCherishGiftData {
   std::vector<int32_t> Taken;
@@ -287,6 +309,8 @@ struct DBLiveData {
   DBPassportData Passport;
   std::vector<DBGrowthGift> GrowthGifts;
   std::vector<DBGrowthTarget> GrowthTargets;
+  DBFeedBackData FeedBack;
+  DBGiftCodeData GiftCodes;
 };
 
 struct DBPlayer {

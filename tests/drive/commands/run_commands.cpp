@@ -66,9 +66,13 @@ bool ReadPayOrders(GameRun& run, const Outline& line) {
 }
 
 void Start(Journey& journey, const Outline& line) {
-  line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders"});
+  line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders", "notices"});
   GameRun& run = journey.Run();
   if (const std::string* culture = line.Find("culture")) run.SetCulture(*culture);
+  if (const std::string* notices = line.Find("notices")) {
+    if (*notices != "show") throw Failure("expected notices=show");
+    run.SetNoticesShown(true);
+  }
   if (ReadPayOrders(run, line)) run.StartServer();
   if (line.Word(1) != "as") return run.Boot();
 

@@ -69,9 +69,6 @@ TEST_F(FeatureRegistryTest, EntriesCountersAndUnlocksAreClaimedOnce) {
 // The managers of features still to come. A feature's managers leave this list when it registers.
 const std::set<std::string_view> kToCome = {
     "DailyCopyMapManager",
-    "FeedBackManager",
-    "GameAnnouncement",
-    "GiftCodeManager",
 };
 
 // The features that exist fill every slot of the role hub's steps but those of features still to come, and so take

@@ -71,7 +71,7 @@ void MainCitySceneLogic::PlaceShowHeroes(const game::HeroList& battleHeroes) con
 
 void MainCitySceneLogic::CreateUI() {
   UIMgr::Instance().ShowPanel<battle::UIJoyStickPanel>();
-  game::Features().Run(game::Step::EnterCity);
+  if (tutorial::GuideLevels().IsFinishedAllGuideScene()) game::Features().Run(game::Step::EnterCity);
 }
 
 void MainCitySceneLogic::OnExit() {

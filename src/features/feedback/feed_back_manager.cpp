@@ -1,0 +1,127 @@
+#include "features/feedback/feed_back_manager.h"
+
+#include "features/feedback/feedback_events.h"
+#include "framework/core/log/klog.h"
+#include "game/net/net_mgr.h"
+#include "game/net/rpc_exception.h"
+#include "game/tips/tips_system_manager.h"
+#include "protocol/live/error_code.h"
+#include "protocol/live/social.h"
+
+namespace emberwick::feedback {
+namespace {
+
+using framework::KLog;
+using live::ErrorCode;
+
+// A lost connection is the network front's news; the feedback stays as it was.
+void OnFailedCall(const game::RpcException& failure) { KLog::Info(failure.what()); }
+
+}  // namespace
+
+void FeedBackSmallInfo::ReSet() {
+  Id = 0;
+  CreateTime = 0;
+  Status = 0;
+  OwnerName.clear();
+  Title.clear();
+}
+
+GameTask<> FeedBackDispatcher::RequestSubmitFeedBack(std::string title, std::string content, std::string contact) {
+  live::C2S_SubmitFeedBack request;
+  request.set_title(std::move(title));
+  request.set_content(std::move(content));
+  request.set_contact(std::move(contact));
+  try {
+    const auto reply = co_await game::NetMgr::Instance().Call(request);
+    if (reply.error() != ErrorCode::ERR_Success) co_return KLog::Error(reply.message());
+    FeedBackEvents::Instance().OnEvent(FeedBackEvent::FeedBackSubmitSuss);
+    game::ShowTip("ui_feedback_submit_suss");
+  } catch (const game::RpcException& failure) {
+    OnFailedCall(failure);
+  }
+}
+
+GameTask<> FeedBackDispatcher::RequestFeedBackList() {
+  try {
+    const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_GetFeedBackList());
+    if (reply.error() != ErrorCode::ERR_Success) co_return KLog::Error(reply.message());
+    std::vector<FeedBackSmallInfoPtr> list;
+    for (const live::MessageFeedBackInfo& wire : reply.feedbackinfos()) {
+      FeedBackSmallInfoPtr info = FeedBackSmallInfo::Create();
+      info->Id = wire.id();
+      info->Title = wire.title();
+      info->CreateTime = wire.createtime();
+      info->Status = wire.status();
+      info->OwnerName = wire.owner();
+      list.push_back(std::move(info));
+    }
+    // An empty list changes nothing and tells nobody.
+    if (!list.empty() && feedBackManager) feedBackManager->UpdateFeedBackInfo(std::move(list));
+  } catch (const game::RpcException& failure) {
+    OnFailedCall(failure);
+  }
+}
+
+GameTask<> FeedBackDispatcher::RequestFeedBackDetail(int64_t id) {
+  live::C2S_GetFeedBackDetail request;
+  request.set_feedbackid(id);
+  try {
+    const auto reply = co_await game::NetMgr::Instance().Call(request);
+    if (reply.error() != ErrorCode::ERR_Success) co_return KLog::Error(reply.message());
+    const live::MessageFeedBackDetailInfo& wire = reply.messageinfo();
+    auto detail = std::make_shared<FeedBackDetailInfo>();
+    detail->Id = wire.id();
+    detail->OwnerName = wire.owner();
+    detail->Title = wire.title();
+    detail->CreateTime = wire.createtime();
+    for (const live::MessageFeedBackDetailInfoNode& node : wire.infonode()) {
+      detail->FeedBackDetailList.push_back(
+          {.SenderName = node.sneder(), .Content = node.content(), .CreateTime = node.time()});
+    }
+    if (feedBackManager) feedBackManager->UpdateDetailInfo(detail);
+  } catch (const game::RpcException& failure) {
+    OnFailedCall(failure);
+  }
+}
+
+void FeedBackManager::OnInit() {
+  feedBackDispatcher = std::make_unique<FeedBackDispatcher>();
+  feedBackDispatcher->Init(this);
+  FeedBackList.clear();
+}
+
+void FeedBackManager::OnDispose() {
+  if (feedBackDispatcher) feedBackDispatcher->Init(nullptr);
+  feedBackDispatcher.reset();
+  FeedBackList.clear();
+}
+
+void FeedBackManager::ClearData() {
+  for (const FeedBackSmallInfoPtr& info : FeedBackList) info->Release();
+  FeedBackList.clear();
+}
+
+void FeedBackManager::RequestSubmitFeedBack(const std::string& title, const std::string& content,
+                                            const std::string& contact) {
+  if (feedBackDispatcher) feedBackDispatcher->RequestSubmitFeedBack(title, content, contact);
+}
+
+void FeedBackManager::RequestFeedBackList() {
+  if (feedBackDispatcher) feedBackDispatcher->RequestFeedBackList();
+}
+
+void FeedBackManager::RequestFeedBackDetail(int64_t id) {
+  if (feedBackDispatcher) feedBackDispatcher->RequestFeedBackDetail(id);
+}
+
+void FeedBackManager::UpdateFeedBackInfo(std::vector<FeedBackSmallInfoPtr> list) {
+  FeedBackList = std::move(list);
+  FeedBackEvents::Instance().OnEvent(FeedBackEvent::FeedBackListUpdate);
+}
+
+void FeedBackManager::UpdateDetailInfo(const std::shared_ptr<FeedBackDetailInfo>& detail) {
+  FeedBackEvents::Instance().OnEvent(FeedBackEvent::FeedBackDetailUpdate, detail);
+}
+
+}  // namespace emberwick::feedback

@@ -1,0 +1,25 @@
+#include "features/feedback/feedback_feature.h"
+
+#include "engine/scene/component_registry.h"
+#include "features/feedback/feed_back_manager.h"
+#include "features/feedback/feedback_events.h"
+#include "features/feedback/ui/ui_feedback_panel.h"
+#include "framework/presentation/ui/ui_mgr.h"
+#include "game/features/feature_registry.h"
+
+namespace emberwick::feedback {
+
+void RegisterFeature(game::FeatureRegistry& registry) {
+  using game::Step;
+  registry.OnStep(Step::Init, "FeedBackManager", [] { RoleFeedBack().Init(); });
+  registry.OnStep(Step::Logout, "FeedBackManager", [] { RoleFeedBack().ClearData(); });
+  registry.OnStep(Step::Dispose, "FeedBackManager", [] { RoleFeedBack().Dispose(); });
+  registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIFeedbackPanel>(); });
+  registry.Events<FeedBackEvent>();
+  // The main screen stays beneath the form.
+  registry.Entry({.button = "FeedbackBtn",
+                  .open = [] { framework::UIMgr::Instance().ShowPanel<UIFeedbackPanel>(); },
+                  .hidesMainScreen = false});
+}
+
+}  // namespace emberwick::feedback

@@ -1,0 +1,23 @@
+#include "features/gift_codes/gift_codes_feature.h"
+
+#include "engine/scene/component_registry.h"
+#include "features/gift_codes/gift_code_manager.h"
+#include "features/gift_codes/ui/ui_gift_code_panel.h"
+#include "framework/presentation/ui/ui_mgr.h"
+#include "game/features/feature_registry.h"
+
+namespace emberwick::gift_codes {
+
+void RegisterFeature(game::FeatureRegistry& registry) {
+  using game::Step;
+  registry.OnStep(Step::Init, "GiftCodeManager", [] { GiftCodeManager::Instance().Init(); });
+  registry.OnStep(Step::Logout, "GiftCodeManager", [] { GiftCodeManager::Instance().ClearData(); });
+  registry.OnStep(Step::Dispose, "GiftCodeManager", [] { GiftCodeManager::Instance().Dispose(); });
+  registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIGiftCodePanel>(); });
+  registry.Pushes(RegisterGiftCodePushHandlers);
+  registry.Entry({.screen = "UIRolePanel", .button = "GiftCodeBtn", .open = [] {
+                    framework::UIMgr::Instance().ShowPanel<UIGiftCodePanel>();
+                  }});
+}
+
+}  // namespace emberwick::gift_codes

@@ -1,0 +1,46 @@
+// A role's feedback on the server: what it sent, and the answer that customer service gives a minute after each
+// feedback came. The live rules answer with it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "protocol/live/social.h"
+#include "simserver/save/save_records.h"
+
+namespace emberwick::simserver {
+
+class SRolePlayer;
+
+namespace feedback {
+
+// How long a feedback waits for its answer.
+inline constexpr int64_t kAnswerDelayMilliseconds = 60'000;
+inline constexpr int32_t kUnhandled = 0;
+inline constexpr int32_t kHandled = 1;
+
+// The answer, in Chinese when the feedback was written in Chinese characters and in English otherwise.
+std::string AnswerTo(const DBFeedBack& feedback);
+
+class SFeedBackDesk {
+ public:
+  explicit SFeedBackDesk(SRolePlayer& player);
+
+  // 0, or kInvalidRequest when the title or the text is empty; the feedback then is not kept.
+  int32_t Submit(const std::string& title, const std::string& content, const std::string& contact);
+  // Every feedback of the role, in the order that they came; those a minute old are answered first.
+  void ListIn(live::S2C_GetFeedBackList& reply);
+  // 0, or kInvalidRequest for an id that the role did not send.
+  int32_t DetailIn(int64_t id, live::S2C_GetFeedBackDetail& reply);
+
+  const DBFeedBackData& Data() const { return m_data; }
+
+ private:
+  void AnswerDue();
+
+  SRolePlayer& m_player;
+  DBFeedBackData& m_data;
+};
+
+}  // namespace feedback
+}  // namespace emberwick::simserver

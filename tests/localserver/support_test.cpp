@@ -1,0 +1,68 @@
+// The server's own files behind the live protocol and the web port: the notices under the notice path, whatever the
+// query, and a gift code's one answer, after the pushes of its rewards.
+#include "protocol/live/social.h"
+#include "server_fixture.h"
+
+namespace emberwick::localserver {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SupportTest : public ServerTest {
+ protected:
+  std::string Get(std::string_view path) {
+    const auto client = Connect(server->Ports().http);
+    client->SendBytes(fmt::format("GET {} HTTP/1.1\r\nHost: x\r\n\r\n", path));
+    return client->ReadToEnd();
+  }
+
+  // The names of what was pushed; `error` gets the answer's code.
+  std::vector<std::string_view> Submit(const std::string& code, int32_t& error) {
+    live::C2S_SubmitGiftCode request;
+    request.set_giftcode(code);
+    ash->Send(request);
+    ash->Settle();
+    error = ash->Last<live::S2C_SubmitGiftCode>().error();
+    return ash->TakePushNames();
+  }
+};
+
+TEST_F(SupportTest, TheNoticesAreServedUnderTheirPathWhateverTheQuery) {
+  for (const char* path : {"/tallowin/notice_2.json?t=638712345678901234", "/tallowin/notice_2.json"}) {
+    const std::string answer = Get(path);
+    EXPECT_THAT(answer, HasSubstr("200 OK")) << path;
+    EXPECT_THAT(answer, HasSubstr("application/json; charset=utf-8"));
+    EXPECT_THAT(answer, testing::EndsWith(R"({"Title":"Hello","Content":"Text","Time":"today"})"));
+  }
+  for (const char* path : {"/tallowin/notice_0.json", "/notice_2.json", "/tallowin/../tallowin/notice_2.json"}) {
+    EXPECT_THAT(Get(path), HasSubstr("404")) << path;
+  }
+}
+
+TEST_F(SupportTest, EachSubmitGetsExactlyOneAnswerAfterThePushesOfItsRewards) {
+  Enter();
+  const int64_t gems = Held(99990002);
+  int32_t error = -1;
+  const std::vector<std::string_view> paid = Submit("GEMSFORALL", error);
+  ASSERT_FALSE(paid.empty());
+  EXPECT_EQ(paid.back(), "S2C_SubmitGiftCode");
+  EXPECT_EQ(std::ranges::count(paid, "S2C_SubmitGiftCode"), 1);
+  EXPECT_GT(paid.size(), 1u) << "the gems are pushed first";
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(Held(99990002), gems + 5);
+
+  const struct {
+    const char* code;
+    int32_t error;
+  } refused[] = {{"GEMSFORALL", live::ErrorCode::ERR_GiftCode_Already},
+                 {"NOTACODE", live::ErrorCode::ERR_GiftCode_NotFind}};
+  for (const auto& each : refused) {
+    EXPECT_THAT(Submit(each.code, error), ElementsAre("S2C_SubmitGiftCode")) << each.code;
+    EXPECT_EQ(error, each.error) << each.code;
+  }
+  EXPECT_EQ(Held(99990002), gems + 5);
+}
+
+}  // namespace
+}  // namespace emberwick::localserver
