@@ -69,5 +69,41 @@ TEST_F(InputTest, AnEventShowsForOneFrameAndWhatItHoldsStays) {
   EXPECT_EQ(input.PointerPosition(), Vec2(3, 4));
 }
 
+TEST_F(InputTest, HeldKeysMakeAxesAndThePointerItsDeltaForTheFrame) {
+  Input& input = Input::Instance();
+  const struct {
+    std::vector<Key> held;
+    float horizontal, vertical;
+  } kCases[] = {{{}, 0, 0},
+                {{Key::W}, 0, 1},
+                {{Key::Down, Key::D}, 1, -1},
+                {{Key::A, Key::Right}, 0, 0},
+                {{Key::Left, Key::S, Key::W}, -1, 0}};
+  for (const auto& one : kCases) {
+    for (const Key key : {Key::A, Key::D, Key::W, Key::S, Key::Left, Key::Right, Key::Up, Key::Down}) {
+      input.Push({.type = InputEvent::Type::KeyUp, .key = key});
+    }
+    for (const Key key : one.held) input.Push({.type = InputEvent::Type::KeyDown, .key = key});
+    world.StepFrames();
+    EXPECT_EQ(input.HorizontalAxis(), one.horizontal);
+    EXPECT_EQ(input.VerticalAxis(), one.vertical);
+  }
+
+  // Without a motion of its own an event moves by its position; a locked cursor reports only its motion.
+  input.Push({.type = InputEvent::Type::PointerMove, .position = {10, 10}});
+  world.StepFrames();
+  input.Push({.type = InputEvent::Type::PointerMove, .position = {14, 7}});
+  input.Push({.type = InputEvent::Type::PointerMove, .position = {20, 7}});
+  world.StepFrames();
+  EXPECT_EQ(input.PointerDelta(), Vec2(10, -3));
+  input.SetCursorLocked(true);
+  input.Push({.type = InputEvent::Type::PointerMove, .position = {20, 7}, .motion = {-5, 2}});
+  world.StepFrames();
+  EXPECT_EQ(input.PointerDelta(), Vec2(-5, 2));
+  EXPECT_TRUE(input.IsCursorLocked());
+  world.StepFrames();
+  EXPECT_EQ(input.PointerDelta(), Vec2(0, 0));
+}
+
 }  // namespace
 }  // namespace emberwick::engine
