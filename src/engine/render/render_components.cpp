@@ -12,7 +12,8 @@
 namespace emberwick::engine {
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
-  registry.Add<Camera, CameraFraming, LineDrawer, MeshRenderer, OrbitCamera, SceneLight, SpriteRenderer, VirtualCamera>();
+  registry
+      .Add<Camera, CameraFraming, LineDrawer, MeshRenderer, OrbitCamera, SceneLight, SpriteRenderer, VirtualCamera>();
 }
 
 }  // namespace emberwick::engine

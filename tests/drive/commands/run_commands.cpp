@@ -69,6 +69,7 @@ void Start(Journey& journey, const Outline& line) {
   line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders"});
   GameRun& run = journey.Run();
   if (const std::string* culture = line.Find("culture")) run.SetCulture(*culture);
+  if (line.Word(1) == "demo") return run.LaunchDemo(std::string(line.Word(2)));
   if (ReadPayOrders(run, line)) run.StartServer();
   if (line.Word(1) != "as") return run.Boot();
 

@@ -5,8 +5,8 @@
 #include "engine/render/follow_camera.h"
 #include "engine/render/line_drawer.h"
 #include "engine/render/orbit_camera.h"
-#include "engine/render/shapes/mesh_builder.h"
 #include "engine/render/render_components.h"
+#include "engine/render/shapes/mesh_builder.h"
 #include "engine/scene/template.h"
 #include "support/world_test.h"
 
