@@ -12,6 +12,8 @@ constexpr Demo kDemos[] = {
     {"arc", "throw a ball along an arc to the point under the pointer with Space; a chest bursts into coins", OpenArc},
     {"dissolve", "a figure melts away when Enter is pressed", OpenDissolve},
     {"movers", "walk with W, A, S and D relative to the camera; Space hops", OpenMovers},
+    {"navigation", "walk the blue unit with the keys; the red one chases it round the pillar and stops beside it",
+     OpenNavigation},
     {"third-person", "walk, run with Left Shift and jump with Space; the mouse turns the view, the wheel zooms",
      OpenThirdPerson},
 };

@@ -19,6 +19,7 @@ engine::Node& Add(engine::Node& parent, std::string_view templateText);
 void OpenArc(engine::World& world);
 void OpenDissolve(engine::World& world);
 void OpenMovers(engine::World& world);
+void OpenNavigation(engine::World& world);
 void OpenThirdPerson(engine::World& world);
 
 }  // namespace emberwick::demo

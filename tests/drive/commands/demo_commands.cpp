@@ -44,6 +44,12 @@ void AddDemoCommands(Vocabulary& words) {
   AddLength(words, "x", [](Journey&, Text path) { return Located(path).Position().x; });
   AddLength(words, "y", [](Journey&, Text path) { return Located(path).Position().y; });
   AddLength(words, "z", [](Journey&, Text path) { return Located(path).Position().z; });
+  // "@distance:A,B": how far apart two nodes stand.
+  AddLength(words, "distance", [](Journey&, Text paths) {
+    const size_t comma = paths.find(',');
+    if (comma == paths.npos) throw Failure("expected @distance:PATH,PATH");
+    return Distance(Located(paths.substr(0, comma)).Position(), Located(paths.substr(comma + 1)).Position());
+  });
   // How far the thrown ball lies from the point that the pointer chose; and 1 while it flies.
   AddLength(words, "arc-miss", [](Journey&, Text) {
     const demo::ChestRoot& thrower = Only<demo::ChestRoot>();
