@@ -14,6 +14,7 @@ constexpr Demo kDemos[] = {
     {"movers", "walk with W, A, S and D relative to the camera; Space hops", OpenMovers},
     {"navigation", "walk the blue unit with the keys; the red one chases it round the pillar and stops beside it",
      OpenNavigation},
+    {"red-dots", "buttons with red dots; each of five flips a flag of its own", OpenRedDots},
     {"third-person", "walk, run with Left Shift and jump with Space; the mouse turns the view, the wheel zooms",
      OpenThirdPerson},
 };

@@ -79,7 +79,10 @@ void GameRun::LaunchDemo(const std::string& name) {
   StopServer();
   m_application = std::make_unique<app::Application>(app::LaunchOptions{.dataFolder = DataFolder(), .demo = name});
   engine::Screen::SetSize(m_width, m_height);
-  if (m_application->HasFailed()) throw Failure("there is no demo " + name);
+  if (m_application->HasFailed()) {
+    CheckConsole();  // With the reason that the demo gave.
+    throw Failure("there is no demo " + name);
+  }
   Step(2);
 }
 

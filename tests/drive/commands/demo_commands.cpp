@@ -3,6 +3,7 @@
 
 #include "demo/arc.h"
 #include "demo/dissolve.h"
+#include "demo/red_dots.h"
 #include "drive/commands/vocabulary.h"
 #include "drive/game_run.h"
 #include "engine/render/camera.h"
@@ -56,6 +57,11 @@ void AddDemoCommands(Vocabulary& words) {
     if (!thrower.HasTarget()) throw Failure("the pointer has chosen no point yet");
     return Distance(thrower.GetNode()->Position(), thrower.Target());
   });
+  words.probes["flags"] = [](Journey&, Text) {
+    const demo::RedDotTest& test = Only<demo::RedDotTest>();
+    return fmt::format("task1={:d} task2={:d} task3={:d} active={:d} friend={:d}", test.isTask1, test.isTask2,
+                       test.isTask3, test.bActive, test.bFriend);
+  };
   words.AddNumber("flying", [](Journey&, Text) { return Only<demo::ChestRoot>().IsFlying() ? 1 : 0; });
   AddLength(words, "dissolve", [](Journey&, Text) { return Only<demo::DissolveScript>().Value(); });
 
