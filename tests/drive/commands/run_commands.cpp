@@ -69,6 +69,7 @@ void Start(Journey& journey, const Outline& line) {
   line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders", "notices"});
   GameRun& run = journey.Run();
   if (const std::string* culture = line.Find("culture")) run.SetCulture(*culture);
+  if (line.Word(1) == "demo") return run.LaunchDemo(std::string(line.Word(2)));
   if (const std::string* notices = line.Find("notices")) {
     if (*notices != "show") throw Failure("expected notices=show");
     run.SetNoticesShown(true);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/clock.h"
@@ -173,6 +174,30 @@ TEST(Clock, AFollowingSteppedClockKeepsTheZoneOfTheTimeItStandsAt) {
     unsetenv("TZ");
   }
   tzset();
+}
+
+TEST(Maths, DampingCoversTheSameWayWhateverTheFramesAndTurnsTheShorterWay) {
+  EXPECT_NEAR(ExponentialDamp(10.f, 1, 1), 9.9f, 1e-4f);
+  const float first = ExponentialDamp(10.f, 1, 0.5f);
+  EXPECT_NEAR(first + ExponentialDamp(10.f - first, 1, 0.5f), 9.9f, 1e-4f);
+  EXPECT_EQ(ExponentialDamp(10.f, 0, 0.1f), 10.f);
+  EXPECT_EQ(ExponentialDamp(10.f, 1, 0), 0.f);
+  EXPECT_NEAR(ExponentialDamp(Vec3{10, -20, 0}, 1, 1).y, -19.8f, 1e-4f);
+
+  for (const auto& [from, to, delta] : {std::tuple{350.f, 10.f, 20.f}, std::tuple{10.f, 350.f, -20.f},
+                                        std::tuple{0.f, 180.f, 180.f}, std::tuple{-720.f, 90.f, 90.f}}) {
+    EXPECT_NEAR(DeltaAngle(from, to), delta, 1e-4f) << from << " " << to;
+  }
+  // From 350 toward 10 the angle rises past 360 and settles at 370 without overshooting it.
+  float angle = 350, velocity = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    const float before = angle;
+    angle = DampAngle(angle, 10, velocity, 0.12f, 1 / 60.f);
+    ASSERT_GE(angle, before);
+    ASSERT_LE(angle, 370.f);
+  }
+  EXPECT_NEAR(angle, 370.f, 0.01f);
+  EXPECT_EQ(DampAngle(45, 90, velocity, 0, 0.02f), 90.f);
 }
 
 TEST(Random, RepeatsForASeedAndStaysInRange) {
