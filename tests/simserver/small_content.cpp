@@ -372,7 +372,11 @@ void AddCherishAndPassport(Tables& tables) {
 
 const ServerContent& Content() {
   static ServerContent content;
-  if (!content.ChapterLayouts.empty()) return content;
+  if (content.ChapterLayouts.empty()) Fill(content);
+  return content;
+}
+
+void Fill(ServerContent& content) {
   content.Tables.Load([](std::string_view) { return std::string(1, '\0'); });
   AddItems(content.Tables);
   AddBoxes(content.Tables);
@@ -386,7 +390,6 @@ const ServerContent& Content() {
   AddQuests(content.Tables);
   AddGifts(content.Tables);
   AddCherishAndPassport(content.Tables);
-  return content;
 }
 
 }  // namespace emberwick::simserver::small
