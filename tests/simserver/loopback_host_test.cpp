@@ -261,10 +261,10 @@ TEST_F(LoopbackHostTest, ABurstIsAnsweredInOrderAndABadFrameDropsOnlyItself) {
   client.Send(legacy::C2S_DailyLimitShopData());
   client.Send(legacy::C2S_GetRechargeList());
   client.SendFrame(std::string("\x06\0\x40\x75\xFF\xFF", 6));  // A chapter request whose body does not decode.
-  client.Send(legacy::C2S_PullCardData());
-  client.SendFrame(std::string("\x04\0\x39\x30", 4));  // 12345, an opcode of no message.
-  client.SendFrame(std::string("\x04\0\x92\x75", 4));  // 30098, which the server does not read.
-  client.Send(legacy::C2S_GuideData());                // Read, and never answered.
+  client.SendFrame(std::string("\x63\0\x86\x75", 4));          // The pull data, whatever its length field says.
+  client.SendFrame(std::string("\x04\0\x39\x30", 4));          // 12345, an opcode of no message.
+  client.SendFrame(std::string("\x04\0\x92\x75", 4));          // 30098, which the server does not read.
+  client.Send(legacy::C2S_GuideData());                        // Read, and never answered.
   client.Send(legacy::C2S_OfflineRewardData());
   Run();
   EXPECT_THAT(Heard(), ElementsAre("S2C_DailyLimitShopData", "S2C_GetRechargeList", "S2C_PullCardData",
@@ -422,6 +422,9 @@ TEST_F(LoopbackHostTest, KillsMoveOnlyTheCurrentRolesQuestsAndACompletedQuestOpe
   server->OnKillMonster(999);  // No such monster.
   Run();
   EXPECT_EQ(Last<legacy::S2C_QuestProgressUpdate>().currentcount(), 2);
+  server->OnFightComplete(1, 2, 0);  // A won level, told at once.
+  Run();
+  EXPECT_EQ(Last<legacy::S2C_MainLevelUpdate>().currentlevelid(), 2);
 
   legacy::C2S_QuestComplete complete;
   complete.set_cfgid(kQuestKills);
@@ -439,7 +442,7 @@ TEST_F(LoopbackHostTest, KillsMoveOnlyTheCurrentRolesQuestsAndACompletedQuestOpe
     }
   }
   EXPECT_THAT(accepted, ElementsAre(kQuestBoss, kQuestAnyLevel));
-  EXPECT_EQ(Me().GetItemNumber(kGold), kQuestKills);
+  EXPECT_EQ(Me().GetItemNumber(kGold), 20 + kQuestKills);  // The level pays 20.
 
   // Accepting by config id; one without a row is refused without an answer.
   legacy::C2S_QuestAccept accept;

@@ -53,8 +53,9 @@ void ClientHandle::ConnectionServer(const std::string& IPString, int32_t port) {
     m_handle = std::make_unique<Io>();
     Io& io = *m_handle;
     io.resolver.async_resolve(IPString, std::to_string(port), [this, &io](asio::error_code error, auto found) {
-      if (error) return Connect(error);
-      asio::async_connect(io.socket, found, [this](asio::error_code error, const tcp::endpoint&) { Connect(error); });
+      if (error) return Completed(error, io);
+      asio::async_connect(io.socket, found,
+                          [this, &io](asio::error_code error, const tcp::endpoint&) { Completed(error, io); });
     });
     console::Log("开始连接");
   } catch (const std::exception& failure) {
@@ -64,11 +65,16 @@ void ClientHandle::ConnectionServer(const std::string& IPString, int32_t port) {
 }
 
 void ClientHandle::Connect(const std::error_code& result) {
+  if (m_handle) Completed(result, *m_handle);
+}
+
+// On the connection's own thread, which a disconnect joins before the connection goes.
+void ClientHandle::Completed(const std::error_code& result, Io& io) {
   if (result) {
     m_isConnected = false;
     return ConnectFail();
   }
-  tcp::socket& socket = m_handle->socket;
+  tcp::socket& socket = io.socket;
   const timeval second{.tv_sec = 1, .tv_usec = 0};
   ::setsockopt(socket.native_handle(), SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);
   asio::socket_base::receive_buffer_size size;

@@ -47,6 +47,8 @@ class ClientHandle {
  private:
   struct Io;
 
+  void Completed(const std::error_code& result, Io& io);
+
   std::unique_ptr<Io> m_handle;
   std::vector<char> m_data;
   MessageCreater& m_creater;
