@@ -426,6 +426,16 @@ TEST_F(LoopbackHostTest, KillsMoveOnlyTheCurrentRolesQuestsAndACompletedQuestOpe
   Run();
   EXPECT_EQ(Last<legacy::S2C_MainLevelUpdate>().currentlevelid(), 2);
 
+  // Accepting by config id; one without a row, or whose quest before it is not done, is refused without an answer.
+  for (const int32_t refused : {777, kQuestBoss}) {
+    legacy::C2S_QuestAccept accept;
+    accept.set_questid(refused);
+    client.heard.clear();
+    client.Send(accept);
+    Run();
+    EXPECT_THAT(Heard(), IsEmpty()) << refused;
+  }
+
   legacy::C2S_QuestComplete complete;
   complete.set_cfgid(kQuestKills);
   complete.set_id(Me().QuestMgr().GetQuestData(kQuestKills)->Id);
@@ -443,14 +453,6 @@ TEST_F(LoopbackHostTest, KillsMoveOnlyTheCurrentRolesQuestsAndACompletedQuestOpe
   }
   EXPECT_THAT(accepted, ElementsAre(kQuestBoss, kQuestAnyLevel));
   EXPECT_EQ(Me().GetItemNumber(kGold), 20 + kQuestKills);  // The level pays 20.
-
-  // Accepting by config id; one without a row is refused without an answer.
-  legacy::C2S_QuestAccept accept;
-  accept.set_questid(777);
-  client.heard.clear();
-  client.Send(accept);
-  Run();
-  EXPECT_THAT(Heard(), IsEmpty());
 
   Login("ash");
   legacy::C2S_EnterGame enter;

@@ -276,9 +276,10 @@ void MessageProcess::OnC2SActiveTreasureBoxOpen(const legacy::C2S_ActiveTreasure
   Reply(player, sends, SActiveTreasureBoxManagerService::OpenBox(player, request.openid(), request.opencount()));
 }
 
-// The id is the quest's config id. A quest without a row is refused, and a refusal is not answered.
+// The id is the quest's config id. One without a row, or that the role could not have been given yet, is refused,
+// and a refusal is not answered.
 void MessageProcess::OnC2SQuestAccept(const legacy::C2S_QuestAccept& request, SRolePlayer& player, Sends&) {
-  SQuestService::OnAcceptQuest(player, 0, request.questid());
+  if (SQuestService::IsReachable(player, request.questid())) SQuestService::OnAcceptQuest(player, 0, request.questid());
 }
 
 void MessageProcess::OnC2SQuestComplete(const legacy::C2S_QuestComplete& request, SRolePlayer& player, Sends&) {

@@ -52,6 +52,8 @@ class ServerApp {
   void Init();
   // Runs the requests that arrived since the last update, and saves each role every two minutes.
   void Update();
+  // Nothing: the bridge moves the frames at the fixed step, and the requests wait for Update.
+  void FixedUpdate() {}
   // Writes the current account, then the current player.
   void SaveData();
   void Pause() { SaveData(); }
