@@ -372,7 +372,11 @@ void AddCherishAndPassport(Tables& tables) {
 
 const ServerContent& Content() {
   static ServerContent content;
-  if (!content.ChapterLayouts.empty()) return content;
+  if (content.ChapterLayouts.empty()) Fill(content);
+  return content;
+}
+
+void Fill(ServerContent& content) {
   content.Tables.Load([](std::string_view) { return std::string(1, '\0'); });
   AddItems(content.Tables);
   AddBoxes(content.Tables);
@@ -389,7 +393,6 @@ const ServerContent& Content() {
   // The server's own files: one notice, in English, and one code that pays 5 gems.
   content.Notices = {{"notice_2.json", R"({"Title":"Hello","Content":"Text","Time":"today"})"}};
   content.GiftCodes = gift_codes::GiftCodeTable::Parse("GEMSFORALL 1 2030-12-31 99990002,5\n");
-  return content;
 }
 
 }  // namespace emberwick::simserver::small

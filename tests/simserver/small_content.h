@@ -89,5 +89,7 @@ inline constexpr int32_t kOtherGroupLevel = 49;
 // The seven-day event lasts three days, paid in kSevenDayPoints: on day 1 a login, on day 2 two wins and then three
 // (a chain), on day 3 a hero at level 2. Boxes 1 and 2 need 10 and 30 points and hold 3 and 6 gems.
 const ServerContent& Content();
+// The same game in a content of the caller's, for a test that adds tables of its own.
+void Fill(ServerContent& content);
 
 }  // namespace emberwick::simserver::small

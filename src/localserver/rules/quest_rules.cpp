@@ -9,17 +9,10 @@ namespace {
 
 using simserver::SQuestService;
 
-// A quest that the role could have been given: one that opens a chain, or one whose quest before it is completed.
-bool IsReachable(SRolePlayer& player, int32_t cfgId) {
-  const auto* row = player.Tables().TbQuestBase().GetOrDefault(cfgId);
-  if (!row) return false;
-  const simserver::SQuestBase* before = player.QuestMgr().GetQuestData(row->PreId);
-  return row->PreId == 0 || (before && before->Status == simserver::EQuestStatus::Completed);
-}
-
 // A refused accept gets no answer at all: the accept push is the only one, and would make the client hold the quest.
 int32_t AcceptQuest(Play& play, const live::C2S_QuestAccept& request) {
-  if (IsReachable(play.player, request.questid())) SQuestService::OnAcceptQuest(play.player, 0, request.questid());
+  if (SQuestService::IsReachable(play.player, request.questid()))
+    SQuestService::OnAcceptQuest(play.player, 0, request.questid());
   return kAnsweredByPush;
 }
 

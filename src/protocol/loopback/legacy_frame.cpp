@@ -2,16 +2,18 @@
 
 #include <google/protobuf/message_lite.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "protocol/little_endian.h"
 
 namespace emberwick::protocol {
 
-std::string EncodeLegacyFrame(Opcode opcode, const Message& message) {
+std::string EncodeLegacyFrame(Opcode opcode, const Message& message, size_t maxLength) {
   const std::string body = message.SerializeAsString();
   const size_t length = kLegacyHeaderSize + body.size();
-  if (length > kMaxSentLegacyFrame) {
+  if (length > std::min<size_t>(maxLength, UINT16_MAX)) {
     throw std::length_error("message " + std::to_string(opcode) + " is too long to send");
   }
   std::string frame;

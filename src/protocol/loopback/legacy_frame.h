@@ -12,8 +12,8 @@ namespace emberwick::protocol {
 inline constexpr size_t kLegacyHeaderSize = 4;
 inline constexpr size_t kMaxSentLegacyFrame = 4096;
 
-// Throws std::length_error when the frame would be longer than kMaxSentLegacyFrame.
-std::string EncodeLegacyFrame(Opcode opcode, const Message& message);
+// Throws std::length_error when the frame would be longer than `maxLength`, which the 16-bit length field caps too.
+std::string EncodeLegacyFrame(Opcode opcode, const Message& message, size_t maxLength = kMaxSentLegacyFrame);
 
 // Takes the whole array as one frame, whatever its length field says. Nothing when it is shorter than a header.
 std::optional<Frame> ReadLegacyFrame(std::string_view bytes);

@@ -213,6 +213,13 @@ legacy::S2C_QuestAchievementInit SQuestManager::BuildAchievementInit() const {
   return push;
 }
 
+bool SQuestService::IsReachable(SRolePlayer& player, int32_t cfgId) {
+  const auto* row = player.Tables().TbQuestBase().GetOrDefault(cfgId);
+  if (!row) return false;
+  const SQuestBase* before = player.QuestMgr().GetQuestData(row->PreId);
+  return row->PreId == 0 || (before && before->Status == EQuestStatus::Completed);
+}
+
 void SQuestService::OnAcceptQuest(SRolePlayer& player, int64_t id, int32_t cfgId) {
   SQuestManager& quests = player.QuestMgr();
   const SQuestBase* quest = quests.Accept(cfgId);

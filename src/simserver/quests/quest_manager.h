@@ -101,6 +101,8 @@ class SQuestManager {
 
 // What the requests and the progress feed do with a role's quests, pushes included.
 struct SQuestService {
+  // Whether the role could have been given the quest: one that opens a chain, or one whose quest before it is done.
+  static bool IsReachable(SRolePlayer& player, int32_t cfgId);
   // No push for a quest that is refused.
   static void OnAcceptQuest(SRolePlayer& player, int64_t id, int32_t cfgId);
   // S2C_QuestComplete with the result, then the achievement's pushes and the follow-ups' accepts.
