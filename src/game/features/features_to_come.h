@@ -19,4 +19,3 @@
 // UIGiftCodePanel.
 // TODO(announcements): GameAnnouncement: Init and Dispose; RequestEntryContent on EnterCity, once every guide scene
 // is finished; AnnouncementBtn of UIRolePanel calls GameAnnouncement::RequestContent.
-// TODO(channel-sdk): LogoutBtn of UIRolePanel shows where the platform can log out.

@@ -56,7 +56,10 @@ class KSDKManager : public framework::Singleton<KSDKManager> {
   std::string GetUrlScheme() const { return Interface().GetUrlSchemes(); }
   std::string GetIMEI() const { return Interface().GetIMEI(); }
   std::string GetMac() const { return Interface().GetMac(); }
-  // TODO(android-sdk): SetResExtracting(state) is passed on only to a KAndroidInterface.
+  // Passed on only to the Android activity's back-end.
+  void SetResExtracting(bool state);
+  // Whether the back-end has a login of its own, and so a logout.
+  bool CanLogout() const;
 
   // The same on every platform: no back-end has analytics or reports its free storage.
   static bool UseSdk() { return true; }
