@@ -2,10 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "localserver/sdk_services.h"
+
 namespace emberwick::localserver {
 namespace {
 
 constexpr size_t kMaxRequestBytes = 8192;
+constexpr size_t kMaxBodyBytes = 65536;
 constexpr std::string_view kJson = "application/json";
 constexpr std::string_view kHtml = "text/html; charset=utf-8";
 constexpr std::string_view kText = "text/plain";
@@ -33,18 +40,38 @@ std::string Page(std::string_view title, std::string_view text) {
 
 void WebPeer::OnBytes(std::string_view bytes) {
   m_request += bytes;
-  if (m_request.find("\r\n\r\n") == std::string::npos) {
+  const size_t headersEnd = m_request.find("\r\n\r\n");
+  if (headersEnd == std::string::npos) {
     if (m_request.size() > kMaxRequestBytes) Respond("431 Request Header Fields Too Large", kText, "");
     return;
   }
-  constexpr std::string_view kGet = "GET ";
-  if (!m_request.starts_with(kGet)) return Respond("501 Not Implemented", kText, "Only GET is served here.\n");
-  const std::string_view target = std::string_view(m_request).substr(kGet.size());
-  Serve(target.substr(0, target.find_first_of("? \r")));
+  const std::string_view request = m_request;
+  const std::string_view method = request.substr(0, request.find(' '));
+  if (method != "GET" && method != "POST") return Respond("501 Not Implemented", kText, "Only GET and POST.\n");
+  std::string_view target = request.substr(method.size() + 1);
+  target = target.substr(0, target.find_first_of(" \r"));
+
+  size_t length = 0;
+  if (method == "POST") {
+    std::string headers(request.substr(0, headersEnd));
+    std::ranges::transform(headers, headers.begin(), [](unsigned char c) { return std::tolower(c); });
+    const size_t field = headers.find("\r\ncontent-length:");
+    if (field == std::string::npos) return Respond("411 Length Required", kText, "");
+    length = std::strtoul(headers.c_str() + field + 17, nullptr, 10);
+    if (length > kMaxBodyBytes) return Respond("413 Content Too Large", kText, "");
+  }
+  const size_t bodyStart = headersEnd + 4;
+  if (m_request.size() < bodyStart + length) return;
+  Serve(method, target, request.substr(bodyStart, length));
 }
 
-void WebPeer::Serve(std::string_view path) {
+void WebPeer::Serve(std::string_view method, std::string_view target, std::string_view body) {
   constexpr std::string_view kOk = "200 OK";
+  const size_t mark = target.find('?');
+  const std::string_view path = target.substr(0, mark);
+  const std::string_view query = mark == std::string_view::npos ? "" : target.substr(mark + 1);
+  if (const auto reply = m_sdk.Answer(method, path, query, body)) return Respond(kOk, kJson, *reply);
+  if (method != "GET") return Respond("404 Not Found", kText, "No such service.\n");
   if (path == "/routers") {
     return Respond(kOk, kJson, fmt::format(R"({{"Realms":["{}:{}"]}})", m_link.LocalHost(), m_gamePort));
   }
