@@ -9,6 +9,7 @@
 #include "localserver/local_server.h"
 #include "localserver/login_keys.h"
 #include "localserver/password_desk.h"
+#include "localserver/publisher_web.h"
 #include "localserver/rules/service_book.h"
 #include "simserver/account/account_mgr.h"
 
@@ -31,6 +32,7 @@ struct GameHost {
   std::map<std::string_view, int> receivedCounts;
   // Whether a chat line that starts with '#' reaches the game-master commands.
   bool chatCommands = false;
+  PublisherDesk publisher{*this};
 };
 
 }  // namespace emberwick::localserver

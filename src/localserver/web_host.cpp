@@ -2,10 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
+#include "localserver/publisher_web.h"
+
 namespace emberwick::localserver {
 namespace {
 
 constexpr size_t kMaxRequestBytes = 8192;
+constexpr size_t kMaxBodyBytes = 64 * 1024;
 constexpr std::string_view kJson = "application/json";
 constexpr std::string_view kHtml = "text/html; charset=utf-8";
 constexpr std::string_view kText = "text/plain";
@@ -38,6 +43,10 @@ void WebPeer::OnBytes(std::string_view bytes) {
     return;
   }
   constexpr std::string_view kGet = "GET ";
+  if (m_request.starts_with("POST ") && m_publisher) {
+    ServePost(m_request.find("\r\n\r\n"));
+    return;
+  }
   if (!m_request.starts_with(kGet)) return Respond("501 Not Implemented", kText, "Only GET is served here.\n");
   const std::string_view target = std::string_view(m_request).substr(kGet.size());
   Serve(target.substr(0, target.find_first_of("? \r")));
@@ -52,6 +61,41 @@ void WebPeer::Serve(std::string_view path) {
   if (path == "/game/user.html") return Respond(kOk, kHtml, Page("User agreement", kUserAgreement));
   if (path == "/game/privacy.html") return Respond(kOk, kHtml, Page("Privacy policy", kPrivacyPolicy));
   Respond("404 Not Found", kText, "No such page.\n");
+}
+
+bool WebPeer::ServePost(size_t headerEnd) {
+  const std::string_view request(m_request);
+  std::map<std::string, std::string> headers;
+  size_t length = 0;
+  for (size_t line = request.find("\r\n") + 2; line < headerEnd;) {
+    const size_t end = request.find("\r\n", line);
+    const std::string_view header = request.substr(line, end - line);
+    line = end + 2;
+    const size_t colon = header.find(':');
+    if (colon == std::string_view::npos) continue;
+    std::string name(header.substr(0, colon));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string_view value = header.substr(colon + 1);
+    while (value.starts_with(' ')) value.remove_prefix(1);
+    if (name == "content-length") length = std::strtoull(std::string(value).c_str(), nullptr, 10);
+    headers[name] = std::string(value);
+  }
+  if (length > kMaxBodyBytes) {
+    Respond("413 Content Too Large", kText, "");
+    return true;
+  }
+  const size_t bodyAt = headerEnd + 4;
+  if (m_request.size() < bodyAt + length) return false;
+  const std::string_view target = request.substr(5);
+  const std::string_view path = target.substr(0, target.find_first_of("? \r"));
+  const std::string webRoot = fmt::format("http://{}:{}", m_link.LocalHost(), m_link.LocalPort());
+  const auto answer = m_publisher->Answer(path, headers, request.substr(bodyAt, length), webRoot);
+  if (!answer) {
+    Respond("404 Not Found", kText, "No such page.\n");
+  } else {
+    Respond(answer->status, kJson, answer->body);
+  }
+  return true;
 }
 
 void WebPeer::Respond(std::string_view status, std::string_view type, std::string_view body) {

@@ -7,21 +7,30 @@
 #include "localserver/sockets.h"
 
 namespace emberwick::localserver {
+class PublisherDesk;
+}
 
-// Answers one GET and closes. It runs inside the server's Poll, so a test sees the answer on a known frame.
+namespace emberwick::localserver {
+
+// Answers one GET, or one POST of the publisher's API, and closes. It runs inside the server's Poll, so a test sees the
+// answer on a known frame.
 class WebPeer final : public Peer {
  public:
-  WebPeer(Link& link, uint16_t gamePort) : m_link(link), m_gamePort(gamePort) {}
+  WebPeer(Link& link, uint16_t gamePort, PublisherDesk* publisher = nullptr)
+      : m_link(link), m_gamePort(gamePort), m_publisher(publisher) {}
 
   void OnBytes(std::string_view bytes) override;
   size_t HeldBytes() const override { return m_request.size(); }
 
  private:
   void Serve(std::string_view path);
+  // Once the whole body has come; false while it has not.
+  bool ServePost(size_t headerEnd);
   void Respond(std::string_view status, std::string_view type, std::string_view body);
 
   Link& m_link;
   uint16_t m_gamePort;
+  PublisherDesk* m_publisher;
   std::string m_request;
 };
 

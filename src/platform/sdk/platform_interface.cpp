@@ -1,7 +1,10 @@
 #include "platform/sdk/platform_interface.h"
 
+#include <cstdlib>
+
 #include "engine/base/application.h"
 #include "engine/base/console.h"
+#include "platform/publisher/lumi_sdk_interface.h"
 #include "platform/sdk/platform_listener.h"
 
 namespace emberwick::platform {
@@ -33,6 +36,11 @@ void KWindowInterface::Pay(ISDKPayInfo* orderInfo, IGameInfo* gameRoleInfo) {
 }
 
 std::unique_ptr<KPlatformInterface> KPlatformInterfaceFactory::Create() {
+  // A development build may be told to run the publisher's back-end, so that its screens can be played here.
+  if (const char* forced = std::getenv("EMBERWICK_SDK_BACKEND");
+      application::kIsDevelopmentBuild && forced && std::string_view(forced) == "publisher") {
+    return std::make_unique<publisher::KLumiSDKInterface>();
+  }
   // TODO(channel-sdk): Android and iOS devices get a KChannelSDKInterface.
   return std::make_unique<KWindowInterface>();
 }
