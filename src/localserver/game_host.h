@@ -9,6 +9,7 @@
 #include "localserver/local_server.h"
 #include "localserver/login_keys.h"
 #include "localserver/password_desk.h"
+#include "localserver/publisher_web.h"
 #include "localserver/rules/service_book.h"
 #include "localserver/sdk_services.h"
 #include "simserver/account/account_mgr.h"
@@ -37,6 +38,7 @@ struct GameHost {
   SdkServices sdk;
   // Whether a chat line that starts with '#' reaches the game-master commands.
   bool chatCommands = false;
+  PublisherDesk publisher{*this};
 };
 
 }  // namespace emberwick::localserver

@@ -29,9 +29,12 @@ LocalServer::LocalServer(const simserver::ServerContent& content, Clock& clock, 
   Sockets& sockets = m_state->sockets;
   m_ports.game = sockets.Listen(settings.host, settings.ports.game,
                                 [this](Link& link) { return std::make_unique<ClientSession>(link, m_state->host); });
-  const auto serveWeb = [this](Link& link) { return std::make_unique<WebPeer>(link, m_ports.game, m_state->host.sdk); };
+  const auto serveWeb = [this](Link& link) { return std::make_unique<WebPeer>(link, m_ports.game); };
+  const auto servePublisher = [this](Link& link) {
+    return std::make_unique<WebPeer>(link, m_ports.game, &m_state->host.publisher, &m_state->host.sdk);
+  };
   m_ports.router = sockets.Listen(settings.host, settings.ports.router, serveWeb);
-  m_ports.http = sockets.Listen(settings.host, settings.ports.http, serveWeb);
+  m_ports.http = sockets.Listen(settings.host, settings.ports.http, servePublisher);
 }
 
 LocalServer::~LocalServer() = default;

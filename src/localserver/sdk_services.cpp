@@ -141,6 +141,12 @@ bool SdkServices::HoldsToken(const std::string& userId, const std::string& token
          SameSecret(session->second.tokenHash, TokenHash(token));
 }
 
+bool SdkServices::IsTokenOf(std::string_view accountName, const std::string& token) const {
+  if (!IsSdkAccountName(accountName)) return false;
+  const size_t user = accountName.find("_@", accountName.find("_@") + 2) + 2;
+  return HoldsToken(std::string(accountName.substr(user)), token);
+}
+
 std::string SdkServices::SignIn(const Fields& form) {
   const auto user = form.find("user");
   if (user == form.end() || user->second.empty() || user->second.size() > 64 ||

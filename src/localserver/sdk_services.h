@@ -42,6 +42,8 @@ class SdkServices {
 
   // Whether the channel user signed in with this token, within the last seven days.
   bool HoldsToken(const std::string& userId, const std::string& token) const;
+  // The same for the user of an SDK-form account name.
+  bool IsTokenOf(std::string_view accountName, const std::string& token) const;
 
  private:
   struct Session {

@@ -2,17 +2,16 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
+#include <map>
 
+#include "localserver/publisher_web.h"
 #include "localserver/sdk_services.h"
 
 namespace emberwick::localserver {
 namespace {
 
 constexpr size_t kMaxRequestBytes = 8192;
-constexpr size_t kMaxBodyBytes = 65536;
+constexpr size_t kMaxBodyBytes = 64 * 1024;
 constexpr std::string_view kJson = "application/json";
 constexpr std::string_view kHtml = "text/html; charset=utf-8";
 constexpr std::string_view kText = "text/plain";
@@ -40,38 +39,28 @@ std::string Page(std::string_view title, std::string_view text) {
 
 void WebPeer::OnBytes(std::string_view bytes) {
   m_request += bytes;
-  const size_t headersEnd = m_request.find("\r\n\r\n");
-  if (headersEnd == std::string::npos) {
+  if (m_request.find("\r\n\r\n") == std::string::npos) {
     if (m_request.size() > kMaxRequestBytes) Respond("431 Request Header Fields Too Large", kText, "");
     return;
   }
-  const std::string_view request = m_request;
-  const std::string_view method = request.substr(0, request.find(' '));
-  if (method != "GET" && method != "POST") return Respond("501 Not Implemented", kText, "Only GET and POST.\n");
-  std::string_view target = request.substr(method.size() + 1);
-  target = target.substr(0, target.find_first_of(" \r"));
-
-  size_t length = 0;
-  if (method == "POST") {
-    std::string headers(request.substr(0, headersEnd));
-    std::ranges::transform(headers, headers.begin(), [](unsigned char c) { return std::tolower(c); });
-    const size_t field = headers.find("\r\ncontent-length:");
-    if (field == std::string::npos) return Respond("411 Length Required", kText, "");
-    length = std::strtoul(headers.c_str() + field + 17, nullptr, 10);
-    if (length > kMaxBodyBytes) return Respond("413 Content Too Large", kText, "");
+  constexpr std::string_view kGet = "GET ";
+  if (m_request.starts_with("POST ") && (m_publisher || m_sdk)) {
+    ServePost(m_request.find("\r\n\r\n"));
+    return;
   }
-  const size_t bodyStart = headersEnd + 4;
-  if (m_request.size() < bodyStart + length) return;
-  Serve(method, target, request.substr(bodyStart, length));
+  if (!m_request.starts_with(kGet)) return Respond("501 Not Implemented", kText, "Only GET is served here.\n");
+  std::string_view target = std::string_view(m_request).substr(kGet.size());
+  target = target.substr(0, target.find_first_of(" \r"));
+  const size_t mark = target.find('?');
+  const std::string_view query = mark == std::string_view::npos ? "" : target.substr(mark + 1);
+  if (const auto reply = m_sdk ? m_sdk->Answer("GET", target.substr(0, mark), query, "") : std::nullopt) {
+    return Respond("200 OK", kJson, *reply);
+  }
+  Serve(target.substr(0, mark));
 }
 
-void WebPeer::Serve(std::string_view method, std::string_view target, std::string_view body) {
+void WebPeer::Serve(std::string_view path) {
   constexpr std::string_view kOk = "200 OK";
-  const size_t mark = target.find('?');
-  const std::string_view path = target.substr(0, mark);
-  const std::string_view query = mark == std::string_view::npos ? "" : target.substr(mark + 1);
-  if (const auto reply = m_sdk.Answer(method, path, query, body)) return Respond(kOk, kJson, *reply);
-  if (method != "GET") return Respond("404 Not Found", kText, "No such service.\n");
   if (path == "/routers") {
     return Respond(kOk, kJson, fmt::format(R"({{"Realms":["{}:{}"]}})", m_link.LocalHost(), m_gamePort));
   }
@@ -79,6 +68,49 @@ void WebPeer::Serve(std::string_view method, std::string_view target, std::strin
   if (path == "/game/user.html") return Respond(kOk, kHtml, Page("User agreement", kUserAgreement));
   if (path == "/game/privacy.html") return Respond(kOk, kHtml, Page("Privacy policy", kPrivacyPolicy));
   Respond("404 Not Found", kText, "No such page.\n");
+}
+
+bool WebPeer::ServePost(size_t headerEnd) {
+  const std::string_view request(m_request);
+  std::map<std::string, std::string> headers;
+  size_t length = 0;
+  for (size_t line = request.find("\r\n") + 2; line < headerEnd;) {
+    const size_t end = request.find("\r\n", line);
+    const std::string_view header = request.substr(line, end - line);
+    line = end + 2;
+    const size_t colon = header.find(':');
+    if (colon == std::string_view::npos) continue;
+    std::string name(header.substr(0, colon));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string_view value = header.substr(colon + 1);
+    while (value.starts_with(' ')) value.remove_prefix(1);
+    if (name == "content-length") length = std::strtoull(std::string(value).c_str(), nullptr, 10);
+    headers[name] = std::string(value);
+  }
+  if (length > kMaxBodyBytes) {
+    Respond("413 Content Too Large", kText, "");
+    return true;
+  }
+  const size_t bodyAt = headerEnd + 4;
+  if (m_request.size() < bodyAt + length) return false;
+  const std::string_view target = request.substr(5);
+  const std::string_view path = target.substr(0, target.find_first_of("? \r"));
+  if (const auto reply = m_sdk ? m_sdk->Answer("POST", path, "", request.substr(bodyAt, length)) : std::nullopt) {
+    Respond("200 OK", kJson, *reply);
+    return true;
+  }
+  if (!m_publisher) {
+    Respond("404 Not Found", kText, "No such page.\n");
+    return true;
+  }
+  const std::string webRoot = fmt::format("http://{}:{}", m_link.LocalHost(), m_link.LocalPort());
+  const auto answer = m_publisher->Answer(path, headers, request.substr(bodyAt, length), webRoot);
+  if (!answer) {
+    Respond("404 Not Found", kText, "No such page.\n");
+  } else {
+    Respond(answer->status, kJson, answer->body);
+  }
+  return true;
 }
 
 void WebPeer::Respond(std::string_view status, std::string_view type, std::string_view body) {

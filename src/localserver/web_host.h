@@ -1,5 +1,5 @@
-// The few pages that the client fetches over HTTP: the realm list, the version file and the legal texts; and the SDK
-// services, which take POSTs too.
+// The few pages that the client fetches over HTTP: the realm list, the version file and the legal texts; the SDK
+// back-end's services; and the publisher's API.
 #pragma once
 
 #include <cstdint>
@@ -8,24 +8,32 @@
 #include "localserver/sockets.h"
 
 namespace emberwick::localserver {
-
+class PublisherDesk;
 class SdkServices;
+}  // namespace emberwick::localserver
 
-// Answers one GET and closes. It runs inside the server's Poll, so a test sees the answer on a known frame.
+namespace emberwick::localserver {
+
+// Answers one GET, or one POST of the SDK services or the publisher's API, and closes. It runs inside the server's
+// Poll, so a test sees the answer on a known frame.
 class WebPeer final : public Peer {
  public:
-  WebPeer(Link& link, uint16_t gamePort, SdkServices& sdk) : m_link(link), m_gamePort(gamePort), m_sdk(sdk) {}
+  WebPeer(Link& link, uint16_t gamePort, PublisherDesk* publisher = nullptr, SdkServices* sdk = nullptr)
+      : m_link(link), m_gamePort(gamePort), m_publisher(publisher), m_sdk(sdk) {}
 
   void OnBytes(std::string_view bytes) override;
   size_t HeldBytes() const override { return m_request.size(); }
 
  private:
-  void Serve(std::string_view method, std::string_view target, std::string_view body);
+  void Serve(std::string_view path);
+  // Once the whole body has come; false while it has not.
+  bool ServePost(size_t headerEnd);
   void Respond(std::string_view status, std::string_view type, std::string_view body);
 
   Link& m_link;
   uint16_t m_gamePort;
-  SdkServices& m_sdk;
+  PublisherDesk* m_publisher;
+  SdkServices* m_sdk;
   std::string m_request;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/device/device.h"
+#include "engine/net/http_transfer.h"
 #include "engine/render/display/screen.h"
 #include "engine/render/display/window.h"
 #include "framework/core/text/localization_manager.h"
@@ -31,9 +32,13 @@ GameRun::GameRun(uint64_t seed) : m_seed(seed), m_serverContent(std::make_unique
   Random::Main().Seed(seed);
   m_serverContent->Load(engine::AssetCatalogue::DefaultFolder());
   StartServer();
+  // A blocking HTTP call of the game would otherwise wait for a server that cannot answer until it returns.
+  engine::HttpTransfer::SetWaitHook([this] {
+    if (m_server && !m_serverFrozen) m_server->Poll();
+  });
 }
 
-GameRun::~GameRun() = default;
+GameRun::~GameRun() { engine::HttpTransfer::SetWaitHook({}); }
 
 void GameRun::StartServer() {
   StopServer();

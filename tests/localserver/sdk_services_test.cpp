@@ -70,11 +70,12 @@ class SdkServicesTest : public testing::Test {
     return Json::parse(Http("POST", "/channel/signin", "user=" + user)).value("userToken", "");
   }
 
-  // Logs in as the account and buys a gem pack; the id of its order.
-  int64_t Buy(const std::string& account) {
-    server->CreateAccount(account, "secret");
+  // Logs in as the account, with its password or, for an SDK's account, its token, and buys a gem pack; the id of
+  // its order.
+  int64_t Buy(const std::string& account, const std::string& password = "secret") {
+    if (password == "secret") server->CreateAccount(account, password);
     player = std::make_unique<TestClient>(server->Ports().game, [this] { server->Poll(); });
-    player->Enter(account);
+    player->Enter(account, password);
     live::C2S_DiamondShopBuy buy;
     buy.set_itemid(kGemPack);
     player->Call(buy);
@@ -168,7 +169,7 @@ TEST_F(SdkServicesTest, AnOrderFormIsTakenOnceAndOnlyAsSignedAndPriced) {
 TEST_F(SdkServicesTest, AnSdkAccountsOrderWaitsForItsFormAndIsSettledByTheStore) {
   Start(PayOrders::Settle);
   const std::string account = "3100_@7_@u1";
-  const int64_t order = Buy(account);
+  const int64_t order = Buy(account, SignIn("u1"));
   EXPECT_EQ(Gems(account), 0);
   EXPECT_EQ(Post("/order/channelordercreate", ChannelForm(account, order))["errorcode"], "1");
   EXPECT_EQ(Gems(account), 120);

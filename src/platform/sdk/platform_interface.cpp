@@ -8,6 +8,7 @@
 #include "platform/backends/android_interface.h"
 #include "platform/backends/channel_sdk_interface.h"
 #include "platform/backends/stand_ins.h"
+#include "platform/publisher/lumi_sdk_interface.h"
 #include "platform/sdk/platform_listener.h"
 
 namespace emberwick::platform {
@@ -75,7 +76,7 @@ std::unique_ptr<KPlatformInterface> KPlatformInterfaceFactory::Create() {
 std::unique_ptr<KPlatformInterface> KPlatformInterfaceFactory::Create(SdkBackEnd backEnd) {
   switch (backEnd) {
     case SdkBackEnd::Desktop: break;
-    case SdkBackEnd::Publisher: break;  // TODO(publisher-sdk): the publisher's back-end.
+    case SdkBackEnd::Publisher: return std::make_unique<publisher::KLumiSDKInterface>();
     case SdkBackEnd::Channel:
       if (!kIsPhone && !ChannelSdk::Client()) ChannelSdk::Install(std::make_shared<StandInChannelSdk>(StandInUser()));
       return std::make_unique<KChannelSDKInterface>();
