@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 
 #include "app/login/login_mgr.h"
 #include "app/scenes/change_map.h"
@@ -28,6 +30,11 @@ bool IsIn(app::GameStateEnum state) { return app::GameStateMachine::Instance().I
 }  // namespace
 
 GameRun::GameRun(uint64_t seed) : m_seed(seed), m_serverContent(std::make_unique<simserver::ServerContent>()) {
+  // Keys of its own for each run, never the seed's.
+  std::random_device entropy;
+  for (std::string* key : {&m_sdkKeys.orderKey, &m_sdkKeys.loginVerifyKey}) {
+    for (int i = 0; i < 4; ++i) *key += fmt::format("{:08x}", entropy());
+  }
   Clock::Main().StartStepping(kStartMilliseconds);
   Random::Main().Seed(seed);
   m_serverContent->Load(engine::AssetCatalogue::DefaultFolder());
@@ -46,7 +53,8 @@ void GameRun::StartServer() {
                                              .ports = m_ports,
                                              .seed = m_seed,
                                              .passwordStrength = simserver::PasswordStrength::ForTests,
-                                             .payOrders = m_payOrders};
+                                             .payOrders = m_payOrders,
+                                             .sdkKeys = m_sdkKeys};
   m_server = std::make_unique<localserver::LocalServer>(*m_serverContent, Clock::Main(), settings);
   m_ports = m_server->Ports();
 }
@@ -72,6 +80,14 @@ app::Application& GameRun::Game() const {
 void GameRun::Launch() {
   Quit();
   const platform::ServerAddress address{"127.0.0.1", m_ports.game, m_ports.router, m_ports.http};
+  // Where the game's SDK back-ends find the server's SDK services, and the keys that they sign with.
+  const std::string services = fmt::format("http://127.0.0.1:{}", m_ports.http);
+  for (const auto& [name, value] : {std::pair{"EMBERWICK_SDK_ORDER_URL", services},
+                                    {"EMBERWICK_SDK_VERIFY_URL", services},
+                                    {"EMBERWICK_ORDER_KEY", m_sdkKeys.orderKey},
+                                    {"EMBERWICK_LOGIN_VERIFY_KEY", m_sdkKeys.loginVerifyKey}}) {
+    setenv(name, value.c_str(), 1);
+  }
   m_application = std::make_unique<app::Application>(app::LaunchOptions{.dataFolder = DataFolder(), .server = address});
   engine::Device::Current().SetCultureName(m_culture);
   engine::Screen::SetSize(m_width, m_height);
@@ -129,6 +145,7 @@ bool GameRun::StepUntil(const std::function<bool()>& condition, double seconds) 
 void GameRun::CheckConsole() {
   std::string unexpected;
   for (auto& [channel, text] : m_console.Take()) {
+    m_lines.push_back(text);
     if (channel == console::Channel::Warning) std::fprintf(stderr, "warning: %s\n", text.c_str());
     if (channel != console::Channel::Error) continue;
     const auto allows = [&text = text](const std::string& allowed) { return text.find(allowed) != text.npos; };

@@ -67,6 +67,10 @@ class GameRun : public Object {
   void AllowError(std::string text) { m_allowedErrors.push_back(std::move(text)); }
   // Every error so far.
   const std::vector<std::string>& Errors() const { return m_errors; }
+  // Every line of the console so far, of every channel.
+  const std::vector<std::string>& LogLines() const { return m_lines; }
+  // The SDK services' signing keys of this run, which the server and the game's settings share.
+  const localserver::SdkKeys& SdkKeys() const { return m_sdkKeys; }
 
   void SetScreenSize(int width, int height);
   // The device's language, from the next launch on: "en-US", "zh-CN".
@@ -91,6 +95,8 @@ class GameRun : public Object {
   console::Capture m_console;
   std::vector<std::string> m_allowedErrors;
   std::vector<std::string> m_errors;
+  std::vector<std::string> m_lines;
+  localserver::SdkKeys m_sdkKeys;
   std::string m_culture = "en-US";
   localserver::PayOrders m_payOrders = localserver::PayOrders::Settle;
   std::string m_account;

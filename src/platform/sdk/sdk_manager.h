@@ -58,8 +58,9 @@ class KSDKManager : public framework::Singleton<KSDKManager> {
   std::string GetMac() const { return Interface().GetMac(); }
   // Passed on only to the Android activity's back-end.
   void SetResExtracting(bool state);
-  // Whether the back-end has a login of its own, and so a logout.
-  bool CanLogout() const;
+  // Whether the back-end has a login of its own, and so a logout: the login screen's SDK button and the role screen's
+  // logout show only then.
+  bool HasOwnLogin() const;
 
   // The same on every platform: no back-end has analytics or reports its free storage.
   static bool UseSdk() { return true; }

@@ -34,19 +34,6 @@ void ReadRole(const Outline& line, RolePreset& role) {
   for (const auto& level : line.Get("cleared", NumberLists{})) role.clearedLevels.push_back({level.at(0), level.at(1)});
 }
 
-// The role of that name in roles.txt, with the line's own changes.
-RolePreset NamedRole(std::string_view name, const Outline& changes) {
-  const Outline roles = Outline::Parse(files::Read(Journey::Folder() / "roles.txt").value_or(""));
-  for (const Outline& line : roles.children) {
-    if (line.Word(0) != name) continue;
-    RolePreset role;
-    ReadRole(line, role);
-    ReadRole(changes, role);
-    return role;
-  }
-  throw Failure(fmt::format("roles.txt has no role \"{}\"", name));
-}
-
 // `pay-orders=settle|hold|refuse`, for the server's next start.
 bool ReadPayOrders(GameRun& run, const Outline& line) {
   const std::string* orders = line.Find("pay-orders");
@@ -114,6 +101,18 @@ void AddProbes(Vocabulary& words) {
 }
 
 }  // namespace
+
+RolePreset NamedRole(std::string_view name, const Outline& changes) {
+  const Outline roles = Outline::Parse(files::Read(Journey::Folder() / "roles.txt").value_or(""));
+  for (const Outline& line : roles.children) {
+    if (line.Word(0) != name) continue;
+    RolePreset role;
+    ReadRole(line, role);
+    ReadRole(changes, role);
+    return role;
+  }
+  throw Failure(fmt::format("roles.txt has no role \"{}\"", name));
+}
 
 void AddRunCommands(Vocabulary& words) {
   auto& commands = words.commands;

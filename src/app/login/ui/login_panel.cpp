@@ -11,6 +11,7 @@
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/hints/ui_common_hint.h"
 #include "game/tips/tips_system_manager.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace emberwick::app {
 namespace {
@@ -43,6 +44,7 @@ void UILoginPanelView::OnInit() {
 
 void UILoginPanelView::OnShow() {
   SetActive(GetObject("SDKPop"), true);
+  SetActive(GetObject("SDKLoginBtn"), platform::KSDKManager::Instance().HasOwnLogin());
   SetActive(GetObject("AccountPop"), false);
   SetActive(GetObject("Age"), LocalizationManager::Instance().CureentLanguage() == framework::ELanguageType::zh_cn);
 }
