@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
+#include "framework/core/threading/action_list.h"
 #include "game/pay/pay_recharge_manager.h"
 #include "game/role/role_player_manager.h"
 #include "platform/backends/android_interface.h"
@@ -145,7 +146,8 @@ void KSDKManager::EvInitSuccss(const std::string& msg) { KLog::Error("InitSucces
 void KSDKManager::EvInitFail(const std::string& msg) {
   KLog::Error("EvInitFail:" + msg);
   KLog::Error("ReInit");
-  Interface().ReInit();
+  // At the next frame, so that an SDK that fails again at once cannot recurse.
+  framework::ActionList::Instance().Add({this, [this] { Interface().ReInit(); }});
 }
 
 void KSDKManager::EvLoginSuccess(const KPlatformLoginInfo& loginInfo) {
