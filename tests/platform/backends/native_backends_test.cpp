@@ -227,3 +227,21 @@ TEST(SdkBackEndNames, ParseEachAndNothingElse) {
 
 }  // namespace
 }  // namespace emberwick::platform
+
+namespace emberwick::platform {
+namespace {
+
+TEST(SdkHttp, ValuesAreEscapedOnceAndPlainHttpGoesOnlyToThisMachine) {
+  const std::pair<const char*, const char*> values[] = {
+      {"a b&c=d+e", "a%20b%26c%3Dd%2Be"}, {"~._-Az09", "~._-Az09"}, {"é%", "%C3%A9%25"}, {"", ""}};
+  for (const auto& [value, escaped] : values) EXPECT_EQ(KSDK::Escape(value), escaped);
+
+  for (const char* url : {"http://192.0.2.1/x", "http://127.0.0.1.example/x", "http://localhost.example:80/"}) {
+    std::string failure;
+    KSDK::HttpGet(url, nullptr, [&](const std::string& why) { failure = why; });
+    EXPECT_THAT(failure, testing::HasSubstr("plain HTTP is taken only to this machine")) << url;
+  }
+}
+
+}  // namespace
+}  // namespace emberwick::platform
