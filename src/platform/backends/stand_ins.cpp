@@ -1,6 +1,7 @@
 #include "platform/backends/stand_ins.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/scene/world.h"
 #include "framework/core/threading/action_list.h"
@@ -54,6 +55,11 @@ void StandInChannelSdk::Post(std::string message, std::string text) const {
   if (!m_handler.empty()) StandInChannelUser::Post(m_handler, std::move(message), std::move(text));
 }
 
+void StandInChannelSdk::SetHandler(std::string_view objectName) {
+  m_handler = objectName;
+  Init();
+}
+
 void StandInChannelSdk::Login() {
   std::string failure;
   const auto session = m_user.SignIn(failure);
@@ -87,7 +93,10 @@ void StandInActivity::Call(std::string_view method, const NativeArgs& args) {
   m_methods.emplace_back(method);
   if (method == "setMessageTarget" && !args.empty()) {
     m_handler = TextOf(args[0]);
+    // The answer to an initialisation asked for before there was anywhere to send it.
+    if (std::exchange(m_initAsked, false)) Post("MsgOnInitSuccess", "{}");
   } else if (method == "requestInit") {
+    m_initAsked = m_handler.empty();
     Post("MsgOnInitSuccess", "{}");
   } else if (method == "requestLogin") {
     std::string failure;

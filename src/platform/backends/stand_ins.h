@@ -40,7 +40,8 @@ class StandInChannelSdk : public ChannelSdk {
 
   explicit StandInChannelSdk(StandInChannelUser user) : m_user(std::move(user)) {}
 
-  void SetHandler(std::string_view objectName) override { m_handler = objectName; }
+  // The SDK starts by itself once it knows where to answer.
+  void SetHandler(std::string_view objectName) override;
   void Init() override { Post("onInitSuccess", "{}"); }
   void Login() override;
   void Logout() override { Post("onLogoutSuccess", "{}"); }
@@ -80,6 +81,7 @@ class StandInActivity : public NativeActivity {
   std::string m_handler;
   std::vector<std::string> m_methods;
   int m_payments = 0;
+  bool m_initAsked = false;
 };
 
 }  // namespace emberwick::platform
