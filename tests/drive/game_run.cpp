@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include <fmt/format.h>
 
 #include "app/login/login_mgr.h"
 #include "app/scenes/change_map.h"
@@ -38,7 +42,10 @@ GameRun::GameRun(uint64_t seed) : m_seed(seed), m_serverContent(std::make_unique
   });
 }
 
-GameRun::~GameRun() { engine::HttpTransfer::SetWaitHook({}); }
+GameRun::~GameRun() {
+  engine::HttpTransfer::SetWaitHook({});
+  unsetenv("EMBERWICK_SDK_BACKEND");
+}
 
 void GameRun::StartServer() {
   StopServer();
@@ -49,6 +56,24 @@ void GameRun::StartServer() {
                                              .payOrders = m_payOrders};
   m_server = std::make_unique<localserver::LocalServer>(*m_serverContent, Clock::Main(), settings);
   m_ports = m_server->Ports();
+}
+
+void GameRun::ForceSdkBackEnd(const std::string& name) {
+  std::random_device entropy;
+  const auto key = [&entropy] {
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+  };
+  const std::string web = fmt::format("http://127.0.0.1:{}", m_ports.http);
+  for (const auto& [setting, value] :
+       {std::pair<const char*, std::string>{"EMBERWICK_SDK_BACKEND", name},
+        {"EMBERWICK_PUBLISHER_URL", web + "/api/game"},
+        {"EMBERWICK_PUBLISHER_TIME_URL", web + "/time"},
+        {"EMBERWICK_PUBLISHER_APP_ID", std::to_string(entropy() % 9'000'000 + 1'000'000)},
+        {"EMBERWICK_PUBLISHER_APP_SECRET", key()},
+        {"EMBERWICK_SIGNIN_KEY", key()}}) {
+    setenv(setting, value.c_str(), 1);
+  }
+  StartServer();
 }
 
 void GameRun::KillServer() {
@@ -130,6 +155,7 @@ void GameRun::CheckConsole() {
   std::string unexpected;
   for (auto& [channel, text] : m_console.Take()) {
     if (channel == console::Channel::Warning) std::fprintf(stderr, "warning: %s\n", text.c_str());
+    m_logged.push_back(text);
     if (channel != console::Channel::Error) continue;
     const auto allows = [&text = text](const std::string& allowed) { return text.find(allowed) != text.npos; };
     if (std::ranges::none_of(m_allowedErrors, allows)) unexpected += "\n  " + text;

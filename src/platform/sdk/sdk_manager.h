@@ -30,6 +30,8 @@ class KSDKManager : public framework::Singleton<KSDKManager> {
   void OpenFeedBack() { Interface().SendMethodName(MetmodName::requestOpenFeedBack, ""); }
 
   bool IsSDKLayerInit() const;
+  // Whether the back-end signs players in itself, so that the login screen offers its button.
+  bool HasPlatformLogin() const { return !dynamic_cast<const KWindowInterface*>(m_plaInterface.get()); }
   const SDKLoginInfo& LoginInfo() const { return Interface().LoginInfo; }
   const PlatformInfo& PlatInfo() const { return Interface().platInfo; }
   int Platform() const { return Interface().Platform(); }

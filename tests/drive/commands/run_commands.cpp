@@ -62,9 +62,10 @@ bool ReadPayOrders(GameRun& run, const Outline& line) {
 }
 
 void Start(Journey& journey, const Outline& line) {
-  line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders"});
+  line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders", "sdk"});
   GameRun& run = journey.Run();
   if (const std::string* culture = line.Find("culture")) run.SetCulture(*culture);
+  if (const std::string* sdk = line.Find("sdk")) run.ForceSdkBackEnd(*sdk);
   if (ReadPayOrders(run, line)) run.StartServer();
   if (line.Word(1) != "as") return run.Boot();
 
