@@ -104,6 +104,15 @@ void GameRun::Launch() {
       {this, [](std::string_view key) { console::Error(fmt::format("there is no text \"{}\"", key)); }});
 }
 
+void GameRun::LaunchDemo(const std::string& name) {
+  Quit();
+  StopServer();
+  m_application = std::make_unique<app::Application>(app::LaunchOptions{.dataFolder = DataFolder(), .demo = name});
+  engine::Screen::SetSize(m_width, m_height);
+  if (m_application->HasFailed()) throw Failure("there is no demo " + name);
+  Step(2);
+}
+
 void GameRun::Quit() {
   m_application.reset();
   CheckConsole();

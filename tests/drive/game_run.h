@@ -42,6 +42,8 @@ class GameRun : public Object {
   void Quit();
   // Launches, and steps to the login screen.
   void Boot();
+  // Opens a demo scene in place of the game: no launcher, no login, no server.
+  void LaunchDemo(const std::string& name);
   // Makes the account with kPassword, and its role.
   void PrepareRole(const std::string& account, const localserver::RolePreset& preset);
   // From the login screen until the first scene stands.

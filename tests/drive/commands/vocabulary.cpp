@@ -13,6 +13,7 @@ const Vocabulary& Vocabulary::Standard() {
     AddRunCommands(words);
     AddEnduranceCommands(words);
     AddRoleProbes(words);
+    AddDemoCommands(words);
     return words;
   }();
   return standard;

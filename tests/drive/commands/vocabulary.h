@@ -16,5 +16,6 @@ void AddBattleCommands(Vocabulary& words);
 void AddRunCommands(Vocabulary& words);
 void AddEnduranceCommands(Vocabulary& words);
 void AddRoleProbes(Vocabulary& words);
+void AddDemoCommands(Vocabulary& words);
 
 }  // namespace emberwick::drive
