@@ -12,6 +12,9 @@ constexpr Demo kDemos[] = {
     {"arc", "throw a ball along an arc to the point under the pointer with Space; a chest bursts into coins", OpenArc},
     {"dissolve", "a figure melts away when Enter is pressed", OpenDissolve},
     {"movers", "walk with W, A, S and D relative to the camera; Space hops", OpenMovers},
+    {"publisher-sdk",
+     "the publisher SDK's screens and seven buttons that try it out, against a local server on loopback",
+     OpenPublisherSdk},
 };
 
 }  // namespace

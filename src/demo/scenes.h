@@ -19,5 +19,6 @@ engine::Node& Add(engine::Node& parent, std::string_view templateText);
 void OpenArc(engine::World& world);
 void OpenDissolve(engine::World& world);
 void OpenMovers(engine::World& world);
+void OpenPublisherSdk(engine::World& world);
 
 }  // namespace emberwick::demo
