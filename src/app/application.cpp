@@ -2,6 +2,7 @@
 
 #include "app/launcher/loader_info.h"
 #include "app/registries.h"
+#include "demo/demos.h"
 #include "engine/device/device.h"
 #include "engine/scene/template.h"
 #include "framework/core/singleton.h"
@@ -45,6 +46,11 @@ void Application::Start(const LaunchOptions& options) {
   engine::AssetCatalogue& assets = m_world->Assets();
   if (!assets.Open(options.contentFolder)) {
     throw std::runtime_error("there is no compiled content in " + options.contentFolder.string());
+  }
+  if (options.demo) {
+    const demo::Demo* chosen = demo::FindDemo(*options.demo);
+    if (!chosen) throw std::runtime_error("there is no demo " + *options.demo);
+    return chosen->open(*m_world);
   }
   for (const std::string_view address : kVitalTemplates) assets.Require<engine::Template>(address);
   m_world->LoadScene(*assets.Require<engine::Template>(kStartScene));

@@ -21,6 +21,8 @@ struct LaunchOptions {
   std::optional<platform::ServerAddress> server;
   // Passwords go to the desktop's keyring when one runs; otherwise, and in tests, they are sealed in the data folder.
   bool desktopKeyring = false;
+  // The demo to open in place of the launcher, with no login and no server; see demo/demos.h.
+  std::optional<std::string> demo;
 };
 
 class Application {

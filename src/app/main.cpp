@@ -1,10 +1,13 @@
 // emberwick: the game in a window.
+#include <fmt/format.h>
+
 #include <chrono>
 #include <csignal>
 #include <thread>
 
 #include "app/application.h"
 #include "app/launcher/launcher_start.h"
+#include "demo/demos.h"
 #include "engine/audio/audio_output.h"
 #include "engine/base/command_line.h"
 #include "engine/base/text.h"
@@ -25,6 +28,7 @@ struct Arguments {
   std::filesystem::path dataFolder = engine::Device::DefaultDataFolder("emberwick");
   platform::ServerAddress server{.routerPort = 30300, .httpPort = 8089};
   engine::WindowOptions window{.title = "Emberwick"};
+  std::optional<std::string> demo;
 };
 
 void ReadServer(const std::string& text, platform::ServerAddress& server) {
@@ -58,8 +62,9 @@ void RunFrames(engine::World& world, engine::Window& window) {
 
 int Play(const Arguments& arguments) {
   app::LaunchOptions options{.dataFolder = arguments.dataFolder, .server = arguments.server, .desktopKeyring = true};
+  options.demo = arguments.demo;
   std::optional<platform::ServerProcess> ownServer;
-  if (arguments.server.host.empty()) ownServer.emplace(arguments.dataFolder / "server");
+  if (arguments.server.host.empty() && !arguments.demo) ownServer.emplace(arguments.dataFolder / "server");
 
   // The server gets ready while the window opens.
   engine::Window window(arguments.window);
@@ -83,6 +88,16 @@ int main(int argc, char** argv) {
   app.add_option("--data", arguments.dataFolder, "Folder for settings and saves")->capture_default_str();
   app.add_option_function<std::string>(
       "--size", [&](const std::string& text) { ReadSize(text, arguments.window); }, "Window size, as WxH");
+  std::string demoNames;
+  for (const demo::Demo& one : demo::Demos()) demoNames += fmt::format("\n  {}: {}", one.name, one.summary);
+  app.add_option_function<std::string>(
+         "--demo",
+         [&](const std::string& name) {
+           if (!demo::FindDemo(name)) throw CLI::ValidationError("--demo", "there is no demo " + name);
+           arguments.demo = name;
+         },
+         "Opens a demo scene instead of the game, without a login or a server:" + demoNames)
+      ->excludes(server);
   if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
 
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopRequested = 1; });

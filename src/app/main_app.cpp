@@ -25,7 +25,7 @@
 #include "game/role/role_player_manager.h"
 #include "game/tips/tips_system_manager.h"
 #include "platform/sdk/sdk_manager.h"
-#include "protocol/legacy/servers.h"
+#include "protocol/legacy/test_records.pb.h"
 #include "protocol/little_endian.h"
 #include "protocol/loopback/message_bridge.h"
 #include "protocol/loopback/message_processer.h"

@@ -1,6 +1,7 @@
 #include "localserver/local_server.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "localserver/client_session.h"
 #include "localserver/game_host.h"
@@ -77,6 +78,14 @@ void LocalServer::WithRole(const std::string& account, const std::function<void(
 
 void LocalServer::Grant(const std::string& account, int32_t itemId, int32_t count) {
   WithRole(account, [=](simserver::SRolePlayer& player) { player.AddItem(itemId, count, false); });
+}
+
+void LocalServer::ConfirmPendingOrders(const std::string& account) {
+  WithRole(account, [this](simserver::SRolePlayer& player) {
+    std::vector<int64_t> orders;
+    for (const simserver::DBPayOrder& order : player.LiveData().PayOrders) orders.push_back(order.OrderId);
+    for (const int64_t order : orders) m_state->host.services.store.Confirm(player, order);
+  });
 }
 
 int LocalServer::ReceivedCount(std::string_view messageName) const {

@@ -64,6 +64,8 @@ class LocalServer {
   // pushes reaches the player if one is in the game. See role_preset.h for the usual changes.
   void WithRole(const std::string& account, const std::function<void(simserver::SRolePlayer&)>& action);
   void Grant(const std::string& account, int32_t itemId, int32_t count);
+  // The store's late confirmation of every order that the role has pending, as when payments were held.
+  void ConfirmPendingOrders(const std::string& account);
 
   // How many messages of a class, such as "C2S_HeroOpen", have arrived from all clients.
   int ReceivedCount(std::string_view messageName) const;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <random>
 
+#include <fmt/format.h>
+
 #include "app/login/login_mgr.h"
 #include "app/scenes/change_map.h"
 #include "app/states/game_state.h"
@@ -16,6 +18,7 @@
 #include "engine/render/display/window.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/save/locally_save_data.h"
+#include "platform/sdk/platform_interface.h"
 #include "simserver/server_context.h"
 
 namespace emberwick::drive {
@@ -45,7 +48,11 @@ GameRun::GameRun(uint64_t seed) : m_seed(seed), m_serverContent(std::make_unique
   });
 }
 
-GameRun::~GameRun() { engine::HttpTransfer::SetWaitHook({}); }
+GameRun::~GameRun() {
+  engine::HttpTransfer::SetWaitHook({});
+  unsetenv("EMBERWICK_SDK_BACKEND");
+  platform::KPlatformInterfaceFactory::Force(std::nullopt);
+}
 
 void GameRun::StartServer() {
   StopServer();
@@ -57,6 +64,28 @@ void GameRun::StartServer() {
                                              .sdkKeys = m_sdkKeys};
   m_server = std::make_unique<localserver::LocalServer>(*m_serverContent, Clock::Main(), settings);
   m_ports = m_server->Ports();
+}
+
+void GameRun::ForceSdkBackEnd(const std::string& name) {
+  // The driver's choice holds in every build; the setting only in development builds.
+  const auto backEnd = platform::KPlatformInterfaceFactory::Parse(name);
+  if (!backEnd) throw Failure("expected sdk=desktop, publisher, channel, android or custom");
+  platform::KPlatformInterfaceFactory::Force(backEnd);
+  std::random_device entropy;
+  const auto key = [&entropy] {
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+  };
+  const std::string web = fmt::format("http://127.0.0.1:{}", m_ports.http);
+  for (const auto& [setting, value] :
+       {std::pair<const char*, std::string>{"EMBERWICK_SDK_BACKEND", name},
+        {"EMBERWICK_PUBLISHER_URL", web + "/api/game"},
+        {"EMBERWICK_PUBLISHER_TIME_URL", web + "/time"},
+        {"EMBERWICK_PUBLISHER_APP_ID", std::to_string(entropy() % 9'000'000 + 1'000'000)},
+        {"EMBERWICK_PUBLISHER_APP_SECRET", key()},
+        {"EMBERWICK_SIGNIN_KEY", key()}}) {
+    setenv(setting, value.c_str(), 1);
+  }
+  StartServer();
 }
 
 void GameRun::KillServer() {
@@ -93,6 +122,15 @@ void GameRun::Launch() {
   engine::Screen::SetSize(m_width, m_height);
   framework::LocalizationManager::Instance().KeyMissed.Add(
       {this, [](std::string_view key) { console::Error(fmt::format("there is no text \"{}\"", key)); }});
+}
+
+void GameRun::LaunchDemo(const std::string& name) {
+  Quit();
+  StopServer();
+  m_application = std::make_unique<app::Application>(app::LaunchOptions{.dataFolder = DataFolder(), .demo = name});
+  engine::Screen::SetSize(m_width, m_height);
+  if (m_application->HasFailed()) throw Failure("there is no demo " + name);
+  Step(2);
 }
 
 void GameRun::Quit() {
@@ -145,8 +183,8 @@ bool GameRun::StepUntil(const std::function<bool()>& condition, double seconds) 
 void GameRun::CheckConsole() {
   std::string unexpected;
   for (auto& [channel, text] : m_console.Take()) {
-    m_lines.push_back(text);
     if (channel == console::Channel::Warning) std::fprintf(stderr, "warning: %s\n", text.c_str());
+    m_logged.push_back(text);
     if (channel != console::Channel::Error) continue;
     const auto allows = [&text = text](const std::string& allowed) { return text.find(allowed) != text.npos; };
     if (std::ranges::none_of(m_allowedErrors, allows)) unexpected += "\n  " + text;

@@ -42,11 +42,15 @@ class GameRun : public Object {
   void Quit();
   // Launches, and steps to the login screen.
   void Boot();
+  // Opens a demo scene in place of the game: no launcher, no login, no server.
+  void LaunchDemo(const std::string& name);
   // Makes the account with kPassword, and its role.
   void PrepareRole(const std::string& account, const localserver::RolePreset& preset);
   // From the login screen until the first scene stands.
   void LogIn(const std::string& account);
 
+  // The game runs this SDK back-end, with fresh keys that game and server share, and the server starts again.
+  void ForceSdkBackEnd(const std::string& name);
   // The server keeps its data and its ports.
   void StopServer() { m_server.reset(); }
   // As if its process were killed: what it would write on its way out is not written.
@@ -67,8 +71,8 @@ class GameRun : public Object {
   void AllowError(std::string text) { m_allowedErrors.push_back(std::move(text)); }
   // Every error so far.
   const std::vector<std::string>& Errors() const { return m_errors; }
-  // Every line of the console so far, of every channel.
-  const std::vector<std::string>& LogLines() const { return m_lines; }
+  // Every line of the log, of game and server alike.
+  const std::vector<std::string>& Logged() const { return m_logged; }
   // The SDK services' signing keys of this run, which the server and the game's settings share.
   const localserver::SdkKeys& SdkKeys() const { return m_sdkKeys; }
 
@@ -95,7 +99,7 @@ class GameRun : public Object {
   console::Capture m_console;
   std::vector<std::string> m_allowedErrors;
   std::vector<std::string> m_errors;
-  std::vector<std::string> m_lines;
+  std::vector<std::string> m_logged;
   localserver::SdkKeys m_sdkKeys;
   std::string m_culture = "en-US";
   localserver::PayOrders m_payOrders = localserver::PayOrders::Settle;

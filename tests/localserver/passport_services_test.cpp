@@ -1,5 +1,8 @@
 // Cherish gifts and the passport as the loopback host answers them: the entry pushes, the chain and the claims, the
 // paid ones through the sandbox store, and seasons that renew at entry.
+#include <cstdlib>
+#include <ctime>
+
 #include "engine/base/files.h"
 #include "localserver/game_host.h"
 #include "localserver/outbox.h"
@@ -225,6 +228,37 @@ TEST_F(PassportServicesTest, ANewSeasonStartsAtEntryAndAPassedOneTakesNoClaim) {
   EXPECT_EQ(data.point(), 0);
   EXPECT_THAT(Statuses(data.rewardinfos()), ElementsAre(Pair(41, 0), Pair(42, 0), Pair(43, 0)));
   EXPECT_EQ(Held(kPassportPoints), 0);
+}
+
+// A role made in Berlin's winter, in local seconds, has its seasons counted in UTC from that very moment: the summer
+// time of the day a season is asked for moves no end by an hour.
+TEST(PassportSeasons, EndAtTheSameUtcTimeAcrossSummerTime) {
+  const char* previous = std::getenv("TZ");
+  const std::string kept = previous ? previous : "";
+  setenv("TZ", "Europe/Berlin", 1);
+  tzset();
+  files::TemporaryFolder folder;
+  Clock clock;
+  clock.StartStepping(kNoon);
+  clock.FollowZone();
+  GameHost host(Content(), clock,
+                ServerSettings{
+                    .dataFolder = folder.Path(), .seed = 1, .passwordStrength = simserver::PasswordStrength::ForTests});
+  simserver::SRolePlayer& player = *host.players.GetPlayerFromDB(host.players.CreatePlayer(7).Id());
+  player.CreateTime("ash");
+  // Seven seasons on, well into the summer.
+  clock.Step(7.0 * kSeason / 1000 + 3600);
+  Play play(player, host);
+  host.services.Enter(play.player);
+  const auto data = PushesOf<live::S2C_GetPassportData>(play.player);
+  ASSERT_EQ(data.size(), 1u);
+  EXPECT_EQ(data[0].passportlist(0).time(), kNoon + 8 * kSeason);
+  if (previous) {
+    setenv("TZ", kept.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 }  // namespace

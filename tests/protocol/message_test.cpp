@@ -5,9 +5,11 @@
 #include "protocol/frame.h"
 #include "protocol/legacy/login.h"
 #include "protocol/legacy/servers.h"
+#include "protocol/legacy/test_records.h"
 #include "protocol/live/heroes.h"
 #include "protocol/live/login.h"
 #include "protocol/live/main_levels.h"
+#include "protocol/test_records.h"
 
 namespace emberwick::protocol {
 namespace {
@@ -92,6 +94,28 @@ TEST(FrameReaderTest, BreaksForGoodOnAnImpossibleLength) {
   reader.Append(EncodeFrame(1, std::string(kMaxFrameLength - 2, 'x')));
   EXPECT_TRUE(reader.Next());
   EXPECT_THROW(EncodeFrame(1, std::string(kMaxFrameLength - 1, 'x')), std::length_error);
+}
+
+// Required fields are written even at zero, a negative id takes ten bytes, and an unknown field comes back out.
+TEST(TestRecords, WriteEveryFieldAndKeepWhatTheyDoNotKnow) {
+  EXPECT_EQ(RoleInfo(0, "", 0).SerializeAsString(), std::string("\x08\x00\x12\x00\x18\x00", 6));
+  EXPECT_EQ(RolePos(0, 0, 0).SerializeAsString(), std::string("\x08\x00\x10\x00\x18\x00", 6));
+  EXPECT_EQ(AccountLogin(1, -1, 0).SerializeAsString().size(), 2u + 11u + 2u);
+  const std::string negative = RoleInfo(-1, "", 0).SerializeAsString();
+  EXPECT_EQ(negative.size(), 1u + 10u + 4u);
+  EXPECT_EQ(negative.substr(0, 11), "\x08" + std::string(9, '\xFF') + "\x01");
+
+  // Field 4, a varint 7, after the three known ones.
+  const std::string received = RoleInfo(42, "Ash", 3).SerializeAsString() + "\x20\x07";
+  legacy::gs2c_role_info role;
+  ASSERT_TRUE(role.ParseFromString(received));
+  EXPECT_EQ(role.roleid(), 42);
+  EXPECT_EQ(role.rolename(), "Ash");
+  EXPECT_EQ(role.level(), 3);
+  EXPECT_EQ(role.SerializeAsString(), received);
+
+  // A body that lacks a required field is refused.
+  EXPECT_FALSE(legacy::gs2c_role_info().ParseFromString(std::string("\x08\x2A", 2)));
 }
 
 }  // namespace

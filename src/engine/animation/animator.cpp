@@ -40,6 +40,20 @@ int Animator::GetInteger(std::string_view name) const {
   return HasParameter(name) ? m_values[m_rig->FindParameter(name)] : 0;
 }
 
+void Animator::SetFloat(std::string_view name, float value) {
+  const auto found = std::ranges::find(m_floats, name, &std::pair<std::string, float>::first);
+  if (found != m_floats.end()) {
+    found->second = value;
+  } else {
+    m_floats.emplace_back(std::string(name), value);
+  }
+}
+
+float Animator::GetFloat(std::string_view name) const {
+  const auto found = std::ranges::find(m_floats, name, &std::pair<std::string, float>::first);
+  return found == m_floats.end() ? 0.f : found->second;
+}
+
 bool Animator::Play(std::string_view state, float normalizedTime) {
   const int index = m_rig ? m_rig->FindState(state) : -1;
   if (index < 0) return false;

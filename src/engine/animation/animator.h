@@ -34,6 +34,9 @@ class Animator : public PoseSource {
   bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
   void SetInteger(std::string_view name, int value);
   int GetInteger(std::string_view name) const;
+  // Values such as a walk's speed, kept for whoever reads them; the states' conditions test only flags and integers.
+  void SetFloat(std::string_view name, float value);
+  float GetFloat(std::string_view name) const;
 
   float Speed() const { return m_speed; }
   void SetSpeed(float speed) { m_speed = speed; }
@@ -84,6 +87,7 @@ class Animator : public PoseSource {
 
   RigPtr m_rig;
   std::vector<int> m_values;
+  std::vector<std::pair<std::string, float>> m_floats;
   Playback m_current;
   Playback m_previous;
   float m_fadeLeft = 0;  // Seconds in which the previous state still shows.

@@ -46,11 +46,21 @@ int64_t Clock::UtcTicks() const {
 }
 
 int Clock::UtcOffsetSeconds() const {
-  if (m_stepped) return m_steppedOffsetSeconds;
-  const std::time_t now = std::time(nullptr);
+  return UtcOffsetSecondsAt(m_stepped ? UtcSeconds() : static_cast<int64_t>(std::time(nullptr)));
+}
+
+int Clock::UtcOffsetSecondsAt(int64_t utcSeconds) const {
+  if (m_stepped && !m_followsZone) return m_steppedOffsetSeconds;
+  const auto when = static_cast<std::time_t>(utcSeconds);
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&when, &local);
   return static_cast<int>(local.tm_gmtoff);
+}
+
+int64_t Clock::LocalToUtcSeconds(int64_t localSeconds) const {
+  // The offset near that time first, then the offset at the time that it gives, which is right across a change.
+  const int64_t guess = localSeconds - UtcOffsetSecondsAt(localSeconds);
+  return localSeconds - UtcOffsetSecondsAt(guess);
 }
 
 int64_t Clock::NewUniqueId() { return m_lastUniqueId = std::max(m_lastUniqueId + 1, LocalTicks()); }

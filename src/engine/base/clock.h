@@ -24,6 +24,9 @@ class Clock {
   void StartStepping(int64_t utcMilliseconds, int utcOffsetSeconds = 0);
   void Step(double seconds);
   bool IsStepped() const { return m_stepped; }
+  // A stepped clock's local time follows the system's zone at the time it stands at, summer time included, as a
+  // device's would, instead of its fixed offset.
+  void FollowZone() { m_followsZone = true; }
 
   // Takes the real time since the last call as the new frame's length.
   void BeginFrame();
@@ -47,6 +50,11 @@ class Clock {
   int64_t UtcMilliseconds() const { return (UtcTicks() - kUnixEpochTicks) / kTicksPerMillisecond; }
   int64_t UtcSeconds() const { return UtcMilliseconds() / 1000; }
   int UtcOffsetSeconds() const;
+  // The offset that the zone had, or will have, at that time; a stepped clock that does not follow the zone keeps its
+  // own.
+  int UtcOffsetSecondsAt(int64_t utcSeconds) const;
+  // A time written in local seconds since 1970, back in UTC with the offset of its own day, not today's.
+  int64_t LocalToUtcSeconds(int64_t localSeconds) const;
 
   // The local ticks, raised where needed so that each id is greater than the one before.
   int64_t NewUniqueId();
@@ -59,6 +67,7 @@ class Clock {
   int64_t m_steppedTicks = 0;
   int64_t m_steppedOriginTicks = 0;
   int m_steppedOffsetSeconds = 0;
+  bool m_followsZone = false;
 
   int64_t m_frameStartTicks = 0;
   int64_t m_frameCount = 0;

@@ -1,6 +1,7 @@
 #include "engine/base/maths.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace emberwick {
 namespace {
@@ -76,6 +77,48 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
 Mat4 ComposeMatrix(Vec3 position, const Quat& rotation, Vec3 scale) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
   return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
+}
+
+float DeltaAngle(float from, float to) {
+  float delta = std::fmod(to - from, 360.f);
+  if (delta > 180) delta -= 360;
+  if (delta <= -180) delta += 360;
+  return delta;
+}
+
+float ExponentialDamp(float remaining, float dampTime, float deltaTime) {
+  if (dampTime <= 0) return remaining;
+  if (deltaTime <= 0) return 0;
+  constexpr float kLeftAfterDampTime = 0.01f;
+  return remaining * (1 - std::pow(kLeftAfterDampTime, deltaTime / dampTime));
+}
+
+Vec3 ExponentialDamp(Vec3 remaining, float dampTime, float deltaTime) {
+  return {ExponentialDamp(remaining.x, dampTime, deltaTime), ExponentialDamp(remaining.y, dampTime, deltaTime),
+          ExponentialDamp(remaining.z, dampTime, deltaTime)};
+}
+
+float DampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+  const float goal = current + DeltaAngle(current, target);
+  if (deltaTime <= 0) return current;
+  if (smoothTime <= 0) {
+    velocity = 0;
+    return goal;
+  }
+  // A critically damped spring, stepped with a rational approximation of its exponential.
+  const float omega = 2 / smoothTime;
+  const float x = omega * deltaTime;
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float offset = current - goal;
+  const float temp = (velocity + omega * offset) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  float result = goal + (offset + temp) * decay;
+  // No overshoot past the goal.
+  if ((goal - current > 0) == (result > goal)) {
+    result = goal;
+    velocity = 0;
+  }
+  return result;
 }
 
 }  // namespace emberwick

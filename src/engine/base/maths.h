@@ -101,4 +101,14 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
 Mat4 ComposeMatrix(Vec3 position, const Quat& rotation, Vec3 scale);
 
+// The shorter way from one angle to another, in degrees: within -180..180.
+float DeltaAngle(float from, float to);
+// How much of `remaining` exponential damping covers in `deltaTime`: after `dampTime` seconds 99% of the way is
+// gone, whatever the frames. A damp time of 0 or less covers all of it at once.
+float ExponentialDamp(float remaining, float dampTime, float deltaTime);
+Vec3 ExponentialDamp(Vec3 remaining, float dampTime, float deltaTime);
+// Eases an angle toward a target along the shorter way, as a critically damped spring that settles in about
+// `smoothTime`; `velocity`, in degrees per second, is carried from call to call.
+float DampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime);
+
 }  // namespace emberwick

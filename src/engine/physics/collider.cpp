@@ -14,7 +14,10 @@ Volume Collider::WorldVolume() const {
   return volume;
 }
 
-void Collider::Describe(Fields& fields) { fields.Add("center", m_center); }
+void Collider::Describe(Fields& fields) {
+  fields.Add("center", m_center);
+  fields.Add("solid", m_solid);
+}
 
 void Collider::OnEnabled() { Physics::Instance().Add(*this); }
 

@@ -33,6 +33,10 @@ class Collider : public Component {
   const Vec3& Center() const { return m_center; }
   void SetCenter(const Vec3& center) { m_center = center; }
 
+  // A solid collider is ground or wall for a character mover; every collider is a trigger all the same.
+  bool IsSolid() const { return m_solid; }
+  void SetSolid(bool solid) { m_solid = solid; }
+
   Volume WorldVolume() const;
 
   void Describe(Fields& fields) override;
@@ -55,6 +59,7 @@ class Collider : public Component {
   bool Listens() const { return m_onEnter || m_onStay || m_onExit; }
 
   Vec3 m_center{0.f};
+  bool m_solid = false;
   LayerMask m_contactLayers = kAllLayers;
   Listener m_onEnter;
   Listener m_onStay;

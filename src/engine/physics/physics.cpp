@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include "engine/physics/character_mover.h"
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
@@ -38,6 +40,17 @@ std::optional<RayHit> Physics::Raycast(const Vec3& origin, const Vec3& direction
     nearest = RayHit{collider, origin + heading * *distance, *distance};
   }
   return nearest;
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, LayerMask layers,
+                                              bool solidOnly) const {
+  const Volume sphere{.center = center, .radius = radius};
+  std::vector<Collider*> found;
+  for (Collider* collider : m_colliders) {
+    if (!(layers & MaskOf(collider->GetNode()->Layer())) || (solidOnly && !collider->IsSolid())) continue;
+    if (Overlap(sphere, collider->WorldVolume())) found.push_back(collider);
+  }
+  return found;
 }
 
 void Physics::Add(Collider& collider) {
@@ -107,7 +120,7 @@ void Physics::Report(const Watch& watch) {
 }
 
 void RegisterPhysicsComponents(ComponentRegistry& registry) {
-  registry.Add<SphereCollider, BoxCollider, CapsuleCollider>();
+  registry.Add<SphereCollider, BoxCollider, CapsuleCollider, CharacterMover>();
 }
 
 }  // namespace emberwick::engine

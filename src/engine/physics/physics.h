@@ -27,6 +27,10 @@ class Physics final : public Object {
   std::optional<RayHit> Raycast(const Vec3& origin, const Vec3& direction,
                                 float maxDistance = std::numeric_limits<float>::max(),
                                 LayerMask layers = kAllLayers) const;
+  // The enabled colliders on the given layers that a sphere touches, in the order they were enabled; with
+  // `solidOnly`, only the solid ones.
+  std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask layers = kAllLayers,
+                                       bool solidOnly = false) const;
 
  private:
   friend class Collider;

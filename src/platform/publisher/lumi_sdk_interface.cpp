@@ -12,6 +12,7 @@
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/hints/ui_common_hint.h"
 #include "platform/publisher/lumi.h"
+#include "platform/publisher/ui/lumi_panel.h"
 #include "platform/sdk/platform_listener.h"
 
 namespace emberwick::platform::publisher {
@@ -19,6 +20,15 @@ namespace {
 
 constexpr std::string_view kRunPlatform = "LinuxPlayer";
 constexpr std::string_view kPayError = "请求SDK支付出错";
+
+// The SDK speaks the language that the game was set to.
+SystemLanguage GameLanguage() {
+  switch (framework::LocalizationManager::Instance().CureentLanguage()) {
+    case framework::ELanguageType::zh_cn: return SystemLanguage::ChineseSimplified;
+    case framework::ELanguageType::zh_tra: return SystemLanguage::ChineseTraditional;
+    default: return SystemLanguage::English;
+  }
+}
 
 int WholeNumber(const std::string& text) {
   int value = 0;
@@ -38,6 +48,14 @@ void KLumiSDKInterface::OnInit() {
       deployment.appId, deployment.appSecret, deployment.baseUrl, kGameId, "zh-CN", StandaloneSettings{.pubCid = "9"},
       AndroidSettings{.pubCid = "6", .webClientId = deployment.Android.webClientId}, iOSSettings{.pubCid = "1"});
   lumi.Settings.timeUrl = deployment.timeUrl;
+  lumi.SetLanguage(GameLanguage());
+  // The kit's screens stand behind the SDK's view root.
+  if (!LumiView::Existing()) {
+    engine::Node* root = engine::Node::Create(std::string(LumiView::kObjectName));
+    root->MakePersistent();
+    root->AddComponent<LumiKitView>();
+  }
+  PaymentView::OnPaymentMethod.Add({this, [](int payType) { Lumi::Instance().CreateOrderByType(payType); }});
   lumi.OnLoginSuccess.Add({this, &KLumiSDKInterface::OnLoginSuccess});
   lumi.OnLogout.Add({this, &KLumiSDKInterface::OnLogout});
 }

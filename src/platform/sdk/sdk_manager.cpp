@@ -120,7 +120,7 @@ void KSDKManager::SetResExtracting(bool state) {
   if (auto* android = dynamic_cast<KAndroidInterface*>(&Interface())) android->SetResExtracting(state);
 }
 
-bool KSDKManager::HasOwnLogin() const {
+bool KSDKManager::HasPlatformLogin() const {
   const KPlatformInterface& sdk = Interface();
   return !dynamic_cast<const KWindowInterface*>(&sdk) && !dynamic_cast<const KCustomInterface*>(&sdk);
 }

@@ -29,7 +29,8 @@ int64_t SPassport::SeasonStartMs() const {
   const Clock& clock = m_player.Context().clock;
   const int64_t created = m_player.GetRoleData().CreateTime;  // Local seconds.
   if (created <= 0) return clock.UtcMilliseconds();
-  return (created - clock.UtcOffsetSeconds()) * 1000;
+  // With the offset of the day it was made: summer time since then moves no season.
+  return clock.LocalToUtcSeconds(created) * 1000;
 }
 
 int32_t SPassport::Season() const {

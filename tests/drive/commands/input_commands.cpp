@@ -1,13 +1,27 @@
 // What a player does with a finger and a keyboard.
 #include "drive/commands/vocabulary.h"
 #include "drive/widgets.h"
+#include "engine/render/display/input.h"
 
 namespace emberwick::engine {
 
 // Found through the enumeration's namespace.
 static EnumNames<Key> NamesOf(Key) {
-  return {{"backspace", Key::Backspace}, {"enter", Key::Enter}, {"escape", Key::Escape}, {"left", Key::Left},
-          {"right", Key::Right},         {"home", Key::Home},   {"end", Key::End}};
+  return {{"backspace", Key::Backspace},
+          {"enter", Key::Enter},
+          {"escape", Key::Escape},
+          {"left", Key::Left},
+          {"right", Key::Right},
+          {"up", Key::Up},
+          {"down", Key::Down},
+          {"home", Key::Home},
+          {"end", Key::End},
+          {"space", Key::Space},
+          {"shift", Key::Shift},
+          {"w", Key::W},
+          {"a", Key::A},
+          {"s", Key::S},
+          {"d", Key::D}};
 }
 
 }  // namespace emberwick::engine
@@ -65,6 +79,14 @@ void AddInputCommands(Vocabulary& words) {
     journey.Hand().Wheel(journey.Hand().Aim(line.Word(1)), line.WordAs<float>(2));
   };
   commands["key"] = [](Journey& journey, const Outline& line) { journey.Hand().PressKey(line.WordAs<engine::Key>(1)); };
+  // "hold-key KEY SECONDS": down for that long, frames running, then up.
+  commands["hold-key"] = [](Journey& journey, const Outline& line) {
+    const auto key = line.WordAs<engine::Key>(1);
+    engine::Input::Instance().Push({.type = engine::InputEvent::Type::KeyDown, .key = key});
+    journey.Run().StepSeconds(line.WordAs<double>(2));
+    engine::Input::Instance().Push({.type = engine::InputEvent::Type::KeyUp, .key = key});
+    journey.Run().Step();
+  };
 
   words.AddNumber("reachable", [](Journey&, const std::string& path) {
     engine::Node* widget = FindWidget(path);

@@ -1,4 +1,8 @@
 // Starting and stopping the game and its server, and what surrounds them: roles, the clock, the screen.
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
 #include "drive/commands/vocabulary.h"
 #include "drive/facts.h"
 #include "drive/kit_gallery.h"
@@ -49,9 +53,11 @@ bool ReadPayOrders(GameRun& run, const Outline& line) {
 }
 
 void Start(Journey& journey, const Outline& line) {
-  line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders"});
+  line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders", "sdk"});
   GameRun& run = journey.Run();
   if (const std::string* culture = line.Find("culture")) run.SetCulture(*culture);
+  if (const std::string* sdk = line.Find("sdk")) run.ForceSdkBackEnd(*sdk);
+  if (line.Word(1) == "demo") return run.LaunchDemo(std::string(line.Word(2)));
   if (ReadPayOrders(run, line)) run.StartServer();
   if (line.Word(1) != "as") return run.Boot();
 
@@ -78,7 +84,11 @@ void Server(Journey& journey, const Outline& line) {
   if (action == "stop") return run.StopServer();
   if (action == "start") return run.StartServer();
   if (action == "freeze" || action == "thaw") return run.SetServerFrozen(action == "freeze");
-  throw Failure("expected maintenance, drop, stop, start, freeze or thaw");
+  if (action == "confirm-orders") {
+    run.Server().ConfirmPendingOrders(run.Account());
+    return run.Step(3);
+  }
+  throw Failure("expected maintenance, drop, stop, start, freeze, thaw or confirm-orders");
 }
 
 void Size(Journey& journey, const Outline& line) {
@@ -149,6 +159,16 @@ void AddRunCommands(Vocabulary& words) {
     journey.Run().Step(3);
   };
   commands["skip"] = [](Journey& journey, const Outline& line) { Clock::Main().Step(line.WordAs<double>(1)); };
+  // The device's zone from now on, for the game and its server alike, with summer time as the stepped clock moves.
+  commands["zone"] = [](Journey& journey, const Outline& line) {
+    const std::string zone(line.Word(1));
+    if (!std::filesystem::exists(std::filesystem::path("/usr/share/zoneinfo") / zone)) {
+      throw Failure(fmt::format("no zone \"{}\"", zone));
+    }
+    setenv("TZ", zone.c_str(), 1);
+    tzset();
+    Clock::Main().FollowZone();
+  };
   commands["language"] = [](Journey& journey, const Outline& line) {
     const auto language = LocalizationManager::GetLanguage(line.Word(1));
     LocalizationManager::Instance().ChangeLanguage(language);

@@ -14,6 +14,7 @@ const Vocabulary& Vocabulary::Standard() {
     AddSdkCommands(words);
     AddEnduranceCommands(words);
     AddRoleProbes(words);
+    AddDemoCommands(words);
     return words;
   }();
   return standard;

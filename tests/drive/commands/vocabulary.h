@@ -18,6 +18,7 @@ void AddRunCommands(Vocabulary& words);
 void AddSdkCommands(Vocabulary& words);
 void AddEnduranceCommands(Vocabulary& words);
 void AddRoleProbes(Vocabulary& words);
+void AddDemoCommands(Vocabulary& words);
 
 // The role of that name in roles.txt, with the line's own changes.
 localserver::RolePreset NamedRole(std::string_view name, const Outline& changes);

@@ -54,6 +54,19 @@ TEST_F(AnimatorTest, ParametersChooseStatesAndEventsComeOncePerPass) {
   EXPECT_EQ(animator->ClipLength("heavy"), 0);
 }
 
+TEST_F(AnimatorTest, FloatValuesAreKeptByNameAndChooseNoState) {
+  world.StepSeconds(0.5);
+  EXPECT_EQ(animator->GetFloat("Speed"), 0.f);
+  animator->SetFloat("Speed", 2.5f);
+  animator->SetFloat("MotionSpeed", 1);
+  animator->SetFloat("Speed", 3.25f);
+  world.StepFrames();
+  EXPECT_EQ(animator->GetFloat("Speed"), 3.25f);
+  EXPECT_EQ(animator->GetFloat("MotionSpeed"), 1.f);
+  EXPECT_EQ(animator->CurrentState().name, "idle");
+  EXPECT_GT(animator->CurrentState().normalizedTime, 0.f);
+}
+
 TEST_F(AnimatorTest, AFlagThatDropsAndRisesWithinAFrameSwingsAgain) {
   animator->SetBool("skill", true);
   world.StepSeconds(1);

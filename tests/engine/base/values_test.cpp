@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/clock.h"
@@ -132,6 +136,68 @@ TEST(Clock, StepsEveryKindOfTimeTogether) {
   EXPECT_EQ(clock.LocalTicks() - clock.UtcTicks(), 3600 * Clock::kTicksPerSecond);
   const int64_t id = clock.NewUniqueId();
   EXPECT_GT(clock.NewUniqueId(), id);
+}
+
+// Berlin is an hour ahead in January and two in July; Kolkata five and a half all year.
+TEST(Clock, AFollowingSteppedClockKeepsTheZoneOfTheTimeItStandsAt) {
+  const char* previous = std::getenv("TZ");
+  const std::string kept = previous ? previous : "";
+  constexpr int64_t kJanuaryNoon = 1'767'614'400'000, kJulyNoon = 1'783'080'000'000;
+  const struct {
+    const char* zone;
+    int64_t at;
+    int offset;
+  } kCases[] = {{"Europe/Berlin", kJanuaryNoon, 3600},
+                {"Europe/Berlin", kJulyNoon, 7200},
+                {"Asia/Kolkata", kJulyNoon, 19800},
+                {"UTC", kJulyNoon, 0}};
+  for (const auto& one : kCases) {
+    setenv("TZ", one.zone, 1);
+    tzset();
+    Clock clock;
+    clock.StartStepping(one.at);
+    EXPECT_EQ(clock.UtcOffsetSeconds(), 0) << "a stepped clock keeps its own offset until told to follow";
+    clock.FollowZone();
+    EXPECT_EQ(clock.UtcOffsetSeconds(), one.offset) << one.zone << " " << one.at;
+  }
+  // Half a year on, the same clock has moved into summer time.
+  setenv("TZ", "Europe/Berlin", 1);
+  tzset();
+  Clock clock;
+  clock.StartStepping(kJanuaryNoon);
+  clock.FollowZone();
+  clock.Step(static_cast<double>(kJulyNoon - kJanuaryNoon) / 1000);
+  EXPECT_EQ(clock.UtcOffsetSeconds(), 7200);
+  if (previous) {
+    setenv("TZ", kept.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+}
+
+TEST(Maths, DampingCoversTheSameWayWhateverTheFramesAndTurnsTheShorterWay) {
+  EXPECT_NEAR(ExponentialDamp(10.f, 1, 1), 9.9f, 1e-4f);
+  const float first = ExponentialDamp(10.f, 1, 0.5f);
+  EXPECT_NEAR(first + ExponentialDamp(10.f - first, 1, 0.5f), 9.9f, 1e-4f);
+  EXPECT_EQ(ExponentialDamp(10.f, 0, 0.1f), 10.f);
+  EXPECT_EQ(ExponentialDamp(10.f, 1, 0), 0.f);
+  EXPECT_NEAR(ExponentialDamp(Vec3{10, -20, 0}, 1, 1).y, -19.8f, 1e-4f);
+
+  for (const auto& [from, to, delta] : {std::tuple{350.f, 10.f, 20.f}, std::tuple{10.f, 350.f, -20.f},
+                                        std::tuple{0.f, 180.f, 180.f}, std::tuple{-720.f, 90.f, 90.f}}) {
+    EXPECT_NEAR(DeltaAngle(from, to), delta, 1e-4f) << from << " " << to;
+  }
+  // From 350 toward 10 the angle rises past 360 and settles at 370 without overshooting it.
+  float angle = 350, velocity = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    const float before = angle;
+    angle = DampAngle(angle, 10, velocity, 0.12f, 1 / 60.f);
+    ASSERT_GE(angle, before);
+    ASSERT_LE(angle, 370.f);
+  }
+  EXPECT_NEAR(angle, 370.f, 0.01f);
+  EXPECT_EQ(DampAngle(45, 90, velocity, 0, 0.02f), 90.f);
 }
 
 TEST(Random, RepeatsForASeedAndStaysInRange) {

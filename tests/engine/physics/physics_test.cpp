@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include "engine/physics/character_mover.h"
+
 #include "support/world_test.h"
 
 namespace emberwick::engine {
@@ -79,6 +81,56 @@ TEST_F(PhysicsTest, ShapesFollowScaleAndLayersFilterContactsAndRays) {
   EXPECT_NEAR(physics.Raycast(kZero, {2, 0, 0}).value().point.x, 2.5, 0.01);
   EXPECT_EQ(physics.Raycast(kZero, kRight, 10, MaskOf(3)).value().collider, b);
   EXPECT_FALSE(physics.Raycast(kZero, kRight, 2));
+}
+
+TEST_F(PhysicsTest, ASphereFindsTheCollidersOfItsLayersAndSolidOnesAlone) {
+  Collider* a = Body("a", 3);
+  Collider* b = Body("b", 4);
+  b->GetNode()->SetLayer(3);
+  b->SetSolid(true);
+  const Physics& physics = Physics::Instance();
+  EXPECT_EQ(physics.OverlapSphere({3.5f, 0, 0}, 0.5f), (std::vector<Collider*>{a, b}));
+  EXPECT_EQ(physics.OverlapSphere({3.5f, 0, 0}, 0.5f, MaskOf(3)), std::vector<Collider*>{b});
+  EXPECT_EQ(physics.OverlapSphere({3.5f, 0, 0}, 0.5f, kAllLayers, true), std::vector<Collider*>{b});
+  EXPECT_TRUE(physics.OverlapSphere({0, 0, 0}, 1).empty());
+}
+
+// A slab whose top is at y 0 on layer 2, solid or not.
+BoxCollider* Slab(bool solid, int layer = 2) {
+  Node* node = Node::Create("slab");
+  node->SetLayer(layer);
+  node->SetPosition({0, -0.5f, 0});
+  auto* slab = node->AddComponent<BoxCollider>();
+  slab->SetSize({10, 1, 10});
+  slab->SetSolid(solid);
+  return slab;
+}
+
+TEST_F(PhysicsTest, ACharacterMoverStandsOnSolidGroundOfItsLayersAndFallsOffItsEdge) {
+  Slab(true);
+  auto* mover = Node::Create("walker")->AddComponent<CharacterMover>();
+  mover->SetGroundLayers(MaskOf(2));
+  mover->GetNode()->SetPosition({0, 1, 0});
+  EXPECT_FALSE(mover->CheckGround());
+  mover->Move({0, -0.8f, 0});
+  EXPECT_FALSE(mover->IsGrounded());
+  mover->Move({1, -0.5f, 0});
+  EXPECT_EQ(mover->GetNode()->Position(), Vec3(1, 0, 0));
+  EXPECT_TRUE(mover->IsGrounded());
+  // Past the edge nothing holds it.
+  mover->Move({6, -0.1f, 0});
+  EXPECT_FALSE(mover->IsGrounded());
+  mover->Move({0, -1, 0});
+  EXPECT_NEAR(mover->GetNode()->Position().y, -1.1f, 1e-5f);
+
+  // A slab that is only a trigger, or on another layer, is no ground.
+  for (const auto& [solid, layer] : {std::pair{false, 2}, std::pair{true, 4}}) {
+    Slab(solid, layer)->GetNode()->SetPosition({20, -0.5f, 0});
+    mover->GetNode()->SetPosition({20, 0.2f, 0});
+    mover->Move({0, -0.5f, 0});
+    EXPECT_FALSE(mover->IsGrounded()) << solid << " " << layer;
+    EXPECT_NEAR(mover->GetNode()->Position().y, -0.3f, 1e-5f);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "engine/render/display/input.h"
 #include "engine/render/display/screen.h"
 #include "engine/render/follow_camera.h"
+#include "engine/render/line_drawer.h"
+#include "engine/render/orbit_camera.h"
 #include "engine/render/render_components.h"
+#include "engine/render/shapes/mesh_builder.h"
 #include "engine/scene/template.h"
 #include "support/world_test.h"
 
@@ -54,6 +57,48 @@ Scene
   EXPECT_LT(Distance(eye.Position(), {9, 10, 5}), 1e-2);
 }
 
+TEST_F(CameraTest, AnOrbitKeepsItsDistanceAndLooksAtItsTargetFromItsAngles) {
+  Node* target = Node::Create("target");
+  target->SetPosition({1, 0, 2});
+  auto* orbit = Node::Create("eye")->AddComponent<OrbitCamera>();
+  orbit->SetTarget(target);
+  orbit->SetDistance(3);
+  orbit->SetTargetOffset({0, 1, 0});
+  const Vec3 focus{1, 1, 2};
+  const struct {
+    float pitch, yaw;
+    Vec3 place;
+  } kCases[] = {{0, 0, {1, 1, -1}}, {0, 90, {-2, 1, 2}}, {90, 0, {1, 4, 2}}};
+  for (const auto& one : kCases) {
+    orbit->SetAngles(one.pitch, one.yaw);
+    world.StepFrames();
+    const Node& eye = *orbit->GetNode();
+    EXPECT_LT(Distance(eye.Position(), one.place), 1e-4f) << one.pitch << " " << one.yaw;
+    EXPECT_LT(Distance(eye.Position() + eye.Forward() * 3.f, focus), 1e-4f);
+  }
+  // It follows the target as it moves.
+  target->SetPosition({5, 0, 2});
+  world.StepFrames();
+  EXPECT_NEAR(orbit->GetNode()->Position().x, 5, 1e-4f);
+}
+
+TEST_F(CameraTest, ALineDrawerMakesOnePieceForEachStepBetweenDistinctPoints) {
+  auto* line = Node::Create("line")->AddComponent<LineDrawer>();
+  auto* renderer = line->GetNode()->GetComponent<MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_TRUE(renderer->GetMesh()->vertices.empty());
+  line->SetWidth(0.1f);
+  line->SetPoints({{0, 0, 0}, {0, 0, 0}, {4, 0, 0}, {4, 3, 0}});
+  const Mesh& mesh = *renderer->GetMesh();
+  const size_t perPiece = BuildMesh(Outline::Parse("box size=1"), nullptr).vertices.size();
+  EXPECT_EQ(mesh.vertices.size(), 2 * perPiece);
+  EXPECT_NEAR(mesh.bounds.min.x, -0.05f, 1e-4f);
+  EXPECT_NEAR(mesh.bounds.max.x, 4.05f, 1e-4f);
+  EXPECT_NEAR(mesh.bounds.max.y, 3.05f, 1e-4f);
+  line->SetPoints({});
+  EXPECT_TRUE(renderer->GetMesh()->vertices.empty());
+}
+
 using InputTest = WorldTest;
 
 TEST_F(InputTest, AnEventShowsForOneFrameAndWhatItHoldsStays) {
@@ -67,6 +112,42 @@ TEST_F(InputTest, AnEventShowsForOneFrameAndWhatItHoldsStays) {
   EXPECT_TRUE(input.Events().empty());
   EXPECT_TRUE(input.IsPointerHeld() && input.IsKeyHeld(Key::Z));
   EXPECT_EQ(input.PointerPosition(), Vec2(3, 4));
+}
+
+TEST_F(InputTest, HeldKeysMakeAxesAndThePointerItsDeltaForTheFrame) {
+  Input& input = Input::Instance();
+  const struct {
+    std::vector<Key> held;
+    float horizontal, vertical;
+  } kCases[] = {{{}, 0, 0},
+                {{Key::W}, 0, 1},
+                {{Key::Down, Key::D}, 1, -1},
+                {{Key::A, Key::Right}, 0, 0},
+                {{Key::Left, Key::S, Key::W}, -1, 0}};
+  for (const auto& one : kCases) {
+    for (const Key key : {Key::A, Key::D, Key::W, Key::S, Key::Left, Key::Right, Key::Up, Key::Down}) {
+      input.Push({.type = InputEvent::Type::KeyUp, .key = key});
+    }
+    for (const Key key : one.held) input.Push({.type = InputEvent::Type::KeyDown, .key = key});
+    world.StepFrames();
+    EXPECT_EQ(input.HorizontalAxis(), one.horizontal);
+    EXPECT_EQ(input.VerticalAxis(), one.vertical);
+  }
+
+  // Without a motion of its own an event moves by its position; a locked cursor reports only its motion.
+  input.Push({.type = InputEvent::Type::PointerMove, .position = {10, 10}});
+  world.StepFrames();
+  input.Push({.type = InputEvent::Type::PointerMove, .position = {14, 7}});
+  input.Push({.type = InputEvent::Type::PointerMove, .position = {20, 7}});
+  world.StepFrames();
+  EXPECT_EQ(input.PointerDelta(), Vec2(10, -3));
+  input.SetCursorLocked(true);
+  input.Push({.type = InputEvent::Type::PointerMove, .position = {20, 7}, .motion = {-5, 2}});
+  world.StepFrames();
+  EXPECT_EQ(input.PointerDelta(), Vec2(-5, 2));
+  EXPECT_TRUE(input.IsCursorLocked());
+  world.StepFrames();
+  EXPECT_EQ(input.PointerDelta(), Vec2(0, 0));
 }
 
 }  // namespace

@@ -110,6 +110,34 @@ TEST_F(DrawingTest, CopiesOfAMeshTakeOneDrawCallYetTintAndFlashAlone) {
   EXPECT_EQ(window.DrawCalls(), 1);
 }
 
+// A white box that fills the picture, over the black behind it.
+TEST_F(DrawingTest, ADissolvingMeshLetsMoreOfWhatIsBehindItThroughAsItsValueRises) {
+  AddCamera();
+  auto* box = Make("Box pos=20,20,0\n  +MeshRenderer\n    box size=40 glow=1")->GetComponent<MeshRenderer>();
+  const auto whitePixels = [&] {
+    const Bitmap picture = window.Capture();
+    int white = 0;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        const uint8_t* pixel = picture.At(x, y);
+        white += pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255 ? 1 : 0;
+      }
+    }
+    return white;
+  };
+  std::vector<int> shown;
+  for (const float dissolve : {0.f, 0.3f, 0.7f, 1.f, 2.f}) {
+    box->SetDissolve(dissolve);
+    shown.push_back(whitePixels());
+  }
+  EXPECT_EQ(box->Dissolve(), 1.f);
+  EXPECT_EQ(shown.front(), 1600);
+  EXPECT_GT(shown[1], shown[2]);
+  EXPECT_LT(shown[1], 1600);
+  EXPECT_GT(shown[2], 0);
+  EXPECT_EQ(shown[3], 0);
+}
+
 TEST_F(DrawingTest, CombinedSceneryLooksTheSameAndWhatIsOutOfViewIsNotDrawn) {
   Camera* camera = AddCamera();
   Node* scenery = Make(R"(

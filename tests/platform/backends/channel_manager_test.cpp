@@ -70,7 +70,7 @@ TEST_F(ChannelManagerTest, AVerifiedChannelLoginComposesTheAccountAndAsksForTheR
   framework::ActionList::Instance().Update();
   EXPECT_THAT(heard, testing::ElementsAre("3100_@7_@u1 t1"));
   EXPECT_THAT(channel->functions, testing::ElementsAre(ChannelSdk::kRealNameFunction));
-  EXPECT_TRUE(sdk.HasOwnLogin());
+  EXPECT_TRUE(sdk.HasPlatformLogin());
 }
 
 }  // namespace

@@ -44,7 +44,10 @@ void UILoginPanelView::OnInit() {
 
 void UILoginPanelView::OnShow() {
   SetActive(GetObject("SDKPop"), true);
-  SetActive(GetObject("SDKLoginBtn"), platform::KSDKManager::Instance().HasOwnLogin());
+  // A back-end with a login of its own replaces the typed one.
+  const bool platformLogin = platform::KSDKManager::Instance().HasPlatformLogin();
+  SetActive(GetObject("SDKLoginBtn"), platformLogin);
+  SetActive(GetObject("Form"), !platformLogin);
   SetActive(GetObject("AccountPop"), false);
   SetActive(GetObject("Age"), LocalizationManager::Instance().CureentLanguage() == framework::ELanguageType::zh_cn);
 }

@@ -25,6 +25,7 @@ struct InputEvent {
   Vec2 position{0, 0};  // Pointer and wheel: screen pixels from the bottom left.
   float wheel = 0;      // Notches; positive away from the player.
   Key key = Key::None;  // A held key repeats its KeyDown.
+  Vec2 motion{0, 0};    // PointerMove: how far it went, in pixels; with the cursor locked only this moves.
   // Text: what was typed or pasted. Composition: what an input method shows so far, replacing the last one.
   std::string text{};
 };
@@ -45,6 +46,15 @@ class Input : public Object {
   // Whether this frame has such an event.
   bool Has(InputEvent::Type type) const;
   bool WasKeyPressed(Key key) const;
+  // The held keys as a stick, each -1, 0 or 1: A, D and the side arrows; S, W and the up and down arrows.
+  float HorizontalAxis() const;
+  float VerticalAxis() const;
+  // How far the pointer moved this frame, in pixels, y up.
+  Vec2 PointerDelta() const { return m_pointerDelta; }
+
+  // A locked cursor is hidden and kept in the window, and then only its motion counts.
+  void SetCursorLocked(bool locked) { m_cursorLocked = locked; }
+  bool IsCursorLocked() const { return m_cursorLocked; }
 
   // While a text field has the focus the window accepts typing, and opens the input method beside the caret.
   void StartTyping(Vec2 caretOnScreen);
@@ -60,9 +70,11 @@ class Input : public Object {
   std::vector<InputEvent> m_events;
   Vec2 m_pointer{0, 0};
   Vec2 m_caret{0, 0};
+  Vec2 m_pointerDelta{0, 0};
   uint64_t m_heldKeys = 0;
   bool m_pointerHeld = false;
   bool m_typing = false;
+  bool m_cursorLocked = false;
 };
 
 }  // namespace emberwick::engine

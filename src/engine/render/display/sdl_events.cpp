@@ -60,7 +60,11 @@ std::optional<InputEvent> TranslateEvent(const SDL_Event& event, float pixelsPer
       if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
       return pointer(event.type == SDL_MOUSEBUTTONUP ? Type::PointerUp : Type::PointerDown, event.button.x,
                      event.button.y);
-    case SDL_MOUSEMOTION: return pointer(Type::PointerMove, event.motion.x, event.motion.y);
+    case SDL_MOUSEMOTION: {
+      InputEvent move = pointer(Type::PointerMove, event.motion.x, event.motion.y);
+      move.motion = Vec2(event.motion.xrel, -event.motion.yrel) * pixelsPerPoint;
+      return move;
+    }
     case SDL_MOUSEWHEEL: {
       InputEvent wheel = pointer(Type::Wheel, event.wheel.mouseX, event.wheel.mouseY);
       wheel.wheel = event.wheel.preciseY;

@@ -135,6 +135,10 @@ bool Window::PumpEvents() {
     input.IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
   }
 
+  if (input.IsCursorLocked() != (SDL_GetRelativeMouseMode() == SDL_TRUE)) {
+    SDL_SetRelativeMouseMode(input.IsCursorLocked() ? SDL_TRUE : SDL_FALSE);
+  }
+
   bool open = true;
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) open = false;

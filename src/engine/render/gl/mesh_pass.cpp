@@ -28,6 +28,8 @@ layout(location = 1) in vec3 normalIn;
 layout(location = 2) in vec4 colorAndGlow;
 layout(location = 3) in float part;
 out vec3 shaded;
+out vec3 place;
+out float dissolve;
 
 vec4 Fetch(int index) { return texelFetch(copyData, ivec2(index & (DATA_WIDTH - 1), index / DATA_WIDTH), 0); }
 
@@ -38,6 +40,8 @@ void main() {
   vec3 world = vec4(position, 1.0) * placement;
   vec3 normal = normalize(vec4(normalIn, 0.0) * placement);
   gl_Position = worldToClip * vec4(world, 1.0);
+  place = world;
+  dissolve = Fetch(copy).a;
 
   vec3 light = mix(ground, sky, normal.y * 0.5 + 0.5) + key * max(dot(normal, toKey) * 0.85 + 0.15, 0.0);
   vec3 lamplight = vec3(0.0);
@@ -58,10 +62,19 @@ void main() {
 })";
 
 constexpr std::string_view kFragmentShader = R"(
-precision mediump float;
+precision highp float;
 in vec3 shaded;
+in vec3 place;
+in float dissolve;
 out vec4 result;
-void main() { result = vec4(shaded, 1.0); })";
+void main() {
+  if (dissolve > 0.0) {
+    // Speckles a tenth of a unit across, each with its own share of the melt.
+    float speck = fract(sin(dot(floor(place * 10.0), vec3(12.9898, 78.233, 37.719))) * 43758.5453);
+    if (speck < dissolve) discard;
+  }
+  result = vec4(shaded, 1.0);
+})";
 
 class GpuMesh : public GpuResource {
  public:
@@ -137,7 +150,7 @@ void MeshPass::UploadCopies(std::vector<Group>& groups) {
       if (const PoseSource* source = copy->GetPoseSource()) source->Pose(mesh, m_poses);
       mesh.PlaceParts(copy->GetNode()->LocalToWorld(), m_poses, m_placed);
       const Color flash = copy->CurrentFlash();
-      m_texels.emplace_back(Rgb(copy->Tint()), 1);
+      m_texels.emplace_back(Rgb(copy->Tint()), copy->Dissolve());
       m_texels.emplace_back(Rgb(flash), flash.a);
       for (const Mat4& placement : m_placed) {
         const Mat4 rows = glm::transpose(placement);

@@ -61,6 +61,7 @@ void MeshRenderer::AddTo(View& view) {
 void MeshRenderer::Describe(Fields& fields) {
   Renderer::Describe(fields);
   fields.Add("tint", m_tint);
+  fields.Add("dissolve", m_dissolve);
   fields.Block(m_mesh, ReadShapes);
 }
 

@@ -26,6 +26,9 @@ class MeshRenderer : public Renderer {
   // Multiplies the vertex colours.
   Color Tint() const { return m_tint; }
   void SetTint(Color tint) { m_tint = tint; }
+  // How much of the mesh has melted away, from 0 (whole) to 1 (gone), in a speckled pattern fixed to the world.
+  float Dissolve() const { return m_dissolve; }
+  void SetDissolve(float dissolve) { m_dissolve = Clamp01(dissolve); }
   // Lights the whole mesh up in a colour that then fades, as on a hit.
   void Flash(Color color = {1, 1, 1, 1}, float seconds = 0.15f);
   // The flash's colour, with what is left of its strength as alpha.
@@ -41,6 +44,7 @@ class MeshRenderer : public Renderer {
   MeshPtr m_mesh;
   Handle<PoseSource> m_poseSource;
   Color m_tint{1, 1, 1, 1};
+  float m_dissolve = 0;
   Color m_flash{1, 1, 1, 0};
   float m_flashSeconds = 0;
   double m_flashEnd = 0;

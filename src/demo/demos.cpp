@@ -1,0 +1,29 @@
+#include "demo/demos.h"
+
+#include <algorithm>
+
+#include "demo/scenes.h"
+
+namespace emberwick::demo {
+namespace {
+
+// One line a demo.
+constexpr Demo kDemos[] = {
+    {"arc", "throw a ball along an arc to the point under the pointer with Space; a chest bursts into coins", OpenArc},
+    {"dissolve", "a figure melts away when Enter is pressed", OpenDissolve},
+    {"movers", "walk with W, A, S and D relative to the camera; Space hops", OpenMovers},
+    {"publisher-sdk",
+     "the publisher SDK's screens and seven buttons that try it out, against a local server on loopback",
+     OpenPublisherSdk},
+};
+
+}  // namespace
+
+std::span<const Demo> Demos() { return kDemos; }
+
+const Demo* FindDemo(std::string_view name) {
+  const auto found = std::ranges::find(kDemos, name, &Demo::name);
+  return found == std::end(kDemos) ? nullptr : &*found;
+}
+
+}  // namespace emberwick::demo
