@@ -38,6 +38,7 @@
 #include "game/features/feature_registry.h"
 #include "game/game_services.h"
 #include "game/net/push_handlers.h"
+#include "platform/publisher/ui/lumi_panel.h"
 
 namespace emberwick::app {
 namespace {
@@ -77,6 +78,7 @@ void RegisterGameClasses(engine::World& world) {
   battle::RegisterBattlePanels(components);
   components.Add<LauncherStart, JoyControll>();
   components.Add<UIMainPanel, UIRolePanel, UIGameSettingsPanel>();
+  components.Add<platform::publisher::UILumiPanel>();
   game::Features().AddPanelsTo(components);
 
   GameModule logic{.components = &components};

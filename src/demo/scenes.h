@@ -20,6 +20,7 @@ void OpenArc(engine::World& world);
 void OpenDissolve(engine::World& world);
 void OpenMovers(engine::World& world);
 void OpenNavigation(engine::World& world);
+void OpenPublisherSdk(engine::World& world);
 void OpenRedDots(engine::World& world);
 void OpenThirdPerson(engine::World& world);
 

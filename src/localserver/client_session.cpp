@@ -168,11 +168,25 @@ void ClientSession::LeaveAccount() {
 
 // Frames that follow wait until the password is checked, so that replies keep their order.
 void ClientSession::StartLogin(const live::C2A_Login& request) {
-  m_isWaiting = true;
   const int32_t rpcId = request.rpcid();
+  // A name in the SDK's form is a publisher's or a channel's user: it gets in by that user's current token, never by a
+  // password.
+  if (request.account().find(kSdkNameMark) != std::string::npos) return FinishSdkLogin(rpcId, request);
+  m_isWaiting = true;
   m_host.passwords.Check(
       request.account(), request.password(), m_presence,
       [this, rpcId](int32_t error, simserver::SAccountData* account) { FinishLogin(rpcId, error, account); });
+}
+
+void ClientSession::FinishSdkLogin(int32_t rpcId, const live::C2A_Login& request) {
+  const std::string& name = request.account();
+  simserver::SAccountData* account = nullptr;
+  if (m_host.publisher.IsTokenOf(name, request.password()) || m_host.sdk.IsTokenOf(name, request.password())) {
+    account = m_host.accounts.FindAccount(name);
+    // No password opens it: the stored hash is of nothing that can be typed.
+    if (!account) account = &m_host.accounts.AddAccount(name, "");
+  }
+  FinishLogin(rpcId, account ? 0 : SErrorCode::PasswordInValid, account);
 }
 
 void ClientSession::FinishLogin(int32_t rpcId, int32_t error, simserver::SAccountData* account) {

@@ -37,6 +37,9 @@ class ClientSession final : public Peer {
   void TakeFrames();
   void OnFrame(const protocol::Frame& frame);
   void StartLogin(const live::C2A_Login& request);
+  // What marks an account name as an SDK login's: channel, sub-channel and user id joined by it.
+  static constexpr std::string_view kSdkNameMark = "_@";
+  void FinishSdkLogin(int32_t rpcId, const live::C2A_Login& request);
   void FinishLogin(int32_t rpcId, int32_t error, simserver::SAccountData* account);
   int32_t Serve(const protocol::MessageType& type, const protocol::Message& request, protocol::Message* reply);
   int32_t ServeLoginStep(protocol::Opcode opcode, const protocol::Message& request, protocol::Message& reply);

@@ -1,6 +1,9 @@
 #include "localserver/game_host.h"
 
+#include <algorithm>
+
 #include "config/generated/general.h"
+#include "localserver/client_session.h"
 #include "localserver/rules/rules.h"
 
 namespace emberwick::localserver {
@@ -33,10 +36,25 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
       realmKeys(clock),
       gateKeys(clock),
       services(context),
+      sdk(*this, clock, settings.sdkKeys),
       chatCommands(settings.chatCommands) {
   blockedWords.LoadDictionary(content.Tables.TbKeywords().DataList());
   for (const AddService add : kServices) add(services);
   services.store.SetMode(settings.payOrders);
+  // An SDK's account pays through its SDK, whose order form the store waits for.
+  services.store.SetAwaitsOrderForm([this](const simserver::SRolePlayer& player) {
+    return std::ranges::any_of(sessions, [&](const auto& entry) {
+      return entry.second->Player() == &player && IsSdkAccountName(entry.first);
+    });
+  });
+}
+
+bool GameHost::WithOnlineRole(const std::string& account, const std::function<bool(simserver::SRolePlayer&)>& action) {
+  const auto session = sessions.find(account);
+  if (session == sessions.end() || !session->second->Player()) return false;
+  if (!action(*session->second->Player())) return false;
+  session->second->Commit();
+  return true;
 }
 
 }  // namespace emberwick::localserver

@@ -9,7 +9,9 @@
 #include "localserver/local_server.h"
 #include "localserver/login_keys.h"
 #include "localserver/password_desk.h"
+#include "localserver/publisher_web.h"
 #include "localserver/rules/service_book.h"
+#include "localserver/sdk_services.h"
 #include "simserver/account/account_mgr.h"
 
 namespace emberwick::localserver {
@@ -18,6 +20,10 @@ class ClientSession;
 
 struct GameHost {
   GameHost(const simserver::ServerContent& content, Clock& clock, const ServerSettings& settings);
+
+  // Runs the action on the role of an account that plays now; when it returns true, the role is saved and its pushes
+  // leave. False when nobody plays on that account.
+  bool WithOnlineRole(const std::string& account, const std::function<bool(simserver::SRolePlayer&)>& action);
 
   simserver::ServerContext context;
   simserver::SRolePlayerMgr players;
@@ -29,8 +35,10 @@ struct GameHost {
   ServiceBook services;
   std::map<std::string, ClientSession*> sessions;  // Those past the gate, by account name.
   std::map<std::string_view, int> receivedCounts;
+  SdkServices sdk;
   // Whether a chat line that starts with '#' reaches the game-master commands.
   bool chatCommands = false;
+  PublisherDesk publisher{*this};
 };
 
 }  // namespace emberwick::localserver

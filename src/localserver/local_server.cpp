@@ -31,10 +31,16 @@ LocalServer::LocalServer(const simserver::ServerContent& content, Clock& clock, 
   m_ports.game = sockets.Listen(settings.host, settings.ports.game,
                                 [this](Link& link) { return std::make_unique<ClientSession>(link, m_state->host); });
   const auto serveWeb = [this, &content](Link& link) {
-    return std::make_unique<WebPeer>(link, m_ports.game, content.Notices);
+    return std::make_unique<WebPeer>(link, m_ports.game, WebPeer::Services{.notices = &content.Notices});
+  };
+  const auto servePublisher = [this, &content](Link& link) {
+    return std::make_unique<WebPeer>(
+        link, m_ports.game,
+        WebPeer::Services{
+            .notices = &content.Notices, .publisher = &m_state->host.publisher, .sdk = &m_state->host.sdk});
   };
   m_ports.router = sockets.Listen(settings.host, settings.ports.router, serveWeb);
-  m_ports.http = sockets.Listen(settings.host, settings.ports.http, serveWeb);
+  m_ports.http = sockets.Listen(settings.host, settings.ports.http, servePublisher);
 }
 
 LocalServer::~LocalServer() = default;

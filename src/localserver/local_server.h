@@ -12,6 +12,7 @@
 
 #include "engine/base/clock.h"
 #include "localserver/pay_orders.h"
+#include "localserver/sdk_services.h"
 #include "localserver/sockets.h"
 #include "simserver/account/secrets.h"
 
@@ -37,6 +38,7 @@ struct ServerSettings {
   simserver::PasswordStrength passwordStrength = simserver::PasswordStrength::Interactive;
   bool chatCommands = false;
   PayOrders payOrders = PayOrders::Settle;
+  SdkKeys sdkKeys;
   SocketLimits limits;
 };
 

@@ -1,5 +1,6 @@
 // emberwick-server: the local server as a program of its own.
 #include <fmt/format.h>
+#include <cstdlib>
 
 #include <csignal>
 #include <cstdio>
@@ -69,6 +70,11 @@ int main(int argc, char** argv) {
                                                                     {"hold", localserver::PayOrders::Hold},
                                                                     {"refuse", localserver::PayOrders::Refuse}};
   settings.payOrders = kPayOrders.at(payOrders);
+  // The SDK services' signing keys, as the game's settings name them.
+  for (auto [name, key] : {std::pair{"EMBERWICK_ORDER_KEY", &settings.sdkKeys.orderKey},
+                           std::pair{"EMBERWICK_LOGIN_VERIFY_KEY", &settings.sdkKeys.loginVerifyKey}}) {
+    if (const char* value = std::getenv(name)) *key = value;
+  }
 
   try {
     Serve(contentFolder, ownFolder, settings);

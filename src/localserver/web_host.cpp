@@ -2,10 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
+#include "localserver/publisher_web.h"
+#include "localserver/sdk_services.h"
+
 namespace emberwick::localserver {
 namespace {
 
 constexpr size_t kMaxRequestBytes = 8192;
+constexpr size_t kMaxBodyBytes = 64 * 1024;
 constexpr std::string_view kJson = "application/json";
 constexpr std::string_view kJsonText = "application/json; charset=utf-8";
 constexpr std::string_view kNoticePath = "/tallowin/";
@@ -40,9 +46,19 @@ void WebPeer::OnBytes(std::string_view bytes) {
     return;
   }
   constexpr std::string_view kGet = "GET ";
+  if (m_request.starts_with("POST ") && (m_publisher || m_sdk)) {
+    ServePost(m_request.find("\r\n\r\n"));
+    return;
+  }
   if (!m_request.starts_with(kGet)) return Respond("501 Not Implemented", kText, "Only GET is served here.\n");
-  const std::string_view target = std::string_view(m_request).substr(kGet.size());
-  Serve(target.substr(0, target.find_first_of("? \r")));
+  std::string_view target = std::string_view(m_request).substr(kGet.size());
+  target = target.substr(0, target.find_first_of(" \r"));
+  const size_t mark = target.find('?');
+  const std::string_view query = mark == std::string_view::npos ? "" : target.substr(mark + 1);
+  if (const auto reply = m_sdk ? m_sdk->Answer("GET", target.substr(0, mark), query, "") : std::nullopt) {
+    return Respond("200 OK", kJson, *reply);
+  }
+  Serve(target.substr(0, mark));
 }
 
 void WebPeer::Serve(std::string_view path) {
@@ -53,11 +69,54 @@ void WebPeer::Serve(std::string_view path) {
   if (path == "/emberwick/version.json") return Respond(kOk, kJson, kVersionFile);
   if (path == "/game/user.html") return Respond(kOk, kHtml, Page("User agreement", kUserAgreement));
   if (path == "/game/privacy.html") return Respond(kOk, kHtml, Page("Privacy policy", kPrivacyPolicy));
-  if (path.starts_with(kNoticePath)) {
-    const auto notice = m_notices.find(path.substr(kNoticePath.size()));
-    if (notice != m_notices.end()) return Respond(kOk, kJsonText, notice->second);
+  if (m_notices && path.starts_with(kNoticePath)) {
+    const auto notice = m_notices->find(path.substr(kNoticePath.size()));
+    if (notice != m_notices->end()) return Respond(kOk, kJsonText, notice->second);
   }
   Respond("404 Not Found", kText, "No such page.\n");
+}
+
+bool WebPeer::ServePost(size_t headerEnd) {
+  const std::string_view request(m_request);
+  std::map<std::string, std::string> headers;
+  size_t length = 0;
+  for (size_t line = request.find("\r\n") + 2; line < headerEnd;) {
+    const size_t end = request.find("\r\n", line);
+    const std::string_view header = request.substr(line, end - line);
+    line = end + 2;
+    const size_t colon = header.find(':');
+    if (colon == std::string_view::npos) continue;
+    std::string name(header.substr(0, colon));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string_view value = header.substr(colon + 1);
+    while (value.starts_with(' ')) value.remove_prefix(1);
+    if (name == "content-length") length = std::strtoull(std::string(value).c_str(), nullptr, 10);
+    headers[name] = std::string(value);
+  }
+  if (length > kMaxBodyBytes) {
+    Respond("413 Content Too Large", kText, "");
+    return true;
+  }
+  const size_t bodyAt = headerEnd + 4;
+  if (m_request.size() < bodyAt + length) return false;
+  const std::string_view target = request.substr(5);
+  const std::string_view path = target.substr(0, target.find_first_of("? \r"));
+  if (const auto reply = m_sdk ? m_sdk->Answer("POST", path, "", request.substr(bodyAt, length)) : std::nullopt) {
+    Respond("200 OK", kJson, *reply);
+    return true;
+  }
+  if (!m_publisher) {
+    Respond("404 Not Found", kText, "No such page.\n");
+    return true;
+  }
+  const std::string webRoot = fmt::format("http://{}:{}", m_link.LocalHost(), m_link.LocalPort());
+  const auto answer = m_publisher->Answer(path, headers, request.substr(bodyAt, length), webRoot);
+  if (!answer) {
+    Respond("404 Not Found", kText, "No such page.\n");
+  } else {
+    Respond(answer->status, kJson, answer->body);
+  }
+  return true;
 }
 
 void WebPeer::Respond(std::string_view status, std::string_view type, std::string_view body) {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include <fmt/format.h>
 
 #include "app/login/login_mgr.h"
 #include "app/scenes/change_map.h"
@@ -9,11 +13,13 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/device/device.h"
+#include "engine/net/http_transfer.h"
 #include "engine/render/display/screen.h"
 #include "engine/render/display/window.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/save/locally_save_data.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "platform/sdk/platform_interface.h"
 #include "simserver/server_context.h"
 
 namespace emberwick::drive {
@@ -28,14 +34,27 @@ bool IsIn(app::GameStateEnum state) { return app::GameStateMachine::Instance().I
 }  // namespace
 
 GameRun::GameRun(uint64_t seed) : m_seed(seed), m_serverContent(std::make_unique<simserver::ServerContent>()) {
+  // Keys of its own for each run, never the seed's.
+  std::random_device entropy;
+  for (std::string* key : {&m_sdkKeys.orderKey, &m_sdkKeys.loginVerifyKey}) {
+    for (int i = 0; i < 4; ++i) *key += fmt::format("{:08x}", entropy());
+  }
   Clock::Main().StartStepping(kStartMilliseconds);
   Random::Main().Seed(seed);
   m_serverContent->Load(engine::AssetCatalogue::DefaultFolder());
   m_serverContent->LoadOwnFiles(simserver::ServerContent::OwnFilesFolder());
   StartServer();
+  // A blocking HTTP call of the game would otherwise wait for a server that cannot answer until it returns.
+  engine::HttpTransfer::SetWaitHook([this] {
+    if (m_server && !m_serverFrozen) m_server->Poll();
+  });
 }
 
-GameRun::~GameRun() = default;
+GameRun::~GameRun() {
+  engine::HttpTransfer::SetWaitHook({});
+  unsetenv("EMBERWICK_SDK_BACKEND");
+  platform::KPlatformInterfaceFactory::Force(std::nullopt);
+}
 
 void GameRun::StartServer() {
   StopServer();
@@ -44,9 +63,32 @@ void GameRun::StartServer() {
                                              .seed = m_seed,
                                              .passwordStrength = simserver::PasswordStrength::ForTests,
                                              .chatCommands = m_chatCommands,
-                                             .payOrders = m_payOrders};
+                                             .payOrders = m_payOrders,
+                                             .sdkKeys = m_sdkKeys};
   m_server = std::make_unique<localserver::LocalServer>(*m_serverContent, Clock::Main(), settings);
   m_ports = m_server->Ports();
+}
+
+void GameRun::ForceSdkBackEnd(const std::string& name) {
+  // The driver's choice holds in every build; the setting only in development builds.
+  const auto backEnd = platform::KPlatformInterfaceFactory::Parse(name);
+  if (!backEnd) throw Failure("expected sdk=desktop, publisher, channel, android or custom");
+  platform::KPlatformInterfaceFactory::Force(backEnd);
+  std::random_device entropy;
+  const auto key = [&entropy] {
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+  };
+  const std::string web = fmt::format("http://127.0.0.1:{}", m_ports.http);
+  for (const auto& [setting, value] :
+       {std::pair<const char*, std::string>{"EMBERWICK_SDK_BACKEND", name},
+        {"EMBERWICK_PUBLISHER_URL", web + "/api/game"},
+        {"EMBERWICK_PUBLISHER_TIME_URL", web + "/time"},
+        {"EMBERWICK_PUBLISHER_APP_ID", std::to_string(entropy() % 9'000'000 + 1'000'000)},
+        {"EMBERWICK_PUBLISHER_APP_SECRET", key()},
+        {"EMBERWICK_SIGNIN_KEY", key()}}) {
+    setenv(setting, value.c_str(), 1);
+  }
+  StartServer();
 }
 
 void GameRun::KillServer() {
@@ -70,6 +112,14 @@ app::Application& GameRun::Game() const {
 void GameRun::Launch() {
   Quit();
   const platform::ServerAddress address{"127.0.0.1", m_ports.game, m_ports.router, m_ports.http};
+  // Where the game's SDK back-ends find the server's SDK services, and the keys that they sign with.
+  const std::string services = fmt::format("http://127.0.0.1:{}", m_ports.http);
+  for (const auto& [name, value] : {std::pair{"EMBERWICK_SDK_ORDER_URL", services},
+                                    {"EMBERWICK_SDK_VERIFY_URL", services},
+                                    {"EMBERWICK_ORDER_KEY", m_sdkKeys.orderKey},
+                                    {"EMBERWICK_LOGIN_VERIFY_KEY", m_sdkKeys.loginVerifyKey}}) {
+    setenv(name, value.c_str(), 1);
+  }
   m_application = std::make_unique<app::Application>(app::LaunchOptions{.dataFolder = DataFolder(), .server = address});
   engine::Device::Current().SetCultureName(m_culture);
   engine::Screen::SetSize(m_width, m_height);
@@ -147,6 +197,7 @@ void GameRun::CheckConsole() {
   std::string unexpected;
   for (auto& [channel, text] : m_console.Take()) {
     if (channel == console::Channel::Warning) std::fprintf(stderr, "warning: %s\n", text.c_str());
+    m_logged.push_back(text);
     if (channel != console::Channel::Error) continue;
     const auto allows = [&text = text](const std::string& allowed) { return text.find(allowed) != text.npos; };
     if (std::ranges::none_of(m_allowedErrors, allows)) unexpected += "\n  " + text;

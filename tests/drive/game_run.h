@@ -49,6 +49,8 @@ class GameRun : public Object {
   // From the login screen until the first scene stands.
   void LogIn(const std::string& account);
 
+  // The game runs this SDK back-end, with fresh keys that game and server share, and the server starts again.
+  void ForceSdkBackEnd(const std::string& name);
   // The server keeps its data and its ports.
   void StopServer() { m_server.reset(); }
   // As if its process were killed: what it would write on its way out is not written.
@@ -69,6 +71,10 @@ class GameRun : public Object {
   void AllowError(std::string text) { m_allowedErrors.push_back(std::move(text)); }
   // Every error so far.
   const std::vector<std::string>& Errors() const { return m_errors; }
+  // Every line of the log, of game and server alike.
+  const std::vector<std::string>& Logged() const { return m_logged; }
+  // The SDK services' signing keys of this run, which the server and the game's settings share.
+  const localserver::SdkKeys& SdkKeys() const { return m_sdkKeys; }
 
   void SetScreenSize(int width, int height);
   // The device's language, from the next launch on: "en-US", "zh-CN".
@@ -99,6 +105,8 @@ class GameRun : public Object {
   console::Capture m_console;
   std::vector<std::string> m_allowedErrors;
   std::vector<std::string> m_errors;
+  std::vector<std::string> m_logged;
+  localserver::SdkKeys m_sdkKeys;
   std::string m_culture = "en-US";
   localserver::PayOrders m_payOrders = localserver::PayOrders::Settle;
   bool m_chatCommands = false;

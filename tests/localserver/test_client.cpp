@@ -56,10 +56,10 @@ void TestClient::AwaitClose() {
   while (auto push = NextMessage()) pushes.push_back(std::move(push));
 }
 
-void TestClient::PassGate(const std::string& account) {
+void TestClient::PassGate(const std::string& account, const std::string& password) {
   live::C2A_Login login;
   login.set_account(account);
-  login.set_password("secret");
+  login.set_password(password);
   live::C2R_Login realm;
   realm.set_logintoken(Succeeded(Call(login)).key());
   const auto route = Succeeded(Call(realm));
@@ -69,8 +69,8 @@ void TestClient::PassGate(const std::string& account) {
   accountId = Succeeded(Call(gate)).accountid();
 }
 
-void TestClient::Enter(const std::string& account) {
-  PassGate(account);
+void TestClient::Enter(const std::string& account, const std::string& password) {
+  PassGate(account, password);
   live::C2G_LoginRoleInfo list;
   list.set_accountid(accountId);
   live::C2G_EnterGame enter;

@@ -41,9 +41,9 @@ class TestClient {
   void AwaitClose();
 
   // The account, realm and gate steps.
-  void PassGate(const std::string& account);
+  void PassGate(const std::string& account, const std::string& password = "secret");
   // Those, the role list and the entry.
-  void Enter(const std::string& account);
+  void Enter(const std::string& account, const std::string& password = "secret");
 
   // The latest push of a class, or an empty message.
   template <class Push>

@@ -13,4 +13,10 @@ void CopyJsonFiles(ContentBuild& build) {
   });
 }
 
+void CopyCsvFiles(ContentBuild& build) {
+  build.ForEach(".csv", [&](const Source& source) {
+    build.Emit(engine::TextAsset::kKind, source.Stem(), "csv/" + source.Stem() + ".csv", source.text);
+  });
+}
+
 }  // namespace emberwick::content

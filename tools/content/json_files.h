@@ -6,5 +6,7 @@
 namespace emberwick::content {
 
 void CopyJsonFiles(ContentBuild& build);
+// CSV tables that the game reads itself, such as the publisher SDK's own texts, shipped as they are and found by stem.
+void CopyCsvFiles(ContentBuild& build);
 
 }  // namespace emberwick::content

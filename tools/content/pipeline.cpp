@@ -21,8 +21,8 @@ using Step = void (*)(ContentBuild&);
 
 // Each turns one kind of source into assets. Atlases follow rigs and templates, from which portraits are painted.
 constexpr Step kCompileSteps[] = {
-    CopyJsonFiles,    CopyRigs,         CompileBehaviourTrees, CompileTableFiles, CompileLevelLoot,
-    CompileTextFiles, CompileTemplates, CompileAtlases,        CompileSkills,     CompileSounds,
+    CopyJsonFiles,    CopyCsvFiles,     CopyRigs,       CompileBehaviourTrees, CompileTableFiles, CompileLevelLoot,
+    CompileTextFiles, CompileTemplates, CompileAtlases, CompileSkills,         CompileSounds,
 };
 
 // These run with the compiled assets open in the current world, and look at references between them.

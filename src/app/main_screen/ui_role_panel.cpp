@@ -11,6 +11,7 @@
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
 #include "game/role/role_player_manager.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace emberwick::app {
 namespace {
@@ -42,6 +43,7 @@ void UIRolePanelView::OnInit() {
   AddUIButtonOnClick(GetObject("UserProtocol"), {this, [] { OpenWebPage("/game/user.html"); }});
   AddUIButtonOnClick(GetObject("PrivateProtocol"), {this, [] { OpenWebPage("/game/privacy.html"); }});
   AddUIButtonOnClick(GetObject("LogoutBtn"), {this, [] { LoginMgr::Instance().SDKLogout(); }});
+  SetActive(GetObject("LogoutBtn"), platform::KSDKManager::Instance().HasPlatformLogin());
   // The buttons that features bring, such as gift codes and announcements.
   for (const game::ScreenEntry* entry : game::Features().EntriesOf("UIRolePanel")) {
     engine::Node* button = GetObject(entry->button);

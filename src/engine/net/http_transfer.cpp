@@ -19,7 +19,14 @@ size_t AppendToBody(char* bytes, size_t, size_t count, void* target) {
   return count;
 }
 
+std::function<void()>& WaitHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
 }  // namespace
+
+void HttpTransfer::SetWaitHook(std::function<void()> hook) { WaitHook() = std::move(hook); }
 
 struct HttpTransfer::Exchange {
   ~Exchange() {
@@ -95,6 +102,11 @@ HttpResponse HttpTransfer::Wait() {
   while (true) {
     if (std::optional<HttpResponse> response = Poll()) return *std::move(response);
     if (limited && std::chrono::steady_clock::now() - start >= m_exchange->timeout) return TimedOut();
+    if (const std::function<void()> hook = WaitHook()) {
+      hook();
+      curl_multi_poll(m_exchange->multi, nullptr, 0, 1, nullptr);
+      continue;
+    }
     curl_multi_poll(m_exchange->multi, nullptr, 0, kWaitSliceMilliseconds, nullptr);
   }
 }

@@ -1,6 +1,7 @@
 // One HTTP exchange, moved on by polling. Game code awaits HttpClient instead.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,8 +33,10 @@ class HttpTransfer {
   // The response once it is complete. Does not watch the time-out: that belongs to the caller's clock.
   std::optional<HttpResponse> Poll();
 
-  // Holds the thread until the response is complete or the request's time-out has passed in real time.
+  // Holds the thread until the response is complete or the request's time-out has passed in real time. The wait hook
+  // runs between polls, so that a server sharing this thread, as in tests, can answer meanwhile.
   HttpResponse Wait();
+  static void SetWaitHook(std::function<void()> hook);
 
   static HttpResponse TimedOut();
 

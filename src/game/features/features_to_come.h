@@ -11,4 +11,3 @@
 // Boss progress, holds ReadyToGo while hero picks are left, and its end is a win paying its last stage's FinalRewards.
 // TODO(dungeons): the page kMenuDungeons, ActivityBtn (unlock DAILY_COPY_MAP_NA_UNLOCK_ID), shows
 // UIDailyCopyMapPanel, dot MAIN_UI_DAILY_COPY_MAP.
-// TODO(channel-sdk): LogoutBtn of UIRolePanel shows where the platform can log out.

@@ -57,7 +57,9 @@ int32_t SandboxStore::Place(simserver::SRolePlayer& player, PayKind kind, int32_
   player.Push(std::move(order));
 
   switch (m_mode) {
-    case PayOrders::Settle: Confirm(player, orderId); return 0;
+    case PayOrders::Settle:
+      if (!m_awaitsForm || !m_awaitsForm(player)) Confirm(player, orderId);
+      return 0;
     case PayOrders::Hold: return 0;
     case PayOrders::Refuse: return Decline(player, orderId);
   }

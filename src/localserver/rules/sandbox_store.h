@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "localserver/pay_orders.h"
@@ -44,6 +45,11 @@ class SandboxStore {
  public:
   void SetMode(PayOrders mode) { m_mode = mode; }
   PayOrders Mode() const { return m_mode; }
+  // A role for which this holds pays through an SDK: in Settle mode its order waits for the SDK's order form, whose
+  // service then confirms it.
+  void SetAwaitsOrderForm(std::function<bool(const simserver::SRolePlayer&)> awaits) {
+    m_awaitsForm = std::move(awaits);
+  }
   // A kind that has a product already throws std::logic_error.
   void AddProduct(PayKind kind, PayProduct product);
 
@@ -62,6 +68,7 @@ class SandboxStore {
 
   PayOrders m_mode = PayOrders::Settle;
   std::map<PayKind, PayProduct> m_products;
+  std::function<bool(const simserver::SRolePlayer&)> m_awaitsForm;
 };
 
 // The role's recharge total of the current calendar month, in yuan; a new month starts at 0.

@@ -7,25 +7,30 @@
 namespace emberwick::platform {
 namespace {
 
-std::string Setting(const char* name, const char* fallback = "") {
-  const char* value = std::getenv(name);
-  return value ? value : fallback;
-}
+constexpr const char* kOrders = "EMBERWICK_SDK_ORDER_URL";
+constexpr const char* kLogins = "EMBERWICK_SDK_VERIFY_URL";
 
 }  // namespace
 
-void AppConst::Init() {
-  const std::string server = "http://" + Setting("EMBERWICK_SDK_HOST", "127.0.0.1");
-  const std::string orders = server + ":8085";
-  const std::string logins = server + ":8088";
+std::string AppConst::Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
 
+std::string AppConst::Address(const char* baseSetting, const char* path) {
+  const std::string base = Setting(baseSetting);
+  if (base.empty()) return {};
+  return (base.ends_with('/') ? base.substr(0, base.size() - 1) : base) + path;
+}
+
+void AppConst::Init() {
   BundleName = application::kIdentifier;
-  OrderCreate = orders + "/order/createv2";
+  OrderCreate = Address(kOrders, "/order/createv2");
   OrderCreateKey = Setting("EMBERWICK_ORDER_KEY");
-  LoginVerify = logins + "/loginVerify";
+  LoginVerify = Address(kLogins, "/loginVerify");
   LoginVerifyKey = Setting("EMBERWICK_LOGIN_VERIFY_KEY");
-  ChannelOrderCreate = orders + "/order/channelordercreate";
-  ChannelLoginVerify = logins + "/channellogin";
+  ChannelOrderCreate = Address(kOrders, "/order/channelordercreate");
+  ChannelLoginVerify = Address(kLogins, "/channellogin");
 }
 
 }  // namespace emberwick::platform

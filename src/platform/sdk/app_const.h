@@ -14,9 +14,14 @@ struct AppConst {
   static constexpr int SDKTypeId = 0;
   static constexpr int MainChannelID = 3100;
 
-  // The deployment supplies the server and the two secrets through the environment: EMBERWICK_SDK_HOST (loopback when
-  // unset), EMBERWICK_ORDER_KEY and EMBERWICK_LOGIN_VERIFY_KEY.
+  // The deployment supplies the two base URLs and the two secrets through the environment, all empty when unset:
+  // EMBERWICK_SDK_ORDER_URL (the order services), EMBERWICK_SDK_VERIFY_URL (the login verifications),
+  // EMBERWICK_ORDER_KEY and EMBERWICK_LOGIN_VERIFY_KEY. Without a base URL its services are out of reach.
   void Init();
+  // A setting from the environment; empty when unset.
+  static std::string Setting(const char* name);
+  // The address of a service under the base URL of a setting; empty without a base.
+  static std::string Address(const char* baseSetting, const char* path);
 
   std::string BundleName;
   std::string OrderCreate;

@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <cctype>
 #include <stdexcept>
 
 #include "engine/base/application.h"
@@ -32,9 +33,22 @@ std::string ToUtf8(std::string text, const std::string& encoding) {
   return converted.substr(0, converted.size() - outLeft);
 }
 
+// "http://127.0.0.1:8085/x" and "http://localhost/x" pass; "http://127.0.0.1.example/x" does not.
+bool IsLoopback(std::string_view url) {
+  constexpr std::string_view kPlain = "http://";
+  std::string_view host = url.substr(kPlain.size());
+  host = host.substr(0, host.find_first_of("/?#"));
+  if (host.starts_with("[::1]")) return host.size() == 5 || host[5] == ':';
+  host = host.substr(0, host.find(':'));
+  return host == "127.0.0.1" || host == "localhost";
+}
+
 void Exchange(const engine::HttpRequest& request, const KSDK::TextCallback& succCall,
               const KSDK::TextCallback& failCall, const std::string& failurePrefix) {
   try {
+    if (request.url.starts_with("http://") && !IsLoopback(request.url)) {
+      throw std::runtime_error("plain HTTP is taken only to this machine");
+    }
     const engine::HttpResponse response = engine::HttpTransfer(request).Wait();
     if (!response.Succeeded()) throw std::runtime_error(response.error);
     // The SDK services name their character set in Content-Encoding.
@@ -73,6 +87,19 @@ std::string KSDK::MakePostData(const Form& args) {
   for (const auto& [key, value] : args) text += fmt::format("{0}={1}&", key, value);
   if (!text.empty()) text.pop_back();
   return text;
+}
+
+std::string KSDK::Escape(std::string_view value) {
+  std::string escaped;
+  for (const char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
+      escaped += c;
+    } else {
+      escaped += fmt::format("%{:02X}", byte);
+    }
+  }
+  return escaped;
 }
 
 std::string KSDK::GetMD5(std::string_view myString) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/maths.h"
@@ -95,8 +96,21 @@ class KWindowInterface : public KPlatformInterface {
   void OnInit() override {}  // it calls no service, so it needs no settings
 };
 
+// The common hint panel with the text and one button, "common_confirm", that closes it.
+void ShowConfirmHint(const std::string& text);
+
+enum class SdkBackEnd { Desktop, Publisher, Channel, Android, Custom };
+
 struct KPlatformInterfaceFactory {
+  // The channel SDK's back-end on Android and iOS devices, the desktop's elsewhere; unless a development build names
+  // another in the setting EMBERWICK_SDK_BACKEND (desktop, publisher, channel, android or custom), or a driver forces
+  // one. Off the phone, the channel and Android back-ends run over stand-ins of the SDK and the activity.
   static std::unique_ptr<KPlatformInterface> Create();
+  static std::unique_ptr<KPlatformInterface> Create(SdkBackEnd backEnd);
+  // For the driver of scripted runs, in any build. Nothing goes back to the default.
+  static void Force(std::optional<SdkBackEnd> backEnd);
+  // Nothing for a name that is none of the five.
+  static std::optional<SdkBackEnd> Parse(std::string_view name);
 };
 
 }  // namespace emberwick::platform

@@ -74,12 +74,12 @@ class KPlatformListener : public engine::Component {
   virtual void onExitFailed(const std::string& msg);
   virtual void onSwitchAccount(const std::string& msg);
 
- private:
-  enum class Verifying { Login, SwitchAccount };
-
   // Invokes the list at the next pass of the frame loop.
   template <class List, class... Args>
   void Queue(const List& list, Args... args);
+
+ private:
+  enum class Verifying { Login, SwitchAccount };
 
   // Asks the verification service, and takes its user id over into `login`. Nothing when the service is out of reach.
   std::optional<KPlatformLoginVerifyRes> Verify(Verifying what, const std::string& msg, KPlatformLoginInfo& login);

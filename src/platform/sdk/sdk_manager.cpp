@@ -5,11 +5,11 @@
 #include "engine/base/clock.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
-#include "framework/core/text/localization_manager.h"
-#include "framework/presentation/ui/ui_mgr.h"
-#include "game/hints/ui_common_hint.h"
+#include "framework/core/threading/action_list.h"
 #include "game/pay/pay_recharge_manager.h"
 #include "game/role/role_player_manager.h"
+#include "platform/backends/android_interface.h"
+#include "platform/backends/channel_sdk_interface.h"
 #include "platform/sdk/android_tools.h"
 #include "platform/sdk/platform_listener.h"
 
@@ -43,7 +43,10 @@ void KSDKManager::Init(std::unique_ptr<KPlatformInterface> backEnd) {
   handler->MakePersistent();
 
   m_plaInterface = std::move(backEnd);
-  // TODO(channel-sdk): a KChannelSDKInterface gets AppConst::MainChannelID, when above 0, as its CustomChannelId.
+  if (auto* channel = dynamic_cast<KChannelSDKInterface*>(m_plaInterface.get());
+      channel && AppConst::MainChannelID > 0) {
+    channel->CustomChannelId = AppConst::MainChannelID;
+  }
   m_plaInterface->Init();
   m_plaInterface->SetListener(handler);
   if (m_plaInterface->CallBack) {
@@ -113,6 +116,15 @@ void KSDKManager::LogoutWithoutConfirm() {
   Interface().LogoutWithoutConfirm();
 }
 
+void KSDKManager::SetResExtracting(bool state) {
+  if (auto* android = dynamic_cast<KAndroidInterface*>(&Interface())) android->SetResExtracting(state);
+}
+
+bool KSDKManager::HasPlatformLogin() const {
+  const KPlatformInterface& sdk = Interface();
+  return !dynamic_cast<const KWindowInterface*>(&sdk) && !dynamic_cast<const KCustomInterface*>(&sdk);
+}
+
 void KSDKManager::Pay(ISDKPayInfo& payInfo) { Interface().Pay(&payInfo, &RefreshGameInfo()); }
 
 IGameInfo& KSDKManager::RefreshGameInfo() {
@@ -134,7 +146,8 @@ void KSDKManager::EvInitSuccss(const std::string& msg) { KLog::Error("InitSucces
 void KSDKManager::EvInitFail(const std::string& msg) {
   KLog::Error("EvInitFail:" + msg);
   KLog::Error("ReInit");
-  Interface().ReInit();
+  // At the next frame, so that an SDK that fails again at once cannot recurse.
+  framework::ActionList::Instance().Add({this, [this] { Interface().ReInit(); }});
 }
 
 void KSDKManager::EvLoginSuccess(const KPlatformLoginInfo& loginInfo) {
@@ -151,7 +164,7 @@ void KSDKManager::EvLoginSuccess(const KPlatformLoginInfo& loginInfo) {
       .gameId = sdk.AppGameId(),
   };
   KLog::Info("LoginSuccess:" + loginInfo.ToString());
-  // TODO(channel-sdk): a KChannelSDKInterface runs CallRealNameFunction here.
+  if (auto* channel = dynamic_cast<KChannelSDKInterface*>(&sdk)) channel->CallRealNameFunction();
   GameEventController::Instance().OnEvent(EGameEventEnum::VerifyLogin, sdk.LoginInfo, sdk.Platform(), sdk.ChannelId());
 }
 
@@ -168,9 +181,7 @@ void KSDKManager::EvSwitchAccount(const KPlatformLoginInfo&) {
 
 void KSDKManager::EvSwitchAccountFail(const std::string& str) {
   DevelopmentLog("EvSwitchAccountFail:" + str);
-  framework::UIMgr::Instance().ShowPanel<game::UICommonHint>()->SetHint(game::HintType::Text | game::HintType::Center,
-                                                                        str, framework::Localize("common_confirm"),
-                                                                        game::UICommonHint::CloseAction());
+  ShowConfirmHint(str);
   SetStatus(Status::LoggedOut);
 }
 

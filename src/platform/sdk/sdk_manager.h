@@ -30,6 +30,9 @@ class KSDKManager : public framework::Singleton<KSDKManager> {
   void OpenFeedBack() { Interface().SendMethodName(MetmodName::requestOpenFeedBack, ""); }
 
   bool IsSDKLayerInit() const;
+  // Whether the back-end signs players in itself, so that the login screen offers its button and the role screen
+  // its logout: neither the desktop's nor the custom back-end does.
+  bool HasPlatformLogin() const;
   const SDKLoginInfo& LoginInfo() const { return Interface().LoginInfo; }
   const PlatformInfo& PlatInfo() const { return Interface().platInfo; }
   int Platform() const { return Interface().Platform(); }
@@ -56,7 +59,8 @@ class KSDKManager : public framework::Singleton<KSDKManager> {
   std::string GetUrlScheme() const { return Interface().GetUrlSchemes(); }
   std::string GetIMEI() const { return Interface().GetIMEI(); }
   std::string GetMac() const { return Interface().GetMac(); }
-  // TODO(android-sdk): SetResExtracting(state) is passed on only to a KAndroidInterface.
+  // Passed on only to the Android activity's back-end.
+  void SetResExtracting(bool state);
 
   // The same on every platform: no back-end has analytics or reports its free storage.
   static bool UseSdk() { return true; }

@@ -38,19 +38,6 @@ void ReadRole(const Outline& line, RolePreset& role) {
   for (const auto& level : line.Get("cleared", NumberLists{})) role.clearedLevels.push_back({level.at(0), level.at(1)});
 }
 
-// The role of that name in roles.txt, with the line's own changes.
-RolePreset NamedRole(std::string_view name, const Outline& changes) {
-  const Outline roles = Outline::Parse(files::Read(Journey::Folder() / "roles.txt").value_or(""));
-  for (const Outline& line : roles.children) {
-    if (line.Word(0) != name) continue;
-    RolePreset role;
-    ReadRole(line, role);
-    ReadRole(changes, role);
-    return role;
-  }
-  throw Failure(fmt::format("roles.txt has no role \"{}\"", name));
-}
-
 // `pay-orders=settle|hold|refuse`, for the server's next start.
 bool ReadPayOrders(GameRun& run, const Outline& line) {
   const std::string* orders = line.Find("pay-orders");
@@ -66,9 +53,10 @@ bool ReadPayOrders(GameRun& run, const Outline& line) {
 }
 
 void Start(Journey& journey, const Outline& line) {
-  line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders", "notices"});
+  line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders", "notices", "sdk"});
   GameRun& run = journey.Run();
   if (const std::string* culture = line.Find("culture")) run.SetCulture(*culture);
+  if (const std::string* sdk = line.Find("sdk")) run.ForceSdkBackEnd(*sdk);
   if (line.Word(1) == "demo") return run.LaunchDemo(std::string(line.Word(2)));
   if (const std::string* notices = line.Find("notices")) {
     if (*notices != "show") throw Failure("expected notices=show");
@@ -128,6 +116,18 @@ void AddProbes(Vocabulary& words) {
 }
 
 }  // namespace
+
+RolePreset NamedRole(std::string_view name, const Outline& changes) {
+  const Outline roles = Outline::Parse(files::Read(Journey::Folder() / "roles.txt").value_or(""));
+  for (const Outline& line : roles.children) {
+    if (line.Word(0) != name) continue;
+    RolePreset role;
+    ReadRole(line, role);
+    ReadRole(changes, role);
+    return role;
+  }
+  throw Failure(fmt::format("roles.txt has no role \"{}\"", name));
+}
 
 void AddRunCommands(Vocabulary& words) {
   auto& commands = words.commands;

@@ -1,5 +1,6 @@
 // Waiting, checking, and the shape of a script.
 #include <algorithm>
+#include <cstdlib>
 #include <regex>
 
 #include "drive/commands/vocabulary.h"
@@ -149,6 +150,29 @@ void AddScriptCommands(Vocabulary& words) {
   words.AddNumber("draw-calls", [](Journey& journey, const std::string&) { return journey.DrawCalls(); });
   words.AddNumber("errors", [](Journey& journey, const std::string& text) {
     return std::ranges::count_if(journey.Run().Errors(), [&](auto& error) { return error.find(text) != error.npos; });
+  });
+  // Lines that hold a secret setting of this run, or what looks like a sign-in token: 64 hexadecimal digits in a row.
+  words.AddNumber("logged-secrets", [](Journey& journey, const std::string&) {
+    std::vector<std::string> secrets;
+    for (const char* name : {"EMBERWICK_PUBLISHER_APP_SECRET", "EMBERWICK_SIGNIN_KEY", "EMBERWICK_ORDER_KEY",
+                             "EMBERWICK_LOGIN_VERIFY_KEY"}) {
+      if (const char* value = std::getenv(name); value && *value) secrets.emplace_back(value);
+    }
+    const auto holdsSecret = [&secrets](const std::string& line) {
+      if (std::ranges::any_of(secrets, [&line](const std::string& secret) { return line.find(secret) != line.npos; })) {
+        return true;
+      }
+      int run = 0;
+      for (const char c : line) {
+        run = std::isxdigit(static_cast<unsigned char>(c)) ? run + 1 : 0;
+        if (run >= 64) return true;
+      }
+      return false;
+    };
+    return std::ranges::count_if(journey.Run().Logged(), holdsSecret);
+  });
+  words.AddNumber("logged", [](Journey& journey, const std::string& text) {
+    return std::ranges::count_if(journey.Run().Logged(), [&](auto& line) { return line.find(text) != line.npos; });
   });
 }
 

@@ -11,6 +11,7 @@ const Vocabulary& Vocabulary::Standard() {
     AddInputCommands(words);
     AddBattleCommands(words);
     AddRunCommands(words);
+    AddSdkCommands(words);
     AddEnduranceCommands(words);
     AddRoleProbes(words);
     AddDemoCommands(words);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drive/journey.h"
+#include "localserver/role_preset.h"
 
 namespace emberwick::drive {
 
@@ -14,8 +15,12 @@ void AddGrowthCommands(Vocabulary& words);
 void AddInputCommands(Vocabulary& words);
 void AddBattleCommands(Vocabulary& words);
 void AddRunCommands(Vocabulary& words);
+void AddSdkCommands(Vocabulary& words);
 void AddEnduranceCommands(Vocabulary& words);
 void AddRoleProbes(Vocabulary& words);
 void AddDemoCommands(Vocabulary& words);
+
+// The role of that name in roles.txt, with the line's own changes.
+localserver::RolePreset NamedRole(std::string_view name, const Outline& changes);
 
 }  // namespace emberwick::drive

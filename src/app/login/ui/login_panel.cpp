@@ -11,6 +11,7 @@
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/hints/ui_common_hint.h"
 #include "game/tips/tips_system_manager.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace emberwick::app {
 namespace {
@@ -43,6 +44,10 @@ void UILoginPanelView::OnInit() {
 
 void UILoginPanelView::OnShow() {
   SetActive(GetObject("SDKPop"), true);
+  // A back-end with a login of its own replaces the typed one.
+  const bool platformLogin = platform::KSDKManager::Instance().HasPlatformLogin();
+  SetActive(GetObject("SDKLoginBtn"), platformLogin);
+  SetActive(GetObject("Form"), !platformLogin);
   SetActive(GetObject("AccountPop"), false);
   SetActive(GetObject("Age"), LocalizationManager::Instance().CureentLanguage() == framework::ELanguageType::zh_cn);
 }

@@ -1,0 +1,225 @@
+#include "localserver/sdk_services.h"
+
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <sodium.h>
+
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "config/generated/payments.h"
+#include "localserver/game_host.h"
+#include "simserver/player/role_player.h"
+
+namespace emberwick::localserver {
+namespace {
+
+using Fields = std::map<std::string, std::string>;
+using Json = nlohmann::ordered_json;
+
+// The channel SDK's own error codes for an order form, and this server's for one that its records do not back.
+constexpr std::string_view kAccepted = "1";
+constexpr std::string_view kBadSignature = "101";
+constexpr std::string_view kReusedOrder = "102";
+constexpr std::string_view kNotBacked = "103";
+
+constexpr std::string_view kChannelSigned[] = {"cporderid", "serverid",   "uid",        "roleid",    "price",
+                                               "pname",     "rechargeid", "createtime", "channelid", "extendsinfo",
+                                               "gameid",    "bid",        "callbackurl"};
+constexpr std::string_view kChannelOthers[] = {"cplatfrom", "bigchannelid", "productid", "sign"};
+constexpr std::string_view kNativeSigned[] = {"cporderid", "serverid", "uid",        "roleid",    "costrmb",
+                                              "goodsname", "goodsid",  "createtime", "channelid", "extendsinfo",
+                                              "gameid",    "bid",      "callbackurl"};
+constexpr std::string_view kNativeOthers[] = {
+    "rolename", "rolelevel", "goodsproductid", "exchangerealmoney", "runplatform", "ver", "sign"};
+
+std::string Md5(std::string_view text) {
+  std::array<unsigned char, 16> digest{};
+  EVP_Digest(text.data(), text.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+  return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::string TokenHash(std::string_view token) {
+  std::array<unsigned char, crypto_generichash_BYTES> hash{};
+  crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(token.data()), token.size(),
+                     nullptr, 0);
+  return std::string(hash.begin(), hash.end());
+}
+
+// Equal texts, in a time that does not depend on where they differ.
+bool SameSecret(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<std::string> PercentDecode(std::string_view text) {
+  std::string decoded;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      decoded += ' ';
+    } else if (text[i] != '%') {
+      decoded += text[i];
+    } else {
+      if (i + 2 >= text.size()) return std::nullopt;
+      const int high = HexValue(text[i + 1]);
+      const int low = HexValue(text[i + 2]);
+      if (high < 0 || low < 0) return std::nullopt;
+      decoded += static_cast<char>(high * 16 + low);
+      i += 2;
+    }
+  }
+  return decoded;
+}
+
+std::string OrderReply(std::string_view code, std::string_view msg, std::string_view orderToken = {}) {
+  Json reply{{"errorcode", code}, {"msg", msg}};
+  if (!orderToken.empty()) reply["orderToken"] = orderToken;
+  return reply.dump();
+}
+
+bool HasAll(const Fields& form, std::span<const std::string_view> names) {
+  return std::ranges::all_of(names, [&](std::string_view name) { return form.contains(std::string(name)); });
+}
+
+std::string SigningText(const Fields& form, std::span<const std::string_view> names, const std::string& key) {
+  std::string text;
+  for (const std::string_view name : names) text += fmt::format("{}={}&", name, form.at(std::string(name)));
+  return text + "key=" + key;
+}
+
+}  // namespace
+
+bool IsSdkAccountName(std::string_view name) {
+  const size_t first = name.find("_@");
+  return first != std::string_view::npos && first > 0 && name.find("_@", first + 2) != std::string_view::npos;
+}
+
+std::optional<Fields> DecodeForm(std::string_view form) {
+  Fields fields;
+  for (size_t start = 0; start < form.size();) {
+    const size_t end = std::min(form.find('&', start), form.size());
+    const std::string_view field = form.substr(start, end - start);
+    start = end + 1;
+    if (field.empty()) continue;
+    const size_t equals = field.find('=');
+    const auto name = PercentDecode(field.substr(0, equals));
+    const auto value = PercentDecode(equals == std::string_view::npos ? "" : field.substr(equals + 1));
+    if (!name || !value || !fields.emplace(*name, *value).second) return std::nullopt;
+  }
+  return fields;
+}
+
+std::optional<std::string> SdkServices::Answer(std::string_view method, std::string_view path, std::string_view query,
+                                               std::string_view body) {
+  const bool isPost = method == "POST";
+  if (path == "/channellogin" && !isPost) {
+    const auto fields = DecodeForm(query);
+    return ChannelLogin(fields.value_or(Fields{}));
+  }
+  if (!isPost) return std::nullopt;
+  if (path == "/loginVerify") return LoginVerify(body);
+  const auto form = DecodeForm(body);
+  if (path == "/channel/signin") return SignIn(form.value_or(Fields{}));
+  if (path == "/order/channelordercreate" || path == "/order/createv2") {
+    if (!form) return OrderReply(kNotBacked, "表单无法读取");
+    return CreateOrder(*form, path == "/order/channelordercreate");
+  }
+  return std::nullopt;
+}
+
+bool SdkServices::HoldsToken(const std::string& userId, const std::string& token) const {
+  const auto session = m_sessions.find(userId);
+  return session != m_sessions.end() && session->second.expiry > m_clock.RealTime() &&
+         SameSecret(session->second.tokenHash, TokenHash(token));
+}
+
+bool SdkServices::IsTokenOf(std::string_view accountName, const std::string& token) const {
+  if (!IsSdkAccountName(accountName)) return false;
+  const size_t user = accountName.find("_@", accountName.find("_@") + 2) + 2;
+  return HoldsToken(std::string(accountName.substr(user)), token);
+}
+
+std::string SdkServices::SignIn(const Fields& form) {
+  const auto user = form.find("user");
+  if (user == form.end() || user->second.empty() || user->second.size() > 64 ||
+      user->second.find("_@") != std::string::npos) {
+    return Json{{"msg", "no such user"}}.dump();
+  }
+  std::array<unsigned char, 32> bytes{};
+  randombytes_buf(bytes.data(), bytes.size());
+  const std::string token = fmt::format("{:02x}", fmt::join(bytes, ""));
+  m_sessions[user->second] = {TokenHash(token), m_clock.RealTime() + kSessionSeconds};
+  return Json{{"userId", user->second}, {"userToken", token}}.dump();
+}
+
+std::string SdkServices::ChannelLogin(const Fields& query) const {
+  const auto value = [&](const char* name) {
+    const auto found = query.find(name);
+    return found == query.end() ? std::string() : found->second;
+  };
+  if (!HoldsToken(value("uid"), value("token"))) {
+    return Json{{"status", "fail"}, {"slotErrorMsg", "登录验证失败，请重新登录"}}.dump();
+  }
+  return Json{{"status", "success"}}.dump();
+}
+
+std::string SdkServices::LoginVerify(std::string_view body) const {
+  const auto request = Json::parse(body, nullptr, false);
+  const auto text = [&](const char* name) {
+    return request.is_object() && request.contains(name) && request[name].is_string() ? request[name].get<std::string>()
+                                                                                      : std::string();
+  };
+  const std::string uid = text("UID"), token = text("Token");
+  if (m_keys.loginVerifyKey.empty() || !SameSecret(text("Sign"), Md5(uid + token + m_keys.loginVerifyKey))) {
+    return Json{{"Status", "0"}, {"Msg", "签名验证失败"}}.dump();
+  }
+  if (!HoldsToken(uid, token)) return Json{{"Status", "0"}, {"Msg", "登录验证失败"}}.dump();
+  return Json{{"Status", "1"}, {"UID", uid}}.dump();
+}
+
+std::string SdkServices::CreateOrder(const Fields& form, bool channelForm) {
+  const auto signedNames = channelForm ? std::span<const std::string_view>(kChannelSigned) : kNativeSigned;
+  const auto others = channelForm ? std::span<const std::string_view>(kChannelOthers) : kNativeOthers;
+  if (!HasAll(form, signedNames) || !HasAll(form, others)) return OrderReply(kNotBacked, "表单不全");
+  if (m_keys.orderKey.empty() || !SameSecret(form.at("sign"), Md5(SigningText(form, signedNames, m_keys.orderKey)))) {
+    return OrderReply(kBadSignature, "签名验证失败");
+  }
+  const std::string& orderText = form.at("cporderid");
+  if (m_takenOrderIds.contains(orderText)) return OrderReply(kReusedOrder, "订单重复");
+
+  const std::string price = form.at(channelForm ? "price" : "costrmb");
+  const std::string payId = form.at(channelForm ? "rechargeid" : "goodsid");
+  const std::string product = form.at(channelForm ? "productid" : "goodsproductid");
+  std::string refusal = "订单不存在";
+  const bool placed = m_host.WithOnlineRole(form.at("uid"), [&](simserver::SRolePlayer& player) {
+    if (std::to_string(player.Id()) != form.at("roleid")) return false;
+    const auto& pending = player.LiveData().PayOrders;
+    const auto order = std::ranges::find_if(
+        pending, [&](const simserver::DBPayOrder& one) { return std::to_string(one.OrderId) == orderText; });
+    if (order == pending.end()) return false;
+    const config::CfgPay* row = player.Tables().TbPay().GetOrDefault(order->PayId);
+    if (!row || payId != std::to_string(order->PayId) || price != fmt::format("{}", row->Money) ||
+        product != row->ProductId) {
+      refusal = "价格或商品不符";
+      return false;
+    }
+    m_takenOrderIds.insert(orderText);
+    const int64_t orderId = order->OrderId;
+    if (m_host.services.store.Mode() == PayOrders::Settle) m_host.services.store.Confirm(player, orderId);
+    return true;
+  });
+  if (!placed) return OrderReply(kNotBacked, refusal);
+  std::array<unsigned char, 16> bytes{};
+  randombytes_buf(bytes.data(), bytes.size());
+  return OrderReply(kAccepted, "", channelForm ? "" : fmt::format("{:02x}", fmt::join(bytes, "")));
+}
+
+}  // namespace emberwick::localserver

@@ -1,0 +1,67 @@
+// The game's SDK back-end as the local server plays it: the channel's stand-in accounts, the two login
+// verifications and the two order forms. An order form is taken only when its signature holds over its decoded
+// values, its order id is new, and it names a pending order of its account's role at that order's own price and
+// product; the sandbox store then answers that order as its mode says. No callback address of a form is ever
+// fetched.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/base/clock.h"
+
+namespace emberwick::localserver {
+
+struct GameHost;
+
+// The two signing keys, which the clients' settings hold too. Without a key nothing it signs is taken.
+struct SdkKeys {
+  std::string orderKey;
+  std::string loginVerifyKey;
+};
+
+// "3100_@7_@u1": the account name that an SDK login gives, the channel, its sub-channel and the SDK's user id.
+bool IsSdkAccountName(std::string_view name);
+
+// Splits "a=1&b=%20" into decoded fields. Nothing when a field repeats or an escape is broken.
+std::optional<std::map<std::string, std::string>> DecodeForm(std::string_view form);
+
+class SdkServices {
+ public:
+  static constexpr double kSessionSeconds = 7 * 24 * 3600;
+
+  SdkServices(GameHost& host, const Clock& clock, SdkKeys keys)
+      : m_host(host), m_clock(clock), m_keys(std::move(keys)) {}
+
+  // The reply body to a request on one of these paths; nothing for another path. `query` and `body` are as sent.
+  std::optional<std::string> Answer(std::string_view method, std::string_view path, std::string_view query,
+                                    std::string_view body);
+
+  // Whether the channel user signed in with this token, within the last seven days.
+  bool HoldsToken(const std::string& userId, const std::string& token) const;
+  // The same for the user of an SDK-form account name.
+  bool IsTokenOf(std::string_view accountName, const std::string& token) const;
+
+ private:
+  struct Session {
+    std::string tokenHash;
+    double expiry = 0;
+  };
+
+  std::string SignIn(const std::map<std::string, std::string>& form);
+  std::string ChannelLogin(const std::map<std::string, std::string>& query) const;
+  std::string LoginVerify(std::string_view body) const;
+  // `channelForm` picks the 17-field form of the channel service; else the 20-field one.
+  std::string CreateOrder(const std::map<std::string, std::string>& form, bool channelForm);
+
+  GameHost& m_host;
+  const Clock& m_clock;
+  SdkKeys m_keys;
+  std::map<std::string, Session> m_sessions;  // by user id
+  std::set<std::string> m_takenOrderIds;
+};
+
+}  // namespace emberwick::localserver

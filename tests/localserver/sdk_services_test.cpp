@@ -1,0 +1,196 @@
+// The SDK back-end's services of the local server, reached over HTTP as the back-ends reach them.
+#include <fmt/format.h>
+#include <openssl/evp.h>
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/files.h"
+#include "localserver/local_server.h"
+#include "localserver/sdk_services.h"
+#include "localserver/test_client.h"
+#include "protocol/live/role.h"
+#include "protocol/live/shops.h"
+#include "simserver/player/role_player.h"
+#include "simserver/small_content.h"
+
+namespace emberwick::localserver {
+namespace {
+
+using Json = nlohmann::json;
+using simserver::small::kGemPack;
+using simserver::small::kGems;
+
+constexpr std::string_view kOrderKey = "test-order-key";
+constexpr std::string_view kVerifyKey = "test-verify-key";
+
+std::string Md5(std::string_view text) {
+  std::array<unsigned char, 16> digest{};
+  EVP_Digest(text.data(), text.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+  return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::string Escape(std::string_view value) {
+  std::string escaped;
+  for (const unsigned char c : value) {
+    escaped += std::isalnum(c) || c == '-' || c == '_' || c == '.' ? std::string(1, c) : fmt::format("%{:02X}", c);
+  }
+  return escaped;
+}
+
+using Form = std::vector<std::pair<std::string, std::string>>;
+
+class SdkServicesTest : public testing::Test {
+ protected:
+  void Start(PayOrders orders) {
+    clock.StartStepping(1'704'067'200'000);
+    server.emplace(simserver::small::Content(), clock,
+                   ServerSettings{.dataFolder = folder.Path(),
+                                  .seed = 1,
+                                  .passwordStrength = simserver::PasswordStrength::ForTests,
+                                  .payOrders = orders,
+                                  .sdkKeys = {std::string(kOrderKey), std::string(kVerifyKey)}});
+  }
+
+  // The reply's body.
+  std::string Http(std::string_view method, std::string_view target, std::string_view body = {}) {
+    TestClient http(server->Ports().http, [this] { server->Poll(); });
+    http.SendBytes(
+        fmt::format("{} {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", method, target, body.size(), body));
+    const std::string reply = http.ReadToEnd();
+    return reply.substr(reply.find("\r\n\r\n") + 4);
+  }
+  Json Post(std::string_view path, const Form& form) {
+    std::string body;
+    for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + name + '=' + Escape(value);
+    return Json::parse(Http("POST", path, body));
+  }
+
+  std::string SignIn(const std::string& user) {
+    return Json::parse(Http("POST", "/channel/signin", "user=" + user)).value("userToken", "");
+  }
+
+  // Logs in as the account, with its password or, for an SDK's account, its token, and buys a gem pack; the id of
+  // its order.
+  int64_t Buy(const std::string& account, const std::string& password = "secret") {
+    if (password == "secret") server->CreateAccount(account, password);
+    player = std::make_unique<TestClient>(server->Ports().game, [this] { server->Poll(); });
+    player->Enter(account, password);
+    live::C2S_DiamondShopBuy buy;
+    buy.set_itemid(kGemPack);
+    player->Call(buy);
+    return player->Last<live::S2C_PayOrderData>().orderid();
+  }
+
+  // The channel's 17 fields for the order, signed, with the changes given after signing.
+  Form ChannelForm(const std::string& account, int64_t orderId, const Form& signedChanges = {}) {
+    Form form = {{"cporderid", std::to_string(orderId)},
+                 {"serverid", "1"},
+                 {"uid", account},
+                 {"roleid", std::to_string(player->roleId)},
+                 {"price", "6"},
+                 {"pname", "60 gems & more"},
+                 {"rechargeid", "1"},
+                 {"createtime", "1704067200"},
+                 {"channelid", "7"},
+                 {"extendsinfo", R"({"roleId":"1","cpOrderId":"x"})"},
+                 {"gameid", "5100"},
+                 {"bid", "game.emberwick.client"},
+                 {"callbackurl", "http://198.51.100.1/never"}};
+    for (const auto& [name, value] : signedChanges) {
+      std::ranges::find(form, name, &Form::value_type::first)->second = value;
+    }
+    std::string text;
+    for (const auto& [name, value] : form) text += name + '=' + value + '&';
+    form.insert(form.end(), {{"cplatfrom", "Desktop"}, {"bigchannelid", "3100"}, {"productid", ""}});
+    form.emplace_back("sign", Md5(text + "key=" + std::string(kOrderKey)));
+    return form;
+  }
+
+  int64_t Gems(const std::string& account) {
+    int64_t gems = 0;
+    server->WithRole(account, [&](simserver::SRolePlayer& role) { gems = role.GetItemNumber(kGems); });
+    return gems;
+  }
+
+  files::TemporaryFolder folder;
+  Clock clock;
+  std::optional<LocalServer> server;
+  std::unique_ptr<TestClient> player;
+};
+
+TEST_F(SdkServicesTest, AChannelLoginIsVerifiedByItsTokenAlone) {
+  Start(PayOrders::Settle);
+  const std::string token = SignIn("u1");
+  EXPECT_EQ(token.size(), 64u);
+  EXPECT_NE(SignIn("u1"), token) << "new at each sign-in";
+  const std::string fresh = SignIn("u1");
+
+  const auto status = [&](const std::string& query) { return Json::parse(Http("GET", "/channellogin?" + query)); };
+  EXPECT_EQ(status("gameid=5100&uid=u1&token=" + fresh + "&channelid=3100&bigchannelid=3100")["status"], "success");
+  EXPECT_EQ(status("gameid=5100&uid=u1&token=" + token + "&channelid=3100")["status"], "fail");
+  EXPECT_EQ(status("uid=u2&token=" + fresh)["status"], "fail");
+  EXPECT_EQ(status("uid=u1&token=%zz")["status"], "fail");
+
+  const auto verify = [&](const std::string& sign) {
+    return Json::parse(Http("POST", "/loginVerify", Json{{"UID", "u1"}, {"Token", fresh}, {"Sign", sign}}.dump()));
+  };
+  EXPECT_EQ(verify(Md5("u1" + fresh + std::string(kVerifyKey)))["Status"], "1");
+  EXPECT_EQ(verify(Md5("u1" + fresh))["Status"], "0");
+
+  clock.Step(SdkServices::kSessionSeconds + 1);
+  EXPECT_EQ(status("uid=u1&token=" + fresh)["status"], "fail") << "a session lasts seven days";
+}
+
+TEST_F(SdkServicesTest, AnOrderFormIsTakenOnceAndOnlyAsSignedAndPriced) {
+  Start(PayOrders::Hold);
+  const int64_t order = Buy("ash");
+  Form forged = ChannelForm("ash", order);
+  std::ranges::find(forged, "price", &Form::value_type::first)->second = "0.01";
+  Form added = ChannelForm("ash", order);
+  added.emplace_back("price", "6");
+
+  const std::pair<Form, std::string> refusals[] = {
+      {forged, "101"},
+      {added, "103"},
+      {ChannelForm("ash", order, {{"price", "0.01"}}), "103"},
+      {ChannelForm("ash", order, {{"rechargeid", "2"}}), "103"},
+      {ChannelForm("ash", order + 1), "103"},
+      {ChannelForm("ash", order, {{"roleid", "1"}}), "103"},
+  };
+  for (const auto& [form, code] : refusals) EXPECT_EQ(Post("/order/channelordercreate", form)["errorcode"], code);
+
+  // A value with "&" and "=" stays one value, and the signature holds over it as it was before escaping.
+  EXPECT_EQ(Post("/order/channelordercreate", ChannelForm("ash", order))["errorcode"], "1");
+  EXPECT_EQ(Post("/order/channelordercreate", ChannelForm("ash", order))["errorcode"], "102");
+  EXPECT_EQ(Gems("ash"), 0) << "a held order stays pending";
+}
+
+TEST_F(SdkServicesTest, AnSdkAccountsOrderWaitsForItsFormAndIsSettledByTheStore) {
+  Start(PayOrders::Settle);
+  const std::string account = "3100_@7_@u1";
+  const int64_t order = Buy(account, SignIn("u1"));
+  EXPECT_EQ(Gems(account), 0);
+  EXPECT_EQ(Post("/order/channelordercreate", ChannelForm(account, order))["errorcode"], "1");
+  EXPECT_EQ(Gems(account), 120);
+  player->Settle();
+  EXPECT_EQ(player->Last<live::S2C_CurrencyChange>().currency_value(), 120);
+}
+
+TEST(SdkAccountNames, HaveThreeParts) {
+  EXPECT_TRUE(IsSdkAccountName("3100_@7_@u1"));
+  EXPECT_FALSE(IsSdkAccountName("ash"));
+  EXPECT_FALSE(IsSdkAccountName("_@_@u1"));
+  EXPECT_FALSE(IsSdkAccountName("a_@b"));
+}
+
+TEST(SdkForms, DecodeOnceAndRefuseRepeatsAndBrokenEscapes) {
+  EXPECT_EQ(DecodeForm("a=1&b=%26%3D+x&c="),
+            (std::map<std::string, std::string>{{"a", "1"}, {"b", "&= x"}, {"c", ""}}));
+  EXPECT_EQ(DecodeForm("a=%2541"), (std::map<std::string, std::string>{{"a", "%41"}}));
+  EXPECT_EQ(DecodeForm("a=1&a=2"), std::nullopt);
+  EXPECT_EQ(DecodeForm("a=%4"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace emberwick::localserver
