@@ -5,6 +5,7 @@
 #include "config/generated/activities.h"
 
 #include "config/generated/constants.h"
+#include "config/generated/dungeons.h"
 #include "config/generated/general.h"
 #include "config/generated/gifts.h"
 #include "config/generated/goals.h"
@@ -368,6 +369,43 @@ void AddCherishAndPassport(Tables& tables) {
   tables.Set(TbPassportReward(levels));
 }
 
+void AddDungeonBoss(Tables& tables) {
+  std::vector<CfgDailyCopyMapBossBase> bosses;
+  for (const auto& [id, nextId, days] : {std::tuple{kBossA, kBossB, 2}, {kBossB, kBossA, 1}}) {
+    CfgDailyCopyMapBossBase& boss = AddRow(bosses, id);
+    boss.NextId = nextId;
+    boss.DuringDay = days;
+    boss.SceneConfig = kBossScene;
+  }
+  tables.Set(TbDailyCopyMapBossBase(bosses));
+
+  std::vector<CfgDailyCopyMapBossLevel> levels;
+  for (const auto& [id, damage] : {std::pair{1, 100}, {2, 300}, {3, 600}}) {
+    CfgDailyCopyMapBossLevel& level = AddRow(levels, id);
+    level.Damage = damage;
+    level.FinalRewards = {Need(kGems, id)};
+    level.ShowRewards = {Need(kOre, 1)};
+  }
+  tables.Set(TbDailyCopyMapBossLevel(levels));
+
+  std::vector<CfgDailyCopyMapBossRank> tiers;
+  for (const auto& [id, from, to] : {std::tuple{1, 1, 3}, {2, 4, 10}}) {
+    CfgDailyCopyMapBossRank& tier = AddRow(tiers, id);
+    tier.RankMin = from;
+    tier.RankMax = to;
+    tier.Rewards = {Need(kGold, 10 * id)};
+  }
+  tables.Set(TbDailyCopyMapBossRank(tiers));
+
+  std::vector<CfgDailyCopyMapBossRankSim> rivals;
+  for (const auto& [id, name, damage] : {std::tuple{1, "Rook", 500}, {2, "Wren", 50}}) {
+    CfgDailyCopyMapBossRankSim& rival = AddRow(rivals, id);
+    rival.Name = name;
+    rival.DailyCopymapBoss = damage;
+  }
+  tables.Set(TbDailyCopyMapBossRankSim(rivals));
+}
+
 }  // namespace
 
 const ServerContent& Content() {
@@ -386,6 +424,7 @@ const ServerContent& Content() {
   AddQuests(content.Tables);
   AddGifts(content.Tables);
   AddCherishAndPassport(content.Tables);
+  AddDungeonBoss(content.Tables);
   return content;
 }
 

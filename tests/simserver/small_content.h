@@ -76,6 +76,13 @@ inline constexpr int32_t kPassport = 1001;
 inline constexpr int32_t kPassportPoints = 91040001;
 inline constexpr int32_t kOtherGroupLevel = 49;
 
+// The daily boss: kBossA for 2 days, then kBossB for 1, then kBossA again. Its levels 1 to 3 are passed at 100, 300
+// and 600 damage; each level's first drop is kOre, and the run that passes level L (or the last) pays L gems as
+// final rewards. Rank tiers 1 to 3 and 4 to 10 pay 10 and 20 gold. Rivals: Rook at 500 damage, Wren at 50.
+inline constexpr int32_t kBossA = 11;
+inline constexpr int32_t kBossB = 12;
+inline constexpr int32_t kBossScene = 950;
+
 // Heroes 1 to 12 are of career 1, and 1 and 2 are the starting heroes. They have three levels and three stars; the
 // first level costs 100 gold, 50 experience and 2 ore.
 //
