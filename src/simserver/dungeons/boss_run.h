@@ -12,7 +12,11 @@ namespace emberwick::simserver::dungeons {
 
 class BossRun {
  public:
+  // Not started: it takes no hit.
+  BossRun() = default;
   explicit BossRun(const config::Tables& tables);
+
+  bool IsStarted() const { return m_levels != nullptr; }
 
   // False, counting nothing, for a hit that the run cannot have made: one after the last level was passed, one named
   // for another level than the run's own, or one beyond what a single blow can do.
@@ -24,11 +28,15 @@ class BossRun {
   // The final rewards of the level before the one reached, or of the last level once that is passed.
   std::vector<config::CfgNeedItem> FinalRewards() const;
 
+  // The most of an item that the run's levels have dropped so far: each level from the second drops its first
+  // ShowRewards as it is reached.
+  int64_t MostDropped(int32_t itemId) const;
+
   // No single blow does more than the whole of the levels' damage.
   int64_t MostOneHit() const { return m_mostOneHit; }
 
  private:
-  const config::TbDailyCopyMapBossLevel& m_levels;
+  const config::TbDailyCopyMapBossLevel* m_levels = nullptr;
   int64_t m_mostOneHit = 0;
   int64_t m_totalDamage = 0;
   int32_t m_level = 1;
