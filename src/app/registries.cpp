@@ -21,6 +21,7 @@
 #include "features/activities/activities_feature.h"
 #include "features/campaign/campaign_feature.h"
 #include "features/card_pulls/card_pulls_feature.h"
+#include "features/dungeons/dungeons_feature.h"
 #include "features/gifts/gifts_feature.h"
 #include "features/heroes/heroes_feature.h"
 #include "features/mail/mail_feature.h"
@@ -44,7 +45,7 @@ constexpr void (*kFeatures[])(game::FeatureRegistry&) = {
     game::RegisterServices,      heroes::RegisterFeature,       campaign::RegisterFeature,  tutorial::RegisterFeature,
     activities::RegisterFeature, treasure_box::RegisterFeature, seven_day::RegisterFeature, shops::RegisterFeature,
     quests::RegisterFeature,     card_pulls::RegisterFeature,   mail::RegisterFeature,      gifts::RegisterFeature,
-    social::RegisterFeature,
+    social::RegisterFeature,     dungeons::RegisterFeature,
 };
 
 }  // namespace

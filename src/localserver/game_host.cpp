@@ -15,7 +15,7 @@ constexpr AddService kServices[] = {
     AddEnergyService,   AddGuideService,    AddPayService,       AddShopService,        AddTreasureBoxService,
     AddCardPullService, AddActivityService, AddQuestService,     AddSevenDayService,    AddDailyGoalService,
     AddMailService,     AddGiftService,     AddFirstGiftService, AddSpecialGiftService, AddCherishGiftService,
-    AddPassportService, AddChatService,
+    AddPassportService, AddChatService,     AddDungeonService,
 };
 
 }  // namespace

@@ -404,6 +404,33 @@ void AddDungeonBoss(Tables& tables) {
     rival.DailyCopymapBoss = damage;
   }
   tables.Set(TbDailyCopyMapBossRankSim(rivals));
+// The daily dungeons: see kNaCopy in the header.
+void AddDungeons(Tables& tables) {
+  std::vector<CfgDailyCopyMap> copies;
+  for (const auto& [id, unlock, ticket] : {std::tuple{1001, 1005, 0}, {1002, 1007, 2}, {1003, 1006, 3}}) {
+    CfgDailyCopyMap& copy = AddRow(copies, id);
+    copy.UnlockId = unlock;
+    copy.Ticket = ticket;
+  }
+  tables.Set(TbDailyCopyMapBase(copies));
+  const auto held = tables.TbConstDefine().DataList();
+  std::vector<CfgConstDefine> constants(held.begin(), held.end());
+  for (const auto& [id, ticket, cost] : {std::tuple{1017, 91030003, 1}, {1018, 91030001, 1}, {1019, 91030002, 2}}) {
+    AddRow(constants, id).ValueList = {ticket, cost, 3};
+  }
+  tables.Set(TbConstDefine(constants));
+  std::vector<CfgDailyCopyMapNaLevel> na;
+  std::vector<CfgDailyCopyMapTowerLevel> tower;
+  for (const int32_t level : {1, 2, 3}) {
+    CfgDailyCopyMapNaLevel& step = AddRow(na, level);
+    step.SceneConfig = 950 + level;
+    step.Rewards = {Need(kGold, 10 * level)};
+    CfgDailyCopyMapTowerLevel& floor = AddRow(tower, level);
+    floor.SceneConfig = 960 + level;
+    floor.Rewards = {Need(kGems, level)};
+  }
+  tables.Set(TbDailyCopyMapNaLevel(na));
+  tables.Set(TbDailyCopyMapTowerLevel(tower));
 }
 
 }  // namespace
@@ -425,6 +452,7 @@ const ServerContent& Content() {
   AddGifts(content.Tables);
   AddCherishAndPassport(content.Tables);
   AddDungeonBoss(content.Tables);
+  AddDungeons(content.Tables);
   return content;
 }
 

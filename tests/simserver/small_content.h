@@ -83,6 +83,16 @@ inline constexpr int32_t kBossA = 11;
 inline constexpr int32_t kBossB = 12;
 inline constexpr int32_t kBossScene = 950;
 
+// Daily dungeons kBossCopy and kTowerCopy refill to 2 and 3 tickets a day, and kNaCopy to none, as its ticket is
+// kTicket, which other tests count; an entry costs 1 of kNaCopy, 2 of kBossCopy and 1 of kTowerCopy.
+// Levels 1 to 3 of the ladder are fought in scenes 951 to 953 and pay 10 gold times the level; those of the tower in
+// scenes 961 to 963 and pay the level in gems.
+inline constexpr int32_t kNaCopy = 1001;
+inline constexpr int32_t kBossCopy = 1002;
+inline constexpr int32_t kTowerCopy = 1003;
+inline constexpr int32_t kBossTicket = 91030002;
+inline constexpr int32_t kTowerTicket = 91030003;
+
 // Heroes 1 to 12 are of career 1, and 1 and 2 are the starting heroes. They have three levels and three stars; the
 // first level costs 100 gold, 50 experience and 2 ore.
 //

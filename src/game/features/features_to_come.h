@@ -4,11 +4,6 @@
 // registers.
 #pragma once
 
-// TODO(dungeons): DailyCopyMapManager: Init, RequestInitData on EnterGame, Logout (ClearData), Dispose; the
-// counters of the tickets 91030001 to 91030003, the Count of the daily dungeons 1001 to 1003.
-// TODO(dungeons): a daily dungeon battle mode: server battle type 4, no ShowsResList, Leave by
-// DailyCopyMapManager::ExitGame, FightAgain by RequestRestartBattle; in the boss copy it counts OnMonsterHit, gives
-// Boss progress, holds ReadyToGo while hero picks are left, and its end is a win paying its last stage's FinalRewards.
 // TODO(dungeons): the page kMenuDungeons, ActivityBtn (unlock DAILY_COPY_MAP_NA_UNLOCK_ID), shows
 // UIDailyCopyMapPanel, dot MAIN_UI_DAILY_COPY_MAP.
 // TODO(friends): SocialBtn (1018) opens UISocialPanel over the main screen, with TabIndex 1; its dot is SocialRedDot

@@ -35,5 +35,6 @@ void AddSpecialGiftService(ServiceBook& services);
 void AddCherishGiftService(ServiceBook& services);
 void AddPassportService(ServiceBook& services);
 void AddGiftService(ServiceBook& services);
+void AddDungeonService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

@@ -68,7 +68,6 @@ TEST_F(FeatureRegistryTest, EntriesCountersAndUnlocksAreClaimedOnce) {
 
 // The managers of features still to come. A feature's managers leave this list when it registers.
 const std::set<std::string_view> kToCome = {
-    "DailyCopyMapManager",
     "FeedBackManager",
     "GameAnnouncement",
     "GiftCodeManager",

@@ -1,0 +1,31 @@
+#include "features/dungeons/dungeons_feature.h"
+
+#include "features/dungeons/daily_copy_map_manager.h"
+#include "features/dungeons/dungeon_events.h"
+#include "game/features/feature_registry.h"
+
+namespace emberwick::dungeons {
+namespace {
+
+// The ticket of each dungeon, which the role hub counts from the dungeon's own record.
+constexpr std::pair<int32_t, int32_t> kTickets[] = {
+    {91030001, kNaCopyId}, {91030002, kBossCopyId}, {91030003, kTowerCopyId}};
+
+DailyCopyMapManager& Hub() { return DailyCopyMapManager::Instance(); }
+
+}  // namespace
+
+void RegisterFeature(game::FeatureRegistry& registry) {
+  using game::Step;
+  registry.OnStep(Step::Init, "DailyCopyMapManager", [] { Hub().Init(); });
+  registry.OnStep(Step::EnterGame, "DailyCopyMapManager", [] { Hub().RequestInitData(); });
+  registry.OnStep(Step::Logout, "DailyCopyMapManager", [] { Hub().ClearData(); });
+  registry.OnStep(Step::Dispose, "DailyCopyMapManager", [] { Hub().Dispose(); });
+  registry.Pushes(RegisterDungeonPushHandlers);
+  registry.Events<DungeonEvent>();
+  for (const auto& [ticket, copyId] : kTickets) {
+    registry.Counter(ticket, [copyId] { return int64_t{Hub().TicketCount(copyId)}; });
+  }
+}
+
+}  // namespace emberwick::dungeons
