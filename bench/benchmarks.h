@@ -29,6 +29,8 @@ void MeasureMemory();
 void MeasureUIHeads();
 // The mail box's slowest frame while it opens over 1,000 mails, and its mean frame while that list scrolls.
 void MeasureMailBox();
+// The same for the boss's damage rank over 1,000 players.
+void MeasureBossRank();
 // A player's worst ping, and the server's peak memory, while others attack the server.
 void MeasureAttack();
 

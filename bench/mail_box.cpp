@@ -1,12 +1,8 @@
-#include <algorithm>
-
-#include "bench/benchmarks.h"
-#include "drive/game_run.h"
-#include "engine/ui/widgets/scroll_list.h"
+#include "simserver/mail/mail_box.h"
+#include "bench/list_scroll.h"
 #include "features/mail/mail_box_manager.h"
 #include "features/mail/ui/ui_mail_box_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"
-#include "simserver/mail/mail_box.h"
 
 namespace emberwick::bench {
 
@@ -30,28 +26,11 @@ void MeasureMailBox() {
   run.Step(8);
 
   auto* panel = framework::UIMgr::Instance().ShowPanel<mail::UIMailBoxPanel>();
-  double open = 0;
-  for (int frame = 0; frame < kOpenFrames; ++frame) {
-    const Stopwatch stopwatch;
-    run.Step();
-    open = std::max(open, stopwatch.Milliseconds());
-  }
+  const double open = SlowestFrame(run, kOpenFrames);
   mail::UIMailBoxMainView& page = panel->View().MainView();
   if (page.Rows().size() < kMails) throw drive::Failure("the mail box did not fill");
-
-  engine::ScrollList& list = page.List();
-  if (list.ScrollSize() <= 0) throw drive::Failure("the mail box does not scroll");
-  const Stopwatch stopwatch;
-  for (int frame = 0; frame < kScrollFrames; ++frame) {
-    const float along = static_cast<float>(frame % (kScrollFrames / 2)) / (kScrollFrames / 2);
-    list.SetScrollPosition(list.ScrollSize() * (frame < kScrollFrames / 2 ? along : 1 - along));
-    run.Step();
-    if (frame == kScrollFrames / 2 && !list.GetCellViewAtDataIndex(kMails - 1)) {
-      throw drive::Failure("the list did not reach its end");
-    }
-  }
   Report("mail_1000_open_ms", open);
-  Report("mail_1000_scroll_ms", stopwatch.Milliseconds() / kScrollFrames);
+  Report("mail_1000_scroll_ms", MeanScrollFrame(run, page.List(), kMails - 1, kScrollFrames));
 }
 
 }  // namespace emberwick::bench

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, void (*)()> benchmarks{
       {"attack", bench::MeasureAttack},      {"drawing", bench::MeasureDrawing},  {"horde", bench::MeasureHorde},
       {"mass-kill", bench::MeasureMassKill}, {"memory", bench::MeasureMemory},    {"start-up", bench::MeasureStartUp},
-      {"ui-heads", bench::MeasureUIHeads},   {"mail-box", bench::MeasureMailBox},
+      {"ui-heads", bench::MeasureUIHeads},   {"mail-box", bench::MeasureMailBox}, {"boss-rank", bench::MeasureBossRank},
   };
 
   std::string chosen;

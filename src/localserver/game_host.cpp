@@ -15,7 +15,7 @@ constexpr AddService kServices[] = {
     AddEnergyService,   AddGuideService,    AddPayService,       AddShopService,        AddTreasureBoxService,
     AddCardPullService, AddActivityService, AddQuestService,     AddSevenDayService,    AddDailyGoalService,
     AddMailService,     AddGiftService,     AddFirstGiftService, AddSpecialGiftService, AddCherishGiftService,
-    AddPassportService, AddChatService,     AddDungeonService,
+    AddPassportService, AddChatService,     AddDungeonService,   AddDungeonBossService,
 };
 
 }  // namespace
@@ -33,6 +33,7 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
       realmKeys(clock),
       gateKeys(clock),
       services(context),
+      bossRank(settings.dataFolder / "boss_rank.json"),
       chatCommands(settings.chatCommands) {
   blockedWords.LoadDictionary(content.Tables.TbKeywords().DataList());
   for (const AddService add : kServices) add(services);

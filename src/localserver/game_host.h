@@ -11,6 +11,7 @@
 #include "localserver/password_desk.h"
 #include "localserver/rules/service_book.h"
 #include "simserver/account/account_mgr.h"
+#include "simserver/dungeons/boss_rank_board.h"
 
 namespace emberwick::localserver {
 
@@ -27,6 +28,8 @@ struct GameHost {
   LoginKeys gateKeys;
   framework::FilterHelper blockedWords;
   ServiceBook services;
+  // The daily boss's damage rank, which every role of the server shares.
+  simserver::dungeons::BossRankBoard bossRank;
   std::map<std::string, ClientSession*> sessions;  // Those past the gate, by account name.
   std::map<std::string_view, int> receivedCounts;
   // Whether a chat line that starts with '#' reaches the game-master commands.

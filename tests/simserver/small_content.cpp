@@ -404,6 +404,8 @@ void AddDungeonBoss(Tables& tables) {
     rival.DailyCopymapBoss = damage;
   }
   tables.Set(TbDailyCopyMapBossRankSim(rivals));
+}
+
 // The daily dungeons: see kNaCopy in the header.
 void AddDungeons(Tables& tables) {
   std::vector<CfgDailyCopyMap> copies;

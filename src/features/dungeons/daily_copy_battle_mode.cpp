@@ -1,5 +1,6 @@
 #include "features/dungeons/daily_copy_battle_mode.h"
 
+#include "config/configure_manager.h"
 #include "features/dungeons/daily_copy_map_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/battle_mode/scene_gate.h"
@@ -9,6 +10,9 @@ namespace {
 
 // What the server knows a daily dungeon's battle by.
 constexpr int32_t kDailyCopyBattle = 4;
+constexpr float kBasisPoint = 0.0001f;
+
+DailyCopyMapBossManager& BossRun() { return DailyCopyMapManager::Instance().BossManager(); }
 
 }  // namespace
 
@@ -17,27 +21,34 @@ void DailyCopyBattleMode::Enter(DailyCopyBattleDataPtr data, int32_t sceneId) {
 }
 
 float DailyCopyBattleMode::Difficulty() const {
-  // TODO(boss): the boss dungeon starts at the strength of its first damage level.
-  return DailyCopyMapManager::Instance().LadderDifficulty();
+  if (!IsBoss()) return DailyCopyMapManager::Instance().LadderDifficulty();
+  const auto* first = config::ConfigureManager::CfgTable().TbDailyCopyMapBossLevel().GetOrDefault(1);
+  return first ? static_cast<float>(first->AttributeMultiplier) * kBasisPoint : 1.f;
 }
 
 std::optional<int32_t> DailyCopyBattleMode::ServerBattleType() const { return kDailyCopyBattle; }
 
 void DailyCopyBattleMode::OnEnter() {
   framework::UIMgr::Instance().HidePanel("UIDailyCopyMapMainPanel");
-  // TODO(boss): in the boss dungeon, BossManager.InitBattle; the monsters' heads are hidden.
+  if (IsBoss()) BossRun().InitBattle();
 }
 
-void DailyCopyBattleMode::OnMonsterHit(int64_t) {
-  // TODO(boss): in the boss dungeon each hit counts towards the damage levels (BossManager.OnMonsterDamage).
+void DailyCopyBattleMode::OnMonsterHit(int64_t damage, const glm::vec3& strikerPos) {
+  if (IsBoss()) BossRun().OnMonsterDamage(damage, strikerPos);
 }
 
-void DailyCopyBattleMode::OnFightEnd() {
-  // TODO(boss): a boss fight ends as a win, paying the final rewards of the level reached.
+bool DailyCopyBattleMode::HoldsReadyToGo() { return IsBoss() && BossRun().HoldsReadyToGo(); }
+
+std::optional<bool> DailyCopyBattleMode::EndResult() const {
+  return IsBoss() ? std::optional<bool>(true) : std::nullopt;
+}
+
+std::optional<game::PropList> DailyCopyBattleMode::EndRewards() const {
+  return IsBoss() ? std::optional<game::PropList>(BossRun().EndRewards()) : std::nullopt;
 }
 
 void DailyCopyBattleMode::OnExit() {
-  // TODO(boss): BossManager.OnMapExit on leaving the boss scene.
+  if (IsBoss()) BossRun().OnMapExit();
 }
 
 void DailyCopyBattleMode::Leave() { DailyCopyMapManager::Instance().ExitGame(); }
@@ -45,8 +56,7 @@ void DailyCopyBattleMode::Leave() { DailyCopyMapManager::Instance().ExitGame(); 
 void DailyCopyBattleMode::FightAgain() { DailyCopyMapManager::Instance().RequestRestartBattle(); }
 
 std::optional<game::BossProgress> DailyCopyBattleMode::Boss() const {
-  // TODO(boss): the boss dungeon's levels, damage bar and the hero picks that are left.
-  return std::nullopt;
+  return IsBoss() ? std::optional<game::BossProgress>(BossRun().Progress()) : std::nullopt;
 }
 
 }  // namespace emberwick::dungeons

@@ -20,8 +20,13 @@ class DailyCopyBattleMode final : public game::BattleMode {
   std::optional<int32_t> ServerBattleType() const override;
 
   void OnEnter() override;
-  void OnMonsterHit(int64_t damage) override;
-  void OnFightEnd() override;
+  // In the boss dungeon, whose one monster point holds the boss.
+  bool CountsMonsterPointHits() const override { return IsBoss(); }
+  void OnMonsterHit(int64_t damage, const glm::vec3& strikerPos) override;
+  bool HoldsReadyToGo() override;
+  // A boss run cannot be lost: it pays by the damage level reached.
+  std::optional<bool> EndResult() const override;
+  std::optional<game::PropList> EndRewards() const override;
   void OnExit() override;
 
   void Leave() override;

@@ -52,8 +52,7 @@ void S2C_DailyCopyMapTicketHandler(const live::S2C_DailyCopyMapTicket& push) {
 }
 
 void S2C_RankDataHandler(const live::S2C_RankData& push) {
-  if (push.ranktype() != kBossRank) return;
-  // TODO(boss): the boss manager's rank list takes the push's RankList, in the order received.
+  if (!DailyCopyMapManager::Instance().BossManager().OnRankPush(push)) return;
   Raise(DungeonEvent::CopyMapBossRankUpdate);
 }
 

@@ -169,8 +169,7 @@ void DailyCopyMapManager::RequestBossEnter() {
 }
 
 void DailyCopyMapManager::RequestCopyMapBossDamage(int64_t damage) {
-  // TODO(boss): the level is the boss manager's BattleLevel.
-  if (m_dispatcher.IsBound()) m_dispatcher.RequestCopyMapBossDamage(0, damage);
+  if (m_dispatcher.IsBound()) m_dispatcher.RequestCopyMapBossDamage(m_bossManager.BattleLevel, damage);
 }
 
 void DailyCopyMapManager::ExitGame() {

@@ -1,5 +1,6 @@
 #include "features/dungeons/dungeons_feature.h"
 
+#include "features/dungeons/boss/boss_panels.h"
 #include "features/dungeons/daily_copy_map_manager.h"
 #include "features/dungeons/dungeon_events.h"
 #include "game/features/feature_registry.h"
@@ -21,6 +22,7 @@ void RegisterFeature(game::FeatureRegistry& registry) {
   registry.OnStep(Step::EnterGame, "DailyCopyMapManager", [] { Hub().RequestInitData(); });
   registry.OnStep(Step::Logout, "DailyCopyMapManager", [] { Hub().ClearData(); });
   registry.OnStep(Step::Dispose, "DailyCopyMapManager", [] { Hub().Dispose(); });
+  registry.Panels(RegisterBossPanels);
   registry.Pushes(RegisterDungeonPushHandlers);
   registry.Events<DungeonEvent>();
   for (const auto& [ticket, copyId] : kTickets) {

@@ -23,5 +23,7 @@ std::optional<Loot> ReportedLoot(const Play& play, std::string_view battle, cons
 int32_t EndActivityBattle(Play& play, const live::C2S_BattleEnd_Test& report);
 // The same for a daily dungeon's battle.
 int32_t EndDungeonBattle(Play& play, const live::C2S_BattleEnd_Test& report);
+// And for the boss dungeon's, which that hands on.
+int32_t EndBossBattle(Play& play, const live::C2S_BattleEnd_Test& report);
 
 }  // namespace emberwick::localserver

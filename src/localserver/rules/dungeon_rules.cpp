@@ -71,7 +71,7 @@ const int32_t* LadderScene(const SRolePlayer& player, const dungeons::Run& run) 
 // win pays the level's rewards and opens the next level; a loss pays nothing and the run may be entered again.
 int32_t EndDungeonBattle(Play& play, const live::C2S_BattleEnd_Test& report) {
   dungeons::Run& run = play.enteredDungeon;
-  // TODO(boss): the end of a boss run pays the final rewards of the damage level reached.
+  if (run.copyId == dungeons::kBossCopy) return EndBossBattle(play, report);
   const int32_t* scene = LadderScene(play.player, run);
   if (!scene || run.isOver || report.sceneid() != *scene) return kInvalidRequest;
   if (report.result() != kWon) return ErrorCode::ERR_Success;

@@ -36,5 +36,6 @@ void AddCherishGiftService(ServiceBook& services);
 void AddPassportService(ServiceBook& services);
 void AddGiftService(ServiceBook& services);
 void AddDungeonService(ServiceBook& services);
+void AddDungeonBossService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

@@ -36,6 +36,11 @@ BossPeriod BossOn(const config::Tables& tables, int32_t day) {
   }
 }
 
+BossPeriod BossNow(const config::Tables& tables, const Clock& clock) {
+  const int64_t ticksPerDay = kSecondsPerDay * Clock::kTicksPerSecond;
+  return BossOn(tables, static_cast<int32_t>((clock.LocalTicks() - Clock::kUnixEpochTicks) / ticksPerDay));
+}
+
 int64_t PeriodEndMs(const BossPeriod& period, int utcOffsetSeconds) {
   if (period.endDay == INT32_MAX) return 0;
   return (int64_t{period.endDay} * kSecondsPerDay - utcOffsetSeconds) * 1000;

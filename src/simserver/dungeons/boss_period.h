@@ -7,6 +7,7 @@
 
 #include "config/generated/dungeons.h"
 #include "config/generated/tables.h"
+#include "engine/base/clock.h"
 
 namespace emberwick::simserver::dungeons {
 
@@ -19,6 +20,8 @@ struct BossPeriod {
 };
 
 BossPeriod BossOn(const config::Tables& tables, int32_t day);
+// On the clock's local day.
+BossPeriod BossNow(const config::Tables& tables, const Clock& clock);
 
 // The start of the period's end day, in UTC milliseconds; 0 for a period without end.
 int64_t PeriodEndMs(const BossPeriod& period, int utcOffsetSeconds);

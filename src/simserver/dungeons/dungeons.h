@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "simserver/dungeons/boss_run.h"
 #include "simserver/save/save_records.h"
 
 namespace emberwick::config {
@@ -25,9 +26,8 @@ inline constexpr int32_t kTowerCopy = 1003;
 struct Run {
   int32_t copyId = 0;
   int32_t levelId = 0;  // The ladder level; 0 in the boss dungeon.
-  // The boss run: the damage counted so far and the damage level reached.
-  int64_t bossDamage = 0;
-  int32_t bossLevel = 0;
+  // The boss run's own count of its hits; not started on a ladder.
+  BossRun boss;
   bool isOver = false;
 };
 

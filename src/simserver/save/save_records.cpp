@@ -61,7 +61,7 @@ RECORD_FIELDS(DBPassport, Id, IsBuy, Levels)
 RECORD_FIELDS(DBPassportData, Season, Passports)
 RECORD_FIELDS(DBGrowthTarget, Id, Progress, Status)
 RECORD_FIELDS(DBGrowthGift, GiftId, Status)
-RECORD_FIELDS(DBDungeonData, TicketDay, NaWon, TowerWon, BossId, BossEndTime, BossPoint)
+RECORD_FIELDS(DBDungeonData, TicketDay, NaWon, TowerWon)
 RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, SevenDay, PayOrders,
               RechargeMonth, RechargeCount, DailyShop, DailyGoals, Mail, MonthCards, FirstGiftBought, SpecialGifts,
               CherishGifts, Passport, GrowthGifts, GrowthTargets, Dungeons)

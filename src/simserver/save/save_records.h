@@ -271,9 +271,6 @@ struct DBDungeonData {
   int32_t TicketDay = 0;  // The local day, since 1 January 1970, of the last ticket refill.
   int32_t NaWon = 0;      // The highest level won on each ladder; 0 before the first win.
   int32_t TowerWon = 0;
-  int32_t BossId = 0;       // The boss of the period under way, 0 before the first.
-  int64_t BossEndTime = 0;  // Milliseconds since 1970, UTC: when the next boss comes.
-  int64_t BossPoint = 0;    // The best run of the period.
 };
 
 // What only the live protocol knows of a role.

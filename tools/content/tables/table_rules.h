@@ -59,6 +59,7 @@ void CheckItemRules(const TableRules& rules);
 void CheckProgressRules(const TableRules& rules);
 void CheckGuideRules(const TableRules& rules);
 void CheckShopRules(const TableRules& rules);
+void CheckBossRules(const TableRules& rules);
 
 void CheckAllRules(const TableRules& rules);
 
