@@ -18,6 +18,7 @@ void CheckAllRules(const TableRules& rules) {
   CheckProgressRules(rules);
   CheckGuideRules(rules);
   CheckShopRules(rules);
+  CheckDungeonRules(rules);
 }
 
 }  // namespace emberwick::content
