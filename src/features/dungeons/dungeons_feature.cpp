@@ -1,9 +1,14 @@
 #include "features/dungeons/dungeons_feature.h"
 
+#include "engine/scene/component_registry.h"
 #include "features/dungeons/boss/boss_panels.h"
 #include "features/dungeons/daily_copy_map_manager.h"
 #include "features/dungeons/dungeon_events.h"
+#include "features/dungeons/ui/ui_daily_copy_map_main_panel.h"
+#include "features/dungeons/ui/ui_daily_copy_map_panel.h"
 #include "game/features/feature_registry.h"
+#include "game/kit/main_screen_params.h"
+#include "game/unlocks/unlock_define.h"
 
 namespace emberwick::dungeons {
 namespace {
@@ -23,8 +28,16 @@ void RegisterFeature(game::FeatureRegistry& registry) {
   registry.OnStep(Step::Logout, "DailyCopyMapManager", [] { Hub().ClearData(); });
   registry.OnStep(Step::Dispose, "DailyCopyMapManager", [] { Hub().Dispose(); });
   registry.Panels(RegisterBossPanels);
+  registry.Panels([](engine::ComponentRegistry& components) {
+    components.Add<UIDailyCopyMapPanel, UIDailyCopyMapMainPanel, UIDailyCopyMapHelpPanel>();
+  });
   registry.Pushes(RegisterDungeonPushHandlers);
   registry.Events<DungeonEvent>();
+  registry.Entry({.button = "ActivityBtn",
+                  .unlockId = game::UnlockDefine::DAILY_COPY_MAP_NA_UNLOCK_ID,
+                  .page = game::kMenuDungeons,
+                  .panel = "UIDailyCopyMapPanel",
+                  .redDot = DailyCopyMapManager::kRedDot});
   for (const auto& [ticket, copyId] : kTickets) {
     registry.Counter(ticket, [copyId] { return int64_t{Hub().TicketCount(copyId)}; });
   }

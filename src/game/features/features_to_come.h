@@ -4,8 +4,6 @@
 // registers.
 #pragma once
 
-// TODO(dungeons): the page kMenuDungeons, ActivityBtn (unlock DAILY_COPY_MAP_NA_UNLOCK_ID), shows
-// UIDailyCopyMapPanel, dot MAIN_UI_DAILY_COPY_MAP.
 // TODO(friends): SocialBtn (1018) opens UISocialPanel over the main screen, with TabIndex 1; its dot is SocialRedDot
 // on MAIN_UI_SOCIAL.
 // TODO(feedback): FeedBackManager: Init, Logout (ClearData), Dispose; FeedbackBtn opens UIFeedbackPanel over the main

@@ -19,6 +19,7 @@ void CheckAllRules(const TableRules& rules) {
   CheckGuideRules(rules);
   CheckShopRules(rules);
   CheckBossRules(rules);
+  CheckDungeonRules(rules);
 }
 
 }  // namespace emberwick::content

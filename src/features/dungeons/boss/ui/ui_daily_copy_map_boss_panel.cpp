@@ -5,7 +5,7 @@
 #include "features/dungeons/boss/ui/ui_rank_panel.h"
 #include "features/dungeons/daily_copy_map_manager.h"
 #include "features/dungeons/dungeon_events.h"
-#include "features/dungeons/ui/ui_daily_copy_map_help_panel.h"
+#include "features/dungeons/ui/ui_daily_copy_map_main_panel.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/core/text/string_helper.h"
 #include "framework/core/time/time_info.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/rect_transform.h"
 #include "features/dungeons/daily_copy_map_manager.h"
 #include "features/dungeons/dungeon_events.h"
-#include "features/dungeons/ui/ui_daily_copy_map_help_panel.h"
+#include "features/dungeons/ui/ui_daily_copy_map_main_panel.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/role/role_player_manager.h"
