@@ -40,8 +40,13 @@ TEST_F(DungeonBossTest, EachRankFallsInItsTierAndRankZeroInNone) {
     int32_t rank;
     int32_t tier;  // 0 for none.
     std::string box;
-  } cases[] = {{0, 0, ""}, {1, 1, "RankAtlas_BoxGold"}, {3, 3, "RankAtlas_BoxGold"}, {4, 4, "RankAtlas_BoxSilver"},
-               {10, 4, "RankAtlas_BoxSilver"}, {11, 5, "RankAtlas_BoxBronze"}, {1000, 6, "RankAtlas_BoxWood"},
+  } cases[] = {{0, 0, ""},
+               {1, 1, "RankAtlas_BoxGold"},
+               {3, 3, "RankAtlas_BoxGold"},
+               {4, 4, "RankAtlas_BoxSilver"},
+               {10, 4, "RankAtlas_BoxSilver"},
+               {11, 5, "RankAtlas_BoxBronze"},
+               {1000, 6, "RankAtlas_BoxWood"},
                {1001, 0, ""}};
   for (const auto& c : cases) {
     const auto* row = Boss().GetRankInfoCfg(c.rank);
@@ -51,7 +56,7 @@ TEST_F(DungeonBossTest, EachRankFallsInItsTierAndRankZeroInNone) {
   }
 }
 
-// Levels 1 to 6 are passed at 1500, 4000, 8000, 14000, 22000 and 32000 damage; level 2's bar is 2500 long.
+// Levels 1 to 6 are passed at 15000, 40000, 80000, 140000, 220000 and 320000 damage; level 2's bar is 25000 long.
 TEST_F(DungeonBossTest, ABlowMovesOneLevelAtMostAndTheExcessIsNotCarried) {
   EnterFight();
   const struct {
@@ -59,13 +64,13 @@ TEST_F(DungeonBossTest, ABlowMovesOneLevelAtMostAndTheExcessIsNotCarried) {
     int32_t level;
     int64_t current;
     int64_t max;
-  } cases[] = {{{}, 1, 0, 1500},
-               {{1000}, 1, 1000, 1500},
-               {{1500}, 2, 0, 2500},
+  } cases[] = {{{}, 1, 0, 15000},
+               {{10000}, 1, 10000, 15000},
+               {{15000}, 2, 0, 25000},
                // Past levels 1 and 2 at once: level 2 only, and the next blow of any size, 0 too, moves to 3.
-               {{5000}, 2, 0, 2500},
-               {{5000, 0}, 3, 0, 4000},
-               {{5000, 0, 100}, 3, 100, 4000}};
+               {{50000}, 2, 0, 25000},
+               {{50000, 0}, 3, 0, 40000},
+               {{50000, 0, 100}, 3, 100, 40000}};
   for (const auto& c : cases) {
     Boss().InitBattle();
     for (const int64_t hit : c.hits) Boss().OnMonsterDamage(hit, Vec3(0));
@@ -77,15 +82,15 @@ TEST_F(DungeonBossTest, ABlowMovesOneLevelAtMostAndTheExcessIsNotCarried) {
 
 TEST_F(DungeonBossTest, ARunEndsOnceAtItsLastLevelAndPaysThatLevel) {
   EnterFight();
-  for (const int64_t hit : {1500, 2500, 4000, 6000, 8000}) Boss().OnMonsterDamage(hit, Vec3(0));
+  for (const int64_t hit : {15000, 25000, 40000, 60000, 80000}) Boss().OnMonsterDamage(hit, Vec3(0));
   EXPECT_EQ(Boss().BattleLevel, 6);
   EXPECT_EQ(Boss().EndRewards().front().Number(), 12000) << "level 5's gold";
-  Boss().OnMonsterDamage(10000, Vec3(0));
+  Boss().OnMonsterDamage(100000, Vec3(0));
   EXPECT_TRUE(Boss().IsRunOver());
   EXPECT_FALSE(SceneFightManager::Instance().IsFighting());
   // Blows still in flight neither count nor end it again.
   Boss().OnMonsterDamage(500, Vec3(0));
-  EXPECT_EQ(Boss().TotalDamage, 32000);
+  EXPECT_EQ(Boss().TotalDamage, 320000);
   EXPECT_EQ(Boss().EndRewards().front().Number(), 16000) << "the last level's gold";
   Settle();
   EXPECT_EQ(run.Server().ReceivedCount("C2S_DailyCopyMapBossDamage"), 6);

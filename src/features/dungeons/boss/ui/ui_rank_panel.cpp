@@ -48,11 +48,11 @@ void UIRankInfoItemView::SetData(const std::string& name, int32_t rankNum, int64
     const std::string place = std::to_string(rankNum);
     SetSprite(border, kAtlas, "RankAtlas_Top" + place);
     LoadSpriteASync(kAtlas, "RankAtlas_TopNum" + place, {this, [this](engine::SpritePtr sprite) {
-                                                       auto* image = GetObject<engine::Image>("TopRankNum");
-                                                       if (!image || !sprite) return;
-                                                       image->SetSprite(std::move(sprite));
-                                                       SetActive(image, true);
-                                                     }});
+                                                           auto* image = GetObject<engine::Image>("TopRankNum");
+                                                           if (!image || !sprite) return;
+                                                           image->SetSprite(std::move(sprite));
+                                                           SetActive(image, true);
+                                                         }});
   } else if (rankNum <= 0) {
     SetActive(GetObject("RankNum"), false);
     SetSprite(border, kAtlas, "");
@@ -77,12 +77,15 @@ void UIRankInfoItemView::SetEmpty() {
 }
 
 void UICopyMapBossRankRewardDetailPanelView::OnInit() {
-  m_itemViewList.Init(GetObject("ItemViewRoot"), {this, [this](const game::ItemPtr& item) { OnClickItemHandler(item); }});
-  AddUIButtonOnClick(GetObject("Touchlayer"), {this, [this] { OnTouchLayerHandler(); }});
+  m_itemViewList.Init(GetObject("ItemViewRoot"),
+                      {this, [this](const game::ItemPtr& item) { OnClickItemHandler(item); }});
+  for (const char* closer : {"Touchlayer", "CloseHint"}) {
+    AddUIButtonOnClick(GetObject(closer), {this, [this] { OnTouchLayerHandler(); }});
+  }
 }
 
 void UICopyMapBossRankRewardDetailPanelView::OnDispose() {
-  ClearUIButtonOnClick(GetObject("Touchlayer"));
+  for (const char* closer : {"Touchlayer", "CloseHint"}) ClearUIButtonOnClick(GetObject(closer));
   OnClickItemHandler = {};
   OnTouchLayerHandler = {};
 }
