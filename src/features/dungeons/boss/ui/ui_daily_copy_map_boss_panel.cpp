@@ -10,12 +10,15 @@
 #include "framework/core/text/string_helper.h"
 #include "framework/core/time/time_info.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "framework/presentation/ui/ui_motion.h"
 #include "game/tips/tips_system_manager.h"
 
 namespace emberwick::dungeons {
 namespace {
 
 using framework::Localize;
+
+constexpr float kPopSeconds = 0.2f;
 
 DailyCopyMapManager& Hub() { return DailyCopyMapManager::Instance(); }
 DailyCopyMapBossManager& Boss() { return Hub().BossManager(); }
@@ -52,6 +55,8 @@ void UIDailyCopyMapBossSkillItem::SetData(const std::vector<std::string>& skillI
                                            if (icon && sprite) icon->SetSprite(std::move(sprite));
                                          }});
 }
+
+void UIDailyCopyMapBossSkillItem::PlayAnimation(float delay) { framework::PopIn(Root(), kPopSeconds, delay); }
 
 void UIDailyCopyMapBossPanelView::OnInit() {
   AddUIButtonOnClick(GetObject("HelpBtn"), {this, [] {

@@ -19,6 +19,8 @@ namespace emberwick::dungeons {
 class UIDailyCopyMapBossSkillItem : public framework::UIViewBase {
  public:
   void SetData(const std::vector<std::string>& skillInfo);
+  // Grows in from nothing after `delay` seconds, overshooting a little.
+  void PlayAnimation(float delay);
   const std::vector<std::string>& Info() const { return m_info; }
 
   Delegate<void(UIDailyCopyMapBossSkillItem*)> OnClick;
