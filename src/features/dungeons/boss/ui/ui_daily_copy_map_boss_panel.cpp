@@ -59,9 +59,8 @@ void UIDailyCopyMapBossSkillItem::SetData(const std::vector<std::string>& skillI
 void UIDailyCopyMapBossSkillItem::PlayAnimation(float delay) { framework::PopIn(Root(), kPopSeconds, delay); }
 
 void UIDailyCopyMapBossPanelView::OnInit() {
-  AddUIButtonOnClick(GetObject("HelpBtn"), {this, [] {
-                                              UIDailyCopyMapHelpPanel::OpenPanel(Localize("ui_daily_copymap_boss_help"));
-                                            }});
+  AddUIButtonOnClick(GetObject("HelpBtn"),
+                     {this, [] { UIDailyCopyMapHelpPanel::OpenPanel(Localize("ui_daily_copymap_boss_help")); }});
   AddUIButtonOnClick(GetObject("SkillTouchLayer"), {this, [this] { SetActive(GetObject("SkillPanelRoot"), false); }});
   AddUIButtonOnClick(GetObject("RankEntryBtn"), {this, &UIDailyCopyMapBossPanelView::OnClickRankEntry});
   AddUIButtonOnClick(GetObject("Return"), {this, [] {
@@ -91,17 +90,14 @@ void UIDailyCopyMapBossPanelView::OnUpdateData() {
   if (const DailyCopyMapBossData* boss = Boss().CurBossData()) {
     const config::CfgDailyCopyMapBossBase& row = *boss->Cfg();
     if (!row.BossShow.empty()) {
-      m_iconMainObj.Create(row.BossShow, GetObject("MainIconRoot"), {this, [this, &row](bool isLoaded) {
-                                                                    if (!isLoaded) return;
-                                                                    const auto& offset = row.BossShowOffset;
-                                                                    m_iconMainObj.SetPosition(
-                                                                        offset.size() >= 2
-                                                                            ? Vec3(offset[0], offset[1], 0)
-                                                                            : Vec3(0));
-                                                                    m_iconMainObj.SetScale(
-                                                                        row.BossShowScale > 0 ? row.BossShowScale : 1);
-                                                                    m_iconMainObj.SetOrderLayerByBase(SortingOrder());
-                                                                  }});
+      m_iconMainObj.Create(row.BossShow, GetObject("MainIconRoot"),
+                           {this, [this, &row](bool isLoaded) {
+                              if (!isLoaded) return;
+                              const auto& offset = row.BossShowOffset;
+                              m_iconMainObj.SetPosition(offset.size() >= 2 ? Vec3(offset[0], offset[1], 0) : Vec3(0));
+                              m_iconMainObj.SetScale(row.BossShowScale > 0 ? row.BossShowScale : 1);
+                              m_iconMainObj.SetOrderLayerByBase(SortingOrder());
+                            }});
     }
     m_itemViews.Show(boss->ShowProps);
     for (size_t i = 0; i < m_skillIconViews.size(); ++i) {
