@@ -7,8 +7,8 @@
 #include "battle/units/heroes/scene_hero_tower_manager.h"
 #include "drive/autopilot.h"
 #include "drive/commands/vocabulary.h"
-#include "game/battle_mode/battle_mode.h"
 #include "engine/scene/world.h"
+#include "game/battle_mode/battle_mode.h"
 
 namespace emberwick::drive {
 namespace {
@@ -63,9 +63,8 @@ void AddAutopilotCommands(Vocabulary& words) {
   add("section", [](auto& fight) { return fight.LevelSectionMgr().GetCurrentSectionIndex() + 1; });
   add("tower-level", [](auto&) { return HighestTowerLevel(); });
   // What the mode multiplies the monsters by, in basis points.
-  add("difficulty", [](auto& fight) {
-    return fight.Mode() ? static_cast<int>(std::lround(fight.Mode()->Difficulty() * 10000)) : 0;
-  });
+  add("difficulty",
+      [](auto& fight) { return fight.Mode() ? static_cast<int>(std::lround(fight.Mode()->Difficulty() * 10000)) : 0; });
   add("drops", [](auto&) { return engine::World::Current().FindAll<battle::SceneDropItem>().size(); });
   words.AddNumber("carried", [](Journey&, const std::string& item) {
     return SceneFightManager::Instance().GetItemNumber(ParseNumber<int32_t>(item).value_or(0));
