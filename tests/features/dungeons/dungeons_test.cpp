@@ -4,12 +4,14 @@
 #include "app/scenes/change_map.h"
 #include "battle/hud/battle_host.h"
 #include "battle/support/battle_test.h"
+#include "config/generated/general.h"
 #include "engine/base/console.h"
 #include "features/dungeons/daily_copy_map_dispatcher.h"
 #include "features/dungeons/daily_copy_map_manager.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/red_dots/red_dot_manager.h"
+#include "game/unlocks/unlock_manager.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::dungeons {
@@ -64,6 +66,17 @@ TEST_F(DungeonsTest, TheEntryDataGivesEveryDungeonItsTicketsRedDotAndOneRefreshT
   const console::Capture log;
   Hub().ApplyTicket(404, 3);
   EXPECT_THAT(log.Lines(console::Channel::Error), ElementsAre(HasSubstr("GetData is null,CopyId:404")));
+}
+
+TEST_F(DungeonsTest, ALockedDungeonIsUnlitByTheListButLitByATicketPush) {
+  EditRow<config::TbUnlockBase>(1006, [](config::CfgUnlockBase& row) { row.ConditionParams = {{1, 99999}}; });
+  game::UnlockManager::Instance().Init();
+  const std::string dot = DailyCopyMapManager::ItemRedDot(1003);
+  Hub().SetCopyMapData(1003, 3, 0);
+  EXPECT_EQ(game::RedDotManager::Instance().GetValue(dot), 0);
+  Hub().ApplyTicket(1003, 2);
+  EXPECT_EQ(game::RedDotManager::Instance().GetValue(dot), 1);
+  EXPECT_EQ(Hub().TicketCount(1003), 2);
 }
 
 TEST_F(DungeonsTest, TheLadderStepsUpToTheFinishedLevelAndSaysWhyItStops) {
