@@ -4,9 +4,9 @@
 
 #include "features/dungeons/boss/ui/ui_daily_copy_map_boss_panel.h"
 #include "features/dungeons/ui/ui_daily_copy_map_ladder_view.h"
-#include "features/dungeons/ui/ui_daily_copy_map_panel.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/kit/main_screen_params.h"
 
 namespace emberwick::dungeons {
 namespace {
@@ -68,14 +68,15 @@ void UIDailyCopyMapMainPanel::SetParams(const framework::UIParams* params) {
   if (const auto* main = dynamic_cast<const UIDailyCopyMapMainParams*>(params)) View().SubPanelKey = main->PanelName;
 }
 
-void UIDailyCopyMapMainPanel::Close() {
-  UIMgr::Instance().HidePanel<UIDailyCopyMapMainPanel>();
-  UIMgr::Instance().ShowPanel<UIDailyCopyMapPanel>();
-}
+// Hiding the frame brings the main screen back on its dungeon page, which shows the dungeon list.
+void UIDailyCopyMapMainPanel::Close() { UIMgr::Instance().HidePanel<UIDailyCopyMapMainPanel>(); }
 
 void UIDailyCopyMapMainPanel::OnShow() { UIMgr::Instance().HidePanel("UIMainPanel"); }
 
-void UIDailyCopyMapMainPanel::OnHide() { UIMgr::Instance().ShowPanel("UIMainPanel"); }
+void UIDailyCopyMapMainPanel::OnHide() {
+  const game::UIMainPanelParams dungeons(game::kMenuDungeons);
+  UIMgr::Instance().ShowPanel("UIMainPanel", &dungeons);
+}
 
 std::string UIDailyCopyMapHelpPanel::Content;
 

@@ -41,7 +41,7 @@ class UIDailyCopyMapMainPanel : public framework::UIPanelBase<UIDailyCopyMapMain
   UIDailyCopyMapMainPanel() : UIPanelBase("UIDailyCopyMapMainPanel") {}
 
   void SetParams(const framework::UIParams* params) override;
-  // Back to the dungeon page.
+  // Back to the dungeon page of the main screen.
   static void Close();
 
  private:
