@@ -31,6 +31,8 @@ void MeasureUIHeads();
 void MeasureMailBox();
 // The chat page's slowest frame while it opens over 1,000 lines, and its mean frame while that list scrolls.
 void MeasureChat();
+// The same for the boss's damage rank over 1,000 players.
+void MeasureBossRank();
 // A player's worst ping, and the server's peak memory, while others attack the server.
 void MeasureAttack();
 

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
       {"attack", bench::MeasureAttack},      {"drawing", bench::MeasureDrawing},  {"horde", bench::MeasureHorde},
       {"mass-kill", bench::MeasureMassKill}, {"memory", bench::MeasureMemory},    {"start-up", bench::MeasureStartUp},
       {"ui-heads", bench::MeasureUIHeads},   {"mail-box", bench::MeasureMailBox}, {"chat", bench::MeasureChat},
+      {"boss-rank", bench::MeasureBossRank},
   };
 
   std::string chosen;

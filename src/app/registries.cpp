@@ -22,6 +22,7 @@
 #include "features/announcements/announcements_feature.h"
 #include "features/campaign/campaign_feature.h"
 #include "features/card_pulls/card_pulls_feature.h"
+#include "features/dungeons/dungeons_feature.h"
 #include "features/feedback/feedback_feature.h"
 #include "features/gift_codes/gift_codes_feature.h"
 #include "features/gifts/gifts_feature.h"
@@ -50,7 +51,7 @@ constexpr void (*kFeatures[])(game::FeatureRegistry&) = {
     seven_day::RegisterFeature,     shops::RegisterFeature,      quests::RegisterFeature,
     card_pulls::RegisterFeature,    mail::RegisterFeature,       gifts::RegisterFeature,
     social::RegisterFeature,        feedback::RegisterFeature,   gift_codes::RegisterFeature,
-    announcements::RegisterFeature,
+    announcements::RegisterFeature, dungeons::RegisterFeature,
 };
 
 }  // namespace

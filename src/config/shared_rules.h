@@ -31,9 +31,6 @@ constexpr bool IsNameCharacter(char32_t c) {
 
 // The target kinds of quests, daily goals and seven-day tasks (their rows' TargetType) that something in the game
 // makes happen, so that the server counts them; content uses no other. Watching adverts (16) never happens here.
-// TODO(dungeons): kinds 13 and 24 to 26, once the daily dungeons report their runs and levels.
-constexpr bool IsCountedTargetKind(int32_t kind) {
-  return kind >= 1 && kind <= 29 && kind != 13 && kind != 16 && (kind < 24 || kind > 26);
-}
+constexpr bool IsCountedTargetKind(int32_t kind) { return kind >= 1 && kind <= 29 && kind != 16; }
 
 }  // namespace emberwick::config

@@ -14,11 +14,12 @@ constexpr int32_t kCounterItems[] = {91030001, 91030002, 91030003, 91040001};
 
 // In the order in which a client that enters the game is told of the role.
 constexpr AddService kServices[] = {
-    AddRoleService,     AddHeroService,     AddEquipmentService, AddItemService,        AddLevelService,
-    AddEnergyService,   AddGuideService,    AddPayService,       AddShopService,        AddTreasureBoxService,
-    AddCardPullService, AddActivityService, AddQuestService,     AddSevenDayService,    AddDailyGoalService,
-    AddMailService,     AddGiftService,     AddFirstGiftService, AddSpecialGiftService, AddCherishGiftService,
-    AddPassportService, AddChatService,     AddFriendService,    AddFeedBackService,    AddGiftCodeService,
+    AddRoleService,     AddHeroService,        AddEquipmentService, AddItemService,        AddLevelService,
+    AddEnergyService,   AddGuideService,       AddPayService,       AddShopService,        AddTreasureBoxService,
+    AddCardPullService, AddActivityService,    AddQuestService,     AddSevenDayService,    AddDailyGoalService,
+    AddMailService,     AddGiftService,        AddFirstGiftService, AddSpecialGiftService, AddCherishGiftService,
+    AddPassportService, AddChatService,        AddFriendService,    AddFeedBackService,    AddGiftCodeService,
+    AddDungeonService,  AddDungeonBossService,
 };
 
 }  // namespace
@@ -37,6 +38,7 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
       gateKeys(clock),
       services(context),
       sdk(*this, clock, settings.sdkKeys),
+      bossRank(settings.dataFolder / "boss_rank.json"),
       chatCommands(settings.chatCommands) {
   blockedWords.LoadDictionary(content.Tables.TbKeywords().DataList());
   for (const AddService add : kServices) add(services);

@@ -13,6 +13,7 @@
 #include "localserver/rules/service_book.h"
 #include "localserver/sdk_services.h"
 #include "simserver/account/account_mgr.h"
+#include "simserver/dungeons/boss_rank_board.h"
 
 namespace emberwick::localserver {
 
@@ -33,6 +34,8 @@ struct GameHost {
   LoginKeys gateKeys;
   framework::FilterHelper blockedWords;
   ServiceBook services;
+  // The daily boss's damage rank, which every role of the server shares.
+  simserver::dungeons::BossRankBoard bossRank;
   std::map<std::string, ClientSession*> sessions;  // Those past the gate, by account name.
   std::map<std::string_view, int> receivedCounts;
   SdkServices sdk;

@@ -41,7 +41,9 @@ TEST_F(LoginTest, ANewPlayerIsToldEverythingUnasked) {
                   "S2C_DailyGoalAllData", "S2C_DailyGoalProgressUpdate", "S2C_DailyGoalProgressUpdate", "S2C_HeroData",
                   "S2C_HeroGroupData", "S2C_Package_ItemInfo", "S2C_MainLevel", "S2C_CurrencyChange", "S2C_GuideData",
                   "S2C_RoleProperty", "S2C_QuestInit", "S2C_QuestAchievementInit", "S2C_GetSevenDayData", "S2C_MailAdd",
-                  "S2C_MailAdd", "S2C_MailAdd", "S2C_CherishGiftData", "S2C_GetPassportData"));
+                  "S2C_MailAdd", "S2C_MailAdd", "S2C_CherishGiftData", "S2C_GetPassportData",
+                  // The first tickets of the two dungeons that refill any.
+                  "S2C_DailyCopyMapTicket", "S2C_DailyCopyMapTicket"));
   EXPECT_EQ(server->ReceivedCount("C2G_EnterGame"), 1);
   EXPECT_EQ(client->Call(Login("new", "wrong")).error(), ErrorCode::ERR_AccountPasswordError);
   EXPECT_EQ(client->Call(Login("../new", "secret")).error(), ErrorCode::ERR_AccountOrPasswordError);

@@ -5,6 +5,7 @@
 #include "config/generated/activities.h"
 
 #include "config/generated/constants.h"
+#include "config/generated/dungeons.h"
 #include "config/generated/general.h"
 #include "config/generated/gifts.h"
 #include "config/generated/goals.h"
@@ -368,6 +369,72 @@ void AddCherishAndPassport(Tables& tables) {
   tables.Set(TbPassportReward(levels));
 }
 
+void AddDungeonBoss(Tables& tables) {
+  std::vector<CfgDailyCopyMapBossBase> bosses;
+  for (const auto& [id, nextId, days] : {std::tuple{kBossA, kBossB, 2}, {kBossB, kBossA, 1}}) {
+    CfgDailyCopyMapBossBase& boss = AddRow(bosses, id);
+    boss.NextId = nextId;
+    boss.DuringDay = days;
+    boss.SceneConfig = kBossScene;
+  }
+  tables.Set(TbDailyCopyMapBossBase(bosses));
+
+  std::vector<CfgDailyCopyMapBossLevel> levels;
+  for (const auto& [id, damage] : {std::pair{1, 100}, {2, 300}, {3, 600}}) {
+    CfgDailyCopyMapBossLevel& level = AddRow(levels, id);
+    level.Damage = damage;
+    level.FinalRewards = {Need(kGems, id)};
+    level.ShowRewards = {Need(kOre, 1)};
+  }
+  tables.Set(TbDailyCopyMapBossLevel(levels));
+
+  std::vector<CfgDailyCopyMapBossRank> tiers;
+  for (const auto& [id, from, to] : {std::tuple{1, 1, 3}, {2, 4, 10}}) {
+    CfgDailyCopyMapBossRank& tier = AddRow(tiers, id);
+    tier.RankMin = from;
+    tier.RankMax = to;
+    tier.Rewards = {Need(kGold, 10 * id)};
+  }
+  tables.Set(TbDailyCopyMapBossRank(tiers));
+
+  std::vector<CfgDailyCopyMapBossRankSim> rivals;
+  for (const auto& [id, name, damage] : {std::tuple{1, "Rook", 500}, {2, "Wren", 50}}) {
+    CfgDailyCopyMapBossRankSim& rival = AddRow(rivals, id);
+    rival.Name = name;
+    rival.DailyCopymapBoss = damage;
+  }
+  tables.Set(TbDailyCopyMapBossRankSim(rivals));
+}
+
+// The daily dungeons: see kNaCopy in the header.
+void AddDungeons(Tables& tables) {
+  std::vector<CfgDailyCopyMap> copies;
+  for (const auto& [id, unlock, ticket] : {std::tuple{1001, 1005, 0}, {1002, 1007, 2}, {1003, 1006, 3}}) {
+    CfgDailyCopyMap& copy = AddRow(copies, id);
+    copy.UnlockId = unlock;
+    copy.Ticket = ticket;
+  }
+  tables.Set(TbDailyCopyMapBase(copies));
+  const auto held = tables.TbConstDefine().DataList();
+  std::vector<CfgConstDefine> constants(held.begin(), held.end());
+  for (const auto& [id, ticket, cost] : {std::tuple{1017, 91030003, 1}, {1018, 91030001, 1}, {1019, 91030002, 2}}) {
+    AddRow(constants, id).ValueList = {ticket, cost, 3};
+  }
+  tables.Set(TbConstDefine(constants));
+  std::vector<CfgDailyCopyMapNaLevel> na;
+  std::vector<CfgDailyCopyMapTowerLevel> tower;
+  for (const int32_t level : {1, 2, 3}) {
+    CfgDailyCopyMapNaLevel& step = AddRow(na, level);
+    step.SceneConfig = 950 + level;
+    step.Rewards = {Need(kGold, 10 * level)};
+    CfgDailyCopyMapTowerLevel& floor = AddRow(tower, level);
+    floor.SceneConfig = 960 + level;
+    floor.Rewards = {Need(kGems, level)};
+  }
+  tables.Set(TbDailyCopyMapNaLevel(na));
+  tables.Set(TbDailyCopyMapTowerLevel(tower));
+}
+
 }  // namespace
 
 const ServerContent& Content() {
@@ -390,6 +457,8 @@ void Fill(ServerContent& content) {
   AddQuests(content.Tables);
   AddGifts(content.Tables);
   AddCherishAndPassport(content.Tables);
+  AddDungeonBoss(content.Tables);
+  AddDungeons(content.Tables);
   // The server's own files: one notice, in English, and one code that pays 5 gems.
   content.Notices = {{"notice_2.json", R"({"Title":"Hello","Content":"Text","Time":"today"})"}};
   content.GiftCodes = gift_codes::GiftCodeTable::Parse("GEMSFORALL 1 2030-12-31 99990002,5\n");

@@ -76,6 +76,23 @@ inline constexpr int32_t kPassport = 1001;
 inline constexpr int32_t kPassportPoints = 91040001;
 inline constexpr int32_t kOtherGroupLevel = 49;
 
+// The daily boss: kBossA for 2 days, then kBossB for 1, then kBossA again. Its levels 1 to 3 are passed at 100, 300
+// and 600 damage; each level's first drop is kOre, and the run that passes level L (or the last) pays L gems as
+// final rewards. Rank tiers 1 to 3 and 4 to 10 pay 10 and 20 gold. Rivals: Rook at 500 damage, Wren at 50.
+inline constexpr int32_t kBossA = 11;
+inline constexpr int32_t kBossB = 12;
+inline constexpr int32_t kBossScene = 950;
+
+// Daily dungeons kBossCopy and kTowerCopy refill to 2 and 3 tickets a day, and kNaCopy to none, as its ticket is
+// kTicket, which other tests count; an entry costs 1 of kNaCopy, 2 of kBossCopy and 1 of kTowerCopy.
+// Levels 1 to 3 of the ladder are fought in scenes 951 to 953 and pay 10 gold times the level; those of the tower in
+// scenes 961 to 963 and pay the level in gems.
+inline constexpr int32_t kNaCopy = 1001;
+inline constexpr int32_t kBossCopy = 1002;
+inline constexpr int32_t kTowerCopy = 1003;
+inline constexpr int32_t kBossTicket = 91030002;
+inline constexpr int32_t kTowerTicket = 91030003;
+
 // Heroes 1 to 12 are of career 1, and 1 and 2 are the starting heroes. They have three levels and three stars; the
 // first level costs 100 gold, 50 experience and 2 ore.
 //

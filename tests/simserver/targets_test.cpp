@@ -58,6 +58,10 @@ TEST_F(TargetCountTest, EachKindCountsItsOwnEvents) {
       {22, {1}, {BoxOpened{1, 3, 30}}, {3}},
       {28, {1}, {BoxOpened{1, 3, 30}}, {3}},
       {16, {1}, {CardPulled{1, true}, LoginDay{1}}, {no, no}},
+      {13, {3}, {DungeonRun{1001, 2}, DungeonRun{1002, 0}, BattleWon{1, 102, 1}}, {1, 2, no}},
+      {25, {3}, {DungeonRun{1001, 2}, DungeonRun{1003, 5}, DungeonRun{1001, 3}, DungeonRun{1001, 4}}, {no, no, 1, no}},
+      {26, {2}, {DungeonRun{1001, 9}, DungeonRun{1003, 2}}, {no, 1}},
+      {24, {4}, {DungeonRun{1002, 3}, DungeonRun{1002, 5}}, {no, 1}},
   };
   for (const auto& c : cases) EXPECT_EQ(Counts(c.kind, c.params, c.events), c.counts) << "kind " << c.kind;
 }
@@ -76,6 +80,11 @@ TEST_F(TargetCountTest, HeroCountsAndCatchUpsReadTheRoleAsItStands) {
   EXPECT_EQ(CountNow({20, std::vector<int32_t>{level + 1, 9}}, player), 0);
   EXPECT_EQ(CountNow({9, std::vector<int32_t>{5}}, player), no) << "kills count from the start";
 
+  EXPECT_EQ(CountNow({25, std::vector<int32_t>{2}}, player), no) << "a ladder level not yet won";
+  player.LiveData().Dungeons.NaWon = 2;
+  EXPECT_EQ(CountNow({25, std::vector<int32_t>{2}}, player), 1);
+  EXPECT_EQ(CountNow({26, std::vector<int32_t>{2}}, player), no) << "the tower is another ladder";
+
   hero.Level = level + 1;
   EXPECT_EQ(CountAfter({20, std::vector<int32_t>{level + 1, 9}}, 0, HeroLevelled{3, level + 1}, player), 1);
 }
@@ -85,8 +94,8 @@ TEST_F(TargetCountTest, OnlyKindsThatTheGameMakesHappenAreCounted) {
   for (int32_t kind = 0; kind <= 30; ++kind) {
     if (targets::IsCounted(kind)) counted.push_back(kind);
   }
-  EXPECT_THAT(counted, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 17, 18, 19, 20, 21, 22, 23,
-                                            27, 28, 29));
+  EXPECT_THAT(counted, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22,
+                                            23, 24, 25, 26, 27, 28, 29));
   EXPECT_EQ((Target{20, std::vector<int32_t>{5, 3}}.Goal()), 3);
   EXPECT_EQ((Target{5, std::vector<int32_t>{2}}.Goal()), 1);
   EXPECT_EQ((Target{9, std::vector<int32_t>{}}.Goal()), 0);

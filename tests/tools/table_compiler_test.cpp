@@ -14,8 +14,11 @@ namespace emberwick::content {
 namespace {
 
 using config::HexBytes;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 std::vector<std::string> Printed(const std::vector<Finding>& findings) {
   std::vector<std::string> lines;
@@ -99,6 +102,40 @@ TEST(TableSteps, ReportTextsAndAssetsThatDoNotExist) {
   CheckNamesInTables(build);
   EXPECT_THAT(build.Errors(), ElementsAre("npc.rows:2: row 2, Name: there is no text \"unknown\"",
                                           "npc.rows:2: row 2, ModelName: there is no template \"Baker\""));
+}
+
+// The dungeons' rows: each names its own screen, an unlock and a day's tickets, its ticket comes first in its
+// constant, and a ladder has five levels or more, each paying and none weaker than the one below.
+TEST(TableCompiler, DungeonsNeedTheirScreensTicketsAndLadders) {
+  const std::string ladder =
+      "1 Rewards=7,1 AttributeMultiplier=10000\n2 Rewards=7,1\n3 Rewards=7,1\n"
+      "4 Rewards=7,1 AttributeMultiplier=12000\n5 Rewards=7,1 AttributeMultiplier=11000\n6\n";
+  const CompiledTables compiled = CompileTables({
+      {"item_base.rows", "7\n91030001\n91030003"},
+      {"const_define.rows", "1017 ValueList=91030003,1,3\n1018 ValueList=7,1,3\n1019 ValueList=91030002,1,2"},
+      {"daily_copy_map_base.rows",
+       "1001 OpenUi=UIDailyCopyMapNaPanel UnlockId=1 Ticket=3\n"
+       "1002 OpenUi=UIDailyCopyMapNaPanel UnlockId=0 Ticket=0\n"
+       "1003 OpenUi=UIDailyCopyMapTowerPanel UnlockId=1 Ticket=3"},
+      {"daily_copy_map_na_level.rows", ladder},
+      {"daily_copy_map_tower_level.rows", "1 Rewards=7,1"},
+  });
+  const std::vector<std::string> problems = Printed(compiled.problems);
+  for (const char* expected : {
+           "daily_copy_map_base.rows:1: row 1001, Id: constant 1018 must name ticket 91030001 first",
+           "daily_copy_map_base.rows:2: row 1002, OpenUi: this dungeon's screen is UIDailyCopyMapBossPanel",
+           "daily_copy_map_base.rows:2: row 1002, UnlockId: a dungeon must name its unlock",
+           "daily_copy_map_base.rows:2: row 1002, Ticket: a day must refill at least one ticket",
+           "daily_copy_map_base.rows:2: row 1002, Id: TbItemBase has no row 91030002",
+           "daily_copy_map_base.rows:3: row 1003, Id: its ladder needs at least 5 levels, and has 1",
+           "daily_copy_map_na_level.rows:5: row 5, AttributeMultiplier: a level's monsters may be no weaker than "
+           "those of the level below",
+           "daily_copy_map_na_level.rows:6: row 6, Rewards: a level must pay something",
+       }) {
+    EXPECT_THAT(problems, Contains(expected));
+  }
+  EXPECT_THAT(problems, Not(Contains(HasSubstr("row 1001, Id: its ladder"))));
+  EXPECT_THAT(problems, Not(Contains(HasSubstr("daily_copy_map_na_level.rows:2"))));
 }
 
 TEST(TableCompiler, NamesTheFileRowAndFieldOfEachMistake) {
@@ -190,8 +227,8 @@ TEST(TableCompiler, NamesTheFileRowAndFieldOfEachMistake) {
        "3: row 3, Id: the rewards of a track must run on without gaps"},
       {"daily_goal_reward_base", "1 Type=1 Need=5\n2 Type=1 Need=5",
        "2: row 2, Need: must exceed that of the reward before it"},
-      {"daily_goal_base", "1 Type=1 TargetType=26 ParamsList=1",
-       "1: row 1, TargetType: nothing in the game makes kind 26 happen, so the server does not count it"},
+      {"daily_goal_base", "1 Type=1 TargetType=16 ParamsList=1",
+       "1: row 1, TargetType: nothing in the game makes kind 16 happen, so the server does not count it"},
   };
   for (const auto& each : cases) {
     const std::string path = each.file + ".rows";

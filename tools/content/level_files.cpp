@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
+#include "config/generated/dungeons.h"
 #include "config/generated/monsters.h"
 #include "config/generated/scene_objects.h"
 #include "config/generated/scenes.h"
@@ -130,6 +132,20 @@ std::vector<std::string> FindWaveFileProblems(const config::WaveConfigData& wave
   return inspector.TakeProblems();
 }
 
+std::vector<std::string> FindBossSceneProblems(const battle::SceneConfigData& scene, int32_t sceneId,
+                                               const config::Tables& tables) {
+  std::vector<std::string> problems;
+  for (const auto& boss : tables.TbDailyCopyMapBossBase().DataList()) {
+    if (boss.SceneConfig != sceneId) continue;
+    // Only the monsters of monster points count the damage levels.
+    const bool isPlaced =
+        std::ranges::any_of(scene.Monsters, [&](const auto& point) { return point.id == boss.MonsterId; });
+    if (!isPlaced)
+      problems.push_back(fmt::format("no monster point holds boss {}'s monster {}", boss.Id, boss.MonsterId));
+  }
+  return problems;
+}
+
 void CheckLevelFiles(ContentBuild& build) {
   config::Tables tables;
   tables.LoadFolder(build.OutputFolder() / "tables");
@@ -158,6 +174,9 @@ void CheckLevelFiles(ContentBuild& build) {
 
     check(fmt::format("scene_{}", row.SceneJsonConfig), [&](const std::string& text) {
       std::vector<std::string> problems = FindSceneFileProblems(battle::SceneConfigData::Parse(text), level);
+      for (const std::string& problem : FindBossSceneProblems(battle::SceneConfigData::Parse(text), row.Id, tables)) {
+        problems.push_back(problem);
+      }
       for (const Vec2 birth : row.BirthRandom.empty() ? std::vector{row.BirthStable} : row.BirthRandom) {
         if (level.isWalkable({birth.x, 0, birth.y})) continue;
         problems.push_back(fmt::format("scene {} starts the team off the walkable ground", row.Id));

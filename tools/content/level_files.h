@@ -20,6 +20,9 @@ struct LevelSurroundings {
 };
 
 std::vector<std::string> FindSceneFileProblems(const battle::SceneConfigData& scene, const LevelSurroundings& level);
+// The daily bosses fought in the scene must stand at its monster points.
+std::vector<std::string> FindBossSceneProblems(const battle::SceneConfigData& scene, int32_t sceneId,
+                                               const config::Tables& tables);
 std::vector<std::string> FindWaveFileProblems(const config::WaveConfigData& waves, const LevelSurroundings& level);
 
 void CheckLevelFiles(ContentBuild& build);

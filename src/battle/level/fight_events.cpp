@@ -7,6 +7,7 @@
 #include "battle/level/triggers/trigger_executer.h"
 #include "battle/units/monsters/scene_monster_manager.h"
 #include "battle/units/team/team_unit_manager.h"
+#include "combat/actions/damage_action.h"
 #include "config/configure_manager.h"
 #include "config/generated/heroes.h"
 #include "engine/base/console.h"
@@ -35,7 +36,6 @@ void SceneFightManager::Attack(SceneFighterObject* caster, SceneFighterObject* t
   if (damage == 0 || !m_isFighting || !targetFighter || targetFighter->IsDead() || !targetFighter->IsUnderAttack()) {
     return;
   }
-  if (targetFighter->Kind() == combat::FighterKind::Monster) m_mode->OnMonsterHit(damage);
   const int64_t hp = targetFighter->GetAttributeValue(EPropertyType::Hp).value_or(0) - damage;
   targetFighter->SetHp(hp);
   if (hp > 0) return;
@@ -127,6 +127,18 @@ void SceneFightManager::SceneDropCollect(SceneDropItem* dropItem) {
   const SceneDropItemData& drop = dropItem->DropItemData();
   m_sceneLevelSectionMgr.SceneDropCollect(drop.ItemId, drop.Type);
   TellMode(EBattleEvent::Collection, drop.ItemId);
+}
+
+void SceneFightManager::WatchPointMonster(SceneMonster& monster) {
+  if (!m_mode || !m_mode->CountsMonsterPointHits()) return;
+  monster.SetHeadActive(false);
+  monster.Event().AddEvent(ESceneObjectEvent::PreReceiveDamage, {this, &SceneFightManager::OnPointMonsterHit});
+}
+
+void SceneFightManager::OnPointMonsterHit(combat::DamageAction* blow) {
+  if (!m_isFighting || !m_mode || !blow) return;
+  const SceneFighterObject* striker = UnitOf(blow->Creator.Get());
+  m_mode->OnMonsterHit(blow->DamageValue, striker ? striker->GetPos() : Vec3(0.f));
 }
 
 void SceneFightManager::SetLevelAttribute(float levelAttribute) {

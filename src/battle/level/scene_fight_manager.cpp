@@ -64,6 +64,7 @@ void SceneFightManager::InitBattle(std::shared_ptr<game::BattleMode> mode, int32
 }
 
 void SceneFightManager::ReadyToGo() {
+  if (m_hasEnded || (m_mode && m_mode->HoldsReadyToGo())) return;
   if (BeginFight()) m_readyRoutine = CoroutineManager::StartCoroutine(ReadySequence());
 }
 
@@ -114,7 +115,8 @@ void SceneFightManager::EndFight() {
   if (std::exchange(m_hasEnded, true)) return;
   m_isFighting = false;
   m_waveManager.EndSpawn();
-  SetResult(m_fightTarget->IsComplete());
+  SetResult(m_mode->EndResult().value_or(m_fightTarget->IsComplete()));
+  if (auto rewards = m_mode->EndRewards()) m_rewards = std::move(*rewards);
 
   for (const char* name : {panel::kFightTip, panel::kHeroSelect, panel::kJoyStick}) UIMgr::Instance().HidePanel(name);
   m_mode->OnFightEnd();

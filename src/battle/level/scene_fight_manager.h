@@ -16,6 +16,10 @@
 #include "game/battle_mode/battle_mode.h"
 #include "game/kit/countdown.h"
 
+namespace emberwick::combat {
+class DamageAction;
+}  // namespace emberwick::combat
+
 namespace emberwick::battle {
 
 class SceneChestBox;
@@ -52,6 +56,8 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
   int32_t OnOpenObstacle(int32_t type, SceneObstacle* sceneObstacle);
   void SceneDropCollect(SceneDropItem* dropItem);
   void SetLevelAttribute(float levelAttribute);
+  // For a monster that a monster point let loose: its blows go to a mode that counts them.
+  void WatchPointMonster(SceneMonster& monster);
 
   // What chests and cards grant (economy/chest_rewards.cpp). `heroId` is a config id.
   void OnOpenChestBox(SceneChestBox* sceneChestBox);
@@ -111,6 +117,7 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
   void SendKillMonster(int32_t monsterId, int32_t monsterType) const;
   void SceneGatherCollect(SceneGatherNPC* gatherNpc);
   void SceneTriggerEvent(const TriggerExecuter& triggerExecuter);
+  void OnPointMonsterHit(combat::DamageAction* blow);
 
   void OpenHeroChest(SceneChestBox& chest);
   void OpenMonsterChest(SceneChestBox& chest);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <glm/vec3.hpp>
+
 #include "game/battle_mode/scene_fight_data.h"
 #include "game/role/hero_data.h"
 
@@ -58,10 +60,20 @@ class BattleMode {
   // Once the scene, its team and its first screen stand.
   virtual void OnShown() {}
   virtual void OnEvent(EBattleEvent kind, int32_t id) {}
-  // Each blow that is about to take hit points from a monster.
-  virtual void OnMonsterHit(int64_t damage) {}
+  // Whether the mode hears the blows on the monsters that the scene's monster points let loose. Those monsters then
+  // show no head: the mode's own view tells what the blows do.
+  virtual bool CountsMonsterPointHits() const { return false; }
+  // Each blow about to land on such a monster, a blow of 0 and a miss included, with where its striker stands.
+  virtual void OnMonsterHit(int64_t damage, const glm::vec3& strikerPos) {}
+  // Asked each time the fight is about to start: true holds it, and the mode calls ReadyToGo again once it is done
+  // with what has to come first.
+  virtual bool HoldsReadyToGo() { return false; }
   // The fight is decided; its report and its result follow.
   virtual void OnFightEnd() {}
+  // Unset lets the win target decide.
+  virtual std::optional<bool> EndResult() const { return std::nullopt; }
+  // What the result pays in place of the level's rewards, asked as the fight ends; unset keeps them.
+  virtual std::optional<PropList> EndRewards() const { return std::nullopt; }
   // The scene is left, whichever way; a logout leaves without it.
   virtual void OnExit() {}
 

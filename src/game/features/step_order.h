@@ -1,6 +1,5 @@
 // The order in which the role hub takes the managers through each step. Later managers rely on earlier ones, so the
-// order is fixed here and not by who registers first. Slots of features still to come keep their places; see
-// features_to_come.h for what each will hook in.
+// order is fixed here and not by who registers first.
 #pragma once
 
 #include <array>

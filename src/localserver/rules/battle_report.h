@@ -21,5 +21,9 @@ std::optional<Loot> ReportedLoot(const Play& play, std::string_view battle, cons
 
 // The end of an activity's battle, which the campaign's rule for battle reports hands on by the report's kind.
 int32_t EndActivityBattle(Play& play, const live::C2S_BattleEnd_Test& report);
+// The same for a daily dungeon's battle.
+int32_t EndDungeonBattle(Play& play, const live::C2S_BattleEnd_Test& report);
+// And for the boss dungeon's, which that hands on.
+int32_t EndBossBattle(Play& play, const live::C2S_BattleEnd_Test& report);
 
 }  // namespace emberwick::localserver

@@ -27,6 +27,7 @@ using simserver::SChapterInfo;
 
 constexpr int32_t kCommonBattle = 1;
 constexpr int32_t kActivityBattle = 2;
+constexpr int32_t kDungeonBattle = 4;
 constexpr int32_t kWon = 1;
 // Far beyond what any battle yields.
 constexpr int32_t kMaxReportedPoints = 100'000;
@@ -90,10 +91,10 @@ std::optional<Loot> ReportedLoot(const Play& play, std::string_view battle, cons
 namespace {
 
 // The report names no level, and fighting again after a defeat sends no new request: the level entered is
-// remembered until it is won.
-// TODO(dungeons): bound the reports of the daily dungeons the same way.
+// remembered until it is won. An activity's or a daily dungeon's report is held against its own entry.
 int32_t EndBattle(Play& play, const live::C2S_BattleEnd_Test& report) {
   if (report.battletype() == kActivityBattle) return EndActivityBattle(play, report);
+  if (report.battletype() == kDungeonBattle) return EndDungeonBattle(play, report);
   const config::CfgMainLevel* level = play.enteredLevel;
   if (!level || report.battletype() != kCommonBattle || report.sceneid() != level->SceneId) return kInvalidRequest;
   if (report.result() != kWon) return ErrorCode::ERR_Success;

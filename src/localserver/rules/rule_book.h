@@ -10,6 +10,7 @@
 
 #include "protocol/live/error_code.h"
 #include "protocol/message.h"
+#include "simserver/dungeons/dungeons.h"
 
 namespace emberwick::config {
 struct CfgActivity;
@@ -33,6 +34,8 @@ struct Play {
   const config::CfgMainLevel* enteredLevel = nullptr;
   // Fighting an activity again sends no new request: it is remembered until the role leaves.
   const config::CfgActivity* enteredActivity = nullptr;
+  // The daily dungeon entered last, until its run is paid, it is left or another is entered.
+  simserver::dungeons::Run enteredDungeon;
 };
 
 inline constexpr int32_t kNoRuleYet = 200003;

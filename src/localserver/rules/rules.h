@@ -38,5 +38,7 @@ void AddPassportService(ServiceBook& services);
 void AddGiftService(ServiceBook& services);
 void AddFeedBackService(ServiceBook& services);
 void AddGiftCodeService(ServiceBook& services);
+void AddDungeonService(ServiceBook& services);
+void AddDungeonBossService(ServiceBook& services);
 
 }  // namespace emberwick::localserver

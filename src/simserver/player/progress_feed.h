@@ -82,12 +82,19 @@ struct LoginDay {
   bool operator==(const LoginDay&) const = default;
 };
 
+// A daily dungeon run that ended: a ladder level won, or a boss run that reached a damage level (0 for none).
+struct DungeonRun {
+  int32_t copyId = 0;
+  int32_t levelId = 0;
+  bool operator==(const DungeonRun&) const = default;
+};
+
 }  // namespace progress
 
 using ProgressEvent =
     std::variant<progress::BattleWon, progress::MonsterKilled, progress::HeroOpened, progress::HeroLevelled,
                  progress::HeroStarred, progress::ChapterFinished, progress::EquipmentComposed, progress::CardPulled,
-                 progress::BoxOpened, progress::OfflineRewardTaken, progress::LoginDay>;
+                 progress::BoxOpened, progress::OfflineRewardTaken, progress::LoginDay, progress::DungeonRun>;
 
 // One feed for every role of a server. Each listener hears each event once, with the role that it happened to, in
 // the order in which they were reported.

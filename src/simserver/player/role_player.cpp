@@ -7,6 +7,7 @@
 #include "framework/core/log/klog.h"
 #include "protocol/legacy/items.h"
 #include "protocol/legacy/login.h"
+#include "simserver/dungeons/dungeons.h"
 #include "simserver/passport/passport_board.h"
 
 namespace emberwick::simserver {
@@ -222,7 +223,7 @@ void SRolePlayer::AddToCounter(int32_t itemId, int64_t amount) {
   std::erase_if(m_kept.Live.Counters, [itemId](const DBCounter& counter) { return counter.ItemId == itemId; });
   m_kept.Live.Counters.push_back({itemId, total});
   if (itemId == passport::kPointItem) passport::PushPoints(*this);
-  // TODO(dungeons): push the new number of tickets.
+  if (const int32_t copyId = dungeons::CopyOfTicket(itemId)) dungeons::PushTicket(*this, copyId);
 }
 
 void SRolePlayer::SetStackCount(SItem& stack, int32_t count) {

@@ -64,9 +64,10 @@ RECORD_FIELDS(DBPassport, Id, IsBuy, Levels)
 RECORD_FIELDS(DBPassportData, Season, Passports)
 RECORD_FIELDS(DBGrowthTarget, Id, Progress, Status)
 RECORD_FIELDS(DBGrowthGift, GiftId, Status)
+RECORD_FIELDS(DBDungeonData, TicketDay, NaWon, TowerWon)
 RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, SevenDay, PayOrders,
               RechargeMonth, RechargeCount, DailyShop, DailyGoals, Mail, MonthCards, FirstGiftBought, SpecialGifts,
-              CherishGifts, Passport, GrowthGifts, GrowthTargets, FeedBack, GiftCodes)
+              CherishGifts, Passport, GrowthGifts, GrowthTargets, FeedBack, GiftCodes, Dungeons)
 RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, RealMoney, GoldMoney, ServerId, RoleExp,
               HeroExp, SceneGuide, Pay, HeroData, MainLevelData, PackageData, QuestData, ActiveTreasureBoxData,
               OfflineRewardData, PullCardData, GuideData, Live)

@@ -288,6 +288,13 @@ struct DBGrowthGift {
   int32_t Status = 0;  // 1 once bought.
 };
 
+// The daily dungeons of a role; its tickets are counters.
+struct DBDungeonData {
+  int32_t TicketDay = 0;  // The local day, since 1 January 1970, of the last ticket refill.
+  int32_t NaWon = 0;      // The highest level won on each ladder; 0 before the first win.
+  int32_t TowerWon = 0;
+};
+
 // What only the live protocol knows of a role.
 struct DBLiveData {
   int32_t Energy = 0;
@@ -311,6 +318,7 @@ struct DBLiveData {
   std::vector<DBGrowthTarget> GrowthTargets;
   DBFeedBackData FeedBack;
   DBGiftCodeData GiftCodes;
+  DBDungeonData Dungeons;
 };
 
 struct DBPlayer {

@@ -54,6 +54,16 @@ int32_t HeroesAtLeast(SRolePlayer& player, int32_t level, bool byStar) {
   }));
 }
 
+// The kind that counts the levels reached in a daily dungeon, by the dungeon's id.
+int32_t DungeonLevelKind(int32_t copyId) {
+  switch (copyId) {
+    case 1001: return kDungeonNaLevel;
+    case 1002: return kDungeonBossLevel;
+    case 1003: return kDungeonTowerLevel;
+    default: return 0;
+  }
+}
+
 template <class... Handlers>
 struct Overloaded : Handlers... {
   using Handlers::operator()...;
@@ -149,6 +159,11 @@ std::optional<int32_t> CountAfter(const Target& target, int32_t count, const Pro
           },
           [&](const progress::OfflineRewardTaken&) -> R { return kind == kOfflineRewards ? added(1) : R(); },
           [&](const progress::LoginDay&) -> R { return kind == kLoginDays ? added(1) : R(); },
+          [&](const progress::DungeonRun& run) -> R {
+            if (kind == kDungeonRuns) return added(1);
+            if (kind != DungeonLevelKind(run.copyId) || count >= 1) return {};
+            return run.levelId >= Param(target, 0) ? R(1) : R();
+          },
       },
       event);
 }
@@ -175,6 +190,13 @@ std::optional<int32_t> CountNow(const Target& target, SRolePlayer& player) {
       SChapterInfo* chapter = player.LevelMgr().GetChapter(Param(target, 1));
       if (chapter == nullptr) return {};
       return chapter->GetCompletedLevelCount();
+    }
+    case kDungeonNaLevel:
+    case kDungeonTowerLevel: {
+      const DBDungeonData& dungeons = player.LiveData().Dungeons;
+      const int32_t won = target.kind == kDungeonNaLevel ? dungeons.NaWon : dungeons.TowerWon;
+      if (target.params.empty() || won < Param(target, 0)) return {};
+      return 1;
     }
     case kHeroesAtLevel:
     case kHeroesAtStar:

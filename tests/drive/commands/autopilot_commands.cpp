@@ -1,5 +1,6 @@
 // Playing a battle by its rules, and reading how it stands.
 #include <algorithm>
+#include <cmath>
 
 #include "battle/level/drops/scene_drop_item.h"
 #include "battle/level/scene_fight_manager.h"
@@ -7,6 +8,7 @@
 #include "drive/autopilot.h"
 #include "drive/commands/vocabulary.h"
 #include "engine/scene/world.h"
+#include "game/battle_mode/battle_mode.h"
 
 namespace emberwick::drive {
 namespace {
@@ -60,6 +62,9 @@ void AddAutopilotCommands(Vocabulary& words) {
   add("wave", [](auto& fight) { return fight.WaveManager().WaveIndex() + 1; });
   add("section", [](auto& fight) { return fight.LevelSectionMgr().GetCurrentSectionIndex() + 1; });
   add("tower-level", [](auto&) { return HighestTowerLevel(); });
+  // What the mode multiplies the monsters by, in basis points.
+  add("difficulty",
+      [](auto& fight) { return fight.Mode() ? static_cast<int>(std::lround(fight.Mode()->Difficulty() * 10000)) : 0; });
   add("drops", [](auto&) { return engine::World::Current().FindAll<battle::SceneDropItem>().size(); });
   words.AddNumber("carried", [](Journey&, const std::string& item) {
     return SceneFightManager::Instance().GetItemNumber(ParseNumber<int32_t>(item).value_or(0));

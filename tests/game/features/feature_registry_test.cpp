@@ -66,22 +66,15 @@ TEST_F(FeatureRegistryTest, EntriesCountersAndUnlocksAreClaimedOnce) {
   EXPECT_EQ(registry.CheckUnlock(2, 7, error), std::nullopt);
 }
 
-// The managers of features still to come. A feature's managers leave this list when it registers.
-const std::set<std::string_view> kToCome = {
-    "DailyCopyMapManager",
-};
-
-// The features that exist fill every slot of the role hub's steps but those of features still to come, and so take
-// the managers through each step in the order that the hub always took them.
-TEST_F(FeatureRegistryTest, TheGamesFeaturesFillEverySlotButThoseToCome) {
+// The game's features fill every slot of the role hub's steps, and so take the managers through each step in the order
+// that the hub always took them.
+TEST_F(FeatureRegistryTest, TheGamesFeaturesFillEverySlot) {
   app::RegisterFeatures();
   for (const Step step : {Step::Boot, Step::Init, Step::LoadRole, Step::EnterGame, Step::EnterCity, Step::Logout,
                           Step::Dispose, Step::Update}) {
-    std::vector<std::string_view> expected;
-    for (const std::string_view slot : step_order::Of(step)) {
-      if (!kToCome.contains(slot)) expected.push_back(slot);
-    }
-    EXPECT_EQ(registry.FilledSlots(step), expected) << "step " << static_cast<int>(step);
+    const auto slots = step_order::Of(step);
+    EXPECT_EQ(registry.FilledSlots(step), std::vector<std::string_view>(slots.begin(), slots.end()))
+        << "step " << static_cast<int>(step);
   }
   // The heroes' own event bus is found once it exists.
   heroes::HeroEvents::Instance();

@@ -18,6 +18,8 @@ void CheckAllRules(const TableRules& rules) {
   CheckProgressRules(rules);
   CheckGuideRules(rules);
   CheckShopRules(rules);
+  CheckBossRules(rules);
+  CheckDungeonRules(rules);
 }
 
 }  // namespace emberwick::content

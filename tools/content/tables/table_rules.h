@@ -58,7 +58,9 @@ void CheckBattleRules(const TableRules& rules);
 void CheckItemRules(const TableRules& rules);
 void CheckProgressRules(const TableRules& rules);
 void CheckGuideRules(const TableRules& rules);
+void CheckDungeonRules(const TableRules& rules);
 void CheckShopRules(const TableRules& rules);
+void CheckBossRules(const TableRules& rules);
 
 void CheckAllRules(const TableRules& rules);
 

@@ -1,5 +1,6 @@
 #include "battle/level/generators/scene_monster_generator.h"
 
+#include "battle/level/scene_fight_manager.h"
 #include "battle/units/monsters/scene_monster_manager.h"
 #include "battle/units/motion/behavior_component.h"
 #include "config/configure_manager.h"
@@ -39,6 +40,7 @@ void SceneMonsterGenerator::GenerateMonster() {
 
   monster->Event().AddEvent(ESceneObjectEvent::Dead, {this, &SceneMonsterGenerator::OnMonsterDead});
   m_refill.Add(monster->Info()->UniqueId);
+  SceneFightManager::Instance().WatchPointMonster(*monster);
   OnMonsterCreateHandler(monster);
   auto* behavior = monster->GetComponent<BehaviorComponent>();
   if (behavior && m_isFirstBatch) behavior->DisableBehavior();
