@@ -1,6 +1,8 @@
 #include "features/dungeons/ui/ui_daily_copy_map_main_panel.h"
 
-#include <functional>
+#include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "features/dungeons/boss/ui/ui_daily_copy_map_boss_panel.h"
 #include "features/dungeons/ui/ui_daily_copy_map_ladder_view.h"
@@ -13,15 +15,30 @@ namespace {
 
 using framework::UIMgr;
 
+template <class View>
+Owned<framework::UIPanelView> Make() {
+  return MakeOwned<View>();
+}
+
 // The view of each dungeon screen, by its asset name.
-Owned<framework::UIPanelView> MakeView(const std::string& assetName) {
-  if (assetName == "UIDailyCopyMapNaPanel") return MakeOwned<UIDailyCopyMapNaPanelView>();
-  if (assetName == "UIDailyCopyMapTowerPanel") return MakeOwned<UIDailyCopyMapTowerPanelView>();
-  if (assetName == "UIDailyCopyMapBossPanel") return MakeOwned<UIDailyCopyMapBossPanelView>();
+constexpr std::pair<std::string_view, Owned<framework::UIPanelView> (*)()> kScreens[] = {
+    {"UIDailyCopyMapNaPanel", Make<UIDailyCopyMapNaPanelView>},
+    {"UIDailyCopyMapTowerPanel", Make<UIDailyCopyMapTowerPanelView>},
+    {"UIDailyCopyMapBossPanel", Make<UIDailyCopyMapBossPanelView>},
+};
+
+Owned<framework::UIPanelView> MakeView(std::string_view assetName) {
+  for (const auto& [name, make] : kScreens) {
+    if (name == assetName) return make();
+  }
   return nullptr;
 }
 
 }  // namespace
+
+bool UIDailyCopyMapMainPanelView::HasScreen(std::string_view assetName) {
+  return std::ranges::any_of(kScreens, [assetName](const auto& screen) { return screen.first == assetName; });
+}
 
 void UIDailyCopyMapMainPanelView::OnShow() { SelectSubPanel(SubPanelKey); }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "framework/presentation/ui/ui_panel_base.h"
 #include "framework/presentation/ui/ui_params.h"
@@ -19,6 +20,8 @@ class UIDailyCopyMapMainParams : public framework::UIParams {
 
 class UIDailyCopyMapMainPanelView : public framework::UIPanelView {
  public:
+  // Whether a dungeon screen of that asset name is built.
+  static bool HasScreen(std::string_view assetName);
   void SetOpenSubPanel(std::string panelKey) { SubPanelKey = std::move(panelKey); }
   void SelectSubPanel(const std::string& panelKey);
   // The screen of that asset name, made or on its way; null for none.

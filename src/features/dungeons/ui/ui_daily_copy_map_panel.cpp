@@ -89,7 +89,9 @@ void UIDailyCopyMapPanelView::loadHeroData() {
 
 void UIDailyCopyMapPanelView::OnClickItem(int32_t copyId) {
   const DailyCopyMapData* data = DailyCopyMapManager::Instance().GetData(copyId);
-  if (!data || game::UnlockManager::Instance().IsLock(data->UnlockId(), true)) return;
+  // A dungeon without a screen of its own keeps its card inactive.
+  if (!data || !UIDailyCopyMapMainPanelView::HasScreen(data->UIPanel())) return;
+  if (game::UnlockManager::Instance().IsLock(data->UnlockId(), true)) return;
   UIMgr::Instance().HidePanel<UIDailyCopyMapPanel>();
   UIMgr::Instance().ShowPanel<UIDailyCopyMapMainPanel>(UIDailyCopyMapMainParams(data->UIPanel()));
 }
