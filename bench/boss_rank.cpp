@@ -1,3 +1,4 @@
+#include "bench/benchmarks.h"
 #include "bench/list_frames.h"
 #include "features/dungeons/boss/ui/ui_rank_panel.h"
 #include "features/dungeons/daily_copy_map_manager.h"

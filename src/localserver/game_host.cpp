@@ -37,8 +37,8 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
       realmKeys(clock),
       gateKeys(clock),
       services(context),
-      sdk(*this, clock, settings.sdkKeys),
       bossRank(settings.dataFolder / "boss_rank.json"),
+      sdk(*this, clock, settings.sdkKeys),
       chatCommands(settings.chatCommands) {
   blockedWords.LoadDictionary(content.Tables.TbKeywords().DataList());
   for (const AddService add : kServices) add(services);
