@@ -53,7 +53,8 @@ bool ReadPayOrders(GameRun& run, const Outline& line) {
 }
 
 void Start(Journey& journey, const Outline& line) {
-  line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders", "notices", "sdk"});
+  line.AllowOnly(
+      {"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders", "notices", "sdk"});
   GameRun& run = journey.Run();
   if (const std::string* culture = line.Find("culture")) run.SetCulture(*culture);
   if (const std::string* sdk = line.Find("sdk")) run.ForceSdkBackEnd(*sdk);
