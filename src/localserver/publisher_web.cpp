@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -58,6 +59,13 @@ bool SameText(std::string_view a, std::string_view b) {
 std::string Field(const std::map<std::string, std::string>& fields, const std::string& key) {
   const auto found = fields.find(key);
   return found == fields.end() ? "" : found->second;
+}
+
+// The game's order id that a payment's attachment names; 0 when it names none.
+int64_t GameOrderOf(const std::string& attach) {
+  const Json extends = Json::parse(attach, nullptr, false);
+  if (!extends.is_object() || !extends.contains("cpOrderId") || !extends["cpOrderId"].is_string()) return 0;
+  return std::atoll(extends["cpOrderId"].get<std::string>().c_str());
 }
 
 bool IsPlainName(std::string_view name) {
@@ -333,9 +341,16 @@ std::string PublisherDesk::CreateOrder(User& user, const Fields& form) {
   simserver::SRolePlayer* player =
       session != m_host.sessions.end() && session->second->Player() ? session->second->Player() : nullptr;
   if (!player || player->GetRoleData().RoleId != roleId) return Reply(0, "角色不在线");
-  const int32_t placed = m_host.services.store.Place(*player, PayKind::DiamondPack, pack->PayId, pack->Id);
+  // The payment is for the game's own order, whose signed form the order service has taken: this payment settles it,
+  // once. An order of another pack, or one paid already, is refused.
+  const int64_t gameOrder = GameOrderOf(Field(form, "attach"));
+  const auto& pending = player->LiveData().PayOrders;
+  const bool backed = std::ranges::any_of(pending, [&](const simserver::DBPayOrder& order) {
+    return order.OrderId == gameOrder && order.PayId == pack->PayId;
+  });
+  if (!backed || !m_host.sdk.TakeAwaitedPayment(gameOrder)) return Reply(0, "订单不存在");
+  if (m_host.services.store.Mode() == PayOrders::Settle) m_host.services.store.Confirm(*player, gameOrder);
   session->second->Commit();
-  if (placed != 0) return Reply(0, "支付未完成");
   return Reply(1, "ok", fmt::format("L{}", m_nextOrder++));
 }
 

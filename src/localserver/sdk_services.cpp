@@ -213,7 +213,12 @@ std::string SdkServices::CreateOrder(const Fields& form, bool channelForm) {
     }
     m_takenOrderIds.insert(orderText);
     const int64_t orderId = order->OrderId;
-    if (m_host.services.store.Mode() == PayOrders::Settle) m_host.services.store.Confirm(player, orderId);
+    // The publisher's player pays on the publisher's own page, and that payment settles the order.
+    if (form.at("uid").starts_with(kPublisherAccountPrefix)) {
+      m_awaitingPayment.insert(orderId);
+    } else if (m_host.services.store.Mode() == PayOrders::Settle) {
+      m_host.services.store.Confirm(player, orderId);
+    }
     return true;
   });
   if (!placed) return OrderReply(kNotBacked, refusal);

@@ -44,6 +44,9 @@ class SdkServices {
   bool HoldsToken(const std::string& userId, const std::string& token) const;
   // The same for the user of an SDK-form account name.
   bool IsTokenOf(std::string_view accountName, const std::string& token) const;
+  // A publisher account's order, once its form is taken, waits for the publisher's payment instead of settling at
+  // once. This forgets such an order and tells whether it was waiting.
+  bool TakeAwaitedPayment(int64_t orderId) { return m_awaitingPayment.erase(orderId) > 0; }
 
  private:
   struct Session {
@@ -62,6 +65,7 @@ class SdkServices {
   SdkKeys m_keys;
   std::map<std::string, Session> m_sessions;  // by user id
   std::set<std::string> m_takenOrderIds;
+  std::set<int64_t> m_awaitingPayment;
 };
 
 }  // namespace emberwick::localserver

@@ -53,10 +53,13 @@ class SdkServicesTest : public testing::Test {
   }
 
   // The reply's body.
-  std::string Http(std::string_view method, std::string_view target, std::string_view body = {}) {
+  // `withHeaders`: `body` holds the headers after Host, the blank line and the body.
+  std::string Http(std::string_view method, std::string_view target, std::string_view body = {},
+                   bool withHeaders = false) {
     TestClient http(server->Ports().http, [this] { server->Poll(); });
-    http.SendBytes(
-        fmt::format("{} {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", method, target, body.size(), body));
+    http.SendBytes(withHeaders ? fmt::format("{} {} HTTP/1.1\r\nHost: x\r\n{}", method, target, body)
+                               : fmt::format("{} {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", method,
+                                             target, body.size(), body));
     const std::string reply = http.ReadToEnd();
     return reply.substr(reply.find("\r\n\r\n") + 4);
   }
@@ -100,9 +103,14 @@ class SdkServicesTest : public testing::Test {
     for (const auto& [name, value] : signedChanges) {
       std::ranges::find(form, name, &Form::value_type::first)->second = value;
     }
+    return Signed(std::move(form), {{"cplatfrom", "Desktop"}, {"bigchannelid", "3100"}, {"productid", ""}});
+  }
+
+  // The signed fields, the unsigned ones, and the signature over the signed ones as they stand.
+  static Form Signed(Form form, const Form& others) {
     std::string text;
     for (const auto& [name, value] : form) text += name + '=' + value + '&';
-    form.insert(form.end(), {{"cplatfrom", "Desktop"}, {"bigchannelid", "3100"}, {"productid", ""}});
+    form.insert(form.end(), others.begin(), others.end());
     form.emplace_back("sign", Md5(text + "key=" + std::string(kOrderKey)));
     return form;
   }
@@ -175,6 +183,58 @@ TEST_F(SdkServicesTest, AnSdkAccountsOrderWaitsForItsFormAndIsSettledByTheStore)
   EXPECT_EQ(Gems(account), 120);
   player->Settle();
   EXPECT_EQ(player->Last<live::S2C_CurrencyChange>().currency_value(), 120);
+}
+
+// The publisher's player pays on the publisher's page: the order service takes the signed order, and the payment made
+// for it settles it, once.
+TEST_F(SdkServicesTest, APublisherAccountsOrderIsSettledByItsPaymentOnce) {
+  Start(PayOrders::Settle);
+  const std::string body = "username=lantern7&password=wick-and-oil";
+  const std::string registered = Http(
+      "POST", "/api/game/login/register",
+      fmt::format("Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}", body.size(), body),
+      true);
+  const std::string token = Json::parse(registered)["result"]["game_token"];
+  const std::string account = "0_@0_@p1";
+  const int64_t order = Buy(account, token);
+  const auto pay = [&](int64_t gameOrder, const std::string& price) {
+    const std::string form = fmt::format("productId={}&payType=2&price={}&roleId={}&attach={}", kGemPack, price,
+                                         player->roleId, Escape(Json{{"cpOrderId", std::to_string(gameOrder)}}.dump()));
+    return Json::parse(Http("POST", "/api/game/order/createOrder",
+                            fmt::format("game_token: {}\r\nContent-Length: {}\r\n\r\n{}", token, form.size(), form),
+                            true))["code"];
+  };
+  EXPECT_EQ(pay(order, "6"), 0) << "no order form taken yet";
+
+  const std::string extends = Json{{"cpOrderId", std::to_string(order)}}.dump();
+  const Form form = Signed({{"cporderid", std::to_string(order)},
+                            {"serverid", "1"},
+                            {"uid", account},
+                            {"roleid", std::to_string(player->roleId)},
+                            {"costrmb", "6"},
+                            {"goodsname", "60 gems"},
+                            {"goodsid", "1"},
+                            {"createtime", "1704067200"},
+                            {"channelid", "9"},
+                            {"extendsinfo", extends},
+                            {"gameid", "5100"},
+                            {"bid", "game.emberwick.client"},
+                            {"callbackurl", ""}},
+                           {{"rolename", "Ash"},
+                            {"rolelevel", "1"},
+                            {"goodsproductid", ""},
+                            {"exchangerealmoney", "6"},
+                            {"runplatform", "LinuxPlayer"},
+                            {"ver", "1.0"}});
+  EXPECT_EQ(Post("/order/createv2", form)["errorcode"], "1");
+  EXPECT_EQ(Gems(account), 0) << "the form alone pays nothing";
+
+  EXPECT_EQ(pay(order, "0.01"), 0);
+  EXPECT_EQ(pay(order + 1, "6"), 0);
+  EXPECT_EQ(pay(order, "6"), 1);
+  EXPECT_EQ(Gems(account), 120);
+  EXPECT_EQ(pay(order, "6"), 0) << "paid already";
+  EXPECT_EQ(Gems(account), 120);
 }
 
 TEST(SdkAccountNames, HaveThreeParts) {
