@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "localserver/publisher_web.h"
+#include "localserver/server_fixture.h"
+#include "protocol/live/login.h"
 
 namespace emberwick::localserver {
 namespace {
+
+using namespace simserver::small;
+using PublisherWebTest = ServerTest;
 
 TEST(PublisherWeb, FormValuesAreDecodedOnce) {
   const auto form = ReadForm("token=ab%2Bc+d&attach=x%26y%3D1&empty=&bare");
@@ -20,6 +27,66 @@ TEST(PublisherWeb, IdentityNumbersNeedTheirCheckDigit) {
   EXPECT_EQ(BirthDateOfIdNumber("110105194912310021"), std::nullopt);
   EXPECT_EQ(BirthDateOfIdNumber("11010519491231002"), std::nullopt);
   EXPECT_EQ(BirthDateOfIdNumber("1101051949123100AX"), std::nullopt);
+}
+
+class PublisherOrders : public ServerTest {
+ protected:
+  nlohmann::json Post(std::string_view path, std::string_view body, const std::string& token = {}) {
+    const auto client = Connect(server->Ports().http);
+    const std::string header = token.empty() ? "" : "game_token: " + token + "\r\n";
+    client->SendBytes(fmt::format("POST /api/game{} HTTP/1.1\r\nHost: x\r\n{}Content-Length: {}\r\n\r\n{}", path,
+                                  header, body.size(), body));
+    const std::string reply = client->ReadToEnd();
+    return nlohmann::json::parse(reply.substr(reply.find("\r\n\r\n") + 4));
+  }
+  int64_t Gems(const std::string& account) {
+    int64_t gems = 0;
+    server->WithRole(account, [&](SRolePlayer& player) { gems = player.GetItemNumber(kGems); });
+    return gems;
+  }
+};
+
+// An order that passes these checks is settled by its payment, as the SDK services test shows.
+TEST_F(PublisherOrders, TokensOpenTheGameAndOrdersNeedTheTablesPriceAndTheGamesOrder) {
+  const nlohmann::json registered = Post("/login/register", "username=lantern7&password=wick-and-oil&pubcid=6");
+  ASSERT_EQ(registered["code"], 1);
+  const std::string first = registered["result"]["game_token"];
+  EXPECT_EQ(first.size(), 64u);
+  const nlohmann::json again = Post("/login/login", "username=lantern7&password=wick-and-oil");
+  const std::string token = again["result"]["game_token"];
+  // Each login makes a new token, and the one before stops working.
+  EXPECT_NE(token, first);
+  EXPECT_EQ(Post("/login/tokenLogin", "", first)["code"], 0);
+  EXPECT_EQ(Post("/login/login", "username=lantern7&password=wrong")["code"], 0);
+
+  const std::string account = std::string(kPublisherAccountPrefix) + "p1";
+  const auto player = Connect();
+  live::C2A_Login byPassword;
+  byPassword.set_account(account);
+  byPassword.set_password("wick-and-oil");
+  EXPECT_NE(player->Call(byPassword).error(), 0);
+  byPassword.set_password(first);
+  EXPECT_NE(player->Call(byPassword).error(), 0);
+  player->Enter(account, token);
+  const int64_t before = Gems(account);
+
+  const std::string order =
+      fmt::format("productId={}&payType=3&price={{}}&serverId=1&roleId={}", kGemPack, player->roleId);
+  EXPECT_EQ(Post("/order/createOrder", fmt::format(fmt::runtime(order), 1), token)["msg"], "商品价格不符");
+  EXPECT_EQ(Post("/order/createOrder", fmt::format(fmt::runtime(order), 6))["code"], 0);
+  EXPECT_EQ(Gems(account), before);
+  // Right in price, but no game order of the role backs it.
+  EXPECT_EQ(Post("/order/createOrder", fmt::format(fmt::runtime(order), 6), token)["msg"], "订单不存在");
+  player->Settle();
+  EXPECT_EQ(Gems(account), before);
+  const std::string someoneElses =
+      fmt::format("productId={}&payType=3&price=6&roleId={}", kGemPack, player->roleId + 1);
+  EXPECT_EQ(Post("/order/createOrder", someoneElses, token)["code"], 0);
+}
+
+TEST_F(PublisherOrders, TheOutsideSignInNeedsAnIdTokenOfTheKey) {
+  EXPECT_EQ(Post("/login/thirdLogin", "loginId=g-1&loginType=5&pubcid=6&idToken=g-1.99999999999.00")["code"], 0);
+  EXPECT_EQ(Post("/login/thirdLogin", "loginId=g-1&loginType=5&pubcid=6")["code"], 0);
 }
 
 }  // namespace
