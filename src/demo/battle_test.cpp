@@ -11,8 +11,8 @@
 #include "battle/units/monsters/scene_monster_manager.h"
 #include "battle/units/team/team_unit_manager.h"
 #include "config/configure_manager.h"
-#include "config/generated/scene_objects.h"
 #include "config/generated/monsters.h"
+#include "config/generated/scene_objects.h"
 #include "demo/scenes.h"
 #include "engine/base/clock.h"
 #include "engine/base/console.h"
@@ -186,8 +186,7 @@ void HeroTest::LoadLevelMonster(float levelAttributeMultiplier) {
   Random& random = Random::Main();
   for (int i = 0; i < kColumns; ++i) {
     for (int j = 0; j < kRows; ++j) {
-      const config::CfgMonsterBase& row =
-          tables.TbMonsterBase().Get(kMonsterIds[random.Index(std::size(kMonsterIds))]);
+      const config::CfgMonsterBase& row = tables.TbMonsterBase().Get(kMonsterIds[random.Index(std::size(kMonsterIds))]);
       battle::SceneMonsterData data =
           ScaledRecord(row, levelAttributeMultiplier, Vec3(kMonsterSpacing * i, 0, kMonsterSpacing * j));
       data.MoveSpeed = kMonsterMoveSpeed;
@@ -207,6 +206,10 @@ void HeroTest::LoadLevelMonster(float levelAttributeMultiplier) {
     }
   }
 }
+
+void MoveComponent::Awake() { KLog::Error("MoveComponent"); }
+
+void MoveComponent::Setup() { KLog::Info("Setup"); }
 
 void OpenBattleTest(engine::World& world) {
   engine::Node& root = *world.LoadScene(*engine::Template::FromText(kScene));

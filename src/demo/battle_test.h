@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "engine/base/handle.h"
-#include "engine/scene/component.h"
 #include "engine/base/task.h"
+#include "engine/scene/component.h"
+#include "framework/core/entity/component.h"
 #include "game/battle_mode/battle_mode.h"
 #include "game/role/hero_roster.h"
 
@@ -113,5 +114,15 @@ class HeroTest final : public engine::Component {
 
   std::unique_ptr<BattleTestRoster> m_roster;
 };
+
+// An entity's component that only says when it wakes and is set up; nothing adds it yet.
+class MoveComponent final : public framework::Component {
+ public:
+  void Awake() override;
+  void Setup() override;
+};
+
+// Where the warning area of the scene will be told that the team has come in; it does nothing yet.
+class IsEnterWarningArea final : public engine::Component {};
 
 }  // namespace emberwick::demo
