@@ -10,6 +10,8 @@ namespace {
 // One line a demo.
 constexpr Demo kDemos[] = {
     {"arc", "throw a ball along an arc to the point under the pointer with Space; a chest bursts into coins", OpenArc},
+    {"battle-test", "a team of five against 25 monsters and 25 chests on open ground, steered with the joystick",
+     OpenBattleTest},
     {"dissolve", "a figure melts away when Enter is pressed", OpenDissolve},
     {"movers", "walk with W, A, S and D relative to the camera; Space hops", OpenMovers},
     {"navigation", "walk the blue unit with the keys; the red one chases it round the pillar and stops beside it",

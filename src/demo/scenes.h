@@ -17,6 +17,7 @@ engine::Node& OpenStage(engine::World& world, std::string_view name, float size)
 engine::Node& Add(engine::Node& parent, std::string_view templateText);
 
 void OpenArc(engine::World& world);
+void OpenBattleTest(engine::World& world);
 void OpenDissolve(engine::World& world);
 void OpenMovers(engine::World& world);
 void OpenNavigation(engine::World& world);

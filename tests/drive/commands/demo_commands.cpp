@@ -1,6 +1,9 @@
 // What the demo scenes show: where things stand, the throw's landing, the dissolve, and a pointer aimed at the ground.
 #include <fmt/format.h>
 
+#include <limits>
+
+#include "battle/level/chests/scene_chest_box.h"
 #include "demo/arc.h"
 #include "demo/dissolve.h"
 #include "demo/red_dots.h"
@@ -61,6 +64,16 @@ void AddDemoCommands(Vocabulary& words) {
     const demo::RedDotTest& test = Only<demo::RedDotTest>();
     return fmt::format("task1={:d} task2={:d} task3={:d} active={:d} friend={:d}", test.isTask1, test.isTask2,
                        test.isTask3, test.bActive, test.bFriend);
+  };
+  // The chests of the scene and the corners of the ground they stand on: "COUNT MINX,MINZ MAXX,MAXZ".
+  words.probes["chest-field"] = [](Journey&, Text) {
+    Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    const auto chests = engine::World::Current().FindAll<battle::SceneChestBox>();
+    for (const battle::SceneChestBox* chest : chests) {
+      low = glm::min(low, chest->GetPos());
+      high = glm::max(high, chest->GetPos());
+    }
+    return fmt::format("{} {:.0f},{:.0f} {:.0f},{:.0f}", chests.size(), low.x, low.z, high.x, high.z);
   };
   words.AddNumber("flying", [](Journey&, Text) { return Only<demo::ChestRoot>().IsFlying() ? 1 : 0; });
   AddLength(words, "dissolve", [](Journey&, Text) { return Only<demo::DissolveScript>().Value(); });
