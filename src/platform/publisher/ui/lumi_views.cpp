@@ -8,6 +8,7 @@
 #include "platform/publisher/google_signin.h"
 #include "platform/publisher/lumi.h"
 #include "platform/publisher/ui/lumi_panel.h"
+#include "platform/publisher/ui/underline_text.h"
 
 namespace emberwick::platform::publisher {
 namespace {
@@ -255,6 +256,10 @@ void PrivacyView::Start(const framework::UIViewBase& panel) {
                                   LumiKitView::OpenPage(lumi.Config->PrivacyBlock->TermsUrl);
                                 }
                               }});
+  // The two links are underlined.
+  for (const char* link : {"PrivacyLinkLabel", "TacLabel"}) {
+    if (engine::Node* label = panel.GetObject(link)) label->GetOrAddComponent<UIUnderlineText>();
+  }
   AddUIButtonOnClick(agreeBtn, {this, [this] { Agree(); }});
   UIQuitButton{quitBtn.Get()};
 }
