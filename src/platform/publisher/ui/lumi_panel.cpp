@@ -95,6 +95,13 @@ std::function<void(const std::string&)>& Browser() {
 
 // -- The view root --------------------------------------------------------------------------------------------------
 
+void LumiKitView::OnStarted() {
+  const std::string channel = Lumi::Instance().Settings.pubCid();
+  console::Log("PUBCID: " + channel);
+  // Only the Google Play build signs in with the outside account; the panel hides its button on the others.
+  if (channel == "6" && !GoogleSigninManager::Existing()) GetNode()->AddComponent<GoogleSigninManager>();
+}
+
 void LumiKitView::ShowLoginView() {
   Close(lumi_screen::kVerify);
   Close(lumi_screen::kAntiAddiction);

@@ -92,6 +92,7 @@ class LumiKitView : public LumiView {
   double toastUntil = 0;
 
  protected:
+  void OnStarted() override;
   void OnFrame() override;
 
  private:
