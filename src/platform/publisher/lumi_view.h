@@ -51,6 +51,7 @@ class LumiView : public USingleton<LumiView> {
   virtual void ShowFloatingWidget() { Note("floating"); }
   virtual void HideFloatingWidget() { Note("floating-hidden"); }
   virtual void ShowPaymentView() { Note("payment"); }
+  virtual void HidePaymentView() { Note("payment-hidden"); }
   virtual void ShowPrivacy();
   virtual void ShowReview(double delaySeconds);
   // The publisher's web game and its payment page are shown by a host that has a web view; here they are only noted.
@@ -58,6 +59,9 @@ class LumiView : public USingleton<LumiView> {
   virtual void ShowPaymentPage(const std::string& url, const std::map<std::string, std::string>& headers) {
     Note("payment-page");
   }
+
+  // Whether a screen of that size has the 16:9 shape of one of the common sizes.
+  static bool IsResolution16to9(int width, int height);
 
   // How often each operation ran, for tests.
   std::map<std::string, int> shown;

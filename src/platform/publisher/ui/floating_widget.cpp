@@ -43,24 +43,24 @@ bool FloatingWidget::Geometry(Rect& parent, Rect& panel) const {
 void FloatingWidget::StartSnap() {
   Rect parent, panel;
   if (!Geometry(parent, panel)) return;
-  m_targetPosition = GetNode()->LocalPosition();
-  m_targetPosition.x = SnapTargetX(m_targetPosition.x, parent, panel);
-  m_isMoving = true;
+  targetPosition = GetNode()->LocalPosition();
+  targetPosition.x = SnapTargetX(targetPosition.x, parent, panel);
+  isMoving = true;
 }
 
 void FloatingWidget::OnFrame() {
-  if (!m_isMoving) return;
+  if (!isMoving) return;
   bool arrived = false;
   const float frame = static_cast<float>(Clock::Main().DeltaTime());
-  GetNode()->SetLocalPosition(GlideStep(GetNode()->LocalPosition(), m_targetPosition, frame, moveSpeed, arrived));
-  if (arrived) m_isMoving = false;
+  GetNode()->SetLocalPosition(GlideStep(GetNode()->LocalPosition(), targetPosition, frame, moveSpeed, arrived));
+  if (arrived) isMoving = false;
 }
 
 void FloatingWidget::OnBeginDrag(const engine::PointerEvent& event) {
-  m_isMoving = false;
-  m_originalPanelLocalPosition = GetNode()->LocalPosition();
+  isMoving = false;
+  originalPanelLocalPosition = GetNode()->LocalPosition();
   const auto* outer = GetNode()->Parent() ? GetNode()->Parent()->GetComponent<engine::RectTransform>() : nullptr;
-  if (outer) m_originalLocalPointerPosition = outer->ScreenToLocal(event.position);
+  if (outer) originalLocalPointerPosition = outer->ScreenToLocal(event.position);
 }
 
 void FloatingWidget::OnDrag(const engine::PointerEvent& event) {
@@ -68,9 +68,9 @@ void FloatingWidget::OnDrag(const engine::PointerEvent& event) {
   if (!Geometry(parent, panel)) return;
   const auto* outer = GetNode()->Parent()->GetComponent<engine::RectTransform>();
   const Vec2 pointer = outer->ScreenToLocal(event.position);
-  const Vec2 moved = Vec2(m_originalPanelLocalPosition) + (pointer - m_originalLocalPointerPosition);
+  const Vec2 moved = Vec2(originalPanelLocalPosition) + (pointer - originalLocalPointerPosition);
   const Vec2 clamped = ClampToParent(moved, parent, panel);
-  GetNode()->SetLocalPosition(Vec3(clamped, m_originalPanelLocalPosition.z));
+  GetNode()->SetLocalPosition(Vec3(clamped, originalPanelLocalPosition.z));
 }
 
 }  // namespace emberwick::platform::publisher

@@ -32,10 +32,10 @@ class FloatingWidget : public engine::PointerHandler {
   void StartSnap();
   bool Geometry(Rect& parent, Rect& panel) const;
 
-  Vec2 m_originalLocalPointerPosition{0};
-  Vec3 m_originalPanelLocalPosition{0};
-  Vec3 m_targetPosition{0};
-  bool m_isMoving = false;
+  Vec2 originalLocalPointerPosition{0};
+  Vec3 originalPanelLocalPosition{0};
+  Vec3 targetPosition{0};
+  bool isMoving = false;
 };
 
 }  // namespace emberwick::platform::publisher

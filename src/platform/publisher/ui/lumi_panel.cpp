@@ -77,14 +77,7 @@ constexpr Label kHints[] = {
     {"IdField", "lumi_id_number"},
 };
 
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-}
-
 LumiKitView* KitView() { return dynamic_cast<LumiKitView*>(&LumiView::Instance()); }
-
-void Toast(const std::string& text) { LumiView::Instance().ShowToast(text); }
-void ToastKey(std::string_view key) { Toast(LumiLocalization::GetText(key)); }
 
 std::function<void(const std::string&)>& Browser() {
   // The page goes to the desktop's opener as one argument; no shell ever reads it.
@@ -101,6 +94,13 @@ std::function<void(const std::string&)>& Browser() {
 }  // namespace
 
 // -- The view root --------------------------------------------------------------------------------------------------
+
+void LumiKitView::OnStarted() {
+  const std::string channel = Lumi::Instance().Settings.pubCid();
+  console::Log("PUBCID: " + channel);
+  // Only the Google Play build signs in with the outside account; the panel hides its button on the others.
+  if (channel == "6" && !GoogleSigninManager::Existing()) GetNode()->AddComponent<GoogleSigninManager>();
+}
 
 void LumiKitView::ShowLoginView() {
   Close(lumi_screen::kVerify);
@@ -177,17 +177,33 @@ void LumiKitView::SetBrowser(std::function<void(const std::string&)> browser) { 
 
 // -- The panel ------------------------------------------------------------------------------------------------------
 
+template <class T>
+Owned<T> UILumiPanelView::StartView(std::string_view window) {
+  Owned<T> view = CreateView<T>(GetObject(window));
+  if (view) view->Start(*this);
+  return view;
+}
+
 void UILumiPanelView::OnInit() {
+  loginView = StartView<LoginView>(lumi_screen::kLogin);
+  menuView = StartView<MenuView>(lumi_screen::kMenu);
+  feedbackView = StartView<FeedbackView>(lumi_screen::kFeedback);
+  feedbackRecordView = StartView<FeedbackRecordView>(lumi_screen::kFeedbackRecord);
+  verifyView = StartView<VerifyView>(lumi_screen::kVerify);
+  paymentView = StartView<PaymentView>(lumi_screen::kPayment);
+  privacyView = StartView<PrivacyView>(lumi_screen::kPrivacy);
+  toastView = CreateView<ToastView>(GetObject("Toast"));
+  if (toastView) toastView->Start(*this);
+  SignOutButton{GetObject<engine::Button>("SignOutBtn")};
+
+  // What leads from one window to another lies with the panel.
   const auto on = [this](std::string_view button, auto action) {
     AddUIButtonOnClick(GetObject(button), {this, action});
   };
-  on("LoginButton", [this] { Login(); });
   on("ToRegisterBtn", [this] { SetActive(GetObject("SignUpView"), true); });
   on("BackToLoginBtn", [this] { SetActive(GetObject("SignUpView"), false); });
-  on("RegisterButton", [this] { Register(); });
   on("GoogleSignInBtn", [] { GoogleSigninManager::Instance().OnSignIn(); });
   on("LoginCloseBtn", [this] { Close(lumi_screen::kLogin); });
-
   on("MenuCloseBtn", [this] { Close(lumi_screen::kMenu); });
   on("SignInBtn", [this] {
     Close(lumi_screen::kMenu);
@@ -195,71 +211,38 @@ void UILumiPanelView::OnInit() {
   });
   on("FeedbackBtn", [] { KitView()->Open(lumi_screen::kFeedback); });
   on("HistoryBtn", [] { KitView()->Open(lumi_screen::kFeedbackRecord); });
-  on("SignOutBtn", [] { Lumi::Instance().SignOut(true); });
   on("DeleteAccBtn", [this] { SetActive(GetObject("DeleteView"), true); });
-  on("DeleteBtn", [] { Lumi::Instance().DeleteAccount(); });
-
-  on("SubmitButton", [this] { SubmitFeedback(); });
   on("FeedbackCloseBtn", [this] { Close(lumi_screen::kFeedback); });
   on("RecordCloseBtn", [this] { Close(lumi_screen::kFeedbackRecord); });
-  on("VerifySubmit", [this] { SubmitVerify(); });
   on("VerifyCloseBtn", [this] { Close(lumi_screen::kVerify); });
   on("AntiOkBtn", [this] { Close(lumi_screen::kAntiAddiction); });
   on("AntiCloseBtn", [this] { Close(lumi_screen::kAntiAddiction); });
-
-  const auto pay = [this](int payType) {
-    Close(lumi_screen::kPayment);
-    PaymentView::OnPaymentMethod.Emit(payType);
-  };
-  on("WechatButton", [pay] { pay(pay_type::kWeChat); });
-  on("AlipayButton", [pay] { pay(pay_type::kAlipay); });
-  // Only the channel that takes it shows PayPal.
-  const bool paypal = Lumi::Instance().Settings.pubCid() == "13";
-  SetActive(GetObject("PaypalButton"), paypal);
-  if (paypal) on("PaypalButton", [pay] { pay(pay_type::kPayPal); });
   on("PaymentCloseBtn", [this] { Close(lumi_screen::kPayment); });
-
-  on("PrivacyBtn", [] {
-    if (Lumi::Instance().Config && Lumi::Instance().Config->PrivacyBlock) {
-      LumiKitView::OpenPage(Lumi::Instance().Config->PrivacyBlock->PrivacyUrl);
-    }
-  });
-  on("TacBtn", [] {
-    if (Lumi::Instance().Config && Lumi::Instance().Config->PrivacyBlock) {
-      LumiKitView::OpenPage(Lumi::Instance().Config->PrivacyBlock->TermsUrl);
-    }
-  });
-  on("AgreeBtn", [this] {
-    engine::Preferences& prefs = engine::Device::Current().Prefs();
-    prefs.SetString("isFirstTime", "0");
-    prefs.Commit();
-    Close(lumi_screen::kPrivacy);
-  });
-  on("QuitBtn", [] { engine::World::Current().RequestQuit(); });
   on("PrivacyCloseBtn", [this] { Close(lumi_screen::kPrivacy); });
   on("FloatingBtn", [] { KitView()->Open(lumi_screen::kMenu); });
 
   if (engine::Node* widget = GetObject("FloatingWidget")) widget->GetOrAddComponent<FloatingWidget>();
-  if (auto* records = GetObject<engine::Text>("RecordText")) records->SetRichText(true);
-
-  const auto loggedIn = [this](const AuthResponse&) {
-    SetActive(GetObject("SignUpView"), false);
-    Close(lumi_screen::kLogin);
-    ToastKey("login_success");
-    UpdateMenu();
-  };
-  Lumi::Instance().OnLoginSuccess.Add({this, loggedIn});
-  GoogleSigninManager::OnLoginSuccess.Add({this, loggedIn});
   // The Google Play build signs in with the outside account too; the others show the shorter panel.
   SetActive(GetObject("GoogleSignInBtn"), Lumi::Instance().Settings.pubCid() == "6");
-  FillTexts();
+
+  for (const Label& label : kLabels) m_texts.emplace_back(std::string(label.key), GetObject<engine::Text>(label.node));
+  for (const Label& hint : kHints) {
+    m_texts.emplace_back(std::string(hint.key), FindComponent<engine::Text>(GetObject(hint.node), "View/Hint"));
+  }
+  ShowTexts();
 }
 
-void UILumiPanelView::FillTexts() {
-  for (const Label& label : kLabels) SetText(GetObject<engine::Text>(label.node), LumiLocalization::GetText(label.key));
-  for (const Label& hint : kHints) {
-    SetText(FindComponent<engine::Text>(GetObject(hint.node), "View/Hint"), LumiLocalization::GetText(hint.key));
+void UILumiPanelView::ShowTexts() const {
+  for (const UIText& text : m_texts) text.OnShown();
+}
+
+LumiWindowView* UILumiPanelView::ViewOf(std::string_view window) const {
+  LumiWindowView* const views[] = {loginView.get(),  menuView.get(),    feedbackView.get(), feedbackRecordView.get(),
+                                   verifyView.get(), paymentView.get(), privacyView.get()};
+  for (LumiWindowView* view : views) {
+    if (view && view->Root() && view->Root()->Name() == window) return view;
   }
+  return nullptr;
 }
 
 void UILumiPanelView::Apply() {
@@ -271,114 +254,24 @@ void UILumiPanelView::Apply() {
     anyOpen = anyOpen || wanted;
     const bool was = m_shown.contains(name);
     SetActive(GetObject(name), wanted);
+    LumiWindowView* view = ViewOf(name);
     if (wanted && !was) {
       m_shown.emplace(name);
-      OnWindowShown(name);
+      ShowTexts();
+      if (view) view->OnShown();
     } else if (!wanted && was) {
       m_shown.erase(m_shown.find(name));
-      // The identity number must not outlive the form.
-      if (name == lumi_screen::kVerify) {
-        if (auto* field = GetObject<engine::InputField>("IdField")) field->SetText("");
-        if (auto* field = GetObject<engine::InputField>("NameField")) field->SetText("");
-      }
+      if (view) view->OnHidden();
     }
   }
   SetActive(GetObject("Shade"), anyOpen);
   SetActive(GetObject("FloatingWidget"), root->floating);
-  SetActive(GetObject("Toast"), !root->toast.empty());
-  SetText(GetObject<engine::Text>("ToastText"), root->toast);
-}
-
-void UILumiPanelView::OnWindowShown(std::string_view name) {
-  FillTexts();
-  if (name == lumi_screen::kLogin) {
-    for (const char* field : {"UserNameLogin", "PasswordLogin"}) {
-      if (auto* input = GetObject<engine::InputField>(field)) input->SetText("");
-    }
-    SetActive(GetObject("SignUpView"), false);
-    ShowContacts();
-  } else if (name == lumi_screen::kMenu) {
-    SetActive(GetObject("DeleteView"), false);
-    UpdateMenu();
-  } else if (name == lumi_screen::kFeedbackRecord) {
-    ShowRecords();
+  if (!toastView) return;
+  if (root->toast.empty()) {
+    toastView->Dismiss();
+  } else {
+    toastView->ShowText(root->toast);
   }
-}
-
-void UILumiPanelView::ShowContacts() {
-  Lumi::Instance().FetchConfig({[this, self = Handle<Object>(this)](const ConfigResponse& reply) {
-    if (!self) return;
-    Lumi::Instance().Config = reply.Result;
-    SetText(GetObject<engine::Text>("ContactText"), reply.Result ? reply.Result->ContactLines() : "");
-  }});
-}
-
-void UILumiPanelView::Login() {
-  const std::string name = GetObject<engine::InputField>("UserNameLogin")->GetText();
-  const std::string password = GetObject<engine::InputField>("PasswordLogin")->GetText();
-  if (IsBlank(name) || IsBlank(password)) return ToastKey("enter_username_password");
-  ToastKey("on_login");
-  Lumi::Instance().Login(name, password, [](const AuthResponse& reply) {
-    if (!reply.Succeeded()) Toast(reply.Msg);
-  });
-}
-
-void UILumiPanelView::Register() {
-  const std::string name = GetObject<engine::InputField>("UserNameRegister")->GetText();
-  const std::string password = GetObject<engine::InputField>("PasswordRegister")->GetText();
-  const std::string confirm = GetObject<engine::InputField>("PasswordConfirm")->GetText();
-  if (IsBlank(name)) return ToastKey("enter_username");
-  if (IsBlank(password) || IsBlank(confirm)) return ToastKey("enter_password");
-  if (password != confirm) return ToastKey("password_not_same");
-  Lumi::Instance().Register(name, password, [this, self = Handle<Object>(this)](const AuthResponse& reply) {
-    Toast(reply.Msg);
-    if (self && reply.Succeeded()) Close(lumi_screen::kLogin);
-  });
-}
-
-void UILumiPanelView::SubmitFeedback() {
-  const std::string content = GetObject<engine::InputField>("FeedbackTextField")->GetText();
-  if (IsBlank(content)) return ToastKey("submit_error");
-  const std::string contact = GetObject<engine::InputField>("ContactTextField")->GetText();
-  Lumi::Instance().AddFeedBack(content, contact, [this, self = Handle<Object>(this)](const BaseResponse& reply) {
-    if (!reply.Succeeded()) return;
-    Toast(reply.Msg);
-    if (self) Close(lumi_screen::kFeedback);
-  });
-}
-
-void UILumiPanelView::SubmitVerify() {
-  const std::string name = GetObject<engine::InputField>("NameField")->GetText();
-  const std::string idNo = GetObject<engine::InputField>("IdField")->GetText();
-  if (IsBlank(name) || IsBlank(idNo)) return Toast("请输入名字和身份证");
-  Lumi::Instance().RealVerify(name, idNo, [this, self = Handle<Object>(this)](const RealVerifyResponse& reply) {
-    Toast(reply.Msg);
-    if (self && reply.Succeeded()) Close(lumi_screen::kVerify);
-  });
-}
-
-void UILumiPanelView::UpdateMenu() {
-  const Lumi& lumi = Lumi::Instance();
-  const bool in = lumi.IsLogin;
-  SetText(GetObject<engine::Text>("MenuText"), in ? (lumi.UserName().empty() ? lumi.NickName() : lumi.UserName()) : "");
-  SetText(GetObject<engine::Text>("IdText"), in ? "ID:" + lumi.UserId() : "");
-  SetText(GetObject<engine::Text>("ContactLines"), in && lumi.Config ? lumi.Config->ContactLines() : "");
-  SetActive(GetObject("SignInBtn"), !in);
-  for (const char* button : {"FeedbackBtn", "HistoryBtn", "SignOutBtn", "DeleteAccBtn"}) {
-    SetActive(GetObject(button), in);
-  }
-}
-
-void UILumiPanelView::ShowRecords() {
-  Lumi::Instance().FeedbackList([this, self = Handle<Object>(this)](const FeedbackResponse& reply) {
-    if (!self) return;
-    std::string text;
-    for (const FeedbackResult& entry : reply.Result) {
-      if (!entry.Title.empty()) text += "<b>" + entry.Title + "</b>\n";
-      text += entry.Content + "\n\n";
-    }
-    SetText(GetObject<engine::Text>("RecordText"), text);
-  });
 }
 
 void UILumiPanelView::Close(std::string_view name) {

@@ -5,13 +5,16 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/base/signal.h"
 #include "framework/presentation/ui/ui_panel_base.h"
 #include "framework/presentation/ui/ui_panel_view.h"
 #include "platform/publisher/lumi_view.h"
+#include "platform/publisher/ui/lumi_views.h"
 
 namespace emberwick::platform::publisher {
 
@@ -32,23 +35,27 @@ class UILumiPanelView : public framework::UIPanelView {
   // Makes the panel show what the view root holds open.
   void Apply();
 
+  Owned<LoginView> loginView;
+  Owned<MenuView> menuView;
+  Owned<FeedbackView> feedbackView;
+  Owned<FeedbackRecordView> feedbackRecordView;
+  Owned<VerifyView> verifyView;
+  Owned<PaymentView> paymentView;
+  Owned<PrivacyView> privacyView;
+  Owned<ToastView> toastView;
+
  protected:
   void OnInit() override;
   void OnShow() override { Apply(); }
 
  private:
-  void FillTexts();
-  void ShowContacts();
-  void OnWindowShown(std::string_view name);
-
-  void Login();
-  void Register();
-  void SubmitFeedback();
-  void SubmitVerify();
-  void UpdateMenu();
-  void ShowRecords();
+  template <class T>
+  Owned<T> StartView(std::string_view window);
+  LumiWindowView* ViewOf(std::string_view window) const;
+  void ShowTexts() const;
   void Close(std::string_view name);
 
+  std::vector<UIText> m_texts;
   std::set<std::string, std::less<>> m_shown;
 };
 
@@ -69,6 +76,7 @@ class LumiKitView : public LumiView {
   void ShowFloatingWidget() override;
   void HideFloatingWidget() override;
   void ShowPaymentView() override { Open(lumi_screen::kPayment); }
+  void HidePaymentView() override { Close(lumi_screen::kPayment); }
   void ShowPrivacy() override;
 
   // Opens a server-supplied page: only http and https, and never through a shell.
@@ -84,15 +92,11 @@ class LumiKitView : public LumiView {
   double toastUntil = 0;
 
  protected:
+  void OnStarted() override;
   void OnFrame() override;
 
  private:
   void Refresh();
-};
-
-// Raised with the pay type that the payment-method picker chose: 3 WeChat, 4 Alipay, 6 PayPal.
-struct PaymentView {
-  static inline Signal<int> OnPaymentMethod;
 };
 
 }  // namespace emberwick::platform::publisher
