@@ -135,38 +135,35 @@ GameTask<> DailyCopyMapDispatcher::RequestCopyMapBossEnter(int32_t copyMapId, in
   }
 }
 
-GameTask<> DailyCopyMapDispatcher::RequestCopyMapNaEnter(int32_t copyMapId, int32_t levelId) {
-  live::C2S_DailyCopyMapNaEnter request;
+template <class Request, class Levels>
+GameTask<> DailyCopyMapDispatcher::RequestLadderEnter(int32_t copyMapId, int32_t levelId, Levels levels,
+                                                      const char* caller) {
+  Request request;
   request.set_copymapid(copyMapId);
   request.set_levelid(levelId);
   try {
     const auto reply = co_await game::NetMgr::Instance().Call(request);
     if (!Succeeded(reply) || !m_manager) co_return;
-    const auto* row = config::ConfigureManager::CfgTable().TbDailyCopyMapNaLevel().GetOrDefault(levelId);
-    if (!row)
-      co_return KLog::Error("DailyCopyMapDispatcher.RequestCopyMapNaEnter GetOrDefault is null,LevelId:{0}", levelId);
+    const auto* row = levels().GetOrDefault(levelId);
+    if (!row) co_return KLog::Error("DailyCopyMapDispatcher.{0} GetOrDefault is null,LevelId:{1}", caller, levelId);
     m_manager->EnterBattle(LadderBattle(copyMapId, *row), row->SceneConfig);
   } catch (const game::RpcException& failure) {
     OnFailedCall(failure);
   }
 }
 
+GameTask<> DailyCopyMapDispatcher::RequestCopyMapNaEnter(int32_t copyMapId, int32_t levelId) {
+  return RequestLadderEnter<live::C2S_DailyCopyMapNaEnter>(
+      copyMapId, levelId,
+      []() -> decltype(auto) { return config::ConfigureManager::CfgTable().TbDailyCopyMapNaLevel(); },
+      "RequestCopyMapNaEnter");
+}
+
 GameTask<> DailyCopyMapDispatcher::RequestCopyMapTowerEnter(int32_t copyMapId, int32_t levelId) {
-  live::C2S_DailyCopyMapTowerEnter request;
-  request.set_copymapid(copyMapId);
-  request.set_levelid(levelId);
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(request);
-    if (!Succeeded(reply) || !m_manager) co_return;
-    const auto* row = config::ConfigureManager::CfgTable().TbDailyCopyMapTowerLevel().GetOrDefault(levelId);
-    if (!row) {
-      co_return KLog::Error("DailyCopyMapDispatcher.RequestCopyMapTowerEnter GetOrDefault is null,LevelId:{0}",
-                            levelId);
-    }
-    m_manager->EnterBattle(LadderBattle(copyMapId, *row), row->SceneConfig);
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
-  }
+  return RequestLadderEnter<live::C2S_DailyCopyMapTowerEnter>(
+      copyMapId, levelId,
+      []() -> decltype(auto) { return config::ConfigureManager::CfgTable().TbDailyCopyMapTowerLevel(); },
+      "RequestCopyMapTowerEnter");
 }
 
 GameTask<> DailyCopyMapDispatcher::RequestExitGame(int32_t copyId) {

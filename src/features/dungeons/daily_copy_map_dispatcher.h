@@ -38,7 +38,10 @@ class DailyCopyMapDispatcher {
   static void Tips(int32_t errCode);
 
  private:
-  GameTask<> RequestLadderEnter(int32_t copyMapId, int32_t levelId);
+  // The two ladders enter alike: each by its own request, its level row read from its own table once the entry is
+  // granted; `caller` names the request in the error line.
+  template <class Request, class Levels>
+  GameTask<> RequestLadderEnter(int32_t copyMapId, int32_t levelId, Levels levels, const char* caller);
 
   DailyCopyMapManager* m_manager = nullptr;
 };
