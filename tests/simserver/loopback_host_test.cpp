@@ -265,6 +265,7 @@ TEST_F(LoopbackHostTest, ABurstIsAnsweredInOrderAndABadFrameDropsOnlyItself) {
   client.SendFrame(std::string("\x04\0\x39\x30", 4));          // 12345, an opcode of no message.
   client.SendFrame(std::string("\x04\0\x92\x75", 4));          // 30098, which the server does not read.
   client.Send(legacy::C2S_GuideData());                        // Read, and never answered.
+  client.Send(legacy::C2R_Registe());                          // The same.
   client.Send(legacy::C2S_OfflineRewardData());
   Run();
   EXPECT_THAT(Heard(), ElementsAre("S2C_DailyLimitShopData", "S2C_GetRechargeList", "S2C_PullCardData",
@@ -272,29 +273,105 @@ TEST_F(LoopbackHostTest, ABurstIsAnsweredInOrderAndABadFrameDropsOnlyItself) {
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("not found type: 12345"), HasSubstr("未定义的类型30098")));
 }
 
+TEST_F(LoopbackHostTest, ALoginAnswersAnUpdateLaterAndTheRequestsBehindItMayBeAnsweredFirst) {
+  const int64_t ashRole = Enter("ash");
+  client.heard.clear();
+  legacy::C2R_Login login;
+  login.set_account("ash");
+  login.set_password("secret");
+  client.Send(login);
+  Run(2);  // The request reached the server on the first step; a same-update answer would be here now.
+  EXPECT_THAT(Heard(), IsEmpty());
+  Run(1);
+  EXPECT_THAT(Heard(), ElementsAre("R2C_Login"));
+
+  // A request right behind the login is answered first; a second login runs beside the first, each answered once.
+  client.heard.clear();
+  client.Send(login);
+  client.Send(legacy::C2S_DailyLimitShopData());
+  login.set_account("bea");
+  client.Send(login);
+  legacy::C2S_EnterGame enter;
+  client.Send(enter);  // Reads after both logins: bea's account, which has no role 0.
+  Run();
+  ASSERT_THAT(Heard(), ElementsAre("S2C_DailyLimitShopData", "R2C_Login", "R2C_Login", "S2C_EnterGame"));
+  EXPECT_EQ(static_cast<const legacy::R2C_Login&>(*client.heard[1]).accountinfo().infos(0).roleid(), ashRole);
+  const auto& bea = static_cast<const legacy::R2C_Login&>(*client.heard[2]);
+  EXPECT_EQ(bea.error(), 0);
+  EXPECT_EQ(bea.accountinfo().infos(0).roleid(), Me().Id());  // A new account's role plays at once.
+  EXPECT_EQ(Last<legacy::S2C_EnterGame>().error(), SErrorCode::EnterGameFailed);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(LoopbackHostTest, AClientThatLeavesOrAHostThatStopsWhileALoginReadsLosesOnlyThatAnswer) {
+  legacy::C2R_Login login;
+  login.set_account("ash");
+  login.set_password("secret");
+  client.Send(login);
+  Run(1);
+  protocol::MessageBridge::Instance().SetClientHandler(nullptr);  // The client is gone before the answer.
+  Run();
+  EXPECT_THAT(Heard(), IsEmpty());
+  const auto accounts = folder.Path() / ServerApp::kSaveFolder / "Account";
+  EXPECT_TRUE(std::filesystem::exists(accounts / "ash.json"));
+
+  LoopbackClient again;  // A new one logs in to the account that the first made, and hears one answer.
+  again.Send(login);
+  Run();
+  ASSERT_EQ(again.heard.size(), 1u);
+  EXPECT_EQ(static_cast<const legacy::R2C_Login&>(*again.heard[0]).error(), 0);
+
+  login.set_account("bea");
+  again.Send(login);
+  Run(1);
+  server->Destroy();  // The host stops while bea's login reads: nobody is answered and nothing of it is kept.
+  Run();
+  EXPECT_EQ(again.heard.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(accounts / "bea.json"));
+
+  again.Send(login);
+  Run(1);
+  server = NewServer();  // A host freed while a login reads, and a new one in its place.
+  again.Send(login);
+  Run();
+  ASSERT_EQ(again.heard.size(), 2u);
+  EXPECT_EQ(static_cast<const legacy::R2C_Login&>(*again.heard[1]).error(), 0);
+  EXPECT_TRUE(std::filesystem::exists(accounts / "bea.json"));
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(LoopbackHostTest, AFailingHandlerIsLoggedAndTheRequestsBehindItStillRun) {
   ServerMessageProcess queue;
   std::vector<std::string> ran;
   int failures = 0;
   queue.NetErrorHandler = decltype(queue.NetErrorHandler)::Unowned([&](const std::exception&) { ++failures; });
-  const protocol::BuilderTable builders = protocol::Finder::FindClassByID({kOpcodeOf<legacy::C2S_Chat>});
+  const auto builder = ServerMessageBuilder::ProcessergC2S_Chat::GetBuilder();
   for (const char* text : {"first", "boom", "last"}) {
-    ServerRequest request{builders.at(kOpcodeOf<legacy::C2S_Chat>)->Create(),
-                          protocol::MessageHandler::Unowned([&](const Message& message) {
-                            const std::string& said = static_cast<const legacy::C2S_Chat&>(message).msg();
-                            if (said == "boom") throw std::runtime_error("no chat today");
-                            ran.push_back(said);
-                          })};
+    std::unique_ptr<ServerProcesser> processer = builder->Create();
+    processer->RegisterHandler(protocol::MessageHandler::Unowned([&](const Message& message) {
+      const std::string& said = static_cast<const legacy::C2S_Chat&>(message).msg();
+      if (said == "boom") throw std::runtime_error("no chat today");
+      ran.push_back(said);
+    }));
     legacy::C2S_Chat chat;
     chat.set_msg(text);
-    ASSERT_TRUE(request.processer.Create(chat.SerializeAsString()));
-    queue.AddMessage(std::move(request));
+    ASSERT_TRUE(processer->Create(chat.SerializeAsString()));
+    queue.AddMessage(std::move(processer));
   }
   queue.Update();
   EXPECT_THAT(ran, ElementsAre("first", "last"));
   EXPECT_EQ(failures, 1);
-  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("msgtype = C2S_Chat    错误内容  ：  no chat today")));
+  EXPECT_THAT(
+      log.Errors(),
+      ElementsAre(HasSubstr("msgtype = ServerMessageBuilder::ProcessergC2S_Chat    错误内容  ：  no chat today")));
   EXPECT_EQ(queue.Count(), 0u);
+  // The two that ran went back to the pool, their handlers cleared; the failed one did not.
+  ASSERT_EQ(builder->Pooled(), 2u);
+  const std::unique_ptr<ServerProcesser> reused = builder->Create();
+  EXPECT_EQ(builder->Pooled(), 1u);
+  ASSERT_TRUE(reused->Create(""));
+  reused->Process();
+  EXPECT_THAT(ran, ElementsAre("first", "last"));
 }
 
 TEST_F(LoopbackHostTest, ARoleIsNamedOnceWithTwoToEightIdeographsOrCapitalAs) {

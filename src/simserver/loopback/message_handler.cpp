@@ -2,38 +2,29 @@
 
 #include <stdexcept>
 
-#include "engine/base/type_name.h"
 #include "framework/core/log/klog.h"
 #include "protocol/loopback/legacy_frame.h"
 #include "protocol/loopback/message_bridge.h"
 
 namespace emberwick::simserver {
-namespace {
 
-using protocol::Opcode;
-
-// The requests that the server reads. 30010 and 30092 are read and never answered; 30098 is not read at all.
-constexpr std::initializer_list<Opcode> kRequests = {
-    30001, 30005, 30007, 30010, 30016, 30020, 30022, 30025, 30026, 30029, 30032, 30034, 30045, 30047, 30049, 30051,
-    30057, 30059, 30061, 30064, 30066, 30072, 30074, 30080, 30082, 30084, 30086, 30088, 30090, 30092, 30094,
-};
-
-}  // namespace
-
-void ServerMessageProcess::AddMessage(ServerRequest request) {
+void ServerMessageProcess::AddMessage(std::unique_ptr<ServerProcesser> processer) {
   const std::scoped_lock lock(m_mutex);
-  m_list.push_back(std::move(request));
+  m_list.push_back(std::move(processer));
 }
 
+// A failed processor is not released: it is dropped rather than pooled.
 void ServerMessageProcess::Update() {
-  while (std::optional<ServerRequest> request = TakeOldest()) {
+  while (std::unique_ptr<ServerProcesser> processer = TakeOldest()) {
     try {
-      request->processer.Process(request->handler);
+      processer->Process();
     } catch (const std::exception& failure) {
-      framework::KLog::Error("msg处理遇到错误，msgtype = {0}    错误内容  ：  {1}  Code:{2}",
-                             request->processer.Type().name, failure.what(), ShortTypeName(typeid(failure)));
+      framework::KLog::Error("msg处理遇到错误，msgtype = {0}    错误内容  ：  {1}  Code:{2}", processer->FullName(),
+                             failure.what(), ShortTypeName(typeid(failure)));
       NetErrorHandler(failure);
+      continue;
     }
+    ServerProcesser::Release(std::move(processer));
   }
 }
 
@@ -47,20 +38,30 @@ size_t ServerMessageProcess::Count() {
   return m_list.size();
 }
 
-std::optional<ServerRequest> ServerMessageProcess::TakeOldest() {
+std::unique_ptr<ServerProcesser> ServerMessageProcess::TakeOldest() {
   const std::scoped_lock lock(m_mutex);
-  if (m_list.empty()) return std::nullopt;
-  std::optional<ServerRequest> oldest(std::move(m_list.front()));
+  if (m_list.empty()) return nullptr;
+  std::unique_ptr<ServerProcesser> oldest = std::move(m_list.front());
   m_list.pop_front();
   return oldest;
 }
 
-void MessageHandler::Init() {
-  protocol::MessageBridge::Instance().SetServerHandler({this, &MessageHandler::ReciveData});
-  m_builders = protocol::Finder::FindClassByID(kRequests);
+GameTask<> PendingReads::Read() { return m_waiting.emplace_back().Task(); }
+
+void PendingReads::Finish(size_t count) {
+  for (; count > 0 && !m_waiting.empty(); --count) {
+    const TaskSource<> read = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    read.SetResult();
+  }
 }
 
-protocol::MessageHandler MessageHandler::GetHandler(Opcode code) const {
+void MessageHandler::Init() {
+  protocol::MessageBridge::Instance().SetServerHandler({this, &MessageHandler::ReciveData});
+  ServerMessageBuilder::FindClassByID(m_MessageClassNameTable);
+}
+
+protocol::MessageHandler MessageHandler::GetHandler(protocol::Opcode code) const {
   const auto found = m_handlers.find(code);
   return found == m_handlers.end() ? nullptr : found->second;
 }
@@ -75,9 +76,13 @@ void MessageHandler::Send(const Sends& messages) {
   }
 }
 
-void MessageHandler::Send(const protocol::Message& message) {
-  protocol::MessageBridge::Instance().SendToClient(
-      protocol::EncodeLegacyFrame(protocol::Finder::GetOpcode(message), message));
+void MessageHandler::SendData(protocol::Opcode code, const protocol::Message& message) {
+  RealSend(protocol::EncodeLegacyFrame(code, message));
+}
+
+void MessageHandler::RealSend(std::string frame) {
+  cacheData = std::move(frame);
+  protocol::MessageBridge::Instance().SendToClient(cacheData);
 }
 
 void MessageHandler::ReciveData(std::string_view frame) {
@@ -86,17 +91,20 @@ void MessageHandler::ReciveData(std::string_view frame) {
   ParseMessage(read->opcode, read->body);
 }
 
-void MessageHandler::ParseMessage(Opcode opcode, std::string_view body) {
+void MessageHandler::ParseMessage(protocol::Opcode opcode, std::string_view body) {
   // An opcode that no message has is dropped like one that the server does not read, and not thrown into the pump.
   if (!protocol::FindType(protocol::Set::Legacy, opcode)) {
     return framework::KLog::Error("not found type: {0}", opcode);
   }
-  const auto builder = m_builders.find(opcode);
-  if (builder == m_builders.end()) return framework::KLog::Error("获得了客户端消息未定义的类型{0}", opcode);
+  const auto builder = m_MessageClassNameTable.find(opcode);
+  if (builder == m_MessageClassNameTable.end()) {
+    return framework::KLog::Error("获得了客户端消息未定义的类型{0}", opcode);
+  }
 
-  ServerRequest request{builder->second->Create(), GetHandler(opcode)};
-  if (!request.processer.Create(body)) return;
-  m_queue.AddMessage(std::move(request));
+  std::unique_ptr<ServerProcesser> processer = builder->second->Create();
+  if (!processer->Create(body)) return ServerProcesser::Release(std::move(processer));
+  if (protocol::MessageHandler handler = GetHandler(opcode)) processer->RegisterHandler(std::move(handler));
+  m_queue.AddMessage(std::move(processer));
 }
 
 }  // namespace emberwick::simserver

@@ -6,7 +6,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -14,20 +14,15 @@
 
 #include "engine/base/delegate.h"
 #include "engine/base/object.h"
-#include "protocol/loopback/message_builder.h"
+#include "engine/base/task.h"
+#include "simserver/loopback/server_message_builder.h"
 
 namespace emberwick::simserver {
-
-// A decoded request and the handler that it was given when it arrived; none when its opcode has no handler.
-struct ServerRequest {
-  protocol::ProcesserBase processer;
-  protocol::MessageHandler handler;
-};
 
 // Requests wait here from their frame's arrival to the next update.
 class ServerMessageProcess {
  public:
-  void AddMessage(ServerRequest request);
+  void AddMessage(std::unique_ptr<ServerProcesser> processer);
   // Runs every waiting request in arrival order, those added meanwhile too. A failing handler is logged and the rest
   // still run.
   void Update();
@@ -39,10 +34,26 @@ class ServerMessageProcess {
   Delegate<void(const std::exception&)> NetErrorHandler;
 
  private:
-  std::optional<ServerRequest> TakeOldest();
+  std::unique_ptr<ServerProcesser> TakeOldest();
 
   std::mutex m_mutex;
-  std::deque<ServerRequest> m_list;
+  std::deque<std::unique_ptr<ServerProcesser>> m_list;
+};
+
+// The server's reads of account and role files. Like a disk's, each finishes on a later update than the one that
+// asked for it, never inside the request, so the requests that arrive meanwhile may run first.
+class PendingReads {
+ public:
+  GameTask<> Read();
+  // How many reads wait now; Finish(Waiting()) at the end of an update finishes those asked before it.
+  size_t Waiting() const { return m_waiting.size(); }
+  // Finishes the oldest `count` reads in the order they were asked, resuming their readers.
+  void Finish(size_t count);
+  // Drops every waiting read: its reader is unwound and never resumed.
+  void Abandon() { m_waiting.clear(); }
+
+ private:
+  std::deque<TaskSource<>> m_waiting;
 };
 
 // The messages that one request sends, in the order in which the client is to receive them.
@@ -52,7 +63,7 @@ class MessageHandler : public Object {
  public:
   explicit MessageHandler(ServerMessageProcess& queue) : m_queue(queue) {}
 
-  // Takes the bridge's frames to the server, and learns the requests that the server reads.
+  // Takes the bridge's frames to the server, and learns the requests that the server reads from their processors.
   void Init();
 
   // Replaces any handler that the opcode has.
@@ -66,7 +77,16 @@ class MessageHandler : public Object {
   // for a frame is logged, and it and those after it are not sent.
   void Send(const Sends& messages);
   // Throws std::length_error for a message too long for a frame, and sends nothing then.
-  void Send(const protocol::Message& message);
+  void Send(const protocol::Message& message) { SendData(GetOpcode(message), message); }
+  void SendData(protocol::Opcode code, const protocol::Message& message);
+  // Hands the frame to the bridge; the last one sent stays in cacheData.
+  void RealSend(std::string frame);
+
+  // Throw "not found opcode: " and "not found type: " for a class or an opcode that the set lacks.
+  static protocol::Opcode GetOpcode(const protocol::Message& message) { return protocol::Finder::GetOpcode(message); }
+  static const protocol::MessageType& GetTypeByOpcode(protocol::Opcode code) {
+    return protocol::Finder::GetTypeByOpcode(code);
+  }
 
   // One whole frame from the bridge. Its length field is not read: the body is the rest of the array.
   void ReciveData(std::string_view frame);
@@ -75,8 +95,9 @@ class MessageHandler : public Object {
 
  private:
   ServerMessageProcess& m_queue;
-  protocol::BuilderTable m_builders;
+  ProcesserTable m_MessageClassNameTable;
   std::unordered_map<protocol::Opcode, protocol::MessageHandler> m_handlers;
+  std::string cacheData;
 };
 
 }  // namespace emberwick::simserver

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/base/text.h"
+#include "framework/core/log/klog.h"
 #include "simserver/heroes/hero_requests.h"
 #include "simserver/loopback/server_app.h"
 #include "simserver/player/entry_messages.h"
@@ -20,6 +21,15 @@ bool IsRoleName(std::string_view name) {
          std::ranges::all_of(characters, [](char32_t c) { return (c >= U'\u4E00' && c <= U'\u9FFF') || c == U'A'; });
 }
 
+// Each handler reads only a request of its own class; the chat is still answered, as if its text were empty.
+template <class Request>
+const Request* OwnRequest(const protocol::Message& message) {
+  if (const auto* request = dynamic_cast<const Request*>(&message)) return request;
+  if constexpr (std::is_same_v<Request, legacy::C2S_Chat>) return &legacy::C2S_Chat::default_instance();
+  if constexpr (std::is_same_v<Request, legacy::C2R_Login>) framework::KLog::Error("OnC2SLogin msg is null");
+  return nullptr;
+}
+
 }  // namespace
 
 template <class Request, class Refusal>
@@ -27,9 +37,11 @@ void MessageProcess::Add(void (MessageProcess::*handler)(const Request&, SRolePl
   constexpr protocol::Opcode kOpcode = protocol::kOpcodeOf<Request>;
   m_registered.push_back(kOpcode);
   m_handler.RegisterHandler(kOpcode, {this, [this, handler](const protocol::Message& message) {
+                                        const Request* request = OwnRequest<Request>(message);
+                                        if (!request) return;
                                         Sends sends;
                                         if (SRolePlayer* player = m_state.player) {
-                                          (this->*handler)(static_cast<const Request&>(message), *player, sends);
+                                          (this->*handler)(*request, *player, sends);
                                           TakePushes(*player, sends);
                                         } else if constexpr (!std::is_void_v<Refusal>) {
                                           // Nobody plays before a login or an entry: the request is refused.
@@ -46,16 +58,29 @@ void MessageProcess::AddWithoutPlayer(void (MessageProcess::*handler)(const Requ
   constexpr protocol::Opcode kOpcode = protocol::kOpcodeOf<Request>;
   m_registered.push_back(kOpcode);
   m_handler.RegisterHandler(kOpcode, {this, [this, handler](const protocol::Message& message) {
+                                        const Request* request = OwnRequest<Request>(message);
+                                        if (!request) return;
                                         Sends sends;
-                                        (this->*handler)(static_cast<const Request&>(message), sends);
+                                        (this->*handler)(*request, sends);
                                         m_handler.Send(sends);
                                       }});
 }
 
+template <class Request>
+void MessageProcess::AddAsync(GameTask<> (MessageProcess::*handler)(Request)) {
+  constexpr protocol::Opcode kOpcode = protocol::kOpcodeOf<Request>;
+  m_registered.push_back(kOpcode);
+  m_handler.RegisterHandler(kOpcode, {this, [this, handler](const protocol::Message& message) {
+                                        if (const Request* request = OwnRequest<Request>(message)) {
+                                          (this->*handler)(*request);
+                                        }
+                                      }});
+}
+
 void MessageProcess::Init() {
-  AddWithoutPlayer(&MessageProcess::OnC2SLogin);
+  AddAsync(&MessageProcess::OnC2SLogin);
   Add(&MessageProcess::OnC2SCreatePlayer);
-  AddWithoutPlayer(&MessageProcess::OnC2SEnterGame);
+  AddAsync(&MessageProcess::OnC2SEnterGame);
   Add(&MessageProcess::OnC2SMainLevel);
   Add(&MessageProcess::OnC2SGetChapterReward);
   Add(&MessageProcess::OnC2SDailyLimitShopData);
@@ -95,7 +120,8 @@ void MessageProcess::TakePushes(SRolePlayer& player, Sends& sends) {
 }
 
 // A new account's role becomes the current player at once; another account's login leaves none until its entry.
-void MessageProcess::OnC2SLogin(const legacy::C2R_Login& request, Sends& sends) {
+GameTask<> MessageProcess::OnC2SLogin(legacy::C2R_Login request) {
+  co_await m_state.reads.Read();
   SAccountMgr& accounts = m_state.accounts;
   const bool isNew =
       !accounts.CheckForm(request.account(), request.password()) && !accounts.FindAccount(request.account());
@@ -117,16 +143,18 @@ void MessageProcess::OnC2SLogin(const legacy::C2R_Login& request, Sends& sends) 
     }
     reply.set_key(m_state.context.clock.LocalTicks());
   }
-  sends.push_back(std::make_unique<legacy::R2C_Login>(std::move(reply)));
+  m_handler.Send(reply);
 }
 
-void MessageProcess::OnC2SEnterGame(const legacy::C2S_EnterGame& request, Sends& sends) {
+GameTask<> MessageProcess::OnC2SEnterGame(legacy::C2S_EnterGame request) {
+  co_await m_state.reads.Read();
+  Sends sends;
   SRolePlayer* role = m_state.account ? m_state.accounts.EnterGame(*m_state.account, request.roleid()) : nullptr;
   legacy::S2C_EnterGame entered;
   if (!role) {
     entered.set_error(SErrorCode::EnterGameFailed);
-    sends.push_back(std::make_unique<legacy::S2C_EnterGame>(std::move(entered)));
-    return;
+    m_handler.Send(entered);
+    co_return;
   }
   m_state.player = role;
   *entered.mutable_roledata() = BuildRoleData(*role);
@@ -141,6 +169,7 @@ void MessageProcess::OnC2SEnterGame(const legacy::C2S_EnterGame& request, Sends&
   sends.push_back(std::make_unique<legacy::S2C_QuestAchievementInit>(role->QuestMgr().BuildAchievementInit()));
   Reply(*role, sends, SOfflineService::OnRequestData(*role));
   Reply(*role, sends, SGuideService::GetAllData(*role));
+  m_handler.Send(sends);
 }
 
 // Nothing is saved here: the name reaches the file with the next save.

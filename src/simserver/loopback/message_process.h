@@ -1,8 +1,10 @@
 // The in-process server's request handlers: each works on the current player, calls the rule that owns the request,
-// and sends the pushes that the rule queued and then its reply.
+// and sends the pushes that the rule queued and then its reply. Login and entry wait for the files that they read and
+// answer on a later update; the requests that arrive meanwhile may be answered first.
 #pragma once
 
 #include "engine/base/object.h"
+#include "engine/base/task.h"
 #include "protocol/legacy/card_pulls.h"
 #include "protocol/legacy/guide.h"
 #include "protocol/legacy/heroes.h"
@@ -32,6 +34,9 @@ class MessageProcess : public Object {
   void Add(void (MessageProcess::*handler)(const Request&, SRolePlayer&, Sends&));
   template <class Request>
   void AddWithoutPlayer(void (MessageProcess::*handler)(const Request&, Sends&));
+  // A handler that waits for the files that it reads, and answers on a later update.
+  template <class Request>
+  void AddAsync(GameTask<> (MessageProcess::*handler)(Request));
   // What the rules pushed, then the reply.
   template <class T>
   void Reply(SRolePlayer& player, Sends& sends, T reply) {
@@ -40,8 +45,8 @@ class MessageProcess : public Object {
   }
   static void TakePushes(SRolePlayer& player, Sends& sends);
 
-  void OnC2SLogin(const legacy::C2R_Login& request, Sends& sends);
-  void OnC2SEnterGame(const legacy::C2S_EnterGame& request, Sends& sends);
+  GameTask<> OnC2SLogin(legacy::C2R_Login request);
+  GameTask<> OnC2SEnterGame(legacy::C2S_EnterGame request);
   void OnC2SCreatePlayer(const legacy::C2S_CreatePlayer& request, SRolePlayer& player, Sends& sends);
   void OnC2SMainLevel(const legacy::C2S_MainLevel& request, SRolePlayer& player, Sends& sends);
   void OnC2SGetChapterReward(const legacy::C2S_GetChapterReward& request, SRolePlayer& player, Sends& sends);

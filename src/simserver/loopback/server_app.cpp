@@ -31,7 +31,9 @@ void ServerApp::Init() {
 }
 
 void ServerApp::Update() {
+  const size_t asked = m_state.reads.Waiting();
   m_queue.Update();
+  m_state.reads.Finish(asked);
   m_state.players.AutoSave();
 }
 
@@ -42,6 +44,7 @@ void ServerApp::SaveData() {
 
 void ServerApp::Destroy() {
   SaveData();
+  m_state.reads.Abandon();
   m_process.Dispose();
 }
 

@@ -40,6 +40,7 @@ struct LoopbackState {
   // The account of the last login, and the role entered or created since.
   SAccountData* account = nullptr;
   SRolePlayer* player = nullptr;
+  PendingReads reads;
 };
 
 class ServerApp {
@@ -50,7 +51,8 @@ class ServerApp {
 
   // Takes the bridge's frames to the server and registers the handlers.
   void Init();
-  // Runs the requests that arrived since the last update, and saves each role every two minutes.
+  // Runs the requests that arrived since the last update, then finishes the file reads that earlier updates asked for,
+  // and saves each role every two minutes.
   void Update();
   // Nothing: the bridge moves the frames at the fixed step, and the requests wait for Update.
   void FixedUpdate() {}
@@ -61,7 +63,8 @@ class ServerApp {
   void OnFocus(bool focus) {
     if (focus) SaveData();
   }
-  // Saves and unregisters the handlers. Frames that arrive later are queued and run with no effect.
+  // Saves and unregisters the handlers. A login or an entry still reading is dropped unanswered; frames that arrive
+  // later are queued and run with no effect.
   void Destroy();
 
   // What the client's battle reports, for the current player only; its changes are sent at once.
