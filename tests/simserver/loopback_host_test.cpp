@@ -340,6 +340,21 @@ TEST_F(LoopbackHostTest, AClientThatLeavesOrAHostThatStopsWhileALoginReadsLosesO
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(LoopbackHostTest, ALoginToADamagedAccountFileIsLoggedUnansweredAndTheFileKept) {
+  const auto file = folder.Path() / ServerApp::kSaveFolder / "Account" / "ash.json";
+  std::filesystem::create_directories(file.parent_path());
+  files::Write(file, "{not an account");
+  legacy::C2R_Login login;
+  login.set_account("ash");
+  login.set_password("secret");
+  client.Send(login);
+  client.Send(legacy::C2S_GetRechargeList());
+  Run();
+  EXPECT_THAT(Heard(), ElementsAre("S2C_GetRechargeList"));  // Refused for want of a player, and still answered.
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("ash")));
+  EXPECT_EQ(files::Read(file), "{not an account");
+}
+
 TEST_F(LoopbackHostTest, AFailingHandlerIsLoggedAndTheRequestsBehindItStillRun) {
   ServerMessageProcess queue;
   std::vector<std::string> ran;
@@ -418,6 +433,35 @@ TEST_F(LoopbackHostTest, AnAnswerTooLongForAFrameIsLoggedAndTheRestOfItDropped) 
   Run();
   EXPECT_THAT(Heard(), ElementsAre("S2C_Chat"));
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("too long")));
+}
+
+TEST_F(LoopbackHostTest, AFrameCarriesABodyOf4092BytesAndNoMore) {
+  MessageHandler handler(server->Queue());
+  legacy::S2C_GuideData body;
+  body.set_data(std::string(4092 - 3, 'x'));  // A tag and a two-byte length before the text.
+  ASSERT_EQ(body.ByteSizeLong(), 4092u);
+  handler.Send(body);
+  body.mutable_data()->push_back('x');
+  EXPECT_THROW(handler.Send(body), std::length_error);
+  Run(3);
+  ASSERT_THAT(Heard(), ElementsAre("S2C_GuideData"));
+  EXPECT_EQ(Last<legacy::S2C_GuideData>().data().size(), 4092u - 3);
+}
+
+TEST_F(LoopbackHostTest, AHandlerGivenARequestOfAnotherClassDoesNothing) {
+  LoopbackState state(HostContent(), clock,
+                      {.dataFolder = folder.Path(), .passwordStrength = PasswordStrength::ForTests});
+  ServerMessageProcess queue;
+  MessageHandler handler(queue);
+  MessageProcess process(state, handler);
+  process.Init();
+  handler.GetHandler(kOpcodeOf<legacy::C2R_Login>)(legacy::C2S_Chat());
+  handler.GetHandler(kOpcodeOf<legacy::C2S_HeroLevelUpgrade>)(legacy::C2S_Chat());
+  handler.GetHandler(kOpcodeOf<legacy::C2S_EnterGame>)(legacy::C2S_Chat());
+  Run();
+  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_EQ(state.reads.Waiting(), 0u);
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("OnC2SLogin msg is null")));
 }
 
 TEST_F(LoopbackHostTest, ALevelUpPushesTheHeroBeforeItsReply) {
