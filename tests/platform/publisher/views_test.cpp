@@ -29,6 +29,21 @@ TEST(PublisherUnderline, OneLinePerLaidOutLineMeasuredToItsLastCharacter) {
   EXPECT_TRUE(UnderlinesOf({}, 24, ink).empty());
 }
 
+TEST(PublisherUnderline, ThePivotFollowsTheAlignmentAndIsBottomLeftBetweenItsStops) {
+  const struct {
+    Vec2 alignment, pivot;
+  } cases[] = {
+      {{0, 1}, {0, 1}},       {{0.5f, 1}, {0.5f, 1}},       {{1, 1}, {1, 1}},
+      {{0, 0.5f}, {0, 0.5f}}, {{0.5f, 0.5f}, {0.5f, 0.5f}}, {{1, 0}, {1, 0}},
+      {{0.25f, 1}, {0, 0}},   {{1, 0.7f}, {0, 0}},
+  };
+  for (const auto& one : cases) {
+    EXPECT_EQ(UnderlinePivot(engine::Alignment{one.alignment}), one.pivot) << one.alignment.x << "," << one.alignment.y;
+  }
+  const engine::TextLayout layout{.pens = {{5, 40}, {15, 40}, {25, 40}}};
+  EXPECT_EQ(UnderlinesOf(layout, 24, Color::Rgb(0xFFFFFF), {1, 0})[0]._privot, Vec2(1, 0));
+}
+
 TEST(PublisherUnderline, HeightIsATenthOfTheFontInWholePixelsAtLeastOne) {
   EXPECT_FLOAT_EQ(UnderlineHeight(24), 2);
   EXPECT_FLOAT_EQ(UnderlineHeight(8), 1);
