@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/ui_fixture.h"
+#include "engine/ui/widgets/button.h"
+
 #include "platform/publisher/lumi_records.h"
 #include "platform/publisher/lumi_view.h"
 #include "platform/publisher/ui/lumi_views.h"
@@ -42,6 +45,19 @@ TEST(PublisherUnderline, ThePivotFollowsTheAlignmentAndIsBottomLeftBetweenItsSto
   }
   const engine::TextLayout layout{.pens = {{5, 40}, {15, 40}, {25, 40}}};
   EXPECT_EQ(UnderlinesOf(layout, 24, Color::Rgb(0xFFFFFF), {1, 0})[0]._privot, Vec2(1, 0));
+}
+
+using PublisherUnderlineLink = engine::UITest;
+
+TEST_F(PublisherUnderlineLink, EachClickOfTheLinksButtonRaisesItsClickEvent) {
+  Make("Link size=400,96 +Button\n  Label +Text");
+  auto* link = root->FindByName("Label")->AddComponent<UIUnderlineText>();
+  world.StepFrames();
+  int clicks = 0;
+  link->ClickEvent().Add({link, [&] { ++clicks; }});
+  Tap("Link");
+  Tap("Link");
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST(PublisherUnderline, HeightIsATenthOfTheFontInWholePixelsAtLeastOne) {
