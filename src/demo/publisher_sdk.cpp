@@ -10,6 +10,8 @@
 #include "engine/device/device.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "framework/core/text/localization_manager.h"
+#include "framework/presentation/text/device_localization.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "platform/desktop/server_process.h"
 #include "platform/publisher/lumi.h"
@@ -49,6 +51,14 @@ void ShareFreshKeys() {
   setenv("EMBERWICK_SIGNIN_KEY", fmt::format("{:08x}{:08x}", entropy(), entropy()).c_str(), 0);
 }
 
+// One block of the SDK's settings: its title, its channel id, and what the ids stand for.
+template <class Block>
+std::string SettingsLines(const Block& block) {
+  return fmt::format("<color=#FFC93C>{}</color>  {}\n{}", framework::Localize(Block::kTitleKey),
+                     framework::Localize("lumi_settings_channel", block.pubCid),
+                     framework::Localize(Block::kChannelsKey));
+}
+
 }  // namespace
 
 void UILumiDemoPanelView::OnInit() {
@@ -72,6 +82,10 @@ void UILumiDemoPanelView::OnInit() {
     SetText(FindComponent<engine::Text>(GetObject(name), "Label"), std::string(buttonNames[i]));
     AddUIButtonOnClick(GetObject(name), {this, kActions[i]});
   }
+  const platform::publisher::LumiSettings& settings = Lumi::Instance().Settings;
+  SetText(
+      GetObject<engine::Text>("SettingsText"),
+      SettingsLines(settings.Standalone) + "\n" + SettingsLines(settings.Android) + "\n" + SettingsLines(settings.IOS));
 }
 
 LumiDemo::~LumiDemo() = default;
@@ -91,7 +105,11 @@ void LumiDemo::OnEnabled() {
   Lumi::Instance().OnDeepLinkOpen.Add({this, [](const std::string& url) { console::Log("处理 deep link : " + url); }});
 }
 
-void LumiDemo::OnStarted() {
+void LumiDemo::OnStarted() { ShowAsync(); }
+
+GameTask<> LumiDemo::ShowAsync() {
+  // The settings listing speaks the game's language; the SDK's own screens read their table themselves.
+  co_await framework::ReloadLocalization();
   if (!Lumi::Instance().Settings.isSteam()) Lumi::Instance().ShowLoginDialog();
   framework::UIMgr::Instance().ShowPanel<UILumiDemoPanel>();
 }

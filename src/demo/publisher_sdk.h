@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/base/task.h"
 #include "framework/presentation/ui/ui_panel_base.h"
 #include "framework/presentation/ui/ui_panel_view.h"
 
@@ -42,6 +43,9 @@ class LumiDemo : public engine::Component {
   void OnCreated() override;
   void OnEnabled() override;
   void OnStarted() override;
+
+ private:
+  GameTask<> ShowAsync();
 };
 
 }  // namespace emberwick::demo

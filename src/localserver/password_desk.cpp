@@ -43,13 +43,13 @@ void PasswordDesk::Check(const std::string& name, const std::string& password, s
 
 void PasswordDesk::Serve() {
   m_isServing = true;
-  std::deque<Result> results;
+  std::deque<std::function<void()>> results;
   {
     std::unique_lock lock(m_mutex);
     if (m_clock.IsStepped()) m_resultReady.wait(lock, [this] { return m_jobsUnderWay == 0 || m_stopping; });
     results.swap(m_results);
   }
-  for (Result& result : results) Finish(std::move(result));
+  for (const std::function<void()>& result : results) result();
 
   const double now = m_clock.RealTime();
   for (auto entry = m_names.begin(); entry != m_names.end();) {
@@ -72,8 +72,8 @@ void PasswordDesk::Start(const std::string& name, Name& entry) {
   }
   entry.isBusy = true;
   const simserver::PasswordStrength strength = m_strength;
-  std::function<Result()> job = [name, attempt = std::move(attempt), stored = account ? account->Password : "",
-                                 isNew = !account, strength]() mutable {
+  Queue([this, name, attempt = std::move(attempt), stored = account ? account->Password : "", isNew = !account,
+         strength]() mutable -> std::function<void()> {
     Result result{.name = name, .attempt = std::move(attempt), .isNew = isNew};
     try {
       if (isNew) {
@@ -84,8 +84,46 @@ void PasswordDesk::Start(const std::string& name, Name& entry) {
     } catch (const std::exception& error) {
       result.failure = error.what();
     }
-    return result;
-  };
+    return [this, result = std::move(result)]() mutable { Finish(std::move(result)); };
+  });
+}
+
+void PasswordDesk::Hash(std::string password, std::weak_ptr<void> caller,
+                        std::function<void(const std::string&)> done) {
+  Queue([password = std::move(password), strength = m_strength, caller = std::move(caller),
+         done = std::move(done)]() -> std::function<void()> {
+    std::string hash, failure;
+    try {
+      hash = simserver::HashPassword(password, strength);
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    return [caller, done, hash = std::move(hash), failure = std::move(failure)] {
+      if (!failure.empty()) console::Error("cannot hash a password: " + failure);
+      if (!caller.expired()) done(hash);
+    };
+  });
+}
+
+void PasswordDesk::Verify(std::string stored, std::string password, std::weak_ptr<void> caller,
+                          std::function<void(bool)> done) {
+  Queue([stored = std::move(stored), password = std::move(password), caller = std::move(caller),
+         done = std::move(done)]() -> std::function<void()> {
+    bool matches = false;
+    std::string failure;
+    try {
+      matches = simserver::VerifyPassword(stored, password);
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    return [caller, done, matches, failure = std::move(failure)] {
+      if (!failure.empty()) console::Error("cannot check a password: " + failure);
+      if (!caller.expired()) done(matches);
+    };
+  });
+}
+
+void PasswordDesk::Queue(Job job) {
   {
     const std::lock_guard lock(m_mutex);
     m_jobs.push_back(std::move(job));
@@ -123,7 +161,7 @@ void PasswordDesk::Finish(Result result) {
 
 void PasswordDesk::Work() {
   for (;;) {
-    std::function<Result()> job;
+    Job job;
     {
       std::unique_lock lock(m_mutex);
       m_jobReady.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
@@ -131,7 +169,7 @@ void PasswordDesk::Work() {
       job = std::move(m_jobs.front());
       m_jobs.pop_front();
     }
-    Result result = job();
+    std::function<void()> result = job();
     {
       const std::lock_guard lock(m_mutex);
       m_results.push_back(std::move(result));

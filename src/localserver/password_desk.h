@@ -37,6 +37,12 @@ class PasswordDesk {
 
   // Attempts of one name are checked in turn. `done` is called inside a later Serve, unless `caller` has expired.
   void Check(const std::string& name, const std::string& password, std::weak_ptr<void> caller, Done done);
+  // For the accounts that another desk of this server keeps: a new password's hash (empty when hashing failed, after a
+  // line in the log), or whether a password matches its stored hash. `done` is called inside a later Serve, unless
+  // `caller` has expired.
+  void Hash(std::string password, std::weak_ptr<void> caller, std::function<void(const std::string& hash)> done);
+  void Verify(std::string stored, std::string password, std::weak_ptr<void> caller,
+              std::function<void(bool matches)> done);
   // Hands out the results that are ready, and starts the checks whose time has come. On a stepped clock, as in tests,
   // it first waits for the checks under way, so that a run with the same input repeats exactly.
   void Serve();
@@ -63,8 +69,12 @@ class PasswordDesk {
     std::string failure;  // Why hashing failed, when it did.
   };
 
+  // What the hashing thread runs: it gives what the loop then does with the outcome.
+  using Job = std::function<std::function<void()>()>;
+
   void Start(const std::string& name, Name& entry);
   void Finish(Result result);
+  void Queue(Job job);
   void Work();
 
   simserver::SAccountMgr& m_accounts;
@@ -78,8 +88,8 @@ class PasswordDesk {
   std::condition_variable m_jobReady;
   std::condition_variable m_resultReady;
   int m_jobsUnderWay = 0;
-  std::deque<std::function<Result()>> m_jobs;
-  std::deque<Result> m_results;
+  std::deque<Job> m_jobs;
+  std::deque<std::function<void()>> m_results;
   bool m_stopping = false;
   std::thread m_thread;
 };

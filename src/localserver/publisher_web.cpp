@@ -137,22 +137,29 @@ PublisherDesk::PublisherDesk(GameHost& host)
   Load();
 }
 
-std::optional<HttpAnswer> PublisherDesk::Answer(std::string_view path,
-                                                const std::map<std::string, std::string>& headers,
-                                                std::string_view body, const std::string& webRoot) {
+bool PublisherDesk::Answer(std::string_view path, const std::map<std::string, std::string>& headers,
+                           std::string_view body, const std::string& webRoot, std::weak_ptr<void> caller,
+                           const Respond& respond) {
   if (path == kTimePath) {
     const Json data{{"t", std::to_string(m_clock.UtcMilliseconds())}};
-    return HttpAnswer{.body = Json{{"api", "time"}, {"v", "1"}, {"ret", {"SUCCESS"}}, {"data", data}}.dump()};
+    respond({.body = Json{{"api", "time"}, {"v", "1"}, {"ret", {"SUCCESS"}}, {"data", data}}.dump()});
+    return true;
   }
-  if (!path.starts_with(kPublisherRoot)) return std::nullopt;
+  if (!path.starts_with(kPublisherRoot)) return false;
   path.remove_prefix(kPublisherRoot.size());
-  return HttpAnswer{.body = Route(path, headers, ReadForm(body), webRoot)};
+  const Fields form = ReadForm(body);
+  if (path == "/login/register") {
+    Register(form, std::move(caller), respond);
+  } else if (path == "/login/login") {
+    Login(form, std::move(caller), respond);
+  } else {
+    respond({.body = Route(path, headers, form, webRoot)});
+  }
+  return true;
 }
 
 std::string PublisherDesk::Route(std::string_view path, const std::map<std::string, std::string>& headers,
                                  const Fields& form, const std::string& webRoot) {
-  if (path == "/login/register") return Register(form);
-  if (path == "/login/login") return Login(form);
   if (path == "/login/thirdLogin") return ThirdLogin(form);
   if (path == "/login/holiday") return Reply(1, "ok", IsPlayDay());
   if (path == "/game/init") {
@@ -215,25 +222,49 @@ std::string PublisherDesk::SignIn(User& user) {
                Json{{"game_sign", ""}, {"game_url", ""}, {"game_token", token}, {"game_user", gameUser}});
 }
 
-std::string PublisherDesk::Register(const Fields& form) {
-  const std::string name = Field(form, "username");
-  const std::string password = Field(form, "password");
-  if (!IsPlainName(name)) return Reply(0, "用户名需要4-20位字母或数字");
-  if (password.size() < kMinPasswordLength) return Reply(0, "密码至少6位");
-  if (ByName(name)) return Reply(0, "账号已存在");
-  User& user = m_users.emplace_back();
-  user.id = fmt::format("p{}", m_nextUser++);
-  user.name = name;
-  user.passwordHash = simserver::HashPassword(password, m_strength);
-  return SignIn(user);
+// What comes back from the hashing thread is answered inside the password desk's Serve, where a failure would reach
+// nobody: it is logged and answered as the server's fault.
+static void AnswerGuarded(const PublisherDesk::Respond& respond, const char* what,
+                          const std::function<std::string()>& work) {
+  std::string body;
+  if (console::Guard(what, [&] { body = work(); })) return respond({.body = body});
+  respond({.status = "500 Internal Server Error", .body = Reply(0, "服务器繁忙")});
 }
 
-std::string PublisherDesk::Login(const Fields& form) {
-  User* user = ByName(Field(form, "username"));
-  if (!user || user->passwordHash.empty() || !simserver::VerifyPassword(user->passwordHash, Field(form, "password"))) {
-    return Reply(0, "账号或密码错误");
-  }
-  return SignIn(*user);
+void PublisherDesk::Register(const Fields& form, std::weak_ptr<void> caller, const Respond& respond) {
+  const std::string name = Field(form, "username");
+  const std::string password = Field(form, "password");
+  if (!IsPlainName(name)) return respond({.body = Reply(0, "用户名需要4-20位字母或数字")});
+  if (password.size() < kMinPasswordLength) return respond({.body = Reply(0, "密码至少6位")});
+  if (ByName(name)) return respond({.body = Reply(0, "账号已存在")});
+  m_host.passwords.Hash(password, std::move(caller), [this, name, respond](const std::string& hash) {
+    AnswerGuarded(respond, "registering a publisher account", [&] {
+      if (hash.empty()) return Reply(0, "服务器繁忙");
+      // The same name may have been registered while this one was hashed.
+      if (ByName(name)) return Reply(0, "账号已存在");
+      User& user = m_users.emplace_back();
+      user.id = fmt::format("p{}", m_nextUser++);
+      user.name = name;
+      user.passwordHash = hash;
+      return SignIn(user);
+    });
+  });
+}
+
+void PublisherDesk::Login(const Fields& form, std::weak_ptr<void> caller, const Respond& respond) {
+  const User* user = ByName(Field(form, "username"));
+  if (!user || user->passwordHash.empty()) return respond({.body = Reply(0, "账号或密码错误")});
+  const std::string stored = user->passwordHash;
+  m_host.passwords.Verify(stored, Field(form, "password"), std::move(caller),
+                          [this, id = user->id, stored, respond](bool matches) {
+                            AnswerGuarded(respond, "signing in a publisher account", [&] {
+                              // The account may have been deleted, or its password changed, while the password was
+                              // checked.
+                              User* user = ById(id);
+                              if (!matches || !user || user->passwordHash != stored) return Reply(0, "账号或密码错误");
+                              return SignIn(*user);
+                            });
+                          });
 }
 
 std::string PublisherDesk::ThirdLogin(const Fields& form) {
@@ -314,12 +345,15 @@ std::string PublisherDesk::ProductList() const {
   for (const config::CfgDiamondShop& pack : tables.TbDiamondShop().DataList()) {
     const config::CfgPay* pay = tables.TbPay().GetOrDefault(pack.PayId);
     if (!pay) continue;
+    // Every pack is on sale at all times: its window is open at both ends.
     list.push_back({{"id", pack.Id},
                     {"name", pay->Name},
                     {"memo", pay->Desc},
                     {"price", pack.Money},
                     {"googleIapId", pay->ProductId},
-                    {"status", 1}});
+                    {"status", 1},
+                    {"beginCreateTime", nullptr},
+                    {"endCreateTime", nullptr}});
   }
   return Reply(1, "ok", list);
 }
@@ -367,6 +401,11 @@ PublisherDesk::User* PublisherDesk::ByToken(const std::map<std::string, std::str
 PublisherDesk::User* PublisherDesk::ByName(std::string_view name) {
   const auto found =
       std::find_if(m_users.begin(), m_users.end(), [name](const User& user) { return user.name == name; });
+  return found == m_users.end() ? nullptr : &*found;
+}
+
+PublisherDesk::User* PublisherDesk::ById(std::string_view id) {
+  const auto found = std::find_if(m_users.begin(), m_users.end(), [id](const User& user) { return user.id == id; });
   return found == m_users.end() ? nullptr : &*found;
 }
 

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,9 +39,13 @@ class PublisherDesk {
   // EMBERWICK_PUBLISHER_APP_ID, EMBERWICK_PUBLISHER_APP_SECRET and EMBERWICK_SIGNIN_KEY. Unset, nothing matches them.
   explicit PublisherDesk(GameHost& host);
 
-  // Nothing for a path that is not the publisher's. `webRoot` is this server's own address, for the legal pages.
-  std::optional<HttpAnswer> Answer(std::string_view path, const std::map<std::string, std::string>& headers,
-                                   std::string_view body, const std::string& webRoot);
+  using Respond = std::function<void(const HttpAnswer&)>;
+
+  // False for a path that is not the publisher's. `webRoot` is this server's own address, for the legal pages. The
+  // answer goes to `respond` at once, or, where a password is hashed or checked, from a later Serve of the password
+  // desk, so that the loop goes on serving the others meanwhile; never once `caller` has expired.
+  bool Answer(std::string_view path, const std::map<std::string, std::string>& headers, std::string_view body,
+              const std::string& webRoot, std::weak_ptr<void> caller, const Respond& respond);
 
   // Whether the token is the current one of the publisher user that the account name names.
   bool IsTokenOf(std::string_view accountName, std::string_view token) const;
@@ -65,8 +71,8 @@ class PublisherDesk {
   std::string Route(std::string_view path, const std::map<std::string, std::string>& headers, const Fields& form,
                     const std::string& webRoot);
   std::string SignIn(User& user);
-  std::string Register(const Fields& form);
-  std::string Login(const Fields& form);
+  void Register(const Fields& form, std::weak_ptr<void> caller, const Respond& respond);
+  void Login(const Fields& form, std::weak_ptr<void> caller, const Respond& respond);
   std::string ThirdLogin(const Fields& form);
   std::string RealVerify(User& user, const Fields& form);
   std::string CreateOrder(User& user, const Fields& form);
@@ -77,6 +83,7 @@ class PublisherDesk {
 
   User* ByToken(const std::map<std::string, std::string>& headers);
   User* ByName(std::string_view name);
+  User* ById(std::string_view id);
   void Load();
   void Save() const;
 

@@ -40,6 +40,7 @@ std::string Page(std::string_view title, std::string_view text) {
 }  // namespace
 
 void WebPeer::OnBytes(std::string_view bytes) {
+  if (m_isTaken) return;
   m_request += bytes;
   if (m_request.find("\r\n\r\n") == std::string::npos) {
     if (m_request.size() > kMaxRequestBytes) Respond("431 Request Header Fields Too Large", kText, "");
@@ -47,7 +48,7 @@ void WebPeer::OnBytes(std::string_view bytes) {
   }
   constexpr std::string_view kGet = "GET ";
   if (m_request.starts_with("POST ") && (m_publisher || m_sdk)) {
-    ServePost(m_request.find("\r\n\r\n"));
+    m_isTaken = ServePost(m_request.find("\r\n\r\n"));
     return;
   }
   if (!m_request.starts_with(kGet)) return Respond("501 Not Implemented", kText, "Only GET is served here.\n");
@@ -110,12 +111,10 @@ bool WebPeer::ServePost(size_t headerEnd) {
     return true;
   }
   const std::string webRoot = fmt::format("http://{}:{}", m_link.LocalHost(), m_link.LocalPort());
-  const auto answer = m_publisher->Answer(path, headers, request.substr(bodyAt, length), webRoot);
-  if (!answer) {
-    Respond("404 Not Found", kText, "No such page.\n");
-  } else {
-    Respond(answer->status, kJson, answer->body);
-  }
+  const bool isPublishers =
+      m_publisher->Answer(path, headers, request.substr(bodyAt, length), webRoot, m_presence,
+                          [this](const HttpAnswer& answer) { Respond(answer.status, kJson, answer.body); });
+  if (!isPublishers) Respond("404 Not Found", kText, "No such page.\n");
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "localserver/sockets.h"
@@ -52,6 +53,10 @@ class WebPeer final : public Peer {
   PublisherDesk* m_publisher;
   SdkServices* m_sdk;
   std::string m_request;
+  // Set once the request is whole; what comes after it is not read. An answer that comes later, after a password was
+  // hashed, reaches this peer only while it lives.
+  bool m_isTaken = false;
+  std::shared_ptr<int> m_presence = std::make_shared<int>();
 };
 
 }  // namespace emberwick::localserver

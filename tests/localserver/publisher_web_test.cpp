@@ -84,6 +84,47 @@ TEST_F(PublisherOrders, TokensOpenTheGameAndOrdersNeedTheTablesPriceAndTheGamesO
   EXPECT_EQ(Post("/order/createOrder", someoneElses, token)["code"], 0);
 }
 
+TEST_F(PublisherOrders, OneNameRegisteredTwiceAtOnceMakesOneAccount) {
+  constexpr std::string_view kBody = "username=lantern7&password=wick-and-oil&pubcid=6";
+  const std::string request =
+      fmt::format("POST /api/game/login/register HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kBody.size(), kBody);
+  const auto first = Connect(server->Ports().http);
+  const auto second = Connect(server->Ports().http);
+  first->SendBytes(request);
+  second->SendBytes(request);
+  const std::string replies = first->ReadToEnd() + second->ReadToEnd();
+  EXPECT_EQ(std::ranges::count(std::string_view(replies), '{'), 4) << "two replies, one with a user" << replies;
+  EXPECT_NE(replies.find("账号已存在"), std::string::npos);
+  EXPECT_EQ(Post("/login/login", "username=lantern7&password=wick-and-oil")["code"], 1);
+  EXPECT_EQ(Post("/login/login", "username=lantern7&password=wick-and-oi")["msg"], "账号或密码错误");
+}
+
+// On a clock that runs, as outside tests, a registration's password is hashed while the loop serves the others.
+TEST(PublisherWebHashing, ASlowHashHoldsUpNoOtherConnection) {
+  files::TemporaryFolder folder;
+  Clock clock;
+  LocalServer server(
+      simserver::small::Content(), clock,
+      ServerSettings{
+          .dataFolder = folder.Path(), .seed = 1, .passwordStrength = simserver::PasswordStrength::Interactive});
+  constexpr std::string_view kBody = "username=lantern7&password=wick-and-oil&pubcid=6";
+  // It only looks at its socket until it is let serve.
+  bool mayServe = false;
+  TestClient registering(server.Ports().http, [&] {
+    if (mayServe) server.Poll();
+  });
+  registering.SendBytes(
+      fmt::format("POST /api/game/login/register HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kBody.size(), kBody));
+  TestClient other(server.Ports().http, [&] { server.Poll(); });
+  other.SendBytes("GET /routers HTTP/1.1\r\n\r\n");
+  EXPECT_NE(other.ReadToEnd().find("Realms"), std::string::npos);
+  EXPECT_FALSE(registering.HasArrived()) << "the hash is still under way";
+
+  mayServe = true;
+  const std::string reply = registering.ReadToEnd();
+  EXPECT_NE(reply.find("\"game_token\""), std::string::npos) << reply;
+}
+
 TEST_F(PublisherOrders, TheOutsideSignInNeedsAnIdTokenOfTheKey) {
   EXPECT_EQ(Post("/login/thirdLogin", "loginId=g-1&loginType=5&pubcid=6&idToken=g-1.99999999999.00")["code"], 0);
   EXPECT_EQ(Post("/login/thirdLogin", "loginId=g-1&loginType=5&pubcid=6")["code"], 0);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/task.h"
+#include "platform/publisher/lumi.h"
 #include "platform/publisher/lumi_records.h"
 #include "platform/publisher/lumi_view.h"
 
@@ -75,7 +76,7 @@ class GoogleSigninManager : public USingleton<GoogleSigninManager> {
   // The form field that carries the sign-in's ID token to the publisher, which verifies it.
   static constexpr std::string_view kIdTokenField = "idToken";
 
-  static inline Signal<const AuthResponse&> OnLoginSuccess;
+  static inline SdkEvent<Lumi::LoginEventHandler> OnLoginSuccess;
   static void SetService(std::shared_ptr<SignInService> service);
   static SignInService* Service();
 

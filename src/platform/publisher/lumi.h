@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/base/cancellation.h"
-#include "engine/base/signal.h"
 #include "engine/base/task.h"
 #include "framework/core/singleton.h"
 #include "platform/publisher/lumi_localization.h"
 #include "platform/publisher/lumi_records.h"
 #include "platform/publisher/lumi_settings.h"
+#include "platform/publisher/sdk_event.h"
 #include "platform/publisher/store_billing.h"
 #include "platform/publisher/web_helper.h"
 
@@ -69,6 +69,10 @@ class Lumi : public framework::Singleton<Lumi> {
  public:
   template <class Reply>
   using Callback = std::function<void(const Reply&)>;
+  // The delegate types of the three events.
+  using LoginEventHandler = Delegate<void(const AuthResponse&)>;
+  using LogoutEventHandler = Delegate<void()>;
+  using DeepLinkHandler = Delegate<void(const std::string&)>;
 
   // The age from which the play-time control no longer applies, and the one hour of the evening in which minors play.
   static constexpr int kAdultAge = 18;
@@ -166,9 +170,9 @@ class Lumi : public framework::Singleton<Lumi> {
   std::string PlayStoreId;
   std::vector<StoreProductDefinition> StoreProducts;
 
-  Signal<const AuthResponse&> OnLoginSuccess;
-  Signal<> OnLogout;
-  Signal<const std::string&> OnDeepLinkOpen;
+  SdkEvent<LoginEventHandler> OnLoginSuccess;
+  SdkEvent<LogoutEventHandler> OnLogout;
+  SdkEvent<DeepLinkHandler> OnDeepLinkOpen;
 
  private:
   void RebuildHeaders();

@@ -29,7 +29,9 @@ const Json* Object(const Json& object, const char* key) {
   return &*found;
 }
 
-void ReadBase(const Json& json, BaseResponse& reply) {
+// The envelope of a reply: any record with a code, an error and a message.
+template <class Reply>
+void ReadBase(const Json& json, Reply& reply) {
   Take(json, "code", reply.Code);
   Take(json, "error", reply.Error);
   Take(json, "msg", reply.Msg);
@@ -113,8 +115,17 @@ InitResult ReadInit(const Json& json) {
   return init;
 }
 
+// Any value but null, as the reply wrote it.
+std::optional<std::string> AnyValue(const Json& object, const char* key) {
+  const auto found = object.find(key);
+  if (found == object.end() || found->is_null()) return std::nullopt;
+  return found->dump();
+}
+
 ProductListResult ReadProduct(const Json& json) {
   ProductListResult product;
+  product.BeginCreateTime = AnyValue(json, "beginCreateTime");
+  product.EndCreateTime = AnyValue(json, "endCreateTime");
   Take(json, "createTime", product.CreateTime);
   Take(json, "gameId", product.GameId);
   Take(json, "googleIapId", product.GoogleIapId);
@@ -164,34 +175,35 @@ BaseResponse Read(const Json& json) {
   return reply;
 }
 
+// Replies whose result is an object, read by `readResult` when it is there.
+template <class Reply, class ReadResult>
+Reply WithObjectResult(const Json& json, ReadResult readResult) {
+  Reply reply;
+  ReadBase(json, reply);
+  if (const Json* result = Object(json, "result")) reply.Result = readResult(*result);
+  return reply;
+}
+
 template <>
 AuthResponse Read(const Json& json) {
-  AuthResponse reply;
-  ReadBase(json, reply);
-  if (const Json* result = Object(json, "result")) {
-    AuthResult& auth = reply.Result.emplace();
-    Take(*result, "game_sign", auth.GameSign);
-    Take(*result, "game_url", auth.GameUrl);
-    Take(*result, "game_token", auth.GameToken);
-    if (const Json* user = Object(*result, "game_user")) auth.User = ReadUser(*user);
-  }
-  return reply;
+  return WithObjectResult<AuthResponse>(json, [](const Json& result) {
+    AuthResult auth;
+    Take(result, "game_sign", auth.GameSign);
+    Take(result, "game_url", auth.GameUrl);
+    Take(result, "game_token", auth.GameToken);
+    if (const Json* user = Object(result, "game_user")) auth.User = ReadUser(*user);
+    return auth;
+  });
 }
 
 template <>
 ConfigResponse Read(const Json& json) {
-  ConfigResponse reply;
-  ReadBase(json, reply);
-  if (const Json* result = Object(json, "result")) reply.Result = ReadConfig(*result);
-  return reply;
+  return WithObjectResult<ConfigResponse>(json, ReadConfig);
 }
 
 template <>
 InitResponse Read(const Json& json) {
-  InitResponse reply;
-  ReadBase(json, reply);
-  if (const Json* result = Object(json, "result")) reply.Result = ReadInit(*result);
-  return reply;
+  return WithObjectResult<InitResponse>(json, ReadInit);
 }
 
 template <>
@@ -222,6 +234,23 @@ SteamInfoResult Read(const Json& json) {
   Take(json, "state", info.State);
   Take(json, "status", info.Status);
   return info;
+}
+
+template <>
+SteamInfoResponse Read(const Json& json) {
+  return WithObjectResult<SteamInfoResponse>(json, Read<SteamInfoResult>);
+}
+
+template <>
+SteamOrderResponse Read(const Json& json) {
+  return WithObjectResult<SteamOrderResponse>(json, [](const Json& result) {
+    const auto text = [&result](const char* key) {
+      std::string value;
+      Take(result, key, value);
+      return value;
+    };
+    return SteamOrderResult{.Id = text("id"), .TransactionId = text("transactionId")};
+  });
 }
 
 template <>
@@ -261,6 +290,8 @@ template std::optional<RealVerifyResponse> ReadReply(std::string_view);
 template std::optional<HolidayResponse> ReadReply(std::string_view);
 template std::optional<FeedbackResponse> ReadReply(std::string_view);
 template std::optional<SteamInfoResult> ReadReply(std::string_view);
+template std::optional<SteamInfoResponse> ReadReply(std::string_view);
+template std::optional<SteamOrderResponse> ReadReply(std::string_view);
 template std::optional<TimeResponse> ReadReply(std::string_view);
 
 }  // namespace emberwick::platform::publisher

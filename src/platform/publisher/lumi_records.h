@@ -118,7 +118,10 @@ struct InitResponse : BaseResponse {
 };
 
 struct ProductListResult {
+  // The sale window, whatever JSON value the reply gave, as it wrote it; nothing when absent or null.
+  std::optional<std::string> BeginCreateTime;
   std::string CreateTime;
+  std::optional<std::string> EndCreateTime;
   std::optional<int32_t> GameId;
   std::string GoogleIapId;
   std::optional<std::string> WinIapId;
@@ -171,6 +174,26 @@ struct SteamInfoResult {
   std::string Currency;
   std::string State;
   std::string Status;
+};
+
+// The Steam info request reads the bare record; this envelope of it is what a reply with a code would carry.
+struct SteamInfoResponse {
+  std::optional<int64_t> Code;
+  std::string Error;
+  std::string Msg;
+  std::optional<SteamInfoResult> Result;
+
+  bool Succeeded() const { return Code == 1; }
+};
+
+// The reply of a Steam order update that names the order and the store's transaction.
+struct SteamOrderResult {
+  std::string Id;
+  std::string TransactionId;
+};
+
+struct SteamOrderResponse : BaseResponse {
+  std::optional<SteamOrderResult> Result;
 };
 
 struct TimeResponse {

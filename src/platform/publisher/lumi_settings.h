@@ -6,16 +6,24 @@
 
 namespace emberwick::platform::publisher {
 
+// Each build's block names, as keys of the game's text table, its title and what its channel ids stand for, so that a
+// settings listing shows them beside the values.
 struct StandaloneSettings {
+  static constexpr std::string_view kTitleKey = "lumi_settings_standalone";
+  static constexpr std::string_view kChannelsKey = "lumi_settings_standalone_channels";
   std::string pubCid = "9";  // 7.Steam 9.own package, paid traffic 12.Microsoft
 };
 
 struct AndroidSettings {
+  static constexpr std::string_view kTitleKey = "lumi_settings_android";
+  static constexpr std::string_view kChannelsKey = "lumi_settings_android_channels";
   std::string pubCid = "6";  // 6.Google 8.own package, Huawei 9.own package, paid traffic
   std::string webClientId;   // of the sign-in service
 };
 
 struct iOSSettings {
+  static constexpr std::string_view kTitleKey = "lumi_settings_ios";
+  static constexpr std::string_view kChannelsKey = "lumi_settings_ios_channels";
   std::string pubCid = "1";  // 1.iOS 9.own package, paid traffic
 };
 

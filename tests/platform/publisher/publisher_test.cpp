@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "platform/publisher/lumi.h"
 #include "platform/publisher/lumi_localization.h"
 #include "platform/publisher/lumi_sdk_interface.h"
+#include "platform/publisher/sdk_event.h"
 #include "platform/publisher/web_helper.h"
 
 namespace emberwick::platform::publisher {
@@ -13,6 +17,32 @@ ProductListResult Product(int id, std::optional<std::string> price) {
   product.Id = id;
   product.Price = std::move(price);
   return product;
+}
+
+// Listeners come and go on other threads while the main thread raises the event; those that stay hear every raise.
+TEST(PublisherEvents, ListenersMayComeAndGoFromAnyThreadWhileTheEventIsRaised) {
+  SdkEvent<Lumi::DeepLinkHandler> event;
+  std::atomic<int> heard = 0;
+  const auto staying = Lumi::DeepLinkHandler::Unowned([&](const std::string&) { ++heard; });
+  event.Add(staying);
+  std::atomic<bool> done = false;
+  std::vector<std::thread> churn;
+  for (int thread = 0; thread < 3; ++thread) {
+    churn.emplace_back([&] {
+      while (!done) {
+        const auto passing = Lumi::DeepLinkHandler::Unowned([](const std::string&) {});
+        event.Add(passing);
+        event.Remove(passing);
+      }
+    });
+  }
+  constexpr int kRaises = 2000;
+  for (int raise = 0; raise < kRaises; ++raise) event.Emit("ember://open");
+  done = true;
+  for (std::thread& thread : churn) thread.join();
+  EXPECT_EQ(heard, kRaises);
+  event.Remove(staying);
+  EXPECT_TRUE(event.IsEmpty());
 }
 
 TEST(PublisherPayments, MatchesTheFirstProductWhosePriceReadsBackWhole) {
@@ -52,6 +82,26 @@ TEST(PublisherWebApi, RepliesWithoutCodeFailAndBadBodiesAreMissing) {
   EXPECT_TRUE(feedback->Result.empty());
   const auto steam = ReadReply<SteamInfoResult>(R"({"country":"CN","currency":"CNY"})");
   EXPECT_EQ(steam->Country, "CN");
+}
+
+TEST(PublisherWebApi, SaleWindowsKeepAnyValueAndSteamRecordsRead) {
+  const auto products = ReadReply<ProductListResponse>(
+      R"({"code":1,"result":[{"id":1,"beginCreateTime":"2026-01-01","endCreateTime":1767225600},{"id":2,)"
+      R"("beginCreateTime":null}]})");
+  ASSERT_EQ(products->Result.size(), 2u);
+  EXPECT_EQ(products->Result[0].BeginCreateTime, "\"2026-01-01\"");
+  EXPECT_EQ(products->Result[0].EndCreateTime, "1767225600");
+  EXPECT_EQ(products->Result[1].BeginCreateTime, std::nullopt);
+  EXPECT_EQ(products->Result[1].EndCreateTime, std::nullopt);
+
+  const auto order = ReadReply<SteamOrderResponse>(R"({"code":1,"result":{"id":"L7","transactionId":"T-9"}})");
+  ASSERT_TRUE(order->Result);
+  EXPECT_EQ(order->Result->TransactionId, "T-9");
+  EXPECT_EQ(order->Result->Id, "L7");
+  const auto info = ReadReply<SteamInfoResponse>(R"({"code":4294967297,"result":{"currency":"CNY"}})");
+  EXPECT_EQ(info->Code, 4294967297);
+  EXPECT_FALSE(info->Succeeded());
+  EXPECT_EQ(info->Result->Currency, "CNY");
 }
 
 TEST(PublisherWebApi, LogsHideTokensSecretsAndKeys) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/ui_fixture.h"
+#include "engine/ui/widgets/button.h"
+
 #include "platform/publisher/lumi_records.h"
 #include "platform/publisher/lumi_view.h"
 #include "platform/publisher/ui/lumi_views.h"
@@ -27,6 +30,34 @@ TEST(PublisherUnderline, OneLinePerLaidOutLineMeasuredToItsLastCharacter) {
   EXPECT_FLOAT_EQ(MeasureUnderline({{5, 0}}, 0), 0);
   EXPECT_FLOAT_EQ(MeasureUnderline({{5, 0}, {15, 0}, {5, -30}}, 2), 0);
   EXPECT_TRUE(UnderlinesOf({}, 24, ink).empty());
+}
+
+TEST(PublisherUnderline, ThePivotFollowsTheAlignmentAndIsBottomLeftBetweenItsStops) {
+  const struct {
+    Vec2 alignment, pivot;
+  } cases[] = {
+      {{0, 1}, {0, 1}},       {{0.5f, 1}, {0.5f, 1}},       {{1, 1}, {1, 1}},
+      {{0, 0.5f}, {0, 0.5f}}, {{0.5f, 0.5f}, {0.5f, 0.5f}}, {{1, 0}, {1, 0}},
+      {{0.25f, 1}, {0, 0}},   {{1, 0.7f}, {0, 0}},
+  };
+  for (const auto& one : cases) {
+    EXPECT_EQ(UnderlinePivot(engine::Alignment{one.alignment}), one.pivot) << one.alignment.x << "," << one.alignment.y;
+  }
+  const engine::TextLayout layout{.pens = {{5, 40}, {15, 40}, {25, 40}}};
+  EXPECT_EQ(UnderlinesOf(layout, 24, Color::Rgb(0xFFFFFF), {1, 0})[0]._privot, Vec2(1, 0));
+}
+
+using PublisherUnderlineLink = engine::UITest;
+
+TEST_F(PublisherUnderlineLink, EachClickOfTheLinksButtonRaisesItsClickEvent) {
+  Make("Link size=400,96 +Button\n  Label +Text");
+  auto* link = root->FindByName("Label")->AddComponent<UIUnderlineText>();
+  world.StepFrames();
+  int clicks = 0;
+  link->ClickEvent().Add({link, [&] { ++clicks; }});
+  Tap("Link");
+  Tap("Link");
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST(PublisherUnderline, HeightIsATenthOfTheFontInWholePixelsAtLeastOne) {

@@ -22,6 +22,8 @@ class Text : public Graphic {
   // Off: tags are shown as they are written. For what players type.
   void SetRichText(bool rich);
   void SetOutlineColor(Color color);
+  // Where the text stands in its box: 0 left or bottom, 1 right or top.
+  const Alignment& GetAlignment() const { return m_alignment; }
 
   // In one line, at the full font size.
   float PreferredWidth() const;

@@ -31,12 +31,16 @@ bool FloatingWidget::Takes(engine::Gesture gesture, const engine::PointerEvent&)
   return gesture == engine::Gesture::Drag;
 }
 
+void FloatingWidget::OnCreated() {
+  PointerHandler::OnCreated();
+  panelRectTransform = GetNode()->GetComponent<engine::RectTransform>();
+  if (engine::Node* outer = GetNode()->Parent()) parentRectTransform = outer->GetComponent<engine::RectTransform>();
+}
+
 bool FloatingWidget::Geometry(Rect& parent, Rect& panel) const {
-  const auto* own = GetNode()->GetComponent<engine::RectTransform>();
-  const auto* outer = GetNode()->Parent() ? GetNode()->Parent()->GetComponent<engine::RectTransform>() : nullptr;
-  if (!own || !outer) return false;
-  parent = outer->LocalRect();
-  panel = own->LocalRect();
+  if (!panelRectTransform || !parentRectTransform) return false;
+  parent = parentRectTransform->LocalRect();
+  panel = panelRectTransform->LocalRect();
   return true;
 }
 
@@ -59,15 +63,13 @@ void FloatingWidget::OnFrame() {
 void FloatingWidget::OnBeginDrag(const engine::PointerEvent& event) {
   isMoving = false;
   originalPanelLocalPosition = GetNode()->LocalPosition();
-  const auto* outer = GetNode()->Parent() ? GetNode()->Parent()->GetComponent<engine::RectTransform>() : nullptr;
-  if (outer) originalLocalPointerPosition = outer->ScreenToLocal(event.position);
+  if (parentRectTransform) originalLocalPointerPosition = parentRectTransform->ScreenToLocal(event.position);
 }
 
 void FloatingWidget::OnDrag(const engine::PointerEvent& event) {
   Rect parent, panel;
   if (!Geometry(parent, panel)) return;
-  const auto* outer = GetNode()->Parent()->GetComponent<engine::RectTransform>();
-  const Vec2 pointer = outer->ScreenToLocal(event.position);
+  const Vec2 pointer = parentRectTransform->ScreenToLocal(event.position);
   const Vec2 moved = Vec2(originalPanelLocalPosition) + (pointer - originalLocalPointerPosition);
   const Vec2 clamped = ClampToParent(moved, parent, panel);
   GetNode()->SetLocalPosition(Vec3(clamped, originalPanelLocalPosition.z));

@@ -2,8 +2,10 @@
 // the nearer side.
 #pragma once
 
+#include "engine/base/handle.h"
 #include "engine/base/maths.h"
 #include "engine/ui/pointer_handler.h"
+#include "engine/ui/rect_transform.h"
 
 namespace emberwick::platform::publisher {
 
@@ -25,6 +27,7 @@ class FloatingWidget : public engine::PointerHandler {
   float moveSpeed = 5;
 
  protected:
+  void OnCreated() override;
   void OnStarted() override { StartSnap(); }
   void OnFrame() override;
 
@@ -32,6 +35,9 @@ class FloatingWidget : public engine::PointerHandler {
   void StartSnap();
   bool Geometry(Rect& parent, Rect& panel) const;
 
+  // Its own rectangle and its parent's, as they were when it was made.
+  Handle<engine::RectTransform> panelRectTransform;
+  Handle<engine::RectTransform> parentRectTransform;
   Vec2 originalLocalPointerPosition{0};
   Vec3 originalPanelLocalPosition{0};
   Vec3 targetPosition{0};

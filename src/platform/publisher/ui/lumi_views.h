@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/signal.h"
 #include "engine/ui/widgets/input_field.h"
 #include "framework/presentation/ui/ui_view_base.h"
 #include "platform/publisher/lumi_records.h"
+#include "platform/publisher/sdk_event.h"
 
 namespace emberwick::platform::publisher {
 
@@ -105,8 +105,8 @@ class VerifyView : public LumiWindowView {
 // Raises the pay type that the player chose: 3 WeChat, 4 Alipay, 6 PayPal.
 class PaymentView : public LumiWindowView {
  public:
-  using PayEventHandler = Signal<int>;
-  static inline PayEventHandler OnPaymentMethod;
+  using PayEventHandler = Delegate<void(int)>;
+  static inline SdkEvent<PayEventHandler> OnPaymentMethod;
 
   void Start(const framework::UIViewBase& panel) override;
   void Choose(int payType) const;
