@@ -26,15 +26,14 @@ Vec2 Sidestep(uint32_t self, uint32_t other) {
   return Vec2(way[0], way[1]) * (self < other ? kSidestepShare : -kSidestepShare);
 }
 
-Vec2 PushFrom(std::span<const CrowdBody> bodies, uint32_t selfIndex, uint32_t otherIndex) {
-  const CrowdBody &self = bodies[selfIndex], &other = bodies[otherIndex];
+Vec2 PushFrom(const BucketedBody& self, const BucketedBody& other) {
   const Vec2 away = self.position - other.position;
   const float apart = self.radius + other.radius;
   const float squared = glm::dot(away, away);
-  if (!(squared < apart * apart) || selfIndex == otherIndex) return Vec2(0.f);
+  if (!(squared < apart * apart) || self.index == other.index) return Vec2(0.f);
 
   const float distance = std::sqrt(squared);
-  const Vec2 direction = away / std::max(distance, kSamePlace) + Sidestep(selfIndex, otherIndex);
+  const Vec2 direction = away / std::max(distance, kSamePlace) + Sidestep(self.index, other.index);
   const float overlap = apart - distance;
   const float firmness = 1.f + kCoreFirmness * overlap / apart;
   return direction * (overlap * firmness * other.mass / (self.mass + other.mass));
@@ -42,22 +41,23 @@ Vec2 PushFrom(std::span<const CrowdBody> bodies, uint32_t selfIndex, uint32_t ot
 
 }  // namespace
 
+// Bodies are visited bucket by bucket, and their neighbours read from one array in bucket order: in a dense crowd
+// the tests then stay within a few cache lines.
 void Separation::Solve(std::span<CrowdBody> bodies) {
   SortIntoBuckets(bodies);
-  for (uint32_t index = 0; index < bodies.size(); ++index) {
-    const glm::ivec2 cell = CellOf(bodies[index].position);
+  for (const BucketedBody& self : m_sorted) {
     Vec2 push{0.f};
     for (int row = -1; row <= 1; ++row) {
       for (int column = -1; column <= 1; ++column) {
-        const size_t bucket = BucketOf(cell + glm::ivec2(column, row));
+        const size_t bucket = BucketOf(self.cell + glm::ivec2(column, row));
         const uint32_t start = m_starts[bucket], count = m_starts[bucket + 1] - start;
         // In a crowded bucket each body tests other neighbours, or all would flee the same few in one direction.
         const uint32_t tests = std::min(count, kMaxTestsPerBucket);
-        const uint32_t first = start + (count > tests ? index % (count - tests + 1) : 0);
-        for (uint32_t slot = first; slot < first + tests; ++slot) push += PushFrom(bodies, index, m_order[slot]);
+        const uint32_t first = start + (count > tests ? self.index % (count - tests + 1) : 0);
+        for (uint32_t slot = first; slot < first + tests; ++slot) push += PushFrom(self, m_sorted[slot]);
       }
     }
-    bodies[index].push = push;
+    bodies[self.index].push = push;
   }
 }
 
@@ -65,12 +65,17 @@ void Separation::SortIntoBuckets(std::span<const CrowdBody> bodies) {
   m_cellSize = kSamePlace;
   for (const CrowdBody& body : bodies) m_cellSize = std::max(m_cellSize, 2.f * body.radius);
 
+  m_cells.resize(bodies.size());
   m_starts.assign(kBuckets + 1, 0);
-  for (const CrowdBody& body : bodies) ++m_starts[BucketOf(CellOf(body.position))];
+  for (size_t index = 0; index < bodies.size(); ++index) {
+    m_cells[index] = CellOf(bodies[index].position);
+    ++m_starts[BucketOf(m_cells[index])];
+  }
   std::partial_sum(m_starts.begin(), m_starts.end(), m_starts.begin());
-  m_order.resize(bodies.size());
+  m_sorted.resize(bodies.size());
   for (auto index = static_cast<uint32_t>(bodies.size()); index-- > 0;) {
-    m_order[--m_starts[BucketOf(CellOf(bodies[index].position))]] = index;
+    const CrowdBody& body = bodies[index];
+    m_sorted[--m_starts[BucketOf(m_cells[index])]] = {body.position, body.radius, body.mass, m_cells[index], index};
   }
 }
 

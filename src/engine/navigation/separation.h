@@ -17,6 +17,15 @@ struct CrowdBody {
   Vec2 push{0.f};
 };
 
+// A body as Separation's buckets hold it, with its place in the caller's list.
+struct BucketedBody {
+  Vec2 position{0.f};
+  float radius = 0.f;
+  float mass = 1.f;
+  glm::ivec2 cell{0};
+  uint32_t index = 0;
+};
+
 // Takes time in proportion to the number of bodies, however densely they stand. Keeps its buffers between calls.
 class Separation {
  public:
@@ -28,9 +37,10 @@ class Separation {
   static size_t BucketOf(glm::ivec2 cell);
 
   float m_cellSize = 1.f;
-  // Bucket b holds the bodies m_order[m_starts[b]] up to m_order[m_starts[b + 1]].
+  // Bucket b holds the bodies m_sorted[m_starts[b]] up to m_sorted[m_starts[b + 1]].
   std::vector<uint32_t> m_starts;
-  std::vector<uint32_t> m_order;
+  std::vector<BucketedBody> m_sorted;
+  std::vector<glm::ivec2> m_cells;
 };
 
 }  // namespace emberwick::engine

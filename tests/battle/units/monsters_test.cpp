@@ -92,6 +92,20 @@ TEST_F(MonstersTest, AChaserComesFromAfarAndStrikesAgainAndAgain) {
   }
 }
 
+// A chaser may keep its path while the goal stays about where it was, but turns in the next frame once it has gone.
+TEST_F(MonstersTest, AChaserTurnsAtOnceWhenTheTeamMovesAway) {
+  const SceneMonster& chaser = Spawn(kGloomling, {0, 0, 15}, "monster_chase");
+  run.StepSeconds(0.6);
+  const Vec3 before = chaser.GetPos();
+  ASSERT_LT(before.z, 14.5f);
+  PlaceTeam({15, 0, before.z});
+  run.Step(2);
+  EXPECT_GT(glm::dot(chaser.GetNode()->Forward(), Vec3(1, 0, 0)), 0.9f);
+  run.StepSeconds(0.2);
+  EXPECT_GT(chaser.GetPos().x - before.x, 0.25f);
+  EXPECT_NEAR(chaser.GetPos().z, before.z, 0.1f);
+}
+
 TEST_F(MonstersTest, AWarnedAttackHitsOnlyThoseWhoStayInItsArea) {
   for (const bool dodge : {false, true}) {
     PlaceTeam(kZero);

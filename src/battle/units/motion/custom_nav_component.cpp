@@ -1,23 +1,53 @@
 #include "battle/units/motion/custom_nav_component.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "battle/units/base/char_info.h"
 #include "battle/units/base/scene_helper.h"
 #include "battle/units/fighter/scene_fighter_object.h"
 #include "engine/base/clock.h"
 #include "framework/presentation/navigation/scene_map.h"
 
 namespace emberwick::battle {
+namespace {
+
+// A monster that asks again for the way to about the same goal walks on along the path it has, for a while: a horde
+// that chases the team asks in every frame. Heroes answer the player's stick, and are few, so they plan each time.
+constexpr float kReplanShift = 0.25f;
+constexpr double kReplanSeconds = 0.5;
+
+}  // namespace
 
 void CustomNavComponent::Awake() { m_fighter = &dynamic_cast<SceneFighterObject&>(*Owner()); }
 
 ENavAgentErrorCode CustomNavComponent::SetDestination(Vec3 destination, float arriveDistance) {
   m_arriveDistance = arriveDistance;
+  if (IsPathStillGood(destination)) return ENavAgentErrorCode::Success;
   m_hasArrived = false;
   m_isNavigationPath = true;
   const ENavAgentErrorCode result = Plan(destination);
-  if (result != ENavAgentErrorCode::Success) Arrive();
+  if (result != ENavAgentErrorCode::Success) {
+    Arrive();
+    return result;
+  }
+  m_plannedFor = destination;
+  m_planExpiry = Clock::Main().GameTime() + kReplanSeconds * PlanLifeShare();
   return result;
+}
+
+bool CustomNavComponent::IsPathStillGood(Vec3 destination) const {
+  if (m_fighter->Kind() != combat::FighterKind::Monster || !m_isNavigationPath || m_cornersLeft.empty()) return false;
+  if (SqrLength(destination - m_plannedFor) > kReplanShift * kReplanShift) return false;
+  if (Clock::Main().GameTime() >= m_planExpiry) return false;
+  return !IsWithinReach(m_fighter->GetPos(), destination);
+}
+
+// Between a half and the whole, from one unit to the next, so that a horde made in one frame does not plan in one.
+double CustomNavComponent::PlanLifeShare() const {
+  constexpr double kGolden = 0.6180339887;
+  const double spread = static_cast<double>(m_fighter->Info() ? m_fighter->Info()->UniqueId : 0) * kGolden;
+  return 0.5 + 0.5 * (spread - std::floor(spread));
 }
 
 ENavAgentErrorCode CustomNavComponent::Plan(Vec3 destination) {

@@ -30,6 +30,8 @@ class CustomNavComponent final : public NavPathBase {
   void Awake() override;
   void Update() override;
   ENavAgentErrorCode Plan(Vec3 destination);
+  bool IsPathStillGood(Vec3 destination) const;
+  double PlanLifeShare() const;
   bool IsWithinReach(Vec3 from, Vec3 point) const;
   void Arrive();
   void DropPath();
@@ -37,6 +39,9 @@ class CustomNavComponent final : public NavPathBase {
   SceneFighterObject* m_fighter = nullptr;
   // The corners to walk to, the current one last.
   std::vector<Vec3> m_cornersLeft;
+  // The goal of the path in hand, and when it is to be planned afresh.
+  Vec3 m_plannedFor{0.f};
+  double m_planExpiry = 0;
   bool m_hasArrived = false;
   bool m_isNavigationPath = false;
 };
