@@ -123,11 +123,15 @@ TEST_F(HeldOrdersTest, AHeldOrderStaysPendingAndIsSettledOnceForItsOwnRoleAlone)
 
   simserver::SRolePlayer& stranger = *host->players.GetPlayerFromDB(host->players.CreatePlayer(8).Id());
   SandboxStore& store = host->services.store;
+  std::vector<std::pair<int64_t, int64_t>> settled;
+  store.SetOnSettled(
+      [&](int64_t role, const simserver::DBPayOrder& order) { settled.emplace_back(role, order.OrderId); });
   EXPECT_FALSE(store.Confirm(stranger, orders[0].orderid()));
   EXPECT_EQ(stranger.GetItemNumber(kGems), 0);
   EXPECT_TRUE(store.Confirm(play->player, orders[0].orderid()));
   EXPECT_FALSE(store.Confirm(play->player, orders[0].orderid()));
   EXPECT_EQ(Gems(), 120);
+  EXPECT_THAT(settled, ElementsAre(std::pair(roleId, orders[0].orderid())));
 }
 
 class RefusedOrdersTest : public ShopServicesTest {

@@ -78,6 +78,7 @@ bool SandboxStore::Confirm(simserver::SRolePlayer& player, int64_t orderId) {
   AddToRechargeCount(player, order.PayId);
   PushRechargeCount(player);
   if (product && product->close) product->close(player, order);
+  if (m_onSettled) m_onSettled(player.Id(), order);
   return true;
 }
 
