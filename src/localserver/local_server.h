@@ -39,8 +39,8 @@ struct ServerSettings {
   simserver::PasswordStrength passwordStrength = simserver::PasswordStrength::Interactive;
   bool chatCommands = false;
   PayOrders payOrders = PayOrders::Settle;
-  // Told of each order that the sandbox store settles, with its role's id, as a store keeps its own record.
-  std::function<void(int64_t roleId, const simserver::DBPayOrder&)> onSettled;
+  // Told of each order that the sandbox store places and settles, with its role's id, as a store keeps its own record.
+  std::function<void(int64_t roleId, const simserver::DBPayOrder&, OrderStep)> storeRecord;
   SdkKeys sdkKeys;
   SocketLimits limits;
 };

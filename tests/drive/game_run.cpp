@@ -68,11 +68,11 @@ void GameRun::StartServer() {
       .passwordStrength = simserver::PasswordStrength::ForTests,
       .chatCommands = m_chatCommands,
       .payOrders = m_payOrders,
-      .onSettled =
-          [this](int64_t roleId, const simserver::DBPayOrder& order) {
+      .storeRecord =
+          [this](int64_t roleId, const simserver::DBPayOrder& order, localserver::OrderStep step) {
             const config::CfgPay* row = m_serverContent->Tables.TbPay().GetOrDefault(order.PayId);
             const int32_t yuan = row ? static_cast<int32_t>(std::lround(row->Money)) : 0;
-            m_settled.push_back({roleId, order.OrderId, order.PayId, std::max(yuan, 0)});
+            m_storeRecord.push_back({roleId, order.OrderId, order.PayId, std::max(yuan, 0), step});
           },
       .sdkKeys = m_sdkKeys};
   m_server = std::make_unique<localserver::LocalServer>(*m_serverContent, Clock::Main(), settings);

@@ -238,21 +238,30 @@ void Monkey::SufferMishap() {
 }
 
 void Monkey::CheckPurchases() {
-  const std::vector<Settlement>& settled = m_run.Settled();
-  for (; m_settlementsChecked < settled.size(); ++m_settlementsChecked) {
-    const Settlement& order = settled[m_settlementsChecked];
-    if (std::ranges::count(settled, order.orderId, &Settlement::orderId) > 1) {
+  using localserver::OrderStep;
+  const std::vector<OrderNote>& record = m_run.StoreRecord();
+  const auto times = [&](const OrderNote& order, OrderStep step) {
+    return std::ranges::count_if(record, [&](const OrderNote& other) {
+      return other.step == step && other.orderId == order.orderId && other.roleId == order.roleId;
+    });
+  };
+  // A seeded server that starts again may give an order the id of an earlier one, but places it again first.
+  for (; m_notesChecked < record.size(); ++m_notesChecked) {
+    const OrderNote& order = record[m_notesChecked];
+    if (order.step != OrderStep::Settled) continue;
+    if (times(order, OrderStep::Settled) > times(order, OrderStep::Placed)) {
       throw Failure(fmt::format("the store settled order {} twice", order.orderId));
     }
     ++m_tally["purchases"];
   }
   if (!IsPlaying()) return;
   const game::RoleData& role = game::RolePlayerManager::Instance().RoleData();
-  const auto [met, isNew] = m_firstMet.try_emplace(role.RoleId, role.RechargeCount, settled.size());
+  const auto [met, isNew] = m_firstMet.try_emplace(role.RoleId, role.RechargeCount, record.size());
   if (isNew) return;
   int64_t owed = met->second.first;
-  for (size_t order = met->second.second; order < settled.size(); ++order) {
-    if (settled[order].roleId == role.RoleId) owed += settled[order].yuan;
+  for (size_t order = met->second.second; order < record.size(); ++order) {
+    const OrderNote& note = record[order];
+    if (note.step == OrderStep::Settled && note.roleId == role.RoleId) owed += note.yuan;
   }
   if (role.RechargeCount != owed) {
     throw Failure(fmt::format("role {} has been told of {} yuan paid, but what the store settled makes {}", role.RoleId,

@@ -73,9 +73,9 @@ class Monkey {
   bool m_isEarnest = false;
   double m_movedOnAt = 0;
   double m_foughtAt = 0;
-  // For each role met: its recharge total then, and how many settlements the store had made by then.
+  // For each role met: its recharge total then, and how long the store's record was by then.
   std::map<int64_t, std::pair<int64_t, size_t>> m_firstMet;
-  size_t m_settlementsChecked = 0;
+  size_t m_notesChecked = 0;
   std::set<std::string> m_shots;
   std::string m_dueShot;
   double m_shotDueAt = 0;
