@@ -43,6 +43,7 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
   blockedWords.LoadDictionary(content.Tables.TbKeywords().DataList());
   for (const AddService add : kServices) add(services);
   services.store.SetMode(settings.payOrders);
+  services.store.SetRecord(settings.storeRecord);
   // An SDK's account pays through its SDK, whose order form the store waits for.
   services.store.SetAwaitsOrderForm([this](const simserver::SRolePlayer& player) {
     return std::ranges::any_of(sessions, [&](const auto& entry) {

@@ -17,6 +17,7 @@
 #include "simserver/account/secrets.h"
 
 namespace emberwick::simserver {
+struct DBPayOrder;
 struct ServerContent;
 class SRolePlayer;
 }  // namespace emberwick::simserver
@@ -38,6 +39,8 @@ struct ServerSettings {
   simserver::PasswordStrength passwordStrength = simserver::PasswordStrength::Interactive;
   bool chatCommands = false;
   PayOrders payOrders = PayOrders::Settle;
+  // Told of each order that the sandbox store places and settles, with its role's id, as a store keeps its own record.
+  std::function<void(int64_t roleId, const simserver::DBPayOrder&, OrderStep)> storeRecord;
   SdkKeys sdkKeys;
   SocketLimits limits;
 };

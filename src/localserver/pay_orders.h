@@ -9,4 +9,7 @@ enum class PayOrders {
   Refuse,  // declines each order
 };
 
+// What the store's own record notes of an order.
+enum class OrderStep { Placed, Settled };
+
 }  // namespace emberwick::localserver

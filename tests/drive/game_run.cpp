@@ -1,6 +1,7 @@
 #include "drive/game_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -10,6 +11,7 @@
 #include "app/login/login_mgr.h"
 #include "app/scenes/change_map.h"
 #include "app/states/game_state.h"
+#include "config/generated/payments.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/device/device.h"
@@ -20,6 +22,7 @@
 #include "framework/presentation/save/locally_save_data.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "platform/sdk/platform_interface.h"
+#include "simserver/save/save_records.h"
 #include "simserver/server_context.h"
 
 namespace emberwick::drive {
@@ -58,13 +61,20 @@ GameRun::~GameRun() {
 
 void GameRun::StartServer() {
   StopServer();
-  const localserver::ServerSettings settings{.dataFolder = DataFolder() / "server",
-                                             .ports = m_ports,
-                                             .seed = m_seed,
-                                             .passwordStrength = simserver::PasswordStrength::ForTests,
-                                             .chatCommands = m_chatCommands,
-                                             .payOrders = m_payOrders,
-                                             .sdkKeys = m_sdkKeys};
+  const localserver::ServerSettings settings{
+      .dataFolder = DataFolder() / "server",
+      .ports = m_ports,
+      .seed = m_seed,
+      .passwordStrength = simserver::PasswordStrength::ForTests,
+      .chatCommands = m_chatCommands,
+      .payOrders = m_payOrders,
+      .storeRecord =
+          [this](int64_t roleId, const simserver::DBPayOrder& order, localserver::OrderStep step) {
+            const config::CfgPay* row = m_serverContent->Tables.TbPay().GetOrDefault(order.PayId);
+            const int32_t yuan = row ? static_cast<int32_t>(std::lround(row->Money)) : 0;
+            m_storeRecord.push_back({roleId, order.OrderId, order.PayId, std::max(yuan, 0), step});
+          },
+      .sdkKeys = m_sdkKeys};
   m_server = std::make_unique<localserver::LocalServer>(*m_serverContent, Clock::Main(), settings);
   m_ports = m_server->Ports();
 }

@@ -28,6 +28,15 @@ class Failure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// An order that the server's sandbox store placed or settled, and what it adds to its role's recharge total.
+struct OrderNote {
+  int64_t roleId = 0;
+  int64_t orderId = 0;
+  int32_t payId = 0;
+  int32_t yuan = 0;
+  localserver::OrderStep step = localserver::OrderStep::Placed;
+};
+
 class GameRun : public Object {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
@@ -57,6 +66,8 @@ class GameRun : public Object {
   void KillServer();
   void StartServer();
   localserver::LocalServer& Server() const;
+  // What the sandbox store has done with orders, oldest first, whatever became of the server since.
+  const std::vector<OrderNote>& StoreRecord() const { return m_storeRecord; }
   // A frozen server accepts connections and answers nothing.
   void SetServerFrozen(bool frozen) { m_serverFrozen = frozen; }
 
@@ -117,6 +128,7 @@ class GameRun : public Object {
   std::unique_ptr<simserver::ServerContent> m_serverContent;
   std::unique_ptr<localserver::LocalServer> m_server;
   localserver::ServerPorts m_ports;
+  std::vector<OrderNote> m_storeRecord;
   bool m_serverFrozen = false;
   bool m_noticesShown = false;
   std::function<void()> m_frameWatcher;

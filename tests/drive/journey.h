@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "drive/facts.h"
@@ -60,6 +61,9 @@ class Journey {
   // What the "census" command compares with.
   Facts& FirstCensus() { return m_firstCensus; }
   Leftovers& LeftoversOfVisits() { return m_leftovers; }
+  // What every monkey of the journey has seen, added up.
+  std::map<std::string, int>& MonkeyTally() { return m_monkeyTally; }
+  std::set<std::string>& MonkeyTemplates() { return m_monkeyTemplates; }
   // Its name, or "changing".
   std::string SceneName() const;
 
@@ -76,6 +80,8 @@ class Journey {
   std::map<std::string, std::string> m_held;
   Facts m_firstCensus;
   Leftovers m_leftovers;
+  std::map<std::string, int> m_monkeyTally;
+  std::set<std::string> m_monkeyTemplates;
   // The files and lines being run, outermost first.
   std::vector<std::pair<std::string, int>> m_places;
   int m_drawCalls = 0;

@@ -13,7 +13,13 @@
 #include "engine/render/display/screen.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/widgets/input_field.h"
+#include "features/activities/activity_battle_mode.h"
+#include "features/campaign/main_level_battle_mode.h"
 #include "features/campaign/main_level_manager.h"
+#include "features/dungeons/daily_copy_map_data.h"
+#include "features/tutorial/guide_battle_mode.h"
+#include "framework/presentation/ui/ui_mgr.h"
+#include "game/role/role_player_manager.h"
 
 namespace emberwick::drive {
 namespace {
@@ -23,6 +29,8 @@ using engine::Node;
 // With the same panels open and nothing killed.
 constexpr double kBoredSeconds = 30;
 constexpr double kStuckSeconds = 300;
+// A panel seen less often than this draws the monkey back to the widget that opened it.
+constexpr float kOftenSeen = 6;
 
 // After this long without a battle it taps these before anything else: the way into a level, and out of the screens
 // that hide it. The map's arrow onwards is shown only on a won chapter, whose levels are all closed, and leads back
@@ -46,12 +54,26 @@ std::string KindOf(const Node& widget) {
   return path;
 }
 
+// "main-level", "tutorial", "trial", "boss", "tower", "activity", or "other".
+std::string_view BattleKind() {
+  const game::BattleMode* mode = Fight().Mode();
+  if (dynamic_cast<const campaign::MainLevelBattleMode*>(mode)) return "main-level";
+  if (dynamic_cast<const tutorial::GuideBattleMode*>(mode)) return "tutorial";
+  if (dynamic_cast<const activities::ActivityBattleMode*>(mode)) return "activity";
+  const auto* dungeon = mode ? dynamic_cast<const dungeons::DailyCopyBattleData*>(mode->LevelData()) : nullptr;
+  if (dungeon && dungeon->CopyId == dungeons::kNaCopyId) return "trial";
+  if (dungeon && dungeon->CopyId == dungeons::kBossCopyId) return "boss";
+  if (dungeon && dungeon->CopyId == dungeons::kTowerCopyId) return "tower";
+  return "other";
+}
+
 }  // namespace
 
 void Monkey::Play(double seconds, double mishapsPerHour) {
   const auto nextMishap = [&] { return Now() + m_random.Value() * 2 * 3600 / mishapsPerHour; };
   double mishapAt = mishapsPerHour > 0 ? nextMishap() : INFINITY;
   m_movedOnAt = m_foughtAt = Now();
+  CheckPurchases();
   for (const double end = Now() + seconds; Now() < end;) {
     Act();
     // A mishap waits for something to happen: that is when it hurts, and it must not free a monkey that is stuck.
@@ -65,6 +87,9 @@ void Monkey::Play(double seconds, double mishapsPerHour) {
     if (Now() - m_movedOnAt > kBoredSeconds) m_isEarnest = true;
     if (Now() - m_movedOnAt > kStuckSeconds) throw Failure("there is no way on from " + m_scene);
   }
+  // What the last taps bought has been answered.
+  m_run.StepSeconds(1);
+  CheckPurchases();
 }
 
 void Monkey::Act() {
@@ -101,7 +126,8 @@ void Monkey::TapAWidget() {
     const Rect area = widget->GetComponentInParent<engine::RectTransform>()->ScreenRect();
     const Vec2 point = area.min + area.Size() * Vec2{m_random.Value(), m_random.Value()};
     if (!Reaches(point, *widget)) continue;
-    ++m_taps[widget->Path()];
+    m_lastTapped = widget->Path();
+    ++m_taps[m_lastTapped];
     ++m_tapsByKind[KindOf(*widget)];
     const bool takesText = widget->GetComponent<engine::InputField>() != nullptr;
     // Sometimes twice, before the game has answered the first.
@@ -120,7 +146,15 @@ float Monkey::Staleness(const Node& widget) {
   if (step != std::end(kWayToBattle) && Now() - m_foughtAt > kLongestPeaceSeconds) {
     return 0.001f * static_cast<float>(1 << (step - kWayToBattle));
   }
-  return static_cast<float>(1 + m_taps[widget.Path()] + m_tapsByKind[KindOf(widget)]);
+  const std::string path = widget.Path();
+  auto staleness = static_cast<float>(1 + m_taps[path] + m_tapsByKind[KindOf(widget)]);
+  // The way to a panel that has seldom been open is taken again sooner.
+  if (const auto leads = m_leadsTo.find(path); leads != m_leadsTo.end()) {
+    int times = m_tally[leads->second];
+    if (m_seen && m_seen->contains(leads->second)) times += m_seen->at(leads->second);
+    staleness *= std::min(1.f, static_cast<float>(times) / kOftenSeen);
+  }
+  return staleness;
 }
 
 void Monkey::Type() {
@@ -148,7 +182,10 @@ bool Monkey::LookAround() {
   const bool wasFighting = std::exchange(m_wasFighting, Fight().IsFighting());
   if (wasFighting && !m_wasFighting && !app::ChangeMap::Running()) ++m_tally[Fight().BattleResult() ? "won" : "lost"];
   const campaign::LevelPtr& level = campaign::MainLevelManager::Instance().BattleLevelData();
-  if (!wasFighting && m_wasFighting && level) ++m_tally[fmt::format("level {}", level->Id)];
+  if (!wasFighting && m_wasFighting) {
+    ++m_tally[fmt::format("battle:{}", BattleKind())];
+    if (level) ++m_tally[fmt::format("level {}", level->Id)];
+  }
   if (m_wasFighting) m_foughtAt = Now();
   if (scene == m_scene && panels == m_panels && kills == m_kills) return false;
 
@@ -156,7 +193,15 @@ bool Monkey::LookAround() {
     ++m_tally[scene];
     m_isEarnest = m_random.Value() < 0.7f;
   }
-  for (const std::string& panel : panels) m_tally[panel] += std::ranges::count(m_panels, panel) == 0;
+  for (const std::string& panel : panels) {
+    if (std::ranges::count(m_panels, panel) > 0) continue;
+    ++m_tally[panel];
+    if (!m_lastTapped.empty()) m_leadsTo[m_lastTapped] = panel;
+    if (const framework::IUIPanel* shown = framework::UIMgr::Instance().FindPanel(panel)) {
+      m_templates.insert(shown->AssetName());
+    }
+  }
+  m_lastTapped.clear();
   m_scene = scene;
   m_panels = panels;
   m_kills = kills;
@@ -189,6 +234,39 @@ void Monkey::SufferMishap() {
   LiveThrough(mishap, m_run, m_finger, [this] { Act(); });
   ++m_tally["mishaps"];
   m_wasFighting = false;
+  CheckPurchases();
+}
+
+void Monkey::CheckPurchases() {
+  using localserver::OrderStep;
+  const std::vector<OrderNote>& record = m_run.StoreRecord();
+  const auto times = [&](const OrderNote& order, OrderStep step) {
+    return std::ranges::count_if(record, [&](const OrderNote& other) {
+      return other.step == step && other.orderId == order.orderId && other.roleId == order.roleId;
+    });
+  };
+  // A seeded server that starts again may give an order the id of an earlier one, but places it again first.
+  for (; m_notesChecked < record.size(); ++m_notesChecked) {
+    const OrderNote& order = record[m_notesChecked];
+    if (order.step != OrderStep::Settled) continue;
+    if (times(order, OrderStep::Settled) > times(order, OrderStep::Placed)) {
+      throw Failure(fmt::format("the store settled order {} twice", order.orderId));
+    }
+    ++m_tally["purchases"];
+  }
+  if (!IsPlaying()) return;
+  const game::RoleData& role = game::RolePlayerManager::Instance().RoleData();
+  const auto [met, isNew] = m_firstMet.try_emplace(role.RoleId, role.RechargeCount, record.size());
+  if (isNew) return;
+  int64_t owed = met->second.first;
+  for (size_t order = met->second.second; order < record.size(); ++order) {
+    const OrderNote& note = record[order];
+    if (note.step == OrderStep::Settled && note.roleId == role.RoleId) owed += note.yuan;
+  }
+  if (role.RechargeCount != owed) {
+    throw Failure(fmt::format("role {} has been told of {} yuan paid, but what the store settled makes {}", role.RoleId,
+                              role.RechargeCount, owed));
+  }
 }
 
 }  // namespace emberwick::drive

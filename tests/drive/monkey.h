@@ -18,14 +18,20 @@ class Monkey {
  public:
   // `shoot` takes a screenshot of that name.
   using Shoot = std::function<void(const std::string& name)>;
-  Monkey(GameRun& run, Finger& finger, Shoot shoot = {})
-      : m_run(run), m_finger(finger), m_shoot(std::move(shoot)), m_random(run.Seed()) {}
+  // `seen` counts what earlier monkeys of the same journey have seen, as Tally does: a widget that has led to a panel
+  // seldom seen is tapped sooner.
+  Monkey(GameRun& run, Finger& finger, Shoot shoot = {}, const std::map<std::string, int>* seen = nullptr)
+      : m_run(run), m_finger(finger), m_shoot(std::move(shoot)), m_seen(seen), m_random(run.Seed()) {}
 
   // Throws Failure where it finds no way on.
   void Play(double seconds, double mishapsPerHour);
 
-  // How often each panel was opened, each scene and level entered, a battle won or lost, and a mishap lived through.
+  // How often each panel was opened, each scene and level entered, each kind of battle begun, a battle won or lost, a
+  // purchase settled and a mishap lived through. A kind of battle counts as "battle:KIND", with the kinds
+  // "main-level", "tutorial", "trial", "boss", "tower" and "activity".
   const std::map<std::string, int>& Tally() const { return m_tally; }
+  // The templates of the panels that it has seen.
+  const std::set<std::string>& Templates() const { return m_templates; }
 
  private:
   void Act();
@@ -40,16 +46,24 @@ class Monkey {
   // True when the scene, the open panels or the score have changed.
   bool LookAround();
   void SufferMishap();
+  // Throws Failure when the recharge total that the role was last told of differs from the one it had when the monkey
+  // first met it, plus what the store has settled for it since, or when the store has settled an order twice.
+  void CheckPurchases();
   // Once for each screen in each chapter and level, when it has had a moment to open.
   void TakeShots();
 
   GameRun& m_run;
   Finger& m_finger;
   Shoot m_shoot;
+  const std::map<std::string, int>* m_seen;
   Random m_random;
   std::map<std::string, int> m_taps;
   std::map<std::string, int> m_tapsByKind;
   std::map<std::string, int> m_tally;
+  std::set<std::string> m_templates;
+  // The last panel that each widget's tap opened, and the widget tapped last.
+  std::map<std::string, std::string> m_leadsTo;
+  std::string m_lastTapped;
 
   std::string m_scene;
   std::vector<std::string> m_panels;
@@ -59,6 +73,9 @@ class Monkey {
   bool m_isEarnest = false;
   double m_movedOnAt = 0;
   double m_foughtAt = 0;
+  // For each role met: its recharge total then, and how long the store's record was by then.
+  std::map<int64_t, std::pair<int64_t, size_t>> m_firstMet;
+  size_t m_notesChecked = 0;
   std::set<std::string> m_shots;
   std::string m_dueShot;
   double m_shotDueAt = 0;

@@ -112,6 +112,11 @@ class HeldOrdersTest : public ShopServicesTest {
 };
 
 TEST_F(HeldOrdersTest, AHeldOrderStaysPendingAndIsSettledOnceForItsOwnRoleAlone) {
+  SandboxStore& store = host->services.store;
+  std::vector<std::tuple<int64_t, int64_t, OrderStep>> record;
+  store.SetRecord([&](int64_t role, const simserver::DBPayOrder& order, OrderStep step) {
+    record.emplace_back(role, order.OrderId, step);
+  });
   EXPECT_EQ(Apply(BuyPack(kGemPack)), 0);
   const auto orders = PushesOf<live::S2C_PayOrderData>();
   ASSERT_EQ(orders.size(), 1u);
@@ -122,12 +127,14 @@ TEST_F(HeldOrdersTest, AHeldOrderStaysPendingAndIsSettledOnceForItsOwnRoleAlone)
   ASSERT_EQ(play->player.LiveData().PayOrders.size(), 1u);
 
   simserver::SRolePlayer& stranger = *host->players.GetPlayerFromDB(host->players.CreatePlayer(8).Id());
-  SandboxStore& store = host->services.store;
   EXPECT_FALSE(store.Confirm(stranger, orders[0].orderid()));
   EXPECT_EQ(stranger.GetItemNumber(kGems), 0);
   EXPECT_TRUE(store.Confirm(play->player, orders[0].orderid()));
   EXPECT_FALSE(store.Confirm(play->player, orders[0].orderid()));
   EXPECT_EQ(Gems(), 120);
+  const int64_t order = orders[0].orderid();
+  EXPECT_THAT(record,
+              ElementsAre(std::tuple(roleId, order, OrderStep::Placed), std::tuple(roleId, order, OrderStep::Settled)));
 }
 
 class RefusedOrdersTest : public ShopServicesTest {

@@ -50,6 +50,7 @@ int32_t SandboxStore::Place(simserver::SRolePlayer& player, PayKind kind, int32_
     return std::ranges::any_of(pending, [id](const auto& order) { return order.OrderId == id; });
   });
   pending.push_back({.OrderId = orderId, .PayId = payId, .Kind = static_cast<int32_t>(kind), .ProductId = productId});
+  if (m_record) m_record(player.Id(), pending.back(), OrderStep::Placed);
 
   live::S2C_PayOrderData order;
   order.set_orderid(orderId);
@@ -78,6 +79,7 @@ bool SandboxStore::Confirm(simserver::SRolePlayer& player, int64_t orderId) {
   AddToRechargeCount(player, order.PayId);
   PushRechargeCount(player);
   if (product && product->close) product->close(player, order);
+  if (m_record) m_record(player.Id(), order, OrderStep::Settled);
   return true;
 }
 

@@ -50,6 +50,10 @@ class SandboxStore {
   void SetAwaitsOrderForm(std::function<bool(const simserver::SRolePlayer&)> awaits) {
     m_awaitsForm = std::move(awaits);
   }
+  // Told of each order as it is placed and as it is settled, with the id of its role: the store's own record.
+  void SetRecord(std::function<void(int64_t roleId, const simserver::DBPayOrder&, OrderStep)> record) {
+    m_record = std::move(record);
+  }
   // A kind that has a product already throws std::logic_error.
   void AddProduct(PayKind kind, PayProduct product);
 
@@ -69,6 +73,7 @@ class SandboxStore {
   PayOrders m_mode = PayOrders::Settle;
   std::map<PayKind, PayProduct> m_products;
   std::function<bool(const simserver::SRolePlayer&)> m_awaitsForm;
+  std::function<void(int64_t, const simserver::DBPayOrder&, OrderStep)> m_record;
 };
 
 // The role's recharge total of the current calendar month, in yuan; a new month starts at 0.

@@ -3,15 +3,35 @@
 #include "drive/facts.h"
 #include "drive/mishap.h"
 #include "drive/monkey.h"
+#include "engine/assets/asset_catalogue.h"
+#include "engine/assets/asset_index.h"
+#include "engine/base/text.h"
 
 namespace emberwick::drive {
 namespace {
 
 void PlayMonkey(Journey& journey, const Outline& line) {
   line.AllowOnly({"mishaps"});
-  Monkey monkey(journey.Run(), journey.Hand(), [&](const std::string& name) { journey.Shoot(name); });
+  Monkey monkey(
+      journey.Run(), journey.Hand(), [&](const std::string& name) { journey.Shoot(name); }, &journey.MonkeyTally());
   monkey.Play(line.WordAs<double>(1), line.Get("mishaps", 0.0));
-  for (const auto& [what, times] : monkey.Tally()) fmt::print("{} {}\n", what, times);
+  for (const auto& [what, times] : monkey.Tally()) {
+    fmt::print("{} {}\n", what, times);
+    journey.MonkeyTally()[what] += times;
+  }
+  journey.MonkeyTemplates().insert(monkey.Templates().begin(), monkey.Templates().end());
+}
+
+// What the monkeys have seen in all, with the screens that were made and never shown to them.
+void SumUpMonkeys(Journey& journey, const Outline&) {
+  fmt::print("in all:\n");
+  for (const auto& [what, times] : journey.MonkeyTally()) fmt::print("{} {}\n", what, times);
+  std::vector<std::string> unseen;
+  const std::optional<engine::AssetIndex> index = engine::AssetIndex::Read(engine::AssetCatalogue::DefaultFolder());
+  for (const std::string& name : index ? index->Addresses("template") : std::vector<std::string>{}) {
+    if (name.ends_with("Panel") && !journey.MonkeyTemplates().contains(name)) unseen.push_back(name);
+  }
+  fmt::print("never shown: {}\n", unseen.empty() ? "none" : Join(unseen, ", "));
 }
 
 void SufferMishap(Journey& journey, const Outline& line) {
@@ -23,9 +43,12 @@ void SufferMishap(Journey& journey, const Outline& line) {
   LiveThrough(mishap, journey.Run(), journey.Hand(), [&] { journey.Run().Step(); });
 }
 
-void TakeCensus(Journey& journey, const Outline&) {
-  const Facts now = Census();
+// `census anew` counts nothing, and makes the next count the one that those after it are compared with, as when the
+// battles change their kind.
+void TakeCensus(Journey& journey, const Outline& line) {
   Facts& first = journey.FirstCensus();
+  if (line.Word(1) == "anew") return first.clear();
+  const Facts now = Census();
   // A panel, and the first row of each of its lists, is made when it is first used, and stays.
   first.insert(now.begin(), now.end());
   // What has moved, such as a list's marker, is no leak.
@@ -37,6 +60,11 @@ void TakeCensus(Journey& journey, const Outline&) {
 
 void AddEnduranceCommands(Vocabulary& words) {
   words.commands["monkey"] = PlayMonkey;
+  words.commands["monkey-tally"] = SumUpMonkeys;
+  words.AddNumber("monkey-saw", [](Journey& journey, const std::string& what) {
+    const auto found = journey.MonkeyTally().find(what);
+    return found == journey.MonkeyTally().end() ? 0 : found->second;
+  });
   words.commands["mishap"] = SufferMishap;
   words.commands["census"] = TakeCensus;
   words.commands["watch-leftovers"] = [](Journey& journey, const Outline&) {

@@ -39,6 +39,8 @@ class IUIPanel : public engine::Component {
   engine::Node* GetGameObject() const { return GetNode(); }
   int GetSortingOrder() const;
   bool IgnoringPushStack() const { return m_ignoringPushStack; }
+  // The template that it shows.
+  const std::string& AssetName() const { return m_assetName; }
 
  protected:
   IUIPanel(std::string assetName, std::unique_ptr<UIViewBase> view);
