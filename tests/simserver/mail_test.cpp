@@ -38,7 +38,7 @@ TEST_F(MailTest, ANewRoleGetsThreeMailsOnceWithRisingIdsAndUnixMilliseconds) {
   EXPECT_THAT(Pushed(), ElementsAre("S2C_MailAdd", "S2C_MailAdd", "S2C_MailAdd"));
   const auto& mails = player.LiveData().Mail.Mails;
   ASSERT_EQ(mails.size(), 3u);
-  EXPECT_FALSE(mails[0].IsKeyParse);
+  EXPECT_TRUE(mails[0].IsKeyParse) << "each welcome mail speaks the player's language";
   EXPECT_TRUE(mails[0].Items.empty());
   EXPECT_FALSE(mails[1].Items.empty());
   EXPECT_TRUE(mails[2].IsKeyParse);

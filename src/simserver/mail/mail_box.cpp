@@ -37,7 +37,7 @@ SMailBox::SMailBox(SRolePlayer& player) : m_player(player), m_data(player.LiveDa
 
 void SMailBox::Welcome() {
   if (m_data.LastId != 0) return;
-  Send({.SenderName = "Emberwick", .Title = "Welcome, Keeper", .Content = "The hearth is lit. Your heroes await you."});
+  Send({.SenderName = "Emberwick", .Title = "mail_welcome_title", .Content = "mail_welcome_content", .IsKeyParse = 1});
   Send({.SenderName = "Emberwick",
         .Title = "mail_welcome_gift_title",
         .Content = "mail_welcome_gift_content",

@@ -154,6 +154,8 @@ void UIMailBoxDetailPanelView::RefreshTexts() {
   SetText(GetObject("Title"), m_mailInfo->Title);
   SetText(GetObject("Content"), m_mailInfo->Content);
   SetText(GetObject("Sender"), m_mailInfo->SenderName);
+  // A mail without items shows no caption over an empty row.
+  SetActive(GetObject("RewardsLabel"), m_mailInfo->HasReward());
   const bool canClaim = m_mailInfo->HasReward() && !m_mailInfo->IsClaimed();
   SetActive(GetObject("GetBtn"), canClaim);
   SetActive(GetObject("DeleteBtn"), !canClaim);

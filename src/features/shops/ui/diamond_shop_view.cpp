@@ -42,7 +42,7 @@ void PayItemView::SetData(const game::DiamondShopItemPtr& data, Delegate<void(in
   SetActive(GetObject("Label"), hasBonus);
   SetActive(GetObject("LabelNum"), hasBonus);
   if (hasBonus) {
-    SetText(GetObject("ExtendNum"), fmt::format("+{}{})", data->ExtendGem, Localize("ui_recharge_gem_extends")));
+    SetText(GetObject("ExtendNum"), fmt::format("+{}{}", data->ExtendGem, Localize("ui_recharge_gem_extends")));
     SetText(GetObject("LabelNum"), fmt::format("{}%", FirstPurchaseShare(data->Gem, data->ExtendGem)));
   }
   SetSprite(GetObject("Icon"), game::UISpriteAtlas::ShopAtlas, data->Icon());

@@ -60,6 +60,7 @@ void UIChatMainPanelView::OnInit() {
                      .cell = {this, &UIChatMainPanelView::CellAt}});
   ResizeScroller();
   ResetSpacer();
+  SetActive(GetObject("EmptyDes"), true);
   // Heard while the page is hidden too, for as long as it lives.
   SocialEvents::Instance().AddEvent(
       SocialEvent::ChatAddMessage, {this, [this](std::shared_ptr<const SMSData> line) { AddNewRow(std::move(line)); }});
@@ -107,6 +108,7 @@ void UIChatMainPanelView::AddNewRow(std::shared_ptr<const SMSData> line) {
   _oldScrollPosition = m_list->ScrollPosition();
   const float height = RowHeight(line->Text(), m_list->GetRect().Size().x);
   m_rows.push_back({.cellType = ECellType::Text, .ContentData = std::move(line), .cellSize = height});
+  SetActive(GetObject("EmptyDes"), false);
   ResizeScroller();
   // The new row's far edge comes to the view's far edge.
   m_list->JumpToDataIndex(static_cast<int>(m_rows.size()) - 1, 1, 1, true, engine::Ease::InOutSine, kJumpSeconds,
