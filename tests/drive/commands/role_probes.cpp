@@ -1,6 +1,8 @@
 #include "app/states/game_state.h"
+#include "config/configure_manager.h"
 #include "drive/commands/vocabulary.h"
 #include "game/role/role_player_manager.h"
+#include "game/unlocks/unlock_manager.h"
 
 namespace emberwick::drive {
 namespace {
@@ -23,6 +25,15 @@ void AddRoleProbes(Vocabulary& words) {
   words.AddNumber("owned", [](Journey&, Text item) {
     return RolePlayerManager::Instance().GetPackageItemNumber(ParseValue<int32_t>(item));
   });
+  // The features open to the role, as their ids joined by commas.
+  words.probes["unlocked"] = [](Journey&, Text) {
+    std::string open;
+    for (const auto& row : config::ConfigureManager::CfgTable().TbUnlockBase().DataList()) {
+      if (game::UnlockManager::Instance().IsLock(row.Id)) continue;
+      open += fmt::format("{}{}", open.empty() ? "" : ",", row.Id);
+    }
+    return open;
+  };
   words.AddNumber("stored",
                   [](Journey& journey, Text text) { return CountFilesHolding(journey.Run().DataFolder(), text); });
 }

@@ -1,4 +1,5 @@
 // Starting and stopping the game and its server, and what surrounds them: roles, the clock, the screen.
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -164,7 +165,21 @@ void AddRunCommands(Vocabulary& words) {
     });
     journey.Run().Step(3);
   };
-  commands["skip"] = [](Journey& journey, const Outline& line) { Clock::Main().Step(line.WordAs<double>(1)); };
+  // `skip SECONDS`, or `skip until HH:MM`: on to the next time the device's clock shows that time of day.
+  commands["skip"] = [](Journey& journey, const Outline& line) {
+    if (line.Word(1) != "until") return Clock::Main().Step(line.WordAs<double>(1));
+    const std::string time(line.Word(2));
+    int hours = 0;
+    int minutes = 0;
+    if (std::sscanf(time.c_str(), "%d:%d", &hours, &minutes) != 2 || hours < 0 || hours > 23 || minutes < 0 ||
+        minutes > 59) {
+      throw Failure(fmt::format("\"{}\" is no time of day", time));
+    }
+    constexpr int64_t kDay = 86400;
+    const int64_t now = Clock::Main().LocalTicks() / Clock::kTicksPerSecond % kDay;
+    const int64_t wait = ((hours * 3600 + minutes * 60 - now) % kDay + kDay - 1) % kDay + 1;
+    Clock::Main().Step(static_cast<double>(wait));
+  };
   // The device's zone from now on, for the game and its server alike, with summer time as the stepped clock moves.
   commands["zone"] = [](Journey& journey, const Outline& line) {
     const std::string zone(line.Word(1));
