@@ -48,9 +48,9 @@ void MeasureStartUp() {
   const Stopwatch stopwatch;
   platform::ServerProcess server(data.Path() / "server");
   // In the order that the game takes.
+  engine::Window window({.offscreen = true});
   engine::Texture::DecodeFilesAhead(true);
   app::Application game({.dataFolder = data.Path()});
-  engine::Window window({.offscreen = true});
   game.UseServer(server.WaitUntilReady());
   for (std::optional<Vec2> button; !LoginIsUsable(button);) {
     constexpr double kGiveUpMilliseconds = 60'000;

@@ -70,10 +70,10 @@ int Play(const Arguments& arguments) {
     options.server.reset();
   }
 
-  // The server gets ready, and the start scene's pictures decode, while the window opens.
+  // The server gets ready while the window opens; a missing display is told before anything else.
+  engine::Window window(arguments.window);
   engine::Texture::DecodeFilesAhead(true);
   app::Application application(options);
-  engine::Window window(arguments.window);
   if (ownServer) application.UseServer(ownServer->WaitUntilReady());
   engine::AudioOutput::Instance().Open();
   RunFrames(application.GetWorld(), window);
