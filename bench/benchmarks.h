@@ -33,6 +33,8 @@ void MeasureMailBox();
 void MeasureChat();
 // The same for the boss's damage rank over 1,000 players.
 void MeasureBossRank();
+// The slowest drawn frame of a ten-pull's reveal.
+void MeasureReveal();
 // A player's worst ping, and the server's peak memory, while others attack the server.
 void MeasureAttack();
 

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
       {"attack", bench::MeasureAttack},      {"drawing", bench::MeasureDrawing},  {"horde", bench::MeasureHorde},
       {"mass-kill", bench::MeasureMassKill}, {"memory", bench::MeasureMemory},    {"start-up", bench::MeasureStartUp},
       {"ui-heads", bench::MeasureUIHeads},   {"mail-box", bench::MeasureMailBox}, {"chat", bench::MeasureChat},
-      {"boss-rank", bench::MeasureBossRank},
+      {"boss-rank", bench::MeasureBossRank}, {"reveal", bench::MeasureReveal},
   };
 
   std::string chosen;

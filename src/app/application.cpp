@@ -55,12 +55,15 @@ void Application::Start(const LaunchOptions& options) {
   for (const std::string_view address : kVitalTemplates) assets.Require<engine::Template>(address);
   m_world->LoadScene(*assets.Require<engine::Template>(kStartScene));
 
-  if (!options.server) return;
+  if (options.server) UseServer(*options.server);
+}
+
+void Application::UseServer(const platform::ServerAddress& server) {
   LoaderInfo& info = LoaderInfo::Current();
-  info.m_loginIp = info.m_publicVersionHost = info.m_lanVersionHost = options.server->host;
-  info.m_loginPort = options.server->loginPort;
-  info.m_routerPort = options.server->routerPort;
-  info.m_versionPort = options.server->httpPort;
+  info.m_loginIp = info.m_publicVersionHost = info.m_lanVersionHost = server.host;
+  info.m_loginPort = server.loginPort;
+  info.m_routerPort = server.routerPort;
+  info.m_versionPort = server.httpPort;
 }
 
 void Application::Fail(std::string_view reason) {

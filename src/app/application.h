@@ -32,6 +32,10 @@ class Application {
   // Saves, and leaves nothing behind: another run can follow in the same process.
   ~Application();
 
+  // Points the launcher at these servers, as LaunchOptions::server does; before the first frame, so that a server that
+  // is still starting can be waited for while the start scene loads.
+  void UseServer(const platform::ServerAddress& server);
+
   // Ends the run over something that the game cannot start without.
   static void Fail(std::string_view reason);
 

@@ -13,6 +13,7 @@
 #include "engine/base/text.h"
 #include "engine/device/device.h"
 #include "engine/render/display/window.h"
+#include "engine/render/texture.h"
 #include "platform/desktop/server_process.h"
 
 using namespace emberwick;
@@ -64,13 +65,16 @@ int Play(const Arguments& arguments) {
   app::LaunchOptions options{.dataFolder = arguments.dataFolder, .server = arguments.server, .desktopKeyring = true};
   options.demo = arguments.demo;
   std::optional<platform::ServerProcess> ownServer;
-  if (arguments.server.host.empty() && !arguments.demo) ownServer.emplace(arguments.dataFolder / "server");
+  if (arguments.server.host.empty() && !arguments.demo) {
+    ownServer.emplace(arguments.dataFolder / "server");
+    options.server.reset();
+  }
 
-  // The server gets ready while the window opens.
+  // The server gets ready while the window opens; a missing display is told before anything else.
   engine::Window window(arguments.window);
-  if (ownServer) options.server = ownServer->WaitUntilReady();
-
+  engine::Texture::DecodeFilesAhead(true);
   app::Application application(options);
+  if (ownServer) application.UseServer(ownServer->WaitUntilReady());
   engine::AudioOutput::Instance().Open();
   RunFrames(application.GetWorld(), window);
   return application.HasFailed() ? 1 : 0;

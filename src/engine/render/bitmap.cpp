@@ -52,7 +52,17 @@ Bitmap Bitmap::Shrunk(int factor) const {
   return small;
 }
 
+void MultiplyAlpha(std::span<uint8_t> rgba) {
+  for (size_t pixel = 0; pixel + 3 < rgba.size(); pixel += 4) {
+    const int alpha = rgba[pixel + 3];
+    if (alpha == 255) continue;
+    for (size_t c = pixel; c < pixel + 3; ++c) rgba[c] = static_cast<uint8_t>((rgba[c] * alpha + 127) / 255);
+  }
+}
+
 std::optional<Bitmap> LoadBitmap(const std::filesystem::path& file) {
+  // Pictures decode on several threads at once, and the decoder sets itself up on first use.
+  [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
   const SurfacePtr loaded = Own(IMG_Load(file.c_str()));
   if (!loaded) return std::nullopt;
   const SurfacePtr rgba = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));

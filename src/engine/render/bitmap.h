@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace emberwick::engine {
@@ -38,6 +39,8 @@ struct Bitmap {
   size_t Offset(int x, int y) const { return (static_cast<size_t>(y) * width + x) * BytesPerPixel(format); }
 };
 
+// Multiplies each RGBA pixel's colour by its alpha, as the graphics card holds pictures.
+void MultiplyAlpha(std::span<uint8_t> rgba);
 // Decodes a picture file to RGBA; nothing when it cannot be read.
 std::optional<Bitmap> LoadBitmap(const std::filesystem::path& file);
 // Writes an RGBA bitmap, creating the folder; false when that fails.

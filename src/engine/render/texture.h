@@ -1,8 +1,10 @@
-// Pictures for drawing. None touches the graphics card, or its file, before it is first drawn.
+// Pictures for drawing. None touches the graphics card before it is first drawn.
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 
@@ -14,8 +16,11 @@ class GpuResource;
 class Texture {
  public:
   static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
-  // A picture file of known size, with mip-maps; it is decoded when first drawn.
+  // A picture file of known size, with mip-maps; it is decoded when first drawn, or ahead, as below.
   static std::shared_ptr<Texture> FromFile(std::filesystem::path file, int width, int height);
+  // From now on a picture file decodes away from the frame loop as soon as its texture is made, so that the first frame
+  // to draw it only hands its pixels to the card. For a program that draws: until then the picture waits, in memory.
+  static void DecodeFilesAhead(bool ahead);
   // Something for a camera to draw into (see Camera::SetTarget).
   static std::shared_ptr<Texture> RenderTarget(int width, int height);
 
@@ -30,10 +35,15 @@ class Texture {
 
   Texture(int width, int height) : m_width(width), m_height(height) {}
 
+  // The picture and its smaller levels, colours multiplied by alpha; none when the file cannot be read.
+  static std::vector<Bitmap> DecodeFile(const std::filesystem::path& file);
+
   int m_width;
   int m_height;
   Bitmap m_bitmap;
   std::filesystem::path m_file;
+  // What DecodeFile gives, for the first upload.
+  mutable std::future<std::vector<Bitmap>> m_decoding;
   // The rows written since the last upload: [top, bottom).
   mutable int m_dirtyTop = 0;
   mutable int m_dirtyBottom = 0;

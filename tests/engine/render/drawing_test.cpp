@@ -1,3 +1,4 @@
+#include "engine/base/files.h"
 #include "engine/render/batch2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/display/screen.h"
@@ -85,6 +86,41 @@ TEST_F(DrawingTest, TexturesAndShadingsShareADrawCallAndLaterWritesShow) {
   EXPECT_EQ(PixelAt(35, 35), kBlue);
   EXPECT_EQ(window.DrawCalls(), 1);
 }
+
+// Half-transparent red over blue, at full size and shrunk far: the smaller levels, which a file's picture brings from
+// its decoding, blend as the picture does. A strip one pixel high has no smaller level, and must not draw black.
+// Decoded on the spot and ahead alike.
+class PictureFileTest : public DrawingTest, public testing::WithParamInterface<bool> {
+ protected:
+  PictureFileTest() { Texture::DecodeFilesAhead(GetParam()); }
+  ~PictureFileTest() override { Texture::DecodeFilesAhead(false); }
+};
+
+TEST_P(PictureFileTest, BlendsAlikeAtEverySizeItIsDrawnAt) {
+  const files::TemporaryFolder folder;
+  AddCamera("background=#0000FF");
+  std::vector<TexturePtr> pictures;
+  for (const auto& [width, height] : {std::pair{64, 64}, std::pair{64, 1}}) {
+    Bitmap picture(width, height);
+    for (size_t pixel = 0; pixel < picture.pixels.size(); pixel += 4) picture.pixels[pixel] = 255;
+    for (size_t pixel = 3; pixel < picture.pixels.size(); pixel += 4) picture.pixels[pixel] = 128;
+    const auto file = folder.Path() / fmt::format("{}x{}.png", width, height);
+    ASSERT_TRUE(SavePng(picture, file));
+    pictures.push_back(Texture::FromFile(file, width, height));
+  }
+  AddSquare(0, 0, 20, {}, {pictures[0].get()});
+  AddSquare(0, 30, 32, {}, {pictures[0].get()});
+  AddSquare(0, 20, 22, {}, {pictures[1].get()});
+  for (const auto& [x, y] : {std::pair{10, 10}, std::pair{31, 31}, std::pair{21, 21}}) {
+    SCOPED_TRACE(fmt::format("at {},{}", x, y));
+    const uint32_t pixel = PixelAt(x, y);
+    EXPECT_NEAR(pixel >> 16, 128, 3);
+    EXPECT_EQ(pixel >> 8 & 0xFF, 0u);
+    EXPECT_NEAR(pixel & 0xFF, 127, 3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheSpotAndAhead, PictureFileTest, testing::Bool());
 
 TEST_F(DrawingTest, AStackedCameraShowsAnotherCamerasTextureTheRightWayUp) {
   const TexturePtr target = Texture::RenderTarget(40, 40);

@@ -8,7 +8,6 @@ namespace emberwick::engine {
 namespace {
 
 constexpr GLsizei kSamples = 4;  // The least that OpenGL ES 3.0 promises.
-constexpr GLint kLastMipLevel = 3;
 
 void AttachStorage(const GlObject& buffer, GLenum attachment, GLenum format, int samples, int width, int height) {
   glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
@@ -19,10 +18,7 @@ void AttachStorage(const GlObject& buffer, GLenum attachment, GLenum format, int
 void UploadRows(const Bitmap& bitmap, int top, int bottom) {
   const bool rgba = bitmap.format == PixelFormat::Rgba;
   std::vector<uint8_t> rows(bitmap.At(0, top), bitmap.At(0, bottom));
-  for (uint8_t *pixel = rows.data(), *end = pixel + rows.size(); rgba && pixel != end; pixel += 4) {
-    if (pixel[3] == 255) continue;
-    for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>((pixel[c] * pixel[3] + 127) / 255);
-  }
+  if (rgba) MultiplyAlpha(rows);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                   rows.data());
@@ -37,6 +33,18 @@ void Upload(const Bitmap& bitmap) {
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
   }
+}
+
+// Levels whose alpha is already multiplied in, as a file's picture decodes.
+void UploadLevels(const std::vector<Bitmap>& levels) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (size_t level = 0; level < levels.size(); ++level) {
+    const Bitmap& bitmap = levels[level];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+  if (levels.size() > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 }  // namespace
@@ -71,12 +79,14 @@ void GpuTexture::Allocate(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (!texture.m_file.empty()) {
-    const std::optional<Bitmap> decoded = LoadBitmap(texture.m_file);
-    if (!decoded) console::Error("Cannot read the picture " + texture.m_file.string());
-    Upload(decoded ? *decoded : Bitmap(1, 1));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Decoded ahead, or else now; also again when the card has lost the texture.
+    std::vector<Bitmap> levels =
+        texture.m_decoding.valid() ? texture.m_decoding.get() : Texture::DecodeFile(texture.m_file);
+    if (levels.empty()) {
+      console::Error("Cannot read the picture " + texture.m_file.string());
+      levels.emplace_back(1, 1);
+    }
+    UploadLevels(levels);
   } else if (texture.m_bitmap.pixels.empty()) {
     Upload(Bitmap(texture.Width(), texture.Height()));
   } else {
