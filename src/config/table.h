@@ -50,7 +50,7 @@ class Table : public TableBase {
     IndexRows();
   }
   explicit Table(std::vector<Record> rows) : m_rows(std::move(rows)) { IndexRows(); }
-  Table(Table&&) = default;
+  Table(Table&&) noexcept = default;
 
   // The rows in file order.
   std::span<const Record> DataList() const { return m_dataList; }

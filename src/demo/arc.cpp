@@ -71,7 +71,7 @@ void Chest::Open() {
 }
 
 void ChestRoot::OnStarted() {
-  if (!_cam) _cam = engine::Camera::Main();
+  if (!viewCamera) viewCamera = engine::Camera::Main();
 }
 
 void ChestRoot::OnFrame() {
@@ -82,7 +82,7 @@ void ChestRoot::OnFrame() {
     m_flightTime = m_flightTime >= m_flying.time ? -1 : m_flightTime + Speed * Clock::Main().DeltaTime();
   }
 
-  engine::Camera* camera = _cam.Get();
+  engine::Camera* camera = viewCamera.Get();
   engine::Node* fire = fireObj.Get();
   if (!camera || !fire) return;
   const engine::ViewRay ray = camera->ScreenPointToRay(engine::Input::Instance().PointerPosition());
@@ -97,7 +97,8 @@ void ChestRoot::OnFrame() {
                            m_target.y, m_target.z, distance, rise));
   m_launch = LaunchTo({distance, rise}, gravity);
   m_direction = distance <= kLeastDistance ? Vec3(0, 0, 0) : ground / distance;
-  if (engine::LineDrawer* line = _Line.Get()) line->SetPoints(ArcPath(m_launch, start, m_direction, gravity, _Step));
+  if (engine::LineDrawer* line = arcLine.Get())
+    line->SetPoints(ArcPath(m_launch, start, m_direction, gravity, arcStep));
 
   if (engine::Input::Instance().WasKeyPressed(engine::Key::Space)) {
     m_flying = m_launch;
@@ -116,7 +117,7 @@ void OpenArc(engine::World& world) {
   ball->SetPosition(fire->Position());
   auto* root = ball->AddComponent<ChestRoot>();
   root->fireObj = fire;
-  root->_Line = line;
+  root->arcLine = line;
 
   engine::Node* chest =
       &Add(stage, "Chest pos=5,0,2\n  +MeshRenderer\n    box at=0,0.35,0 size=1.2,0.7,0.8 color=#A06030 bevel=0.05");

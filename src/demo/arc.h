@@ -46,10 +46,10 @@ class Chest final : public engine::Component {
 class ChestRoot final : public engine::Component {
  public:
   Handle<engine::Node> fireObj;
-  Handle<engine::LineDrawer> _Line;
-  float _Step = 0.05f;
+  Handle<engine::LineDrawer> arcLine;
+  float arcStep = 0.05f;
   float Speed = 1;
-  Handle<engine::Camera> _cam;
+  Handle<engine::Camera> viewCamera;
 
   // Where the pointer last met the ground, and whether it has.
   bool HasTarget() const { return m_hasTarget; }

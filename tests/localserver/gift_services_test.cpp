@@ -1,12 +1,10 @@
 // The first gifts and the special gifts through the sandbox store: the order of their answers, what they grant, and
 // what a role keeps.
-#include "engine/base/files.h"
-#include "localserver/game_host.h"
+#include "localserver/one_role_host.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/gifts.h"
 #include "protocol/live/main_levels.h"
 #include "simserver/levels/level_mgr.h"
-#include "simserver/small_content.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -28,50 +26,12 @@ live::C2S_SpecialGiftBuy BuySpecial(int32_t giftId) {
   return request;
 }
 
-class GiftServicesTest : public testing::Test {
+class GiftServicesTest : public OneRoleHost {
  protected:
   GiftServicesTest() : GiftServicesTest(PayOrders::Settle) {}
-  explicit GiftServicesTest(PayOrders orders) {
-    clock.StartStepping(kNoonOf1January);
-    host.emplace(Content(), clock,
-                 ServerSettings{.dataFolder = folder.Path(),
-                                .seed = 1,
-                                .passwordStrength = simserver::PasswordStrength::ForTests,
-                                .payOrders = orders});
-    Reload();
+  explicit GiftServicesTest(PayOrders orders) : OneRoleHost(kNoonOf1January, orders) {
     host->services.Enter(play->player);
     play->player.TakeOutbox();
-  }
-
-  // Saves the role and loads it again from its file, as a restart would.
-  void Reload() {
-    if (play) host->players.SavePlayer(play->player);
-    simserver::SRolePlayer* player = roleId ? host->players.GetPlayerFromDB(roleId)
-                                            : host->players.GetPlayerFromDB(host->players.CreatePlayer(7).Id());
-    roleId = player->Id();
-    play.emplace(*player, *host);
-  }
-
-  template <class Request>
-  int32_t Apply(const Request& request, protocol::Message* reply = nullptr) {
-    return host->services.rules.Apply(*play, protocol::kOpcodeOf<Request>, request, reply);
-  }
-
-  auto Take() { return play->player.TakeOutbox(); }
-
-  // The class names of what was pushed since the last call, and the pushes of one class among them.
-  std::vector<std::string_view> Pushed() {
-    std::vector<std::string_view> names;
-    for (const auto& message : Take()) names.push_back(protocol::TypeOf(*message).name);
-    return names;
-  }
-  template <class Push>
-  std::vector<Push> PushesOf() {
-    std::vector<Push> found;
-    for (const auto& message : Take()) {
-      if (const auto* push = dynamic_cast<const Push*>(message.get())) found.push_back(*push);
-    }
-    return found;
   }
 
   int32_t OfferedFirstGift() {
@@ -97,12 +57,6 @@ class GiftServicesTest : public testing::Test {
     live::S2C_GetChapterReward reply;
     ASSERT_EQ(Apply(request, &reply), 0);
   }
-
-  files::TemporaryFolder folder;
-  Clock clock;
-  std::optional<GameHost> host;
-  int64_t roleId = 0;
-  std::optional<Play> play;
 };
 
 TEST_F(GiftServicesTest, TheFirstGiftsAreOfferedInTheirChainAndNothingAfterTheLast) {

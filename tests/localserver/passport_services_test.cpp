@@ -3,14 +3,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/base/files.h"
-#include "localserver/game_host.h"
-#include "localserver/outbox.h"
+#include "localserver/one_role_host.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/gifts.h"
 #include "protocol/live/passport.h"
 #include "protocol/live/shops.h"
-#include "simserver/small_content.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -51,46 +48,20 @@ std::vector<std::pair<int32_t, int32_t>> Statuses(const Entries& entries) {
 }
 
 // One named role of the small game on the host's services, reached without a connection.
-class PassportServicesTest : public testing::Test {
+class PassportServicesTest : public OneRoleHost {
  protected:
-  explicit PassportServicesTest(PayOrders orders = PayOrders::Settle) {
-    clock.StartStepping(kNoon);
-    host.emplace(Content(), clock,
-                 ServerSettings{.dataFolder = folder.Path(),
-                                .seed = 1,
-                                .passwordStrength = simserver::PasswordStrength::ForTests,
-                                .payOrders = orders});
-    simserver::SRolePlayer& player = *host->players.GetPlayerFromDB(host->players.CreatePlayer(7).Id());
-    player.CreateTime("ash");
-    roleId = player.Id();
+  explicit PassportServicesTest(PayOrders orders = PayOrders::Settle) : OneRoleHost(kNoon, orders) {
+    play->player.CreateTime("ash");
     Restart();
   }
 
   // Saves the role, loads it again from its file as a restart would, and enters the game.
   void Restart() {
-    if (play) host->players.SavePlayer(play->player);
-    play.emplace(*host->players.GetPlayerFromDB(roleId), *host);
+    Reload();
     host->services.Enter(play->player);
   }
 
-  template <class Request>
-  int32_t Apply(const Request& request, protocol::Message* reply = nullptr) {
-    return ApplyRule(*host, *play, request, reply);
-  }
-
-  std::vector<std::string_view> Pushed() { return PushedNames(play->player); }
-  template <class Push>
-  std::vector<Push> PushesOf() {
-    return localserver::PushesOf<Push>(play->player);
-  }
-
   int64_t Held(int32_t itemId) { return play->player.GetItemNumber(itemId); }
-
-  files::TemporaryFolder folder;
-  Clock clock;
-  std::optional<GameHost> host;
-  int64_t roleId = 0;
-  std::optional<Play> play;
 };
 
 TEST_F(PassportServicesTest, CherishGiftsAreListedAtEntryAndTakenInTheirChainOnce) {

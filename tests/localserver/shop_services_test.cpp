@@ -1,11 +1,8 @@
 // Gem packs through the sandbox store, the monthly recharge total, and the live daily shop of each role.
-#include "engine/base/files.h"
-#include "localserver/game_host.h"
-#include "localserver/outbox.h"
+#include "localserver/one_role_host.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/role.h"
 #include "protocol/live/shops.h"
-#include "simserver/small_content.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -29,45 +26,12 @@ live::C2S_DailyLimitShopBuyItem BuyOffer(int32_t shopId) {
 }
 
 // The host's services for one role of the small game, reached without a connection, from noon on 1 January.
-class ShopServicesTest : public testing::Test {
+class ShopServicesTest : public OneRoleHost {
  protected:
-  explicit ShopServicesTest(PayOrders orders = PayOrders::Settle) {
-    clock.StartStepping(kMidnightOf1January + kDay / 2);
-    host.emplace(Content(), clock,
-                 ServerSettings{.dataFolder = folder.Path(),
-                                .seed = 1,
-                                .passwordStrength = simserver::PasswordStrength::ForTests,
-                                .payOrders = orders});
-    Reload();
-  }
-
-  // Saves the role and loads it again from its file, as a restart would.
-  void Reload() {
-    if (play) host->players.SavePlayer(play->player);
-    simserver::SRolePlayer* player = roleId ? host->players.GetPlayerFromDB(roleId)
-                                            : host->players.GetPlayerFromDB(host->players.CreatePlayer(7).Id());
-    roleId = player->Id();
-    play.emplace(*player, *host);
-  }
-
-  template <class Request>
-  int32_t Apply(const Request& request, protocol::Message* reply = nullptr) {
-    return ApplyRule(*host, *play, request, reply);
-  }
-
-  std::vector<std::string_view> Pushed() { return PushedNames(play->player); }
-  template <class Push>
-  std::vector<Push> PushesOf() {
-    return localserver::PushesOf<Push>(play->player);
-  }
+  explicit ShopServicesTest(PayOrders orders = PayOrders::Settle)
+      : OneRoleHost(kMidnightOf1January + kDay / 2, orders) {}
 
   int64_t Gems() { return play->player.GetItemNumber(kGems); }
-
-  files::TemporaryFolder folder;
-  Clock clock;
-  std::optional<GameHost> host;
-  int64_t roleId = 0;
-  std::optional<Play> play;
 };
 
 TEST_F(ShopServicesTest, APackPaysItsBonusOnceAndThePushesComeInTheirOrder) {

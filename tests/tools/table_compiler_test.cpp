@@ -121,6 +121,9 @@ TEST(TableCompiler, DungeonsNeedTheirScreensTicketsAndLadders) {
       {"daily_copy_map_tower_level.rows", "1 Rewards=7,1"},
   });
   const std::vector<std::string> problems = Printed(compiled.problems);
+  const char* const weakerLevel =
+      "daily_copy_map_na_level.rows:5: row 5, AttributeMultiplier: a level's monsters may be no weaker than "
+      "those of the level below";
   for (const char* expected : {
            "daily_copy_map_base.rows:1: row 1001, Id: constant 1018 must name ticket 91030001 first",
            "daily_copy_map_base.rows:2: row 1002, OpenUi: this dungeon's screen is UIDailyCopyMapBossPanel",
@@ -128,8 +131,7 @@ TEST(TableCompiler, DungeonsNeedTheirScreensTicketsAndLadders) {
            "daily_copy_map_base.rows:2: row 1002, Ticket: a day must refill at least one ticket",
            "daily_copy_map_base.rows:2: row 1002, Id: TbItemBase has no row 91030002",
            "daily_copy_map_base.rows:3: row 1003, Id: its ladder needs at least 5 levels, and has 1",
-           "daily_copy_map_na_level.rows:5: row 5, AttributeMultiplier: a level's monsters may be no weaker than "
-           "those of the level below",
+           weakerLevel,
            "daily_copy_map_na_level.rows:6: row 6, Rewards: a level must pay something",
        }) {
     EXPECT_THAT(problems, Contains(expected));

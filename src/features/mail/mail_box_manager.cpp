@@ -46,7 +46,7 @@ std::string ParseLocalizedContent(const std::string& content) {
     if (end == std::string::npos) break;
     start = end + kSeparator.size();
   }
-  const std::string text = framework::LocalizationManager::Instance().GetValue(parts.front());
+  std::string text = framework::LocalizationManager::Instance().GetValue(parts.front());
   if (parts.size() == 1) return text;
   const std::vector<FormatArgument> arguments(parts.begin() + 1, parts.end());
   return FormatList(text, arguments);

@@ -7,19 +7,21 @@ namespace {
 
 using Json = nlohmann::json;
 
+template <class T>
+struct Stored {
+  using type = T;
+};
+template <class T>
+struct Stored<std::optional<T>> {
+  using type = T;
+};
+
 // A key that is absent or null leaves the field as it is; a value of another type makes the whole reply unreadable.
 template <class T>
 void Take(const Json& object, const char* key, T& field) {
   const auto found = object.find(key);
   if (found == object.end() || found->is_null()) return;
-  field = found->get<T>();
-}
-
-template <class T>
-void Take(const Json& object, const char* key, std::optional<T>& field) {
-  const auto found = object.find(key);
-  if (found == object.end() || found->is_null()) return;
-  field = found->get<T>();
+  field = found->get<typename Stored<T>::type>();
 }
 
 const Json* Object(const Json& object, const char* key) {
@@ -206,24 +208,25 @@ InitResponse Read(const Json& json) {
   return WithObjectResult<InitResponse>(json, ReadInit);
 }
 
-template <>
-ProductListResponse Read(const Json& json) {
-  ProductListResponse reply;
+// Replies whose result is a list, read entry by entry.
+template <class Record, class Entry>
+Record ReadList(const Json& json, Entry (*readEntry)(const Json&)) {
+  Record reply;
   ReadBase(json, reply);
   if (const auto result = json.find("result"); result != json.end() && !result->is_null()) {
-    for (const Json& product : result->get_ref<const Json::array_t&>()) reply.Result.push_back(ReadProduct(product));
+    for (const Json& entry : result->get_ref<const Json::array_t&>()) reply.Result.push_back(readEntry(entry));
   }
   return reply;
 }
 
 template <>
+ProductListResponse Read(const Json& json) {
+  return ReadList<ProductListResponse>(json, ReadProduct);
+}
+
+template <>
 FeedbackResponse Read(const Json& json) {
-  FeedbackResponse reply;
-  ReadBase(json, reply);
-  if (const auto result = json.find("result"); result != json.end() && !result->is_null()) {
-    for (const Json& entry : result->get_ref<const Json::array_t&>()) reply.Result.push_back(ReadFeedback(entry));
-  }
-  return reply;
+  return ReadList<FeedbackResponse>(json, ReadFeedback);
 }
 
 template <>

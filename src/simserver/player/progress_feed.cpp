@@ -10,7 +10,7 @@ void ProgressFeed::Subscribe(Listener listener) {
 }
 
 void ProgressFeed::Report(SRolePlayer& player, ProgressEvent event) {
-  m_waiting.emplace_back(&player, std::move(event));
+  m_waiting.emplace_back(&player, event);
   if (m_isTelling) return;
   m_isTelling = true;
   try {

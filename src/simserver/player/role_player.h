@@ -83,7 +83,7 @@ class SRolePlayer {
   DBLiveData& LiveData() { return m_kept.Live; }
 
   // Tells the services that count what the role achieves.
-  void Report(ProgressEvent event) { m_context.progress.Report(*this, std::move(event)); }
+  void Report(ProgressEvent event) { m_context.progress.Report(*this, event); }
 
   const std::string& Name() const { return m_roleData.Name; }
   void SetName(std::string name) { m_roleData.Name = std::move(name); }

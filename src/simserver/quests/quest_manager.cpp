@@ -47,7 +47,7 @@ int64_t SQuestManager::NextQuestId() {
 void SQuestManager::Hold(SQuestBase quest) {
   m_questTargetDic[quest.TargetType].push_back(quest.CfgId);
   const int32_t cfgId = quest.CfgId;
-  m_questDic.try_emplace(cfgId, std::move(quest));
+  m_questDic.try_emplace(cfgId, quest);
 }
 
 void SQuestManager::LoadData(const DBQuestData& record) {

@@ -93,9 +93,9 @@ void CherishGiftManager::ClearData() {
 
 void CherishGiftManager::InitAllData(int64_t, std::vector<CherishGiftInfo> infos) {
   ClearData();
-  for (CherishGiftInfo& info : infos) {
+  for (const CherishGiftInfo& info : infos) {
     const int32_t id = info.CfgId;
-    if (!m_InfoDic.emplace(id, std::move(info)).second) continue;
+    if (!m_InfoDic.emplace(id, info).second) continue;
     m_List.push_back(id);
     reddotNameDic[id] = RedDotName(id);
   }

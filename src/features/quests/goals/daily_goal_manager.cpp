@@ -156,7 +156,9 @@ void DailyGoalManager::BuildData() {
     DailyGoalObject& set = ObjectOf(row.Type, false);
     auto reward = std::make_shared<DailyGoalRewardInfo>();
     reward->Init(&row);
-    set.AddRewardInfo(reward->CfgId, std::move(reward));
+    // Read before the call: the order in which its arguments are made is not fixed.
+    const int32_t cfgId = reward->CfgId;
+    set.AddRewardInfo(cfgId, std::move(reward));
     set.MaxPoint = std::max(set.MaxPoint, row.Need);
   }
 }
