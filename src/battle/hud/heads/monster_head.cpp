@@ -22,6 +22,10 @@ void MonsterHead::UpdateHp() {
   m_flash.Restart();
 }
 
+void MonsterHead::OnStart() {
+  if (!m_infoRoot || m_infoRoot->IsActiveSelf()) UpdateHp();
+}
+
 void MonsterHead::SetActiveHp(bool active) { framework::UIViewBase::SetActive(m_infoRoot, active); }
 
 // Numbers that are in the air together keep apart, so that each can be read.
