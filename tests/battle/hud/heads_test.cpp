@@ -270,6 +270,24 @@ TEST_F(HeadsTest, NumbersFromAMonsterAmongTheTeamFloatClearOfTheTeamsMarks) {
   EXPECT_GE(mostShown, 3u);
 }
 
+TEST_F(HeadsTest, EachMonsterBringsOneNumberSoTheFirstBlowOnACrowdMakesNone) {
+  StartFight();
+  std::vector<SceneMonster*> crowd;
+  for (int i = 0; i < 5; ++i) crowd.push_back(&Spawn(2001, {static_cast<float>(i), 0, 15}));
+  run.Step(5);
+  EXPECT_EQ(NumberCount(), 5u);
+  for (MonsterHead* head : engine::World::Current().FindAll<MonsterHead>(true)) head->NormalDamage("7");
+  run.Step(1);
+  EXPECT_EQ(NumberCount(), 5u);
+
+  // One goes and another comes: no head brings more than the crowd can use.
+  run.StepSeconds(1.4);
+  Monsters().Del(crowd[0]->Info()->UniqueId);
+  Spawn(2001, {0, 0, 15});
+  run.Step(5);
+  EXPECT_EQ(NumberCount(), 5u);
+}
+
 TEST_F(HeadsTest, NumbersAreUsedAgainAndNoneOutlastsTheBattle) {
   StartFight();
   SceneMonster& monster = Spawn(2001, {0, 0, 15});
