@@ -73,8 +73,10 @@ int64_t PeriodEnd(int32_t type, int64_t localTicks, int utcOffsetSeconds) {
 }
 
 std::vector<int32_t> Types(const SRolePlayer& player) {
+  const auto& rows = player.Tables().TbDailyGoalBase().DataList();
   std::vector<int32_t> types;
-  for (const auto& row : player.Tables().TbDailyGoalBase().DataList()) types.push_back(row.Type);
+  types.reserve(rows.size());
+  for (const auto& row : rows) types.push_back(row.Type);
   std::ranges::sort(types);
   types.erase(std::ranges::unique(types).begin(), types.end());
   return types;

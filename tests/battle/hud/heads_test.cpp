@@ -109,6 +109,24 @@ TEST_F(HeadsTest, HeadsInACrowdClimbApartWhileTheBarsOfMonstersStayOnTheirUnits)
   EXPECT_EQ(screenRect(*monsterHeads[0], "InfoRoot"), screenRect(*monsterHeads[1], "InfoRoot"));
 }
 
+TEST_F(HeadsTest, AMonsterFirstHitByAKillingBlowKeepsItsBarHidden) {
+  StartFight();
+  const Vec3 lair = Leader().GetPos() + Vec3(0, 0, 8);
+  SceneMonster& hurt = Spawn(2001, lair);
+  SceneMonster& killed = Spawn(2001, lair + Vec3(2, 0, 0));
+  run.Step(2);
+  hurt.SetHp(hurt.GetHp() / 2);
+  killed.SetHp(0);
+  run.Step(2);
+  const auto headOf = [](const SceneMonster& monster) -> const MonsterHead& {
+    const auto heads = engine::World::Current().FindAll<MonsterHead>(true);
+    return **std::ranges::find(heads, &monster, [](const MonsterHead* head) { return head->Owner(); });
+  };
+  EXPECT_TRUE(headOf(hurt).GetNode()->FindByName("InfoRoot")->IsActiveSelf());
+  EXPECT_NEAR(Fill(headOf(hurt), "Hp"), 0.5, 0.01);
+  EXPECT_FALSE(headOf(killed).GetNode()->FindByName("InfoRoot")->IsActiveSelf());
+}
+
 TEST_F(HeadsTest, AHeadWhoseUnitStandsAtTheEdgeOfTheScreenStaysWholeOnItOrWhollyOff) {
   StartFight();
   drive::AddHero(1002);
@@ -250,6 +268,24 @@ TEST_F(HeadsTest, NumbersFromAMonsterAmongTheTeamFloatClearOfTheTeamsMarks) {
     }
   }
   EXPECT_GE(mostShown, 3u);
+}
+
+TEST_F(HeadsTest, EachMonsterBringsOneNumberSoTheFirstBlowOnACrowdMakesNone) {
+  StartFight();
+  std::vector<SceneMonster*> crowd;
+  for (int i = 0; i < 5; ++i) crowd.push_back(&Spawn(2001, {static_cast<float>(i), 0, 15}));
+  run.Step(5);
+  EXPECT_EQ(NumberCount(), 5u);
+  for (MonsterHead* head : engine::World::Current().FindAll<MonsterHead>(true)) head->NormalDamage("7");
+  run.Step(1);
+  EXPECT_EQ(NumberCount(), 5u);
+
+  // One goes and another comes: no head brings more than the crowd can use.
+  run.StepSeconds(1.4);
+  Monsters().Del(crowd[0]->Info()->UniqueId);
+  Spawn(2001, {0, 0, 15});
+  run.Step(5);
+  EXPECT_EQ(NumberCount(), 5u);
 }
 
 TEST_F(HeadsTest, NumbersAreUsedAgainAndNoneOutlastsTheBattle) {

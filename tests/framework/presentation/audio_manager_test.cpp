@@ -46,6 +46,7 @@ TEST_F(AudioManagerTest, SoundPlayersAreParkedAndReusedAtTheVolumeOfTheirStart) 
   audio.PlaySFX("");
   audio.PlaySFX("hit");
   audio.SetSFXVolume(0);
+  Frames();
   audio.PlaySFX("hit");
   Frames(30);
   EXPECT_THAT(Playing(), testing::ElementsAre(testing::Property(&AudioSource::Volume, 1),
@@ -59,6 +60,19 @@ TEST_F(AudioManagerTest, SoundPlayersAreParkedAndReusedAtTheVolumeOfTheirStart) 
   EXPECT_EQ(Playing()[0]->Volume(), 0);
   EXPECT_EQ(Playing()[0]->Group()->path, "Master/Effects");
   EXPECT_EQ(world.NodeCount(), nodes);
+}
+
+TEST_F(AudioManagerTest, ASoundStartedManyTimesInOneFramePlaysOnce) {
+  Frames();
+  const size_t nodes = world.NodeCount();
+  for (int i = 0; i < 300; ++i) audio.PlaySFX("hit");
+  audio.PlaySFX("city");
+  Frames();
+  EXPECT_EQ(Playing().size(), 2u);
+  EXPECT_EQ(world.NodeCount(), nodes + 2);
+  audio.PlaySFX("hit");
+  Frames();
+  EXPECT_EQ(Playing().size(), 3u);
 }
 
 TEST_F(AudioManagerTest, AMissingMixerIsReportedAndStartUpGoesOn) {

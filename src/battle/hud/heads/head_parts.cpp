@@ -62,6 +62,11 @@ const std::vector<Place>& Places() {
 std::array<uint32_t, kRows> PlacesInside(std::span<const Rect> boxes) {
   std::array<uint32_t, kRows> inside{};
   for (const Rect& box : boxes) {
+    // Most boxes lie wholly off the grid, such as the marks of a team that stands far away.
+    if (box.max.x <= ColumnShift(0) || box.min.x >= ColumnShift(kColumns - 1) || box.max.y <= RowShift(0) ||
+        box.min.y >= RowShift(kRows - 1)) {
+      continue;
+    }
     uint32_t columns = 0;
     for (int column = 0; column < kColumns; ++column) {
       if (const float x = ColumnShift(column); x > box.min.x && x < box.max.x) columns |= 1u << column;
@@ -76,11 +81,7 @@ std::array<uint32_t, kRows> PlacesInside(std::span<const Rect> boxes) {
 }  // namespace
 
 void HeadPartBase::Launch(engine::Node& owner, const std::string& text, std::span<const HeadPartBase* const> others) {
-  if (!IsLoaded()) {
-    const auto asset = framework::ResourceMgr::Instance().LoadAssetSync<engine::Template>(m_style.assetName);
-    if (!asset) return;
-    Init(asset->Instantiate(&owner));
-  }
+  if (!Load(owner)) return;
   if (!text.empty()) SetText(m_label, text);
   const int stray = framework::RandomHelper::RandomNumber(-m_style.scatter, m_style.scatter + 1);
   const Vec2 start = m_style.start + Vec2(stray, 0);
@@ -161,6 +162,22 @@ void HeadPartBase::Finish() {
   FinishCallback();
 }
 
+bool HeadPartBase::Load(engine::Node& parent) {
+  if (IsLoaded()) return true;
+  const auto asset = framework::ResourceMgr::Instance().LoadAssetSync<engine::Template>(m_style.assetName);
+  if (!asset) return false;
+  Init(asset->Instantiate(&parent));
+  return true;
+}
+
+bool HeadPartBase::Prepare() {
+  if (IsLoaded()) return true;
+  auto* cache = framework::UIRootInstance::Instance().HudCacheCanvas();
+  if (!cache || !Load(*cache->GetNode())) return false;
+  SetActive(m_label, false);
+  return true;
+}
+
 void HeadPartBase::Reset() {
   if (IsLoaded()) Root()->SetParent(framework::UIRootInstance::Instance().HudCacheCanvas()->GetNode());
   FinishCallback = {};
@@ -173,6 +190,7 @@ void HeadPartBase::Dispose() {
 }
 
 void HeadPartPool::DisposeObject() {
+  m_heads = 0;
   for (const auto& [kind, stack] : std::exchange(m_pool, {})) {
     for (const Owned<HeadPartBase>& part : stack) part->Dispose();
   }

@@ -16,6 +16,8 @@ class HeadPartBase : public framework::UIViewBase {
   // Hangs the part under `owner`, shows `text` unless it is empty, and lets it rise and fade from the place nearest its
   // start whose way up keeps clear of the `others` that can still be seen. Its template is loaded at the first use.
   void Launch(engine::Node& owner, const std::string& text, std::span<const HeadPartBase* const> others);
+  // Loads the template out of sight, its text hidden as after a flight. False when it cannot be loaded.
+  bool Prepare();
   // What the text still covers on its way up, in the space of its owner: none once it has faded.
   Rect Flight() const;
   // Parks the part out of sight. An animation under way runs on, and tells nobody of its end.
@@ -38,6 +40,8 @@ class HeadPartBase : public framework::UIViewBase {
 
  private:
   void OnInit() override { m_label = FindComponent<engine::Text>("Text"); }
+  // Loads the template under `parent` at the first call.
+  bool Load(engine::Node& parent);
   // Half the size of what the text covers at the height of its punch, with half the gap that numbers keep.
   Vec2 HalfReach() const;
   // From a start at `place`, as far as `risen` already, for a text of that half reach.
@@ -81,11 +85,24 @@ class HeadPartPool : public framework::Singleton<HeadPartPool> {
     part->Reset();
     m_pool[typeid(T)].push_back(std::move(part));
   }
+  // Each head that is made brings a loaded T to the pool, up to one for each head there is, so that the first blow on
+  // a crowd finds its numbers made already. `Leave` when the head goes.
+  template <class T>
+  void Enter() {
+    std::vector<Owned<HeadPartBase>>& stack = m_pool[typeid(T)];
+    if (stack.size() >= ++m_heads) return;
+    Owned<HeadPartBase> part = MakeOwned<T>();
+    if (part->Prepare()) stack.push_back(std::move(part));
+  }
+  void Leave() {
+    if (m_heads > 0) --m_heads;
+  }
   // Destroys every parked part.
   void DisposeObject();
 
  private:
   std::unordered_map<std::type_index, std::vector<Owned<HeadPartBase>>> m_pool;
+  size_t m_heads = 0;
 };
 
 }  // namespace emberwick::battle

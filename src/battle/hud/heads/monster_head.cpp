@@ -14,12 +14,17 @@ void MonsterHead::OnAwake() {
   m_bar.Bind(*GetNode(), TrailingBar::Style::Plain);
   m_flash.Bind(*GetNode());
   m_infoRoot = Widget("InfoRoot");
+  HeadPartPool::Instance().Enter<NormalDamageHeadPart>();
 }
 
 void MonsterHead::UpdateHp() {
   m_bar.Show(HpFraction());
   Head::UpdateHp();
   m_flash.Restart();
+}
+
+void MonsterHead::OnStart() {
+  if (!m_infoRoot || m_infoRoot->IsActiveSelf()) UpdateHp();
 }
 
 void MonsterHead::SetActiveHp(bool active) { framework::UIViewBase::SetActive(m_infoRoot, active); }
@@ -43,6 +48,7 @@ void MonsterHead::NormalDamage(const std::string& text) { Float<NormalDamageHead
 void MonsterHead::Miss() { Float<MissShowHeadPart>(); }
 
 void MonsterHead::OnRelease() {
+  HeadPartPool::Instance().Leave();
   // Parts under a head that is being destroyed go with it.
   for (Owned<HeadPartBase>& part : std::exchange(m_partsInFlight, {})) {
     if (!IsBeingDestroyed()) HeadPartPool::Instance().Push<HeadPartBase>(std::move(part));

@@ -25,7 +25,8 @@ class MonsterHead : public Head {
 
  protected:
   void OnAwake() override;
-  void OnStart() override { UpdateHp(); }
+  // A head first brought up by a killing blow keeps its bar hidden, and whatever shows the bar again fills it anew.
+  void OnStart() override;
 
  private:
   void OnUpdate(float deltaTime) override { m_bar.Update(deltaTime); }

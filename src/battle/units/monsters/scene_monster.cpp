@@ -156,9 +156,10 @@ void SceneMonster::SetHp(int64_t hp) {
   Info()->HP = hp;
   GetAttribute<LongAttribute>(EPropertyType::Hp)->SetBase(hp);
   if (m_head && m_headIsActive) {
-    m_head->SetActive(true);
-    // Death hides the bar within this call, so a killing blow does not bring it up.
+    // Death hides the bar within this call, so a killing blow does not bring it up. Hidden before the head comes up,
+    // the bar's widgets are not woken only to be put to sleep again.
     m_head->SetActiveHp(hp > 0);
+    m_head->SetActive(true);
     if (hp > 0) m_head->UpdateHp();
   }
   if (hp == 0) Dead();

@@ -1,5 +1,6 @@
 #include "framework/presentation/audio/audio_manager.h"
 
+#include "engine/base/clock.h"
 #include "framework/core/log/klog.h"
 
 namespace emberwick::framework {
@@ -46,6 +47,11 @@ void AudioManager::PlayMusic(const std::string& name, Node* parent) {
 
 void AudioManager::PlaySFX(const std::string& name, Node* go) {
   if (name.empty()) return;
+  const int64_t frame = Clock::Main().FrameCount();
+  if (const auto [started, isFirst] = m_sfxStartFrames.try_emplace(name, frame); !isFirst) {
+    if (started->second == frame) return;
+    started->second = frame;
+  }
   SFXPlayer* idle = TakeIdlePlayer(name);
   Start(idle ? *idle : *CreatePlayer<SFXPlayer>(), name, go, m_sfxVolume, kSoundGroup);
 }

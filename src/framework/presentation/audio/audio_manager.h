@@ -19,7 +19,8 @@ class AudioManager : public PersistentSingleton<AudioManager> {
 
   // The track that is current already is left alone.
   void PlayMusic(const std::string& name, engine::Node* parent = nullptr);
-  // An empty name is ignored. Under `go` the sound ends with that node.
+  // An empty name is ignored. Under `go` the sound ends with that node. A sound already started in this frame is not
+  // started again: the output would give the second one no voice, so it would only cost a player.
   void PlaySFX(const std::string& name, engine::Node* go = nullptr);
   // Parks the player for the next sound of its address.
   void StopSFX(SFXPlayer* sfxPlayer);
@@ -56,6 +57,7 @@ class AudioManager : public PersistentSingleton<AudioManager> {
   Handle<AudioPlayer> m_music;
   Handle<engine::Node> m_cacheObj;  // Inactive, so the players parked under it get no frames.
   std::unordered_map<std::string, std::deque<Handle<SFXPlayer>>> m_cache;
+  std::unordered_map<std::string, int64_t> m_sfxStartFrames;
 };
 
 }  // namespace emberwick::framework
