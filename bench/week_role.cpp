@@ -111,6 +111,7 @@ void PlayWeek(simserver::SRolePlayer& player) {
 }
 
 // The city, then each main screen in turn, opened from it with a tap, left open a while and left as a player would.
+// With a folder for their pictures, each screen is drawn there.
 void VisitScreens(drive::GameRun& run, const std::filesystem::path& shots) {
   constexpr double kOpenSeconds = 5;
   constexpr double kSettleSeconds = 2;
@@ -131,30 +132,31 @@ void VisitScreens(drive::GameRun& run, const std::filesystem::path& shots) {
   };
   if (!shown("UIMainPanel/RoleName")) throw drive::Failure("the city did not stand");
   run.StepSeconds(kSettleSeconds);
-  run.SaveScreenshot(shots / "city.png");
+  if (!shots.empty()) run.SaveScreenshot(shots / "city.png");
   drive::Finger finger(run);
   for (const Screen& screen : kScreens) {
     finger.Tap(screen.button);
     if (!shown(screen.panel)) throw drive::Failure(fmt::format("{} did not open", screen.panel));
     run.StepSeconds(kSettleSeconds);
-    run.SaveScreenshot(shots / fmt::format("{}.png", screen.panel));
+    if (!shots.empty()) run.SaveScreenshot(shots / fmt::format("{}.png", screen.panel));
     finger.Tap(screen.way_back);
     run.StepSeconds(kSettleSeconds);
   }
 }
 
-// A role that has played its first week, logged in on a game drawn offscreen, through its main screens.
-Peak VisitWeekRole() {
+// A role that has played its first week, logged in and led through its main screens: with no drawing, or drawn
+// offscreen with the software renderer.
+Peak VisitWeekRole(bool drawn) {
   drive::GameRun run;
   const std::string account(kAccount);
   run.PrepareRole(account, WeekRole());
   run.Server().WithRole(account, PlayWeek);
   run.Boot();
   run.LogIn(account);
-  // The screens' pictures go to EMBERWICK_BENCH_SHOTS when it is set, to look at.
+  // The drawn screens' pictures go to EMBERWICK_BENCH_SHOTS when it is set, to look at.
   const files::TemporaryFolder temporary;
   const char* shots = std::getenv("EMBERWICK_BENCH_SHOTS");
-  VisitScreens(run, shots ? std::filesystem::path(shots) : temporary.Path());
+  VisitScreens(run, !drawn ? std::filesystem::path() : shots ? std::filesystem::path(shots) : temporary.Path());
   return {PeakMegabytes()};
 }
 
@@ -166,10 +168,12 @@ Peak FightHorde() {
 
 }  // namespace
 
-// Each in a fresh process, so that neither peak hides the other. The local server shares the process, and is counted
-// too.
+// Each in a fresh process, so that no peak hides another. The local server shares the process, and is counted too.
+// The drawn figure also holds the software renderer: its compiler's code, its copies of the textures and its frame
+// buffers, which a phone keeps in its graphics driver.
 void MeasureMemory() {
-  Report("rss_mb", InFreshProcesses<Peak>(1, VisitWeekRole)[0].megabytes);
+  Report("rss_mb", InFreshProcesses<Peak>(1, [] { return VisitWeekRole(false); })[0].megabytes);
+  Report("rss_drawn_mb", InFreshProcesses<Peak>(1, [] { return VisitWeekRole(true); })[0].megabytes);
   Report("rss_horde_mb", InFreshProcesses<Peak>(1, FightHorde)[0].megabytes);
 }
 

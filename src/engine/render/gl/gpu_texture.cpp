@@ -16,27 +16,50 @@ void AttachStorage(const GlObject& buffer, GLenum attachment, GLenum format, int
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
-void UploadRows(const Bitmap& bitmap, int top, int bottom) {
-  const bool rgba = bitmap.format == PixelFormat::Rgba;
-  std::vector<uint8_t> rows(bitmap.At(0, top), bitmap.At(0, bottom));
-  for (uint8_t *pixel = rows.data(), *end = pixel + rows.size(); rgba && pixel != end; pixel += 4) {
+void Premultiply(uint8_t* pixel, const uint8_t* end) {
+  for (; pixel != end; pixel += 4) {
     if (pixel[3] == 255) continue;
     for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>((pixel[c] * pixel[3] + 127) / 255);
   }
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-                  rows.data());
 }
 
-void Upload(const Bitmap& bitmap) {
+// Rows whose alpha is already multiplied in, or that have none.
+void SendRows(const Bitmap& bitmap, int top, int bottom, const uint8_t* rows) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top,
+                  bitmap.format == PixelFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, rows);
+}
+
+// The bitmap stays as it is; only colour rows are copied, to multiply their alpha in.
+void UploadRows(const Bitmap& bitmap, int top, int bottom) {
+  if (bitmap.format != PixelFormat::Rgba) return SendRows(bitmap, top, bottom, bitmap.At(0, top));
+  std::vector<uint8_t> rows(bitmap.At(0, top), bitmap.At(0, bottom));
+  Premultiply(rows.data(), rows.data() + rows.size());
+  SendRows(bitmap, top, bottom, rows.data());
+}
+
+void Reserve(const Bitmap& bitmap) {
   const bool rgba = bitmap.format == PixelFormat::Rgba;
   glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, bitmap.width, bitmap.height, 0, rgba ? GL_RGBA : GL_RED,
                GL_UNSIGNED_BYTE, nullptr);
-  UploadRows(bitmap, 0, bitmap.height);
   if (rgba) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
   }
+}
+
+void Upload(const Bitmap& bitmap) {
+  Reserve(bitmap);
+  UploadRows(bitmap, 0, bitmap.height);
+}
+
+// A decoded picture is thrown away afterwards, so its alpha is multiplied in where it lies: a large atlas is never
+// held three times over (decoded, multiplied and in the texture) at once.
+void UploadDecoded(Bitmap bitmap) {
+  Reserve(bitmap);
+  if (bitmap.format == PixelFormat::Rgba)
+    Premultiply(bitmap.pixels.data(), bitmap.pixels.data() + bitmap.pixels.size());
+  SendRows(bitmap, 0, bitmap.height, bitmap.pixels.data());
 }
 
 }  // namespace
@@ -71,9 +94,9 @@ void GpuTexture::Allocate(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (!texture.m_file.empty()) {
-    const std::optional<Bitmap> decoded = LoadBitmap(texture.m_file);
+    std::optional<Bitmap> decoded = LoadBitmap(texture.m_file);
     if (!decoded) console::Error("Cannot read the picture " + texture.m_file.string());
-    Upload(decoded ? *decoded : Bitmap(1, 1));
+    UploadDecoded(decoded ? std::move(*decoded) : Bitmap(1, 1));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glGenerateMipmap(GL_TEXTURE_2D);
