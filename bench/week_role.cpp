@@ -118,7 +118,7 @@ void VisitScreens(drive::GameRun& run, const std::filesystem::path& shots) {
   struct Screen {
     std::string_view button;
     std::string_view panel;
-    std::string_view way_back;
+    std::string_view wayBack;
   };
   constexpr std::array<Screen, 5> kScreens{{
       {"UIMainPanel/HeroCard", "UIHeroListPanel", "UIMainPanel/MainCity"},
@@ -139,7 +139,7 @@ void VisitScreens(drive::GameRun& run, const std::filesystem::path& shots) {
     if (!shown(screen.panel)) throw drive::Failure(fmt::format("{} did not open", screen.panel));
     run.StepSeconds(kSettleSeconds);
     if (!shots.empty()) run.SaveScreenshot(shots / fmt::format("{}.png", screen.panel));
-    finger.Tap(screen.way_back);
+    finger.Tap(screen.wayBack);
     run.StepSeconds(kSettleSeconds);
   }
 }
