@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <vector>
 
 #include "bench/bare_crowd.h"
@@ -83,14 +81,6 @@ void MeasureDrawing() {
     window.Present();
   }
   Report("drawn_frame_ms", stopwatch.Milliseconds() / kDrawnFrames);
-}
-
-// The local server shares the process, and is counted too.
-void MeasureMemory() {
-  HordeBattle(1000).MeanFrame(kWarmUpFrames + kFrames);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  Report("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
 }
 
 }  // namespace emberwick::bench
