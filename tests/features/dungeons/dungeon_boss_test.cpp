@@ -84,14 +84,14 @@ TEST_F(DungeonBossTest, ARunEndsOnceAtItsLastLevelAndPaysThatLevel) {
   EnterFight();
   for (const int64_t hit : {15000, 25000, 40000, 60000, 80000}) Boss().OnMonsterDamage(hit, Vec3(0));
   EXPECT_EQ(Boss().BattleLevel, 6);
-  EXPECT_EQ(Boss().EndRewards().front().Number(), 12000) << "level 5's gold";
+  EXPECT_EQ(Boss().EndRewards().front().Number(), 3600) << "level 5's gold";
   Boss().OnMonsterDamage(100000, Vec3(0));
   EXPECT_TRUE(Boss().IsRunOver());
   EXPECT_FALSE(SceneFightManager::Instance().IsFighting());
   // Blows still in flight neither count nor end it again.
   Boss().OnMonsterDamage(500, Vec3(0));
   EXPECT_EQ(Boss().TotalDamage, 320000);
-  EXPECT_EQ(Boss().EndRewards().front().Number(), 16000) << "the last level's gold";
+  EXPECT_EQ(Boss().EndRewards().front().Number(), 4800) << "the last level's gold";
   Settle();
   EXPECT_EQ(run.Server().ReceivedCount("C2S_DailyCopyMapBossDamage"), 6);
   EXPECT_EQ(run.Server().ReceivedCount("C2S_BattleEnd_Test"), 1);

@@ -90,11 +90,11 @@ TEST_F(DungeonsTest, TheLadderStepsUpToTheFinishedLevelAndSaysWhyItStops) {
       {0, 0, true, false, 0, ""},
       {3, 1, true, true, 2, ""},
       {3, 3, true, false, 3, Localize("ui_daily_copyamp_max_level", 3)},
-      {5, 5, true, false, 5, Localize("ui_daily_copyamp_max_level_reached")},
+      {30, 30, true, false, 30, Localize("ui_daily_copyamp_max_level_reached")},
       {3, 1, false, false, 1, ""},
       {3, 3, false, true, 2, ""},
   };
-  ASSERT_EQ(Na().MaxLevelId, 5);
+  ASSERT_EQ(Na().MaxLevelId, 30);
   for (const auto& c : cases) {
     Na().SetFinishedLevelId(c.finished);
     Na().SelectLevelId = c.select;

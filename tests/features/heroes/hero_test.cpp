@@ -1,4 +1,6 @@
 // A hero's arithmetic, and the manager against pushes that the local server would never send.
+#include "config/constant_ids.h"
+#include "config/generated/constants.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/hero_red_dots.h"
 #include "game/bag/package_manager.h"
@@ -125,6 +127,9 @@ TEST_F(HeroTest, GroupsGoByTheirPlaceInTheListAndAnEnteringHeroTakesTheFirstGap)
 TEST_F(HeroTest, AHeroWhoCanBeUnlockedSortsFirstAndTheLevelDotEndsAtItsBound) {
   auto& role = game::RolePlayerManager::Instance().RoleData();
   role.GoldMoney = role.HeroExp = 1'000'000;
+  // Wren's level-up dot ends at level 10, below the last level.
+  EditRow<config::TbConstDefine>(config::constant::kLevelUpRedDotLimits,
+                                 [](config::CfgConstDefine& row) { row.ValueListDic[kWren] = 10; });
   HeroManager& heroes = Load({Info(1, kBram, 10), Info(2, kWren, 11)});
   const config::CfgNeedItem shards = heroes.GetHeroByCfg(1012)->CfgHeroBase->NeedItem;
   game::RolePackage().AllItemInfo({Item::Create(ItemUid{1}, shards.Id, shards.Num, false)});
