@@ -24,6 +24,7 @@ constexpr std::string_view kLoginButton = "UILoginPanel/LoginBtn";
 // Where the publisher signs the player in, its button takes the form's place; its sealed token lets the player in
 // again.
 constexpr std::string_view kSdkLoginButton = "UILoginPanel/SDKLoginBtn";
+constexpr std::string_view kPublisherForm = "UILumiPanel/Login";
 constexpr double kPatienceSeconds = 20;
 
 bool IsPlaying() { return app::GameStateMachine::Instance().IsIn(app::GameStateEnum::Game_Play); }
@@ -75,7 +76,7 @@ void Fill(Finger& finger, const std::string& path, const std::string& text) {
 }
 
 void SignInToPublisher(const std::string& user, GameRun& run, Finger& finger) {
-  if (user.empty() || !run.StepUntil([] { return FindWidget("UILumiPanel/Login") != nullptr; }, 2)) return;
+  if (user.empty() || !run.StepUntil([] { return FindWidget(kPublisherForm) != nullptr; }, 2)) return;
   Fill(finger, "UILumiPanel/UserNameLogin", user);
   Fill(finger, "UILumiPanel/PasswordLogin", std::string(GameRun::kPassword));
   finger.Tap("UILumiPanel/LoginButton");
@@ -87,8 +88,11 @@ void LogInAgain(const Mishap& mishap, const std::string& publisherUser, GameRun&
   // The publisher's sign-in says nothing of a server it cannot reach, so its button is pressed once the server is back.
   const bool isPublisher = LoginButton() == kSdkLoginButton;
   if (isPublisher && mishap.kind == Kind::Kill) run.StartServer();
-  finger.Press(finger.Aim(LoginButton()));
-  finger.Release();
+  // Its sign-out may have shown its own form already.
+  if (!isPublisher || !FindWidget(kPublisherForm)) {
+    finger.Press(finger.Aim(LoginButton()));
+    finger.Release();
+  }
   if (isPublisher) SignInToPublisher(publisherUser, run, finger);
   if (mishap.kind == Kind::Kill && !isPublisher) {
     finger.Aim(kDialogButton);
@@ -104,7 +108,7 @@ void LogInAgain(const Mishap& mishap, const std::string& publisherUser, GameRun&
     finger.Tap(kDialogButton);
     run.StepSeconds(1);
   }
-  if (!IsPlaying() && !FindWidget("UILumiPanel/Login")) finger.Tap(LoginButton());
+  if (!IsPlaying() && !FindWidget(kPublisherForm)) finger.Tap(LoginButton());
   if (!run.StepUntil([] { return IsPlaying() && !app::ChangeMap::Running(); }, kPatienceSeconds)) {
     throw Failure("the player did not get back into the game");
   }
