@@ -204,6 +204,7 @@ void GameRun::CloseNotice() {
 }
 
 constexpr std::string_view kCannotConnect = "Couldn't connect to server";
+constexpr std::string_view kTimedOut = "Request timeout";
 
 void GameRun::CheckConsole() {
   std::string unexpected;
@@ -212,8 +213,10 @@ void GameRun::CheckConsole() {
     m_logged.push_back(text);
     if (channel != console::Channel::Error) continue;
     const auto allows = [&text = text](const std::string& allowed) { return text.find(allowed) != text.npos; };
-    // A request to a server that is down cannot connect; the game has told the player that the server is gone.
-    const bool isServerDown = !m_server && text.find(kCannotConnect) != text.npos;
+    // A request to a server that is down cannot connect, and one to a server that has fallen silent times out; the game
+    // has told the player that the server is gone.
+    const bool isServerDown = (!m_server && text.find(kCannotConnect) != text.npos) ||
+                              ((!m_server || m_serverFrozen) && text.find(kTimedOut) != text.npos);
     if (!isServerDown && std::ranges::none_of(m_allowedErrors, allows)) unexpected += "\n  " + text;
     m_errors.push_back(std::move(text));
   }

@@ -25,6 +25,7 @@ constexpr std::string_view kLoginButton = "UILoginPanel/LoginBtn";
 // again.
 constexpr std::string_view kSdkLoginButton = "UILoginPanel/SDKLoginBtn";
 constexpr std::string_view kPublisherForm = "UILumiPanel/Login";
+constexpr std::string_view kPublisherNoticeButton = "UILumiPanel/AntiOkBtn";
 constexpr double kPatienceSeconds = 20;
 
 bool IsPlaying() { return app::GameStateMachine::Instance().IsIn(app::GameStateEnum::Game_Play); }
@@ -88,6 +89,8 @@ void LogInAgain(const Mishap& mishap, const std::string& publisherUser, GameRun&
   // The publisher's sign-in says nothing of a server it cannot reach, so its button is pressed once the server is back.
   const bool isPublisher = LoginButton() == kSdkLoginButton;
   if (isPublisher && mishap.kind == Kind::Kill) run.StartServer();
+  // A notice of the minors' play time may still stand from the last login.
+  if (isPublisher && FindWidget(kPublisherNoticeButton)) finger.Tap(kPublisherNoticeButton);
   // Its sign-out may have shown its own form already.
   if (!isPublisher || !FindWidget(kPublisherForm)) {
     finger.Press(finger.Aim(LoginButton()));
