@@ -203,6 +203,9 @@ void GameRun::CloseNotice() {
   if (notice && notice->IsShow()) panels->HidePanel("UIAnnouncementPanel");
 }
 
+constexpr std::string_view kCannotConnect = "Couldn't connect to server";
+constexpr std::string_view kTimedOut = "Request timeout";
+
 void GameRun::CheckConsole() {
   std::string unexpected;
   for (auto& [channel, text] : m_console.Take()) {
@@ -210,7 +213,11 @@ void GameRun::CheckConsole() {
     m_logged.push_back(text);
     if (channel != console::Channel::Error) continue;
     const auto allows = [&text = text](const std::string& allowed) { return text.find(allowed) != text.npos; };
-    if (std::ranges::none_of(m_allowedErrors, allows)) unexpected += "\n  " + text;
+    // A request to a server that is down cannot connect, and one to a server that has fallen silent times out; the game
+    // has told the player that the server is gone.
+    const bool isServerDown = (!m_server && text.find(kCannotConnect) != text.npos) ||
+                              ((!m_server || m_serverFrozen) && text.find(kTimedOut) != text.npos);
+    if (!isServerDown && std::ranges::none_of(m_allowedErrors, allows)) unexpected += "\n  " + text;
     m_errors.push_back(std::move(text));
   }
   if (!unexpected.empty()) throw Failure("the game logged an error:" + unexpected);

@@ -11,6 +11,7 @@
 #include "engine/base/text.h"
 #include "engine/scene/world.h"
 #include "game/net/client_scene.h"
+#include "platform/publisher/lumi.h"
 
 namespace emberwick::drive {
 namespace {
@@ -20,6 +21,11 @@ using Kind = Mishap::Kind;
 constexpr std::string_view kNames[] = {"cut", "kill", "silence", "maintenance"};
 constexpr std::string_view kDialogButton = "UICommonHint/CenterBtn";
 constexpr std::string_view kLoginButton = "UILoginPanel/LoginBtn";
+// Where the publisher signs the player in, its button takes the form's place; its sealed token lets the player in
+// again.
+constexpr std::string_view kSdkLoginButton = "UILoginPanel/SDKLoginBtn";
+constexpr std::string_view kPublisherForm = "UILumiPanel/Login";
+constexpr std::string_view kPublisherNoticeButton = "UILumiPanel/AntiOkBtn";
 constexpr double kPatienceSeconds = 20;
 
 bool IsPlaying() { return app::GameStateMachine::Instance().IsIn(app::GameStateEnum::Game_Play); }
@@ -45,19 +51,56 @@ void CheckNothingIsLeft(GameRun& run) {
   std::vector<std::string> left = OpenPanels();
   std::erase(left, "TipsPanel");
   std::erase(left, "UILoginPanel");
+  // The publisher's views stand over every screen, the login screen too.
+  std::erase(left, "UILumiPanel");
   for (const auto* unit : engine::World::Current().FindAll<battle::SceneObjectBase>()) {
     left.push_back(unit->GetNode()->Path());
   }
   if (!left.empty()) throw Failure("the logout left " + Join(left, ", "));
 }
 
-void LogInAgain(const Mishap& mishap, GameRun& run, Finger& finger) {
-  finger.Press(finger.Aim(kLoginButton));
-  finger.Release();
-  if (mishap.kind == Kind::Kill) {
+// The name that the publisher has signed in, if any: the game's logout signs it out too, and the player signs in again
+// by name, with the password that the drive gives every account.
+std::string PublisherUser() {
+  const auto& auth = platform::publisher::Lumi::Instance().Auth;
+  return auth && auth->User ? auth->User->UserName : std::string();
+}
+
+void Fill(Finger& finger, const std::string& path, const std::string& text) {
+  finger.Tap(path);
+  finger.PressKey(engine::Key::End);
+  const engine::Node* field = FindWidget(path);
+  for (size_t left = Utf16Length(field ? TextOf(*field).value_or("") : ""); left > 0; --left) {
+    finger.PressKey(engine::Key::Backspace);
+  }
+  finger.Type(text);
+}
+
+void SignInToPublisher(const std::string& user, GameRun& run, Finger& finger) {
+  if (user.empty() || !run.StepUntil([] { return FindWidget(kPublisherForm) != nullptr; }, 2)) return;
+  Fill(finger, "UILumiPanel/UserNameLogin", user);
+  Fill(finger, "UILumiPanel/PasswordLogin", std::string(GameRun::kPassword));
+  finger.Tap("UILumiPanel/LoginButton");
+}
+
+std::string_view LoginButton() { return FindWidget(kSdkLoginButton) ? kSdkLoginButton : kLoginButton; }
+
+void LogInAgain(const Mishap& mishap, const std::string& publisherUser, GameRun& run, Finger& finger) {
+  // The publisher's sign-in says nothing of a server it cannot reach, so its button is pressed once the server is back.
+  const bool isPublisher = LoginButton() == kSdkLoginButton;
+  if (isPublisher && mishap.kind == Kind::Kill) run.StartServer();
+  // A notice of the minors' play time may still stand from the last login.
+  if (isPublisher && FindWidget(kPublisherNoticeButton)) finger.Tap(kPublisherNoticeButton);
+  // Its sign-out may have shown its own form already.
+  if (!isPublisher || !FindWidget(kPublisherForm)) {
+    finger.Press(finger.Aim(LoginButton()));
+    finger.Release();
+  }
+  if (isPublisher) SignInToPublisher(publisherUser, run, finger);
+  if (mishap.kind == Kind::Kill && !isPublisher) {
     finger.Aim(kDialogButton);
     run.StartServer();
-  } else if (mishap.relapseFrames) {
+  } else if (mishap.relapseFrames && !isPublisher) {
     run.Step(*mishap.relapseFrames);
     run.KillServer();
     run.StartServer();
@@ -68,7 +111,7 @@ void LogInAgain(const Mishap& mishap, GameRun& run, Finger& finger) {
     finger.Tap(kDialogButton);
     run.StepSeconds(1);
   }
-  if (!IsPlaying()) finger.Tap(kLoginButton);
+  if (!IsPlaying() && !FindWidget(kPublisherForm)) finger.Tap(LoginButton());
   if (!run.StepUntil([] { return IsPlaying() && !app::ChangeMap::Running(); }, kPatienceSeconds)) {
     throw Failure("the player did not get back into the game");
   }
@@ -82,6 +125,7 @@ std::optional<Kind> Mishap::KindNamed(std::string_view name) {
 }
 
 void LiveThrough(const Mishap& mishap, GameRun& run, Finger& finger, const std::function<void()>& meanwhile) {
+  const std::string publisherUser = PublisherUser();
   Cause(mishap.kind, run);
   // The server's last answers arrive in this frame.
   run.Step();
@@ -99,7 +143,7 @@ void LiveThrough(const Mishap& mishap, GameRun& run, Finger& finger, const std::
   if (IsPlaying()) throw Failure("the dialog did not lead to the login screen");
   CheckNothingIsLeft(run);
 
-  LogInAgain(mishap, run, finger);
+  LogInAgain(mishap, publisherUser, run, finger);
   if (const std::string lost = Changes(confirmed, Belongings()); !lost.empty()) throw Failure("the role lost:" + lost);
 }
 

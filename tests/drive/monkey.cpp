@@ -72,8 +72,10 @@ std::string_view BattleKind() {
 void Monkey::Play(double seconds, double mishapsPerHour) {
   const auto nextMishap = [&] { return Now() + m_random.Value() * 2 * 3600 / mishapsPerHour; };
   double mishapAt = mishapsPerHour > 0 ? nextMishap() : INFINITY;
-  m_movedOnAt = m_foughtAt = Now();
   CheckPurchases();
+  // What the run starts on is seen before the first tap, which may close it.
+  LookAround();
+  m_movedOnAt = m_foughtAt = Now();
   for (const double end = Now() + seconds; Now() < end;) {
     Act();
     // A mishap waits for something to happen: that is when it hurts, and it must not free a monkey that is stuck.
@@ -82,6 +84,7 @@ void Monkey::Play(double seconds, double mishapsPerHour) {
       mishapAt = nextMishap();
     }
     Pause();
+    if (m_random.Value() < 0.1f) NoteInnerPanels();
     TakeShots();
     // A guide level has neither a timer nor an exit.
     if (Now() - m_movedOnAt > kBoredSeconds) m_isEarnest = true;
@@ -90,6 +93,22 @@ void Monkey::Play(double seconds, double mishapsPerHour) {
   // What the last taps bought has been answered.
   m_run.StepSeconds(1);
   CheckPurchases();
+}
+
+// A panel made of pages loads each page from a template of its own, as it is first turned to.
+void Monkey::NoteInnerPanels() {
+  std::vector<const engine::Node*> open;
+  for (const std::string& panel : m_panels) {
+    if (const framework::IUIPanel* shown = framework::UIMgr::Instance().FindPanel(panel)) {
+      std::ranges::copy(shown->GetNode()->Children(), std::back_inserter(open));
+    }
+  }
+  for (size_t next = 0; next < open.size(); ++next) {
+    const engine::Node* node = open[next];
+    if (!node->IsActiveInHierarchy()) continue;
+    if (node->Name().ends_with("Panel")) m_templates.insert(node->Name());
+    std::ranges::copy(node->Children(), std::back_inserter(open));
+  }
 }
 
 void Monkey::Act() {
@@ -204,6 +223,7 @@ bool Monkey::LookAround() {
   m_lastTapped.clear();
   m_scene = scene;
   m_panels = panels;
+  NoteInnerPanels();
   m_kills = kills;
   m_movedOnAt = Now();
   return true;

@@ -45,6 +45,7 @@ class Monkey {
 
   // True when the scene, the open panels or the score have changed.
   bool LookAround();
+  void NoteInnerPanels();
   void SufferMishap();
   // Throws Failure when the recharge total that the role was last told of differs from the one it had when the monkey
   // first met it, plus what the store has settled for it since, or when the store has settled an order twice.
