@@ -35,6 +35,8 @@ void MeasureChat();
 void MeasureBossRank();
 // The slowest drawn frame of a ten-pull's reveal.
 void MeasureReveal();
+// The slowest drawn frame of the busiest of the city's screens while it opens and runs for a second.
+void MeasureBusiestScreen();
 // A player's worst ping, and the server's peak memory, while others attack the server.
 void MeasureAttack();
 

@@ -51,6 +51,15 @@ TexturePtr Texture::FromFile(std::filesystem::path file, int width, int height) 
 
 void Texture::DecodeFilesAhead(bool ahead) { decodingAhead = ahead; }
 
+std::vector<std::weak_ptr<Texture>>& Texture::WaitingUploads() {
+  static std::vector<std::weak_ptr<Texture>> waiting;
+  return waiting;
+}
+
+void Texture::UploadSoon(const TexturePtr& texture) {
+  if (texture && !texture->m_file.empty() && !texture->m_gpu) WaitingUploads().push_back(texture);
+}
+
 TexturePtr Texture::RenderTarget(int width, int height) {
   return TexturePtr(new Texture(std::max(width, 1), std::max(height, 1)));
 }

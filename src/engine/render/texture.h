@@ -21,6 +21,9 @@ class Texture {
   // From now on a picture file decodes away from the frame loop as soon as its texture is made, so that the first frame
   // to draw it only hands its pixels to the card. For a program that draws: until then the picture waits, in memory.
   static void DecodeFilesAhead(bool ahead);
+  // Asks for a picture file to reach the card in one of the next drawn frames, before anything draws it, so that a
+  // screen about to show it need not wait for it then. Frames take one such picture each, once it has decoded.
+  static void UploadSoon(const std::shared_ptr<Texture>& texture);
   // Something for a camera to draw into (see Camera::SetTarget).
   static std::shared_ptr<Texture> RenderTarget(int width, int height);
 
@@ -34,6 +37,9 @@ class Texture {
   friend class GpuTexture;
 
   Texture(int width, int height) : m_width(width), m_height(height) {}
+
+  // What UploadSoon asked for and no frame has taken yet; a texture dropped meanwhile is skipped.
+  static std::vector<std::weak_ptr<Texture>>& WaitingUploads();
 
   // The picture and its smaller levels, colours multiplied by alpha; none when the file cannot be read.
   static std::vector<Bitmap> DecodeFile(const std::filesystem::path& file);

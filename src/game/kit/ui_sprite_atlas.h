@@ -21,6 +21,7 @@ struct UISpriteAtlas {
   static constexpr char HeroInfoAtlas[] = "UIHeroInfoAtlas";
   static constexpr char HeroSelectAtlas[] = "UIHeroSelectAtlas";
   static constexpr char UIHeroMainAtlas[] = "UIHeroMainAtlas";
+  static constexpr char HeroShowAtlas[] = "UIHeroShowAtlas";
   static constexpr char CommonAtlas[] = "UICommonAtlas";
   static constexpr char BuffAtlas[] = "UIBuffAtlas";
   static constexpr char TreasureBoxAtlas[] = "UIChestBoxAtlas";

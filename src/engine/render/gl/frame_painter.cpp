@@ -33,6 +33,7 @@ void AddShadowsAndHalos(const View& view, Batch2D& batch) {
 }  // namespace
 
 int FramePainter::Paint(bool smooth) {
+  GpuTexture::UploadOneWaiting();
   if (!m_screen || m_screen->Width() != Screen::Width() || m_screen->Height() != Screen::Height()) {
     m_screen = Texture::RenderTarget(Screen::Width(), Screen::Height());
   }

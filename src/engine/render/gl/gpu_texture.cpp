@@ -1,5 +1,7 @@
 #include "engine/render/gl/gpu_texture.h"
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "engine/base/console.h"
@@ -109,6 +111,24 @@ GpuTexture& GpuTexture::Bind(const Texture& texture) {
   }
   texture.m_dirtyTop = texture.m_dirtyBottom = 0;
   return *gpu;
+}
+
+void GpuTexture::UploadOneWaiting() {
+  std::vector<std::weak_ptr<Texture>>& waiting = Texture::WaitingUploads();
+  std::erase_if(waiting, [](const std::weak_ptr<Texture>& entry) {
+    const TexturePtr texture = entry.lock();
+    return !texture || texture->m_gpu;
+  });
+  // Not decoding ahead, a picture decodes here, as it would when first drawn.
+  const auto ready = std::ranges::find_if(waiting, [](const std::weak_ptr<Texture>& entry) {
+    const auto& decoding = entry.lock()->m_decoding;
+    return !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  if (ready == waiting.end()) return;
+  const TexturePtr texture = ready->lock();
+  waiting.erase(ready);
+  Bind(*texture);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 Framebuffer& GpuTexture::FramebufferOf(const Texture& target, bool smooth) {

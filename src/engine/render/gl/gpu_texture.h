@@ -34,6 +34,8 @@ class GpuTexture : public GpuResource {
   // Binds the texture to the active unit, first uploading whatever the card lacks.
   static GpuTexture& Bind(const Texture& texture);
   static Framebuffer& FramebufferOf(const Texture& target, bool smooth);
+  // Uploads the first picture that Texture::UploadSoon asked for and that has finished decoding, if any.
+  static void UploadOneWaiting();
 
  private:
   static void Allocate(const Texture& texture);

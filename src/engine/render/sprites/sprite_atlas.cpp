@@ -10,6 +10,7 @@ AssetPtr<SpriteAtlas> SpriteAtlas::Decode(AssetFile& file) {
     const auto pageSize = page.Get<Vec2>("size");
     const TexturePtr texture =
         Texture::FromFile(file.path.parent_path() / page.Word(0), ToInt(pageSize.x), ToInt(pageSize.y));
+    atlas->m_pages.push_back(texture);
     for (const Outline& line : page.children) {
       const auto corner = line.Get<Vec2>("at");
       const auto size = line.Get<Vec2>("size");

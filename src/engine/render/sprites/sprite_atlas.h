@@ -18,8 +18,10 @@ class SpriteAtlas {
   // Null when the atlas has no such sprite.
   SpritePtr GetSprite(std::string_view name) const;
   std::vector<std::string> SpriteNames() const;
+  const std::vector<TexturePtr>& Pages() const { return m_pages; }
 
  private:
+  std::vector<TexturePtr> m_pages;
   std::map<std::string, SpritePtr, std::less<>> m_sprites;
 };
 

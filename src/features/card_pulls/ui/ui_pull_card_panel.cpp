@@ -289,6 +289,9 @@ void UIPullCardPanelView::OnShow() {
   Refresh();
   m_starEffect.Play("Effect_UI_DrawcardStar", GetObject("ShuiJing"));
   m_role.CreateRoleEffects();
+  using game::UISpriteAtlas;
+  m_revealAtlases =
+      LoadAtlasesAhead({UISpriteAtlas::UIHeroMainAtlas, UISpriteAtlas::HeroShowAtlas, UISpriteAtlas::CommonAtlas});
 }
 
 void UIPullCardPanelView::OnHide() {
@@ -297,6 +300,7 @@ void UIPullCardPanelView::OnHide() {
   m_starEffect.Remove();
   if (m_openView->IsShow()) m_openView->Hide();
   m_role.RemoveRoleEffects();
+  m_revealAtlases.clear();
 }
 
 void UIPullCardPanelView::OnDispose() {

@@ -114,6 +114,8 @@ class UIPullCardPanelView : public framework::UIPanelView {
   int32_t m_tipsTurn = 0;
   framework::UIEffectSlot m_starEffect;
   SummonerFigure m_role;
+  // What a pull's new heroes are shown with, held while the screen is open.
+  std::vector<engine::AssetPtr<engine::SpriteAtlas>> m_revealAtlases;
   game::ScreenLife m_life;
 };
 

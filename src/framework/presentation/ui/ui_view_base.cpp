@@ -89,6 +89,18 @@ SpritePtr UIViewBase::LoadSprite(std::string_view atlasName, std::string_view sp
   return SpriteOf(ResourceMgr::Instance().LoadAssetSync<SpriteAtlas>(atlasName), atlasName, spriteName);
 }
 
+std::vector<engine::AssetPtr<SpriteAtlas>> UIViewBase::LoadAtlasesAhead(
+    std::initializer_list<std::string_view> atlasNames) {
+  std::vector<engine::AssetPtr<SpriteAtlas>> atlases;
+  for (const std::string_view name : atlasNames) {
+    auto atlas = ResourceMgr::Instance().LoadAssetSync<SpriteAtlas>(name);
+    if (!atlas) continue;
+    for (const engine::TexturePtr& page : atlas->Pages()) engine::Texture::UploadSoon(page);
+    atlases.push_back(std::move(atlas));
+  }
+  return atlases;
+}
+
 void UIViewBase::LoadSpriteASync(std::string atlasName, std::string spriteName, Delegate<void(SpritePtr)> handler) {
   const auto deliver = [=](engine::AssetPtr<SpriteAtlas> atlas) { handler(SpriteOf(atlas, atlasName, spriteName)); };
   ResourceMgr::Instance().LoadAsset<SpriteAtlas>(atlasName,

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <concepts>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/render/sprites/sprite.h"
+#include "engine/render/sprites/sprite_atlas.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
@@ -109,6 +111,10 @@ class UIViewBase : public Object {
   static void AddOnClick(MaybeNode target, Delegate<void(engine::Node*)> handler);
 
   static engine::SpritePtr LoadSprite(std::string_view atlasName, std::string_view spriteName);
+  // Loads atlases that a screen soon to open draws, and asks for their pictures to reach the card in the frames
+  // before, so that the screen opens without waiting for them. They stay on the card while the atlases are held.
+  static std::vector<engine::AssetPtr<engine::SpriteAtlas>> LoadAtlasesAhead(
+      std::initializer_list<std::string_view> atlasNames);
   static void LoadSpriteASync(std::string atlasName, std::string spriteName, Delegate<void(engine::SpritePtr)> handler);
   // Loads the sprite and shows it; an empty name shows nothing.
   static void SetSprite(Maybe<engine::Image> image, std::string_view atlasName, std::string_view spriteName);
