@@ -38,6 +38,8 @@ void SceneModelMgr::Attach(const engine::Template& model) {
 
 void SceneModelMgr::Release() {
   if (m_modelObj) m_modelObj->Destroy();
+  // A model still on its way was asked for by what is now gone: it is dropped when it comes, as a newer request's is.
+  ++m_lastRequest;
   SetListner(nullptr, {});
   m_isDispose = true;
 }
