@@ -239,6 +239,16 @@ TEST(TableCompiler, NamesTheFileRowAndFieldOfEachMistake) {
   }
 }
 
+// A feature that waits for a level the campaign does not have would stay shut for good.
+TEST(TableCompiler, AnUnlockWaitsOnlyForLevelsThatExist) {
+  const CompiledTables compiled =
+      CompileTables({{"item_base.rows", "7"},
+                     {"main_level.rows", "101 Chapter=1 LevelId=1"},
+                     {"unlock_base.rows", "1001 ConditionParams=3,101\n1002 ConditionParams=3,999"}});
+  EXPECT_THAT(Printed(compiled.problems),
+              ElementsAre("unlock_base.rows:2: row 1002, ConditionParams: TbMainLevel has no row 999"));
+}
+
 TEST(TextCompiler, WritesOneCsvLineForEachKeyAndFillsInEnglish) {
   const CompiledTexts compiled = CompileTexts(
       {{"a.text", "yes Yes 是 係 ko=예\n"}, {"b.text", "ask\n  \"Say \\\"{0}\\\",\\nplease\"\n  说{0} 說{0} ja={0}"}});

@@ -31,6 +31,7 @@ void CheckUnlocks(const TableRules& rules) {
       rules.Require(kind > kQuest || condition.size() > 1, row, kField, "expected kind,target");
       if (kind == kGuideLevel) rules.RequireRef<config::TbSceneGuideLevel>(target, row, kField);
       if (kind == kChapter) rules.RequireRef<config::TbCfgMainLevelChapter>(target, row, kField);
+      if (kind == kMainLevel) rules.RequireRef<config::TbMainLevel>(target, row, kField);
       if (kind == kQuest) rules.RequireRef<config::TbQuestBase>(target, row, kField);
     }
   }
