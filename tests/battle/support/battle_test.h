@@ -18,8 +18,12 @@ class BattleTest : public testing::Test {
  protected:
   static constexpr int32_t kLevel = 101;
 
-  BattleTest() {
-    run.PrepareRole("veteran", {.name = "Ashby", .pastGuides = true});
+  BattleTest() : BattleTest(localserver::RolePreset{}) {}
+  // A role with more behind it than the guides, such as the levels that open a feature.
+  explicit BattleTest(localserver::RolePreset preset) {
+    preset.name = "Ashby";
+    preset.pastGuides = true;
+    run.PrepareRole("veteran", preset);
     run.Boot();
     run.LogIn("veteran");
   }

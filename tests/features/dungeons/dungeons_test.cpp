@@ -26,7 +26,8 @@ constexpr int32_t kNaTicket = 91030001;
 
 class DungeonsTest : public battle::BattleTest, public Object {
  protected:
-  DungeonsTest() {
+  // The levels that open the three dungeons.
+  DungeonsTest() : BattleTest({.clearedLevels = {{1, 103}, {1, 106}, {2, 203}}}) {
     framework::GameEventController::Instance().AddEvent(
         framework::EGameEventEnum::MessageSystemTip,
         {this, [this](const std::string& tip, float) { m_tips.push_back(tip); }});
