@@ -25,7 +25,10 @@ constexpr std::string_view kLoginButton = "UILoginPanel/LoginBtn";
 // again.
 constexpr std::string_view kSdkLoginButton = "UILoginPanel/SDKLoginBtn";
 constexpr std::string_view kPublisherForm = "UILumiPanel/Login";
-constexpr std::string_view kPublisherNoticeButton = "UILumiPanel/AntiOkBtn";
+// A notice of the minors' play time, and the real-name check, may still stand from the last login: the game's logout
+// after a lost connection signs the publisher out without its form, which is what would close them.
+constexpr std::string_view kPublisherNotices[] = {"UILumiPanel/AntiOkBtn", "UILumiPanel/VerifyCloseBtn"};
+constexpr std::string_view kOutsideSignInButton = "UILumiPanel/GoogleSignInBtn";
 constexpr double kPatienceSeconds = 20;
 
 bool IsPlaying() { return app::GameStateMachine::Instance().IsIn(app::GameStateEnum::Game_Play); }
@@ -60,7 +63,7 @@ void CheckNothingIsLeft(GameRun& run) {
 }
 
 // The name that the publisher has signed in, if any: the game's logout signs it out too, and the player signs in again
-// by name, with the password that the drive gives every account.
+// the same way: by name, with the password that the drive gives every account, or with the outside account.
 std::string PublisherUser() {
   const auto& auth = platform::publisher::Lumi::Instance().Auth;
   return auth && auth->User ? auth->User->UserName : std::string();
@@ -76,8 +79,12 @@ void Fill(Finger& finger, const std::string& path, const std::string& text) {
   finger.Type(text);
 }
 
+// The local server names the account of an outside identity "g:" and the identity.
+bool IsOutsideAccount(const std::string& user) { return user.starts_with("g:"); }
+
 void SignInToPublisher(const std::string& user, GameRun& run, Finger& finger) {
   if (user.empty() || !run.StepUntil([] { return FindWidget(kPublisherForm) != nullptr; }, 2)) return;
+  if (IsOutsideAccount(user)) return finger.Tap(kOutsideSignInButton);
   Fill(finger, "UILumiPanel/UserNameLogin", user);
   Fill(finger, "UILumiPanel/PasswordLogin", std::string(GameRun::kPassword));
   finger.Tap("UILumiPanel/LoginButton");
@@ -89,8 +96,9 @@ void LogInAgain(const Mishap& mishap, const std::string& publisherUser, GameRun&
   // The publisher's sign-in says nothing of a server it cannot reach, so its button is pressed once the server is back.
   const bool isPublisher = LoginButton() == kSdkLoginButton;
   if (isPublisher && mishap.kind == Kind::Kill) run.StartServer();
-  // A notice of the minors' play time may still stand from the last login.
-  if (isPublisher && FindWidget(kPublisherNoticeButton)) finger.Tap(kPublisherNoticeButton);
+  for (const std::string_view notice : kPublisherNotices) {
+    if (isPublisher && FindWidget(notice)) finger.Tap(notice);
+  }
   // Its sign-out may have shown its own form already.
   if (!isPublisher || !FindWidget(kPublisherForm)) {
     finger.Press(finger.Aim(LoginButton()));
