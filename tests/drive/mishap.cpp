@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/scenes/change_map.h"
 #include "app/states/game_state.h"
 #include "battle/units/base/scene_object_base.h"
@@ -85,8 +87,10 @@ bool IsOutsideAccount(const std::string& user) { return user.starts_with("g:"); 
 void SignInToPublisher(const std::string& user, GameRun& run, Finger& finger) {
   if (user.empty() || !run.StepUntil([] { return FindWidget(kPublisherForm) != nullptr; }, 2)) return;
   if (IsOutsideAccount(user)) return finger.Tap(kOutsideSignInButton);
+  const auto remembered = run.publisherPasswords.find(user);
   Fill(finger, "UILumiPanel/UserNameLogin", user);
-  Fill(finger, "UILumiPanel/PasswordLogin", std::string(GameRun::kPassword));
+  Fill(finger, "UILumiPanel/PasswordLogin",
+       remembered == run.publisherPasswords.end() ? std::string(GameRun::kPassword) : remembered->second);
   finger.Tap("UILumiPanel/LoginButton");
 }
 
@@ -126,6 +130,18 @@ void LogInAgain(const Mishap& mishap, const std::string& publisherUser, GameRun&
 }
 
 }  // namespace
+
+void NotePublisherForm(const engine::Node& button, GameRun& run) {
+  constexpr std::pair<std::string_view, std::pair<std::string_view, std::string_view>> kForms[] = {
+      {"LoginButton", {"UILumiPanel/UserNameLogin", "UILumiPanel/PasswordLogin"}},
+      {"RegisterButton", {"UILumiPanel/UserNameRegister", "UILumiPanel/PasswordRegister"}}};
+  for (const auto& [name, fields] : kForms) {
+    const engine::Node* user = FindWidget(fields.first);
+    const engine::Node* password = FindWidget(fields.second);
+    if (FindWidget(fmt::format("UILumiPanel/{}", name)) != &button || !user || !password) continue;
+    run.publisherPasswords[TextOf(*user).value_or("")] = TextOf(*password).value_or("");
+  }
+}
 
 std::optional<Kind> Mishap::KindNamed(std::string_view name) {
   const auto* found = std::ranges::find(kNames, name);
