@@ -27,9 +27,10 @@ constexpr std::string_view kLoginButton = "UILoginPanel/LoginBtn";
 // again.
 constexpr std::string_view kSdkLoginButton = "UILoginPanel/SDKLoginBtn";
 constexpr std::string_view kPublisherForm = "UILumiPanel/Login";
-// A notice of the minors' play time, and the real-name check, may still stand from the last login: the game's logout
-// after a lost connection signs the publisher out without its form, which is what would close them.
-constexpr std::string_view kPublisherNotices[] = {"UILumiPanel/AntiOkBtn", "UILumiPanel/VerifyCloseBtn"};
+// The privacy consent, a notice of the minors' play time and the real-name check may still stand from the last login:
+// the game's logout after a lost connection signs the publisher out without its form, which is what would close them.
+constexpr std::string_view kPublisherNotices[] = {"UILumiPanel/AgreeBtn", "UILumiPanel/AntiOkBtn",
+                                                  "UILumiPanel/VerifyCloseBtn"};
 constexpr std::string_view kOutsideSignInButton = "UILumiPanel/GoogleSignInBtn";
 constexpr double kPatienceSeconds = 20;
 
@@ -100,8 +101,14 @@ void LogInAgain(const Mishap& mishap, const std::string& publisherUser, GameRun&
   // The publisher's sign-in says nothing of a server it cannot reach, so its button is pressed once the server is back.
   const bool isPublisher = LoginButton() == kSdkLoginButton;
   if (isPublisher && mishap.kind == Kind::Kill) run.StartServer();
-  for (const std::string_view notice : kPublisherNotices) {
-    if (isPublisher && FindWidget(notice)) finger.Tap(notice);
+  // The one on top first, each in turn.
+  for (size_t closed = 0; isPublisher && closed < std::size(kPublisherNotices); ++closed) {
+    const auto* onTop = std::ranges::find_if(kPublisherNotices, [](std::string_view notice) {
+      engine::Node* button = FindWidget(notice);
+      return button && ReachablePoint(*button);
+    });
+    if (onTop == std::end(kPublisherNotices)) break;
+    finger.Tap(*onTop);
   }
   // Its sign-out may have shown its own form already.
   if (!isPublisher || !FindWidget(kPublisherForm)) {
