@@ -101,6 +101,11 @@ void GameRun::ForceSdkBackEnd(const std::string& name) {
   StartServer();
 }
 
+void GameRun::StopServer() {
+  if (m_server) m_framesSinceStop = 0;
+  m_server.reset();
+}
+
 void GameRun::KillServer() {
   const std::filesystem::path data = DataFolder() / "server", onDisk = DataFolder() / "server-when-killed";
   std::filesystem::copy(data, onDisk, std::filesystem::copy_options::recursive);
@@ -180,6 +185,7 @@ void GameRun::LogIn(const std::string& account) {
 void GameRun::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     Game().GetWorld().StepFrames();
+    ++m_framesSinceStop;
     if (m_server && !m_serverFrozen) m_server->Poll();
     CheckConsole();
     if (!m_noticesShown) CloseNotice();
@@ -205,6 +211,9 @@ void GameRun::CloseNotice() {
 
 constexpr std::string_view kCannotConnect = "Couldn't connect to server";
 constexpr std::string_view kTimedOut = "Request timeout";
+constexpr std::string_view kCutOff = "Failure when receiving data from the peer";
+// How soon the requests that a stopped server was still holding learn that it is gone.
+constexpr int kCutOffFrames = 120;
 
 void GameRun::CheckConsole() {
   std::string unexpected;
@@ -213,10 +222,11 @@ void GameRun::CheckConsole() {
     m_logged.push_back(text);
     if (channel != console::Channel::Error) continue;
     const auto allows = [&text = text](const std::string& allowed) { return text.find(allowed) != text.npos; };
-    // A request to a server that is down cannot connect, and one to a server that has fallen silent times out; the game
-    // has told the player that the server is gone.
+    // A request to a server that is down cannot connect, one to a server that has fallen silent times out, and one
+    // that a server held when it stopped is cut off; the game has told the player that the server is gone.
     const bool isServerDown = (!m_server && text.find(kCannotConnect) != text.npos) ||
-                              ((!m_server || m_serverFrozen) && text.find(kTimedOut) != text.npos);
+                              ((!m_server || m_serverFrozen) && text.find(kTimedOut) != text.npos) ||
+                              (m_framesSinceStop <= kCutOffFrames && text.find(kCutOff) != text.npos);
     if (!isServerDown && std::ranges::none_of(m_allowedErrors, allows)) unexpected += "\n  " + text;
     m_errors.push_back(std::move(text));
   }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -61,7 +62,7 @@ class GameRun : public Object {
   // The game runs this SDK back-end, with fresh keys that game and server share, and the server starts again.
   void ForceSdkBackEnd(const std::string& name);
   // The server keeps its data and its ports.
-  void StopServer() { m_server.reset(); }
+  void StopServer();
   // As if its process were killed: what it would write on its way out is not written.
   void KillServer();
   void StartServer();
@@ -70,6 +71,8 @@ class GameRun : public Object {
   const std::vector<OrderNote>& StoreRecord() const { return m_storeRecord; }
   // A frozen server accepts connections and answers nothing.
   void SetServerFrozen(bool frozen) { m_serverFrozen = frozen; }
+  // The passwords last sent with the publisher's form, by account name, as the player remembers them.
+  std::map<std::string, std::string> publisherPasswords;
 
   // Throws Failure after a frame that logged an error which nobody allowed, or in which a text was missing.
   void Step(int frames = 1);
@@ -130,6 +133,8 @@ class GameRun : public Object {
   localserver::ServerPorts m_ports;
   std::vector<OrderNote> m_storeRecord;
   bool m_serverFrozen = false;
+  // Frames stepped since a running server was stopped.
+  int m_framesSinceStop = 1'000'000;
   bool m_noticesShown = false;
   std::function<void()> m_frameWatcher;
   std::unique_ptr<engine::Window> m_window;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/scenes/change_map.h"
 #include "app/states/game_state.h"
 #include "battle/units/base/scene_object_base.h"
@@ -25,7 +27,11 @@ constexpr std::string_view kLoginButton = "UILoginPanel/LoginBtn";
 // again.
 constexpr std::string_view kSdkLoginButton = "UILoginPanel/SDKLoginBtn";
 constexpr std::string_view kPublisherForm = "UILumiPanel/Login";
-constexpr std::string_view kPublisherNoticeButton = "UILumiPanel/AntiOkBtn";
+// The privacy consent, a notice of the minors' play time and the real-name check may still stand from the last login:
+// the game's logout after a lost connection signs the publisher out without its form, which is what would close them.
+constexpr std::string_view kPublisherNotices[] = {"UILumiPanel/AgreeBtn", "UILumiPanel/AntiOkBtn",
+                                                  "UILumiPanel/VerifyCloseBtn"};
+constexpr std::string_view kOutsideSignInButton = "UILumiPanel/GoogleSignInBtn";
 constexpr double kPatienceSeconds = 20;
 
 bool IsPlaying() { return app::GameStateMachine::Instance().IsIn(app::GameStateEnum::Game_Play); }
@@ -60,7 +66,7 @@ void CheckNothingIsLeft(GameRun& run) {
 }
 
 // The name that the publisher has signed in, if any: the game's logout signs it out too, and the player signs in again
-// by name, with the password that the drive gives every account.
+// the same way: by name, with the password that the drive gives every account, or with the outside account.
 std::string PublisherUser() {
   const auto& auth = platform::publisher::Lumi::Instance().Auth;
   return auth && auth->User ? auth->User->UserName : std::string();
@@ -76,10 +82,16 @@ void Fill(Finger& finger, const std::string& path, const std::string& text) {
   finger.Type(text);
 }
 
+// The local server names the account of an outside identity "g:" and the identity.
+bool IsOutsideAccount(const std::string& user) { return user.starts_with("g:"); }
+
 void SignInToPublisher(const std::string& user, GameRun& run, Finger& finger) {
   if (user.empty() || !run.StepUntil([] { return FindWidget(kPublisherForm) != nullptr; }, 2)) return;
+  if (IsOutsideAccount(user)) return finger.Tap(kOutsideSignInButton);
+  const auto remembered = run.publisherPasswords.find(user);
   Fill(finger, "UILumiPanel/UserNameLogin", user);
-  Fill(finger, "UILumiPanel/PasswordLogin", std::string(GameRun::kPassword));
+  Fill(finger, "UILumiPanel/PasswordLogin",
+       remembered == run.publisherPasswords.end() ? std::string(GameRun::kPassword) : remembered->second);
   finger.Tap("UILumiPanel/LoginButton");
 }
 
@@ -89,8 +101,15 @@ void LogInAgain(const Mishap& mishap, const std::string& publisherUser, GameRun&
   // The publisher's sign-in says nothing of a server it cannot reach, so its button is pressed once the server is back.
   const bool isPublisher = LoginButton() == kSdkLoginButton;
   if (isPublisher && mishap.kind == Kind::Kill) run.StartServer();
-  // A notice of the minors' play time may still stand from the last login.
-  if (isPublisher && FindWidget(kPublisherNoticeButton)) finger.Tap(kPublisherNoticeButton);
+  // The one on top first, each in turn.
+  for (size_t closed = 0; isPublisher && closed < std::size(kPublisherNotices); ++closed) {
+    const auto* onTop = std::ranges::find_if(kPublisherNotices, [](std::string_view notice) {
+      engine::Node* button = FindWidget(notice);
+      return button && ReachablePoint(*button);
+    });
+    if (onTop == std::end(kPublisherNotices)) break;
+    finger.Tap(*onTop);
+  }
   // Its sign-out may have shown its own form already.
   if (!isPublisher || !FindWidget(kPublisherForm)) {
     finger.Press(finger.Aim(LoginButton()));
@@ -118,6 +137,18 @@ void LogInAgain(const Mishap& mishap, const std::string& publisherUser, GameRun&
 }
 
 }  // namespace
+
+void NotePublisherForm(const engine::Node& button, GameRun& run) {
+  constexpr std::pair<std::string_view, std::pair<std::string_view, std::string_view>> kForms[] = {
+      {"LoginButton", {"UILumiPanel/UserNameLogin", "UILumiPanel/PasswordLogin"}},
+      {"RegisterButton", {"UILumiPanel/UserNameRegister", "UILumiPanel/PasswordRegister"}}};
+  for (const auto& [name, fields] : kForms) {
+    const engine::Node* user = FindWidget(fields.first);
+    const engine::Node* password = FindWidget(fields.second);
+    if (FindWidget(fmt::format("UILumiPanel/{}", name)) != &button || !user || !password) continue;
+    run.publisherPasswords[TextOf(*user).value_or("")] = TextOf(*password).value_or("");
+  }
+}
 
 std::optional<Kind> Mishap::KindNamed(std::string_view name) {
   const auto* found = std::ranges::find(kNames, name);

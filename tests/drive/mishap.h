@@ -31,4 +31,7 @@ struct Mishap {
 // something that the server had confirmed.
 void LiveThrough(const Mishap& mishap, GameRun& run, Finger& finger, const std::function<void()>& meanwhile);
 
+// Before a tap on the publisher's form's sign-in or registration button: notes the name and password that it sends.
+void NotePublisherForm(const engine::Node& button, GameRun& run);
+
 }  // namespace emberwick::drive

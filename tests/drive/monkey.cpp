@@ -149,6 +149,7 @@ void Monkey::TapAWidget() {
     ++m_taps[m_lastTapped];
     ++m_tapsByKind[KindOf(*widget)];
     const bool takesText = widget->GetComponent<engine::InputField>() != nullptr;
+    NotePublisherForm(*widget, m_run);
     // Sometimes twice, before the game has answered the first.
     for (int taps = m_random.Value() < 0.15f ? 2 : 1; taps > 0; --taps) {
       m_finger.Press(point);

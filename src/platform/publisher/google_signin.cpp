@@ -126,6 +126,7 @@ GameTask<> GoogleSigninManager::ThirdLoginCoroutine(std::string loginId, std::st
   if (attempt != m_attempt) co_return;
   if (!reply) {
     console::Log("游戏登录失败");
+    lumi.ToastUnreachable();
     co_return;
   }
   console::Log(fmt::format("游戏登陆成功: code {} {}", reply->Code.value_or(0), reply->Msg));

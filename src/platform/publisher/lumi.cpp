@@ -158,7 +158,10 @@ GameTask<> Lumi::RunLogin(std::string url, Form form, bool isTokenLogin, Callbac
   // The login replies carry the token, so they stay out of the log.
   const std::optional<AuthResponse> reply =
       co_await WebHelper::PostAsync<AuthResponse>(std::move(url), std::move(form), RequestHeaders, false);
-  if (!reply) co_return;
+  if (!reply) {
+    ToastUnreachable();
+    co_return;
+  }
   if (reply->Succeeded()) {
     UpdateToken(*reply);
     OnLoginSuccess.Emit(*reply);
@@ -181,6 +184,11 @@ void Lumi::UpdateToken(const AuthResponse& reply) {
   IsLogin = true;
   GetConfig([this](const ConfigResult& config) { OnConfig(config); });
   GetProductList([this](const ProductListResponse& products) { OnProductList(products); });
+}
+
+void Lumi::ToastUnreachable() {
+  // Nothing changes, but the player who pressed the button learns why nothing happened.
+  LumiView::Instance().ShowToast(LumiLocalization::GetText("login_unreachable"));
 }
 
 bool Lumi::CheckLogin() {

@@ -96,6 +96,8 @@ class Lumi : public framework::Singleton<Lumi> {
   void SignOutWithoutNotice(bool showLoginView);
   // Shared with the sign-in manager: takes over the reply's token, and only on code 1.
   void UpdateToken(const AuthResponse& reply);
+  // Shared with the sign-in manager: a login whose request found no publisher server tells the player so.
+  void ToastUnreachable();
 
   // Account, feedback, role report, game init and config.
   void DeleteAccount(Callback<BaseResponse> callback = {});

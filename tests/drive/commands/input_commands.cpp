@@ -1,5 +1,6 @@
 // What a player does with a finger and a keyboard.
 #include "drive/commands/vocabulary.h"
+#include "drive/mishap.h"
 #include "drive/widgets.h"
 #include "engine/render/display/input.h"
 
@@ -62,7 +63,10 @@ void AddInputCommands(Vocabulary& words) {
   auto& commands = words.commands;
   commands["drag"] = Drag;
   commands["type"] = Type;
-  commands["tap"] = [](Journey& journey, const Outline& line) { journey.Hand().Tap(line.Word(1)); };
+  commands["tap"] = [](Journey& journey, const Outline& line) {
+    if (const engine::Node* widget = FindWidget(line.Word(1))) NotePublisherForm(*widget, journey.Run());
+    journey.Hand().Tap(line.Word(1));
+  };
   commands["tap-over"] = [](Journey& journey, const Outline& line) {
     const engine::Node* widget = FindWidget(line.Word(1));
     if (!widget) throw Failure(WhyUnreachable(line.Word(1)));
