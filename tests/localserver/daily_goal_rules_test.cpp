@@ -1,10 +1,12 @@
 #include <string_view>
+#include <tuple>
 
 #include "engine/base/files.h"
 #include "localserver/game_host.h"
 #include "localserver/requests.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/daily_goals.h"
+#include "simserver/daily_goals/daily_goals.h"
 #include "simserver/small_content.h"
 
 namespace emberwick::localserver {
@@ -142,6 +144,30 @@ TEST_F(DailyGoalRulesTest, TheFirstRequestAfterMidnightOfAnyKindTurnsTheDay) {
   ASSERT_EQ(Serve(live::C2S_DailyGoalAllData()), kAnsweredByPush);
   ASSERT_THAT(Pushed(), ElementsAre("S2C_DailyGoalAllData"));
   EXPECT_EQ(At<live::S2C_DailyGoalAllData>(0).goallist(1).point(), 10) << "the week goes on";
+}
+
+TEST_F(DailyGoalRulesTest, EachOfAFrameOfKillsMovesBothKillGoalsAndIsToldInTurn) {
+  host.services.Enter(player);
+  Pushed();
+  constexpr int kKills = 300;
+  for (int kill = 0; kill < kKills; ++kill) {
+    host.services.BeforeRule(player);
+    host.services.progress.Report(player, simserver::progress::MonsterKilled{kRat, 1});
+  }
+  ASSERT_EQ(Pushed().size(), 2u * kKills) << "no period turns, and nothing else moves";
+  for (int kill = 0; kill < kKills; ++kill) {
+    const auto& daily = At<live::S2C_DailyGoalProgressUpdate>(2 * kill);
+    const auto& weekly = At<live::S2C_DailyGoalProgressUpdate>(2 * kill + 1);
+    ASSERT_EQ(std::tuple(daily.type(), daily.cfgid(), daily.currentcount()), std::tuple(1, kDailyKills, kill + 1));
+    ASSERT_EQ(std::tuple(weekly.type(), weekly.cfgid(), weekly.currentcount()), std::tuple(2, kWeeklyKills, kill + 1));
+  }
+  const auto counts = [&](int32_t type) {
+    std::vector<int32_t> counts;
+    for (const auto& goal : simserver::daily_goals::Set(player, type)->Goals) counts.push_back(goal.Count);
+    return counts;
+  };
+  EXPECT_THAT(counts(1), ElementsAre(kKills, 1)) << "the login stays counted once";
+  EXPECT_THAT(counts(2), ElementsAre(kKills));
 }
 
 }  // namespace

@@ -101,5 +101,29 @@ TEST_F(TargetCountTest, OnlyKindsThatTheGameMakesHappenAreCounted) {
   EXPECT_EQ((Target{9, std::vector<int32_t>{}}.Goal()), 0);
 }
 
+TEST_F(TargetCountTest, AKindThatAnEventCannotMoveIsNeverCountedByIt) {
+  player.AddItem(small::kShard, 10, false);
+  player.HeroMgr().OpenHero(3);
+  // Each event with values that move every target that hears it.
+  const ProgressEvent events[] = {
+      BattleWon{3, 102, 1}, MonsterKilled{3002, 3}, HeroOpened{3},       HeroLevelled{3, 50}, HeroStarred{3, 5},
+      ChapterFinished{3},   EquipmentComposed{2},   CardPulled{1, true}, BoxOpened{1, 3, 30}, OfflineRewardTaken{},
+      LoginDay{3},          DungeonRun{1001, 9},    DungeonRun{1002, 9}, DungeonRun{1003, 9}};
+  const std::vector<int32_t> paramSets[] = {{}, {3}, {1, 3}, {9, 3}};
+  int moved = 0;
+  for (int32_t kind = 0; kind <= 32; ++kind) {
+    for (const ProgressEvent& event : events) {
+      for (const std::vector<int32_t>& params : paramSets) {
+        const std::optional<int32_t> count = CountAfter({kind, params}, 0, event, player);
+        if (count) ++moved;
+        if (!targets::Moves(kind, event)) EXPECT_EQ(count, no) << "kind " << kind << ", event " << event.index();
+      }
+    }
+  }
+  EXPECT_GT(moved, 40) << "the events do move targets";
+  EXPECT_FALSE(targets::Moves(9, LoginDay{1}));
+  EXPECT_FALSE(targets::Moves(19, MonsterKilled{3001, 1}));
+}
+
 }  // namespace
 }  // namespace emberwick::simserver

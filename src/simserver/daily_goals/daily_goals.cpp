@@ -91,9 +91,24 @@ DBDailyGoalSet* Set(SRolePlayer& player, int32_t type) {
   return &sets.emplace_back(DBDailyGoalSet{.Type = type});
 }
 
+namespace {
+
+// True when every type of the rows has a set whose period runs on, which is what a Turn finds on all but the first
+// request of a period: it then has nothing to do.
+bool RunsOn(SRolePlayer& player, int64_t now) {
+  const auto& sets = player.LiveData().DailyGoals;
+  return std::ranges::all_of(player.Tables().TbDailyGoalBase().DataList(), [&](const config::CfgDailyGoalBase& row) {
+    const auto set = std::ranges::find(sets, row.Type, &DBDailyGoalSet::Type);
+    return set != sets.end() && set->EndTime > now;
+  });
+}
+
+}  // namespace
+
 std::vector<int32_t> Turn(SRolePlayer& player) {
   std::vector<int32_t> turned;
   const int64_t now = player.Context().clock.UtcMilliseconds();
+  if (RunsOn(player, now)) return turned;
   for (const int32_t type : Types(player)) {
     DBDailyGoalSet& set = *Set(player, type);
     if (set.EndTime > now) continue;
@@ -108,8 +123,9 @@ std::vector<Moved> Count(SRolePlayer& player, const ProgressEvent& event) {
   const auto& rows = player.Tables().TbDailyGoalBase();
   for (DBDailyGoalSet& set : player.LiveData().DailyGoals) {
     for (DBDailyGoal& goal : set.Goals) {
+      if (goal.Status == kClaimed) continue;
       const auto* row = rows.GetOrDefault(goal.CfgId);
-      if (!row || goal.Status == kClaimed) continue;
+      if (!row || !targets::Moves(row->TargetType, event)) continue;
       const std::optional<int32_t> count = targets::CountAfter(TargetOf(*row), goal.Count, event, player);
       if (!count || *count == goal.Count) continue;
       goal.Count = *count;

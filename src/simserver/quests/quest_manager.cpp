@@ -177,6 +177,7 @@ void SQuestManager::PushProgress(const SQuestBase& quest, int64_t uniqueId) {
 void SQuestManager::OnProgress(const ProgressEvent& event) {
   // Kind by kind, in the order the quests were taken on.
   for (const auto& [kind, cfgIds] : m_questTargetDic) {
+    if (!targets::Moves(kind, event)) continue;
     for (const int32_t cfgId : cfgIds) {
       SQuestBase& quest = *GetQuestData(cfgId);
       if (quest.Status != EQuestStatus::Accepted) continue;

@@ -99,11 +99,15 @@ void SSevenDay::Count(const ProgressEvent& event) {
   // The first entry's login day is told before the entry data would start the event, which then carries the counts.
   const bool isTold = m_data.FirstDay > 0;
   Start();
-  if (!GetCalendar().IsTaskOpen(Today())) return;
   const auto& rows = m_player.Tables().TbSevenDayBase();
+  // Most events move a task or two, if any: the calendar is read only once one of them may move.
+  bool isOpen = false;
   for (DBSevenDayTask& task : m_data.Tasks) {
+    if (task.Status != kHeld) continue;
     const auto* row = rows.GetOrDefault(task.CfgId);
-    if (!row || task.Status != kHeld) continue;
+    if (!row || !targets::Moves(row->TargetType, event)) continue;
+    if (!isOpen && !GetCalendar().IsTaskOpen(Today())) return;
+    isOpen = true;
     const std::optional<int32_t> count = targets::CountAfter(TargetOf(*row), task.Progress, event, m_player);
     if (!count || *count == task.Progress) continue;
     task.Progress = *count;

@@ -1,6 +1,7 @@
 #include "simserver/targets/target_count.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "config/shared_rules.h"
 #include "simserver/player/role_player.h"
@@ -89,6 +90,32 @@ int32_t Target::Goal() const {
 }
 
 bool IsCounted(int32_t kind) { return config::IsCountedTargetKind(kind); }
+
+bool Moves(int32_t kind, const ProgressEvent& event) {
+  constexpr auto of = [](std::initializer_list<int32_t> kinds) {
+    uint64_t mask = 0;
+    for (const int32_t each : kinds) mask |= uint64_t{1} << each;
+    return mask;
+  };
+  // By the event's place in ProgressEvent. A dungeon run moves the level kind of its own dungeon alone, which
+  // CountAfter sorts out.
+  static constexpr uint64_t kMovedBy[] = {
+      of({kMainLevelWins, kMainLevel}),
+      of({kKills, kBossKills}),
+      of({kHeroesAtLevel, kHeroesAtStar}),
+      of({kHeroLevel, kAnyHeroLevel, kHeroLevelUps, kHeroesAtLevel}),
+      of({kHeroStar, kBestHeroStar, kHeroStarUps, kHeroesAtStar}),
+      of({kMainChapter}),
+      of({kEquipmentComposes}),
+      of({kPulls, kPaidPulls}),
+      of({kChests, kBoxOpenings, kBoxOpenings2, kBoxOpenings3, kBoxOpenings4, kChestPoints}),
+      of({kOfflineRewards}),
+      of({kLoginDays}),
+      of({kDungeonRuns, kDungeonBossLevel, kDungeonNaLevel, kDungeonTowerLevel}),
+  };
+  static_assert(std::size(kMovedBy) == std::variant_size_v<ProgressEvent>);
+  return kind >= 0 && kind < 64 && (kMovedBy[event.index()] >> kind & 1) != 0;
+}
 
 std::optional<int32_t> CountAfter(const Target& target, int32_t count, const ProgressEvent& event,
                                   SRolePlayer& player) {

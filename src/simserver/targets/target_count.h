@@ -25,6 +25,10 @@ struct Target {
 // The kinds that something in the game makes happen. Content uses no other.
 bool IsCounted(int32_t kind);
 
+// False when the event leaves every target of the kind alone, so that a list of targets can pass over those without
+// looking up their rows. True says only that it may move some.
+bool Moves(int32_t kind, const ProgressEvent& event);
+
 // The count after the event, or nothing when the event leaves this target alone.
 std::optional<int32_t> CountAfter(const Target& target, int32_t count, const ProgressEvent& event, SRolePlayer& player);
 

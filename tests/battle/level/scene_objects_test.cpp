@@ -1,6 +1,7 @@
 #include "battle/level/chests/scene_chest_box.h"
 #include "battle/level/chests/scene_chest_manager.h"
 #include "battle/level/drops/scene_drop_item.h"
+#include "battle/level/drops/scene_drop_item_manager.h"
 #include "battle/level/npcs/scene_npc_manager.h"
 #include "battle/level/obstacles/scene_obstacle_manager.h"
 #include "battle/level/props/scene_dynamic_show.h"
@@ -90,6 +91,33 @@ TEST_F(SceneObjectsTest, GatheringReleasesWhatTheKindHoldsOnce) {
     EXPECT_EQ(Monsters().GetMonsterList().size(), monsters) << id;
   }
   EXPECT_EQ(gathered, 3);
+}
+
+TEST_F(SceneObjectsTest, EachMonsterStocksADropThatFallsAndIsCollectedAsANewOneWould) {
+  StartFight();
+  SceneDropItemManager& drops = SceneDropItemManager::Instance();
+  ASSERT_EQ(drops.StockCount(), 0u);
+  for (const float x : {-8.f, 0.f, 8.f}) Spawn(kGloomling, {x, 0, 30});
+  EXPECT_EQ(drops.StockCount(), 3u) << "one for each monster";
+  EXPECT_TRUE(engine::World::Current().FindAll<SceneDropItem>().empty()) << "the stock lies out of sight";
+
+  int collected = 0;
+  GameEventController::Instance().AddEvent(EGameEventEnum::SceneDropItemCollect,
+                                           {&listener, [&](const SceneDropItemData&) { ++collected; }});
+  // Three drops come from the stock and two are made: all five fall, land and fly into the leader alike.
+  DropList records;
+  for (int i = 0; i < 5; ++i) records.push_back(*SceneDropItemData::FromPick(kWood, 1));
+  drops.DropItem(Leader().GetPos(), std::move(records));
+  EXPECT_EQ(drops.StockCount(), 0u);
+  EXPECT_EQ(engine::World::Current().FindAll<SceneDropItem>().size(), 5u);
+  for (int frame = 0; frame < 900 && collected < 5; ++frame) {
+    const auto lying = engine::World::Current().FindAll<SceneDropItem>();
+    if (!lying.empty()) Leader().SetPositionTick(lying.front()->GetNode()->Position());
+    run.Step(1);
+  }
+  EXPECT_EQ(collected, 5);
+  EXPECT_EQ(Fight().GetItemNumber(kWood), 5);
+  EXPECT_TRUE(engine::World::Current().FindAll<SceneDropItem>().empty());
 }
 
 TEST_F(SceneObjectsTest, ThePedlarSellsAtThePriceAndNotBelow) {

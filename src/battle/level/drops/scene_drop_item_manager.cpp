@@ -1,5 +1,7 @@
 #include "battle/level/drops/scene_drop_item_manager.h"
 
+#include <algorithm>
+
 #include "battle/level/drops/scene_drop_item.h"
 #include "battle/units/base/scene_helper.h"
 #include "engine/base/random.h"
@@ -45,9 +47,40 @@ void SceneDropItemManager::DropItem(const Vec3& centre, DropList records) {
 }
 
 SceneDropItem* SceneDropItemManager::CreateDropItem(const Vec3& pos) {
-  auto* drop = framework::GameUnitCreater::CreateGameUnit<SceneDropItem>();
+  Prune();
+  while (!m_stock.empty() && !m_stock.back()) m_stock.pop_back();
+  SceneDropItem* drop = nullptr;
+  if (m_stock.empty()) {
+    drop = framework::GameUnitCreater::CreateGameUnit<SceneDropItem>();
+  } else {
+    drop = m_stock.back().Get();
+    m_stock.pop_back();
+    // Out of the holder, which is never active, onto the scene's top level as a new drop.
+    drop->GetNode()->SetParent(nullptr);
+  }
   drop->SetPosition(pos);
   return drop;
+}
+
+void SceneDropItemManager::Stock(size_t monsters) {
+  Prune();
+  if (m_stock.size() >= monsters) return;
+  if (!m_stockHolder) {
+    m_stockHolder = engine::Node::Create("DropStock");
+    m_stockHolder->SetActive(false);
+  }
+  // Made under an inactive node, it is awake but neither enabled nor started until it is dropped.
+  m_stock.emplace_back(framework::GameUnitCreater::CreateGameUnit<SceneDropItem>(m_stockHolder.Get()));
+}
+
+size_t SceneDropItemManager::StockCount() {
+  Prune();
+  return std::ranges::count_if(m_stock, [](const Handle<SceneDropItem>& drop) { return static_cast<bool>(drop); });
+}
+
+void SceneDropItemManager::Prune() {
+  // The stock lies under its holder, and goes with it.
+  if (!m_stockHolder) m_stock.clear();
 }
 
 }  // namespace emberwick::battle

@@ -1,7 +1,10 @@
 // Scatters rolled drops over the ground. They lie there until they are collected or the scene goes.
 #pragma once
 
+#include <vector>
+
 #include "battle/level/drops/scene_drop_item_data.h"
+#include "engine/scene/node.h"
 #include "framework/core/singleton.h"
 
 namespace emberwick::battle {
@@ -16,7 +19,20 @@ class SceneDropItemManager : public framework::Singleton<SceneDropItemManager> {
 
   // Each drop takes its record over.
   void DropItem(const Vec3& centre, DropList records);
+  // A drop of the stock when there is one, else a new one.
   SceneDropItem* CreateDropItem(const Vec3& pos);
+
+  // Each monster that can drop something brings one drop, made out of sight, up to one for each of the `monsters`
+  // there are, so that a blow on a crowd finds most of its drops made. The stock goes with the scene.
+  void Stock(size_t monsters);
+  size_t StockCount();
+
+ private:
+  // Forgets the stock once it has gone with its scene.
+  void Prune();
+
+  Handle<engine::Node> m_stockHolder;
+  std::vector<Handle<SceneDropItem>> m_stock;
 };
 
 }  // namespace emberwick::battle

@@ -1,5 +1,6 @@
 #include "battle/units/monsters/scene_monster_manager.h"
 
+#include "battle/level/drops/scene_drop_item_manager.h"
 #include "battle/level/drops/scene_drop_manager.h"
 #include "battle/level/generators/scene_monster_random_manager.h"
 #include "battle/level/scene_fight_manager.h"
@@ -50,6 +51,7 @@ SceneMonster* SceneMonsterManager::CreateMonster(const ISceneMonsterData& data) 
   monster->SetPosition(data.Position);
   monster->Event().AddEvent(ESceneObjectEvent::Dead, {this, &SceneMonsterManager::OnMonsterDead});
   AddMonster(monster);
+  if (monster->GetDropGroup() != 0) SceneDropItemManager::Instance().Stock(m_monsterDic.size());
   return monster;
 }
 
