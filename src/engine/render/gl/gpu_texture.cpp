@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <vector>
 
 #include "engine/base/console.h"
@@ -156,13 +157,16 @@ void GpuTexture::UploadOneWaiting() {
     const TexturePtr texture = entry.lock();
     return !texture || onCard(*texture);
   });
-  // A picture on its way comes first. Not decoding ahead, a picture decodes here, as it would when first drawn.
-  const auto ready = std::ranges::find_if(waiting, [](const std::weak_ptr<Texture>& entry) {
-    const TexturePtr texture = entry.lock();
-    const auto& decoding = texture->m_decoding;
-    return texture->m_gpu || !decoding.valid() ||
-           decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
+  // A picture on its way comes first, then the one asked for last: the screen about to open asked for it. Not decoding
+  // ahead, a picture decodes here, as it would when first drawn.
+  auto ready = std::ranges::find_if(waiting, [](const std::weak_ptr<Texture>& entry) { return !!entry.lock()->m_gpu; });
+  if (ready == waiting.end()) {
+    const auto latest = std::find_if(waiting.rbegin(), waiting.rend(), [](const std::weak_ptr<Texture>& entry) {
+      const auto& decoding = entry.lock()->m_decoding;
+      return !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    ready = latest == waiting.rend() ? waiting.end() : std::prev(latest.base());
+  }
   if (ready == waiting.end()) return;
   const TexturePtr texture = ready->lock();
   if (Prepare(*texture).UploadPending(kUploadPixelsPerFrame)) waiting.erase(ready);
