@@ -1,6 +1,7 @@
 #include "app/main_screen/ui_main_panel.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/login/ui/create_player_panel.h"
 #include "app/main_screen/ui_role_panel.h"
@@ -32,6 +33,8 @@ constexpr std::pair<int32_t, std::string_view> kRow[] = {
 
 // The side buttons of the shell itself.
 constexpr std::string_view kRoleHead = "RoleHead";
+// What every full page stands on.
+constexpr std::string_view kBackdropAtlas = "backdrop";
 
 // Tips what opens a locked feature.
 bool IsLocked(int32_t unlockId) { return unlockId != 0 && game::UnlockManager::Instance().IsLock(unlockId, true); }
@@ -82,6 +85,17 @@ void UIMainPanelView::OnShow() {
   m_life.Listen(EGameEventEnum::RealMoneyChange, {this, &UIMainPanelView::OnResourceUpdate});
   m_life.Listen(EGameEventEnum::RoleNameUpdate, {this, &UIMainPanelView::OnRoleNameUpdate});
   Flush();
+  LoadScreensAhead();
+}
+
+void UIMainPanelView::LoadScreensAhead() {
+  if (!m_screensAhead.empty()) return;
+  m_screensAhead = LoadAtlasesAhead({kBackdropAtlas});
+  for (const game::ScreenEntry* entry : game::Features().EntriesOf(kScreen)) {
+    if (IsLocked(entry->unlockId) || (entry->shows && !entry->shows())) continue;
+    for (const std::string_view atlas : entry->atlases)
+      std::ranges::move(LoadAtlasesAhead({atlas}), std::back_inserter(m_screensAhead));
+  }
 }
 
 void UIMainPanelView::OnFlush() {
@@ -102,6 +116,7 @@ void UIMainPanelView::ShowRegisteredEntries() {
 
 void UIMainPanelView::OnHide() {
   m_life.Drop();
+  m_screensAhead.clear();
   menuIndex = game::kMenuCity;
 }
 

@@ -41,6 +41,8 @@ class UIMainPanelView : public framework::UIPanelView {
   void PlayEntrance();
   void OnResourceUpdate();
   void OnRoleNameUpdate();
+  // The pictures of the pages and screens that its open buttons lead to.
+  void LoadScreensAhead();
 
   std::vector<Owned<UIMainMenuButtonView>> m_menuList;
   // The page of each button of m_menuList.
@@ -51,6 +53,8 @@ class UIMainPanelView : public framework::UIPanelView {
   bool m_isAnimation = false;
   // Its event handlers while it is shown.
   game::ScreenLife m_life;
+  // What LoadScreensAhead loaded, held while it is shown.
+  std::vector<engine::AssetPtr<engine::SpriteAtlas>> m_screensAhead;
 };
 
 class UIMainPanel : public framework::UIPanelBase<UIMainPanelView> {

@@ -57,7 +57,10 @@ std::vector<std::weak_ptr<Texture>>& Texture::WaitingUploads() {
 }
 
 void Texture::UploadSoon(const TexturePtr& texture) {
-  if (texture && !texture->m_file.empty() && !texture->m_gpu) WaitingUploads().push_back(texture);
+  if (!texture || texture->m_file.empty() || texture->m_gpu) return;
+  // Asked again, it moves to the end, where the latest asked wait.
+  std::erase_if(WaitingUploads(), [&](const std::weak_ptr<Texture>& entry) { return entry.lock() == texture; });
+  WaitingUploads().push_back(texture);
 }
 
 TexturePtr Texture::RenderTarget(int width, int height) {

@@ -37,7 +37,8 @@ void RegisterFeature(game::FeatureRegistry& registry) {
                   .unlockId = game::UnlockDefine::DAILY_COPY_MAP_NA_UNLOCK_ID,
                   .page = game::kMenuDungeons,
                   .panel = "UIDailyCopyMapPanel",
-                  .redDot = DailyCopyMapManager::kRedDot});
+                  .redDot = DailyCopyMapManager::kRedDot,
+                  .atlases = {"UIDailyCopyMapAtlas"}});
   for (const auto& [ticket, copyId] : kTickets) {
     registry.Counter(ticket, [copyId] { return int64_t{Hub().TicketCount(copyId)}; });
   }

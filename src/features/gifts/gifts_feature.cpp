@@ -12,6 +12,7 @@
 #include "features/gifts/ui/ui_ri_chang_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
+#include "game/kit/ui_sprite_atlas.h"
 #include "game/unlocks/unlock_define.h"
 
 namespace emberwick::gifts {
@@ -31,7 +32,8 @@ void RegisterHost(game::FeatureRegistry& registry) {
                   .unlockId = game::UnlockDefine::MONTH_CARD_UNLOCK_ID,
                   .open = [] { ShowHostAt(kCherishGiftTab); },
                   .redDot = "MAIN_UI_ACTIVITY",
-                  .dotNode = "PayActivityRedDot"});
+                  .dotNode = "PayActivityRedDot",
+                  .atlases = {game::UISpriteAtlas::CherishGiftAtlas}});
 }
 
 void RegisterMonthCard(game::FeatureRegistry& registry) {

@@ -14,11 +14,13 @@
 #include "features/heroes/ui/list/ui_hero_list_panel.h"
 #include "game/features/feature_registry.h"
 #include "game/kit/main_screen_params.h"
+#include "game/kit/ui_sprite_atlas.h"
 
 namespace emberwick::heroes {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
   using game::Step;
+  using Atlas = game::UISpriteAtlas;
   registry.OnStep(Step::Init, "HeroManager", [] { HeroManager::Instance().Init(); });
   registry.OnStep(Step::Logout, "HeroManager", [] { HeroManager::Instance().OnLogout(); });
   registry.OnStep(Step::Dispose, "HeroManager", [] { HeroManager::Instance().Dispose(); });
@@ -28,7 +30,11 @@ void RegisterFeature(game::FeatureRegistry& registry) {
   });
   registry.Pushes(RegisterHeroPushHandlers);
   registry.Events<HeroEvent>();
-  registry.Entry({.button = "HeroCard", .page = game::kMenuHeroes, .panel = "UIHeroListPanel", .redDot = "h_root"});
+  registry.Entry({.button = "HeroCard",
+                  .page = game::kMenuHeroes,
+                  .panel = "UIHeroListPanel",
+                  .redDot = "h_root",
+                  .atlases = {Atlas::HeroCardAtlas, Atlas::CommonAtlas, "UIHeroAbilityAtlas", Atlas::HeroSelectAtlas}});
   registry.PanelParams("UIHeroMainPanel", [] { return framework::UIParams::Create<UIHeroMainParams>(); });
 }
 

@@ -6,6 +6,7 @@
 #include "features/mail/ui/ui_mail_box_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
+#include "game/kit/ui_sprite_atlas.h"
 #include "game/unlocks/unlock_define.h"
 
 namespace emberwick::mail {
@@ -26,7 +27,8 @@ void RegisterFeature(game::FeatureRegistry& registry) {
                   .unlockId = game::UnlockDefine::MAIL_BOX_UNLOCK_ID,
                   .open = [] { framework::UIMgr::Instance().ShowPanel<UIMailBoxPanel>(); },
                   .redDot = MailBoxManager::MAIN_UI_MAIL,
-                  .dotNode = "MailBoxRedDot"});
+                  .dotNode = "MailBoxRedDot",
+                  .atlases = {game::UISpriteAtlas::MailBoxAtlas}});
 }
 
 }  // namespace emberwick::mail

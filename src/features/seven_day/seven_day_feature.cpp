@@ -54,7 +54,8 @@ void RegisterFeature(game::FeatureRegistry& registry) {
                   .open = OpenBoard,
                   .redDot = SevenDayMgr::kRoot,
                   .dotNode = "SevenDayRedDot",
-                  .shows = [] { return RoleSevenDay().IsCanGetReward(); }});
+                  .shows = [] { return RoleSevenDay().IsCanGetReward(); },
+                  .atlases = {"UISevenDayAtlas"}});
 }
 
 }  // namespace emberwick::seven_day

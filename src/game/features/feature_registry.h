@@ -59,6 +59,9 @@ struct ScreenEntry {
   std::string dotNode;
   // Whether the button shows at all; unset: always.
   std::function<bool()> shows;
+  // The atlases that its screen draws on opening. The main screen loads them ahead while it is shown, so that the
+  // screen's first frame need not wait for its pictures.
+  std::vector<std::string_view> atlases;
 };
 
 class FeatureRegistry : public framework::Singleton<FeatureRegistry> {

@@ -122,6 +122,39 @@ TEST_P(PictureFileTest, BlendsAlikeAtEverySizeItIsDrawnAt) {
 
 INSTANTIATE_TEST_SUITE_P(OnTheSpotAndAhead, PictureFileTest, testing::Bool());
 
+// A large picture asked for ahead reaches the card a band of rows each frame. Drawn before all bands are there, it
+// shows whole: its last rows at full size, and every level when shrunk.
+TEST_F(DrawingTest, APictureDrawnWhileOnItsWayShowsWhole) {
+  const files::TemporaryFolder folder;
+  constexpr int kSide = 1024;
+  Bitmap picture(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      uint8_t* pixel = picture.At(x, y);
+      pixel[y < kSide / 2 ? 0 : 1] = 255;
+      pixel[3] = 255;
+    }
+  }
+  const auto file = folder.Path() / "large.png";
+  ASSERT_TRUE(SavePng(picture, file));
+  const TexturePtr texture = Texture::FromFile(file, kSide, kSide);
+  Texture::UploadSoon(texture);
+  window.Present();
+
+  AddCamera();
+  // Bottom left, shrunk: the whole picture, its top half red. Right, at full size: a corner of its top and its bottom.
+  AddSquare(0, 0, 20, {}, {texture.get()});
+  AddSketch(0, [&](Batch2D& batch) {
+    constexpr float kCorner = 8.f / kSide;
+    batch.Add({texture.get()}, MakeQuad({20, 0}, {40, 20}, {0, 1}, {kCorner, 1 - kCorner}, Color::Rgb(0xFFFFFF)));
+    batch.Add({texture.get()}, MakeQuad({20, 20}, {40, 40}, {0, kCorner}, {kCorner, 0}, Color::Rgb(0xFFFFFF)));
+  });
+  EXPECT_EQ(PixelAt(10, 15), kRed);
+  EXPECT_EQ(PixelAt(10, 5), kGreen);
+  EXPECT_EQ(PixelAt(30, 10), kGreen);
+  EXPECT_EQ(PixelAt(30, 30), kRed);
+}
+
 TEST_F(DrawingTest, AStackedCameraShowsAnotherCamerasTextureTheRightWayUp) {
   const TexturePtr target = Texture::RenderTarget(40, 40);
   AddCamera("layers=Default background=#0000FF")->Stack().push_back(AddCamera("layers=UI"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <vector>
 
 #include "engine/base/console.h"
@@ -37,17 +38,19 @@ void Upload(const Bitmap& bitmap) {
   }
 }
 
-// Levels whose alpha is already multiplied in, as a file's picture decodes.
-void UploadLevels(const std::vector<Bitmap>& levels) {
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+// Room for levels whose alpha is already multiplied in, as a file's picture decodes; their rows follow in bands.
+void AllocateLevels(const std::vector<Bitmap>& levels) {
   for (size_t level = 0; level < levels.size(); ++level) {
     const Bitmap& bitmap = levels[level];
     glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+                 GL_UNSIGNED_BYTE, nullptr);
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
   if (levels.size() > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
+
+// About what the software renderer copies in a couple of milliseconds.
+constexpr size_t kUploadPixelsPerFrame = size_t{1} << 19;
 
 }  // namespace
 
@@ -76,7 +79,7 @@ void Framebuffer::Resolve() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frame.Id());
 }
 
-void GpuTexture::Allocate(const Texture& texture) {
+void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -88,7 +91,10 @@ void GpuTexture::Allocate(const Texture& texture) {
       console::Error("Cannot read the picture " + texture.m_file.string());
       levels.emplace_back(1, 1);
     }
-    UploadLevels(levels);
+    AllocateLevels(levels);
+    gpu.m_pendingLevels = std::move(levels);
+    gpu.m_pendingLevel = 0;
+    gpu.m_pendingRow = 0;
   } else if (texture.m_bitmap.pixels.empty()) {
     Upload(Bitmap(texture.Width(), texture.Height()));
   } else {
@@ -96,7 +102,7 @@ void GpuTexture::Allocate(const Texture& texture) {
   }
 }
 
-GpuTexture& GpuTexture::Bind(const Texture& texture) {
+GpuTexture& GpuTexture::Prepare(const Texture& texture) {
   auto* gpu = static_cast<GpuTexture*>(texture.m_gpu.get());
   const bool fresh = !gpu || gpu->m_texture.IsLost();
   if (fresh) {
@@ -105,29 +111,65 @@ GpuTexture& GpuTexture::Bind(const Texture& texture) {
   }
   glBindTexture(GL_TEXTURE_2D, gpu->m_texture.Id());
   if (fresh) {
-    Allocate(texture);
-  } else if (texture.m_dirtyTop < texture.m_dirtyBottom) {
-    UploadRows(texture.m_bitmap, texture.m_dirtyTop, texture.m_dirtyBottom);
+    Allocate(texture, *gpu);
+    texture.m_dirtyTop = texture.m_dirtyBottom = 0;
   }
-  texture.m_dirtyTop = texture.m_dirtyBottom = 0;
   return *gpu;
+}
+
+bool GpuTexture::UploadPending(size_t pixels) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  while (m_pendingLevel < m_pendingLevels.size()) {
+    const Bitmap& bitmap = m_pendingLevels[m_pendingLevel];
+    if (pixels == 0) return false;
+    const size_t budgetRows = std::max<size_t>(1, pixels / std::max(bitmap.width, 1));
+    const int rows = static_cast<int>(std::min<size_t>(budgetRows, bitmap.height - m_pendingRow));
+    glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(m_pendingLevel), 0, m_pendingRow, bitmap.width, rows, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bitmap.At(0, m_pendingRow));
+    pixels -= std::min(pixels, static_cast<size_t>(rows) * bitmap.width);
+    m_pendingRow += rows;
+    if (m_pendingRow >= bitmap.height) {
+      ++m_pendingLevel;
+      m_pendingRow = 0;
+    }
+  }
+  m_pendingLevels.clear();
+  m_pendingLevel = 0;
+  return true;
+}
+
+GpuTexture& GpuTexture::Bind(const Texture& texture) {
+  GpuTexture& gpu = Prepare(texture);
+  gpu.UploadPending();
+  if (texture.m_dirtyTop < texture.m_dirtyBottom)
+    UploadRows(texture.m_bitmap, texture.m_dirtyTop, texture.m_dirtyBottom);
+  texture.m_dirtyTop = texture.m_dirtyBottom = 0;
+  return gpu;
 }
 
 void GpuTexture::UploadOneWaiting() {
   std::vector<std::weak_ptr<Texture>>& waiting = Texture::WaitingUploads();
-  std::erase_if(waiting, [](const std::weak_ptr<Texture>& entry) {
+  const auto onCard = [](const Texture& texture) {
+    const auto* gpu = static_cast<const GpuTexture*>(texture.m_gpu.get());
+    return gpu && !gpu->m_texture.IsLost() && gpu->m_pendingLevels.empty();
+  };
+  std::erase_if(waiting, [&](const std::weak_ptr<Texture>& entry) {
     const TexturePtr texture = entry.lock();
-    return !texture || texture->m_gpu;
+    return !texture || onCard(*texture);
   });
-  // Not decoding ahead, a picture decodes here, as it would when first drawn.
-  const auto ready = std::ranges::find_if(waiting, [](const std::weak_ptr<Texture>& entry) {
-    const auto& decoding = entry.lock()->m_decoding;
-    return !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
+  // A picture on its way comes first, then the one asked for last: the screen about to open asked for it. Not decoding
+  // ahead, a picture decodes here, as it would when first drawn.
+  auto ready = std::ranges::find_if(waiting, [](const std::weak_ptr<Texture>& entry) { return !!entry.lock()->m_gpu; });
+  if (ready == waiting.end()) {
+    const auto latest = std::find_if(waiting.rbegin(), waiting.rend(), [](const std::weak_ptr<Texture>& entry) {
+      const auto& decoding = entry.lock()->m_decoding;
+      return !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    ready = latest == waiting.rend() ? waiting.end() : std::prev(latest.base());
+  }
   if (ready == waiting.end()) return;
   const TexturePtr texture = ready->lock();
-  waiting.erase(ready);
-  Bind(*texture);
+  if (Prepare(*texture).UploadPending(kUploadPixelsPerFrame)) waiting.erase(ready);
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 

@@ -1,7 +1,9 @@
 // Textures on the graphics card, and drawing into them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/render/gl/gl_objects.h"
 #include "engine/render/texture.h"
@@ -34,14 +36,24 @@ class GpuTexture : public GpuResource {
   // Binds the texture to the active unit, first uploading whatever the card lacks.
   static GpuTexture& Bind(const Texture& texture);
   static Framebuffer& FramebufferOf(const Texture& target, bool smooth);
-  // Uploads the first picture that Texture::UploadSoon asked for and that has finished decoding, if any.
+  // Hands the card a band of the first picture that Texture::UploadSoon asked for and that has finished decoding, if
+  // any, so that a large picture spreads over several frames rather than stalling one.
   static void UploadOneWaiting();
 
  private:
-  static void Allocate(const Texture& texture);
+  // Gives the texture its storage on the card, bound to the active unit; a file's levels wait in m_pendingLevels.
+  static GpuTexture& Prepare(const Texture& texture);
+  static void Allocate(const Texture& texture, GpuTexture& gpu);
+  // Hands over rows of the waiting levels, about `pixels` of them, or all when there is no limit. True once all are
+  // on the card.
+  bool UploadPending(size_t pixels = SIZE_MAX);
 
   GlObject m_texture{GlObject::Kind::Texture};
   std::optional<Framebuffer> m_framebuffer;
+  // A file's picture and its smaller levels while they are on their way, and where the next band starts.
+  std::vector<Bitmap> m_pendingLevels;
+  size_t m_pendingLevel = 0;
+  int m_pendingRow = 0;
 };
 
 }  // namespace emberwick::engine
