@@ -1,13 +1,11 @@
 // Cherish gifts and the passport as the loopback host answers them: the entry pushes, the chain and the claims, the
 // paid ones through the sandbox store, and seasons that renew at entry.
-#include <cstdlib>
-#include <ctime>
-
 #include "localserver/one_role_host.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/gifts.h"
 #include "protocol/live/passport.h"
 #include "protocol/live/shops.h"
+#include "support/time_zone.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -204,10 +202,7 @@ TEST_F(PassportServicesTest, ANewSeasonStartsAtEntryAndAPassedOneTakesNoClaim) {
 // A role made in Berlin's winter, in local seconds, has its seasons counted in UTC from that very moment: the summer
 // time of the day a season is asked for moves no end by an hour.
 TEST(PassportSeasons, EndAtTheSameUtcTimeAcrossSummerTime) {
-  const char* previous = std::getenv("TZ");
-  const std::string kept = previous ? previous : "";
-  setenv("TZ", "Europe/Berlin", 1);
-  tzset();
+  const ScopedTimeZone zone("Europe/Berlin");
   files::TemporaryFolder folder;
   Clock clock;
   clock.StartStepping(kNoon);
@@ -224,12 +219,6 @@ TEST(PassportSeasons, EndAtTheSameUtcTimeAcrossSummerTime) {
   const auto data = PushesOf<live::S2C_GetPassportData>(play.player);
   ASSERT_EQ(data.size(), 1u);
   EXPECT_EQ(data[0].passportlist(0).time(), kNoon + 8 * kSeason);
-  if (previous) {
-    setenv("TZ", kept.c_str(), 1);
-  } else {
-    unsetenv("TZ");
-  }
-  tzset();
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "engine/base/ordered_map.h"
 #include "engine/base/outline.h"
 #include "engine/base/random.h"
+#include "support/time_zone.h"
 
 namespace emberwick {
 namespace {
@@ -140,8 +139,7 @@ TEST(Clock, StepsEveryKindOfTimeTogether) {
 
 // Berlin is an hour ahead in January and two in July; Kolkata five and a half all year.
 TEST(Clock, AFollowingSteppedClockKeepsTheZoneOfTheTimeItStandsAt) {
-  const char* previous = std::getenv("TZ");
-  const std::string kept = previous ? previous : "";
+  ScopedTimeZone device("UTC");
   constexpr int64_t kJanuaryNoon = 1'767'614'400'000, kJulyNoon = 1'783'080'000'000;
   const struct {
     const char* zone;
@@ -152,8 +150,7 @@ TEST(Clock, AFollowingSteppedClockKeepsTheZoneOfTheTimeItStandsAt) {
                 {"Asia/Kolkata", kJulyNoon, 19800},
                 {"UTC", kJulyNoon, 0}};
   for (const auto& one : kCases) {
-    setenv("TZ", one.zone, 1);
-    tzset();
+    device.Set(one.zone);
     Clock clock;
     clock.StartStepping(one.at);
     EXPECT_EQ(clock.UtcOffsetSeconds(), 0) << "a stepped clock keeps its own offset until told to follow";
@@ -161,19 +158,12 @@ TEST(Clock, AFollowingSteppedClockKeepsTheZoneOfTheTimeItStandsAt) {
     EXPECT_EQ(clock.UtcOffsetSeconds(), one.offset) << one.zone << " " << one.at;
   }
   // Half a year on, the same clock has moved into summer time.
-  setenv("TZ", "Europe/Berlin", 1);
-  tzset();
+  device.Set("Europe/Berlin");
   Clock clock;
   clock.StartStepping(kJanuaryNoon);
   clock.FollowZone();
   clock.Step(static_cast<double>(kJulyNoon - kJanuaryNoon) / 1000);
   EXPECT_EQ(clock.UtcOffsetSeconds(), 7200);
-  if (previous) {
-    setenv("TZ", kept.c_str(), 1);
-  } else {
-    unsetenv("TZ");
-  }
-  tzset();
 }
 
 TEST(Maths, DampingCoversTheSameWayWhateverTheFramesAndTurnsTheShorterWay) {

@@ -1,7 +1,6 @@
 // The passport as the client keeps it: level statuses from the held points, the claimable list and its dots, the
 // buy and claim checks, and what the pushes change.
-#include <cstdlib>
-#include <ctime>
+#include <gtest/gtest.h>
 
 #include "features/gifts/gift_tables_test.h"
 #include "features/gifts/passport/passport_achievement_mgr.h"
@@ -11,6 +10,7 @@
 #include "game/features/feature_registry.h"
 #include "game/role/role_player_manager.h"
 #include "protocol/live/passport.h"
+#include "support/time_zone.h"
 
 namespace emberwick::gifts {
 namespace {
@@ -165,19 +165,11 @@ TEST(PassportCountdown, CountsTheServersEndLessTheServersNowInAnyZone) {
       {kJulyNoon - 1'500, kJulyNoon, -1},
       {0, kJulyNoon, -1'783'080'000},
   };
-  const char* previous = std::getenv("TZ");
-  const std::string kept = previous ? previous : "";
+  ScopedTimeZone device("UTC");
   for (const char* zone : {"Europe/Berlin", "Asia/Kolkata", "UTC"}) {
-    setenv("TZ", zone, 1);
-    tzset();
+    device.Set(zone);
     for (const auto& one : kCases) EXPECT_EQ(PassportLeftSeconds(one.end, one.now), one.left) << zone << " " << one.end;
   }
-  if (previous) {
-    setenv("TZ", kept.c_str(), 1);
-  } else {
-    unsetenv("TZ");
-  }
-  tzset();
 }
 
 }  // namespace
