@@ -2,6 +2,7 @@
 #include "framework/core/text/csv_tool.h"
 #include "framework/presentation/save/locally_save_data.h"
 #include "framework/presentation/text/device_localization.h"
+#include "framework/presentation/ui/ui_view_base.h"
 #include "support/framework_test.h"
 
 namespace emberwick::framework {
@@ -59,6 +60,47 @@ TEST_F(LocalizationTest, TheDevicesLanguageIsChosenOnceAndThenTheSavedOneHolds) 
   Reload("yes,是,對,Yes");
   EXPECT_EQ(texts.GetValue("yes"), "對");
   EXPECT_EQ(announced, 4);
+}
+
+// Writes its greeting in words, as a screen's code does.
+class Greeting : public UIViewBase {
+ public:
+  explicit Greeting(bool follows) : m_follows(follows) {}
+  std::string said;
+
+ private:
+  void OnInit() override {
+    if (m_follows) FollowLanguage();
+  }
+  void OnShow() override { said = Localize("yes"); }
+  void OnLocalize() override { said = Localize("yes"); }
+
+  bool m_follows;
+};
+
+TEST_F(LocalizationTest, AViewThatFollowsTheLanguageRewritesItsWordsOnlyWhileItShows) {
+  Reload("yes,是,對,Yes");
+  Greeting follows(true), stays(false);
+  for (Greeting* view : {&follows, &stays}) {
+    view->Init(engine::Template::FromText("Greeting\n")->Instantiate());
+    view->Show();
+  }
+  ASSERT_TRUE(texts.ChangeLanguage(ELanguageType::zh_cn));
+  EXPECT_EQ(follows.said, "是");
+  EXPECT_EQ(stays.said, "Yes");
+
+  // Hidden, it listens no more; shown again, it writes in the language of the moment and follows once more.
+  const size_t listening = texts.LoadLanguageComplate.Size();
+  follows.Hide();
+  EXPECT_EQ(texts.LoadLanguageComplate.Size(), listening - 1);
+  texts.ChangeLanguage(ELanguageType::zh_tra);
+  EXPECT_EQ(follows.said, "是");
+  follows.Show();
+  EXPECT_EQ(follows.said, "對");
+  texts.ChangeLanguage(ELanguageType::english);
+  EXPECT_EQ(follows.said, "Yes");
+  follows.Dispose();
+  EXPECT_EQ(texts.LoadLanguageComplate.Size(), listening - 1);
 }
 
 TEST_F(LocalizationTest, BadLinesAreReportedAndTheRestLoads) {

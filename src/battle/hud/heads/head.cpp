@@ -8,6 +8,7 @@
 #include "engine/base/clock.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/image.h"
@@ -30,6 +31,8 @@ constexpr float kLiftEase = 12;
 constexpr float kEdgeMargin = 24;
 // How far a head keeps from what keeps heads off.
 constexpr float kEdgeGap = 12;
+// How fast a head fades beneath what hides heads, and comes back, per second.
+constexpr float kFadeSpeed = 8;
 
 // What `node` shows, in the space of `head`: a text counts as wide as its words, and a blank image not at all.
 void AddExtent(const engine::Node& head, const engine::Node& node, std::optional<Rect>& extent) {
@@ -99,16 +102,32 @@ class HeadFollower final : public Object {
     for (Head* head : m_heads) head->OnUpdate(deltaTime);
   }
 
-  // What keeps heads off, in the space of the HUD canvas, with a gap around it.
+  // What keeps heads off, in the space of the HUD canvas, with a gap around it; and what hides them, without one.
   void KeptOff() {
     m_keptOff.clear();
+    m_hiding.clear();
     const engine::RectTransform& canvas = *framework::UIRootInstance::Instance().HudCanvasRect();
     for (const KeepsHeadsOff* widget : m_keepOffs) {
       const Rect screen = widget->GetNode()->GetComponent<engine::RectTransform>()->ScreenRect();
       const Vec2 low = canvas.ScreenToLocal(screen.min);
       const Vec2 high = canvas.ScreenToLocal(screen.max);
-      m_keptOff.push_back({glm::min(low, high) - Vec2(kEdgeGap), glm::max(low, high) + Vec2(kEdgeGap)});
+      if (widget->Hides()) {
+        m_hiding.push_back({glm::min(low, high), glm::max(low, high)});
+      } else {
+        m_keptOff.push_back({glm::min(low, high) - Vec2(kEdgeGap), glm::max(low, high) + Vec2(kEdgeGap)});
+      }
     }
+  }
+
+  // A head that any widget that hides heads covers in part fades out, and comes back once it is clear.
+  void Fade(Head& head, const Rect& placed, float deltaTime) const {
+    const bool isCovered =
+        std::ranges::any_of(m_hiding, [&placed](const Rect& hiding) { return !hiding.Intersection(placed).IsEmpty(); });
+    const float shown = isCovered ? std::max(0.f, head.m_shown - deltaTime * kFadeSpeed)
+                                  : std::min(1.f, head.m_shown + deltaTime * kFadeSpeed);
+    if (shown == head.m_shown) return;
+    head.m_shown = shown;
+    head.GetNode()->GetOrAddComponent<engine::CanvasGroup>()->SetAlpha(shown);
   }
 
   // Heads that would cover one another climb, the one higher on the screen over the lower, so that each can be read.
@@ -157,6 +176,7 @@ class HeadFollower final : public Object {
       head.m_lift += (lift - head.m_lift) * std::min(1.f, deltaTime * kLiftEase);
       const Vec2 placed = place + Vec2(0, head.m_lift);
       head.GetNode()->SetLocalPosition({placed, 0});
+      Fade(head, {placed + crowded.extent.min, placed + crowded.extent.max}, deltaTime);
       if (head.KeepsNumbersOff())
         m_keptClearOfNumbers.push_back({placed + crowded.extent.min, placed + crowded.extent.max});
     }
@@ -174,12 +194,15 @@ class HeadFollower final : public Object {
   std::vector<Crowded> m_crowd;
   std::vector<Rect> m_taken;
   std::vector<Rect> m_keptOff;
+  std::vector<Rect> m_hiding;
   std::vector<Rect> m_keptClearOfNumbers;
 };
 
 std::span<const Rect> PlacesNumbersKeepOff() {
   return engine::World::Current().Service<HeadFollower>().KeptClearOfNumbers();
 }
+
+void KeepsHeadsOff::Describe(engine::Fields& fields) { fields.Add("hides", m_hides); }
 
 void KeepsHeadsOff::OnEnabled() { engine::World::Current().Service<HeadFollower>().AddKeepOff(*this); }
 void KeepsHeadsOff::OnDisabled() { engine::World::Current().Service<HeadFollower>().RemoveKeepOff(*this); }

@@ -67,16 +67,27 @@ class Head : public engine::Component {
   size_t m_followerSlot = 0;
   // How far the head stands above its place, to keep clear of others.
   float m_lift = 0;
+  // How much of it shows, while it fades out beneath a widget that hides heads and back again.
+  float m_shown = 1;
   bool m_isReleased = false;
   bool m_isBeingDestroyed = false;
 };
 
 // Marks a widget over the world, such as the row of buttons at the bottom of the battle, that the heads of units on
 // the screen do not pass beneath: they climb over one in the lower half of the screen and stay under one in the upper.
+// One that `hides`, such as a button of the city's side columns, lets a head stay with its unit and fades it out while
+// any of it lies beneath.
 class KeepsHeadsOff final : public engine::Component {
+ public:
+  bool Hides() const { return m_hides; }
+
+  void Describe(engine::Fields& fields) override;
+
  private:
   void OnEnabled() override;
   void OnDisabled() override;
+
+  bool m_hides = false;
 };
 
 // Where the heads that keep numbers off were placed in the last frame, in the space of the HUD canvas.

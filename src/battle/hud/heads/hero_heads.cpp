@@ -49,18 +49,41 @@ void ShowHeroHead::OnAwake() {
   m_infoRoot = Widget<engine::TweenAnimation>("InfoRoot");
   m_talkText = Widget<engine::Text>("TalkText");
   m_talkBg = Widget<engine::RectTransform>("Bg");
+  framework::LocalizationManager::Instance().LoadLanguageComplate.Add({this, &ShowHeroHead::OnLocalize});
+}
+
+void ShowHeroHead::OnRelease() {
+  if (auto* texts = framework::LocalizationManager::Existing()) {
+    texts->LoadLanguageComplate.Remove({this, &ShowHeroHead::OnLocalize});
+  }
 }
 
 void ShowHeroHead::SetTalkText(const std::string& text) {
-  if (m_talkText) {
-    m_talkText->SetText(text);
-    // The bubble is made for one line, and grows upwards by the rest.
-    const float extraHeight = m_talkText->PreferredHeight() - m_talkText->FontSize();
-    m_talkBg->SetOffsets(m_talkBg->OffsetMin(), {m_talkBg->OffsetMax().x, extraHeight});
-  }
+  m_talkKey.clear();
+  FitTalk(text);
   m_infoRoot->Restart();
 }
 
-void ShowHeroHead::CloseTalk() { m_infoRoot->PlayBackwards(); }
+void ShowHeroHead::SetTalkKey(std::string key) {
+  SetTalkText(framework::Localize(key));
+  m_talkKey = std::move(key);
+}
+
+void ShowHeroHead::FitTalk(const std::string& text) {
+  if (!m_talkText) return;
+  m_talkText->SetText(text);
+  // The bubble is made for one line, and grows upwards by the rest.
+  const float extraHeight = m_talkText->PreferredHeight() - m_talkText->FontSize();
+  m_talkBg->SetOffsets(m_talkBg->OffsetMin(), {m_talkBg->OffsetMax().x, extraHeight});
+}
+
+void ShowHeroHead::OnLocalize() {
+  if (!m_talkKey.empty()) FitTalk(framework::Localize(m_talkKey));
+}
+
+void ShowHeroHead::CloseTalk() {
+  m_talkKey.clear();
+  m_infoRoot->PlayBackwards();
+}
 
 }  // namespace emberwick::battle

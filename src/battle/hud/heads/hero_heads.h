@@ -34,12 +34,18 @@ class HeroTowerHead final : public HeroHead, public PriceLabel {
 class ShowHeroHead final : public Head {
  public:
   void SetTalkText(const std::string& text);
+  // Says the line of that key, in the language of the moment, until CloseTalk.
+  void SetTalkKey(std::string key);
   void CloseTalk();
 
  private:
   void OnAwake() override;
   void OnStart() override { UpdateLevel(); }
+  void OnRelease() override;
+  void FitTalk(const std::string& text);
+  void OnLocalize();
 
+  std::string m_talkKey;
   Handle<engine::TweenAnimation> m_infoRoot;
   Handle<engine::Text> m_talkText;
   Handle<engine::RectTransform> m_talkBg;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/hud/battle_host.h"
 #include "battle/level/scene_fight_manager.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_tweens.h"
@@ -32,6 +33,9 @@ constexpr float kFinalStretchSeconds = 3;
 constexpr float kWaveTipSeconds = 5;
 constexpr float kCenterEffectScale = 25;
 constexpr float kConfettiScale = 50;
+// The daily boss stands however hard it is hit: the run is measured by the damage levels on its bar, and its win target
+// counts a kill that never comes.
+constexpr char kBossRunGoal[] = "ui_fight_goal_boss_damage";
 
 }  // namespace
 
@@ -62,7 +66,10 @@ void UIFightMainPanel::OnShow() {
   View().GetObject<engine::CanvasGroup>("TimeLeftRoot")->SetAlpha(0);
   FadeTimeLeft(1);
 
-  const std::string_view goal = battle.FightTarget() ? battle.FightTarget()->TargetName() : "";
+  m_isBossRun = RunningBossCopy().has_value();
+  const std::string_view goal = m_isBossRun            ? kBossRunGoal
+                                : battle.FightTarget() ? battle.FightTarget()->TargetName()
+                                                       : "";
   UIViewBase::SetActive(View().GetObject("Goal"), !goal.empty());
   if (goal.empty()) return;
   // By its key, so that it follows a change of language.
@@ -127,7 +134,7 @@ void UIFightMainPanel::ShowTargetProgress() {
   if (!target) return;
   engine::Node* progress = View().GetObject("KillCount");
   UIViewBase::SetText(progress, Format(R"(<color="red">{0}</color>/{1})", target->Number(), target->Count()));
-  progress->SetActive(target->Count() > 0);
+  progress->SetActive(target->Count() > 0 && !m_isBossRun);
 }
 
 void UIFightMainPanel::ShowCenterTips(const std::string& text, float seconds) {

@@ -76,6 +76,7 @@ class UIFightMainPanel : public framework::UIPanelBase<UIFightMainPanelView> {
   framework::UIEffectSlot m_goEffect;
   framework::UIEffectSlot m_rainRowEffect;
   bool m_killsChanged = false;
+  bool m_isBossRun = false;
 };
 
 }  // namespace emberwick::battle

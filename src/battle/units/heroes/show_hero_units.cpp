@@ -63,7 +63,7 @@ void SceneShowHeroUnit::OnMoveFinished() {
   m_moveTask =
       TimeTaskManager::Instance().AddTask({this, &SceneShowHeroUnit::HoldFinished}, static_cast<float>(seconds));
   // Only the longest rest is worth a word.
-  if (seconds == kRestSeconds.most && !m_sceneTalkList.empty()) SetTalk(RandomTalkText());
+  if (seconds == kRestSeconds.most && !m_sceneTalkList.empty()) SetTalk(RandomTalkKey());
 }
 
 void SceneShowHeroUnit::HoldFinished() {
@@ -88,16 +88,16 @@ Vec3 SceneShowHeroUnit::WanderPoint() const {
   return BornPosition();
 }
 
-std::string SceneShowHeroUnit::RandomTalkText() const {
+std::string SceneShowHeroUnit::RandomTalkKey() const {
   if (m_sceneTalkList.empty()) return {};
   const int32_t talkId = m_sceneTalkList[Random::Main().Index(m_sceneTalkList.size())];
   const auto* talk = config::ConfigureManager::CfgTable().TbHeroSceneTalk().GetOrDefault(talkId);
-  return talk ? framework::Localize(talk->LocalizationId) : std::string();
+  return talk ? talk->LocalizationId : std::string();
 }
 
-void SceneShowHeroUnit::SetTalk(const std::string& text) {
+void SceneShowHeroUnit::SetTalk(const std::string& key) {
   if (!m_showHead) return;
-  m_showHead->SetTalkText(text);
+  m_showHead->SetTalkKey(key);
   m_talkTask = TimeTaskManager::Instance().AddTask({this, &SceneShowHeroUnit::CloseTalk},
                                                    static_cast<float>(kTalkSeconds.Roll()));
 }

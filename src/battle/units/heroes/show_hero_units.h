@@ -18,9 +18,10 @@ class SceneShowHeroUnit final : public SceneFighterHeroUnit {
   void OnMoveFinished();
   // Ends the rest.
   void HoldFinished();
-  std::string RandomTalkText() const;
+  // The key of a line picked at random; empty for a missing line.
+  std::string RandomTalkKey() const;
   // Shows the bubble for some seconds. Dropped while the head is still loading.
-  void SetTalk(const std::string& text);
+  void SetTalk(const std::string& key);
   void CloseTalk();
 
  private:

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/sprites/sprite_atlas.h"
 #include "framework/core/log/klog.h"
+#include "framework/core/text/localization_manager.h"
 #include "framework/presentation/resources/resource_mgr.h"
 #include "framework/presentation/ui/ui_meta_table.h"
 
@@ -36,6 +37,7 @@ void UIViewBase::Init(Node* root) {
 }
 
 void UIViewBase::Dispose() {
+  ListenToLanguage(false);
   OnDispose();
   m_root.Reset();
   m_component.Dispose();
@@ -44,13 +46,28 @@ void UIViewBase::Dispose() {
 void UIViewBase::Show() {
   SetActive(m_root, true);
   PlaySound(OnShowSFX);
+  ListenToLanguage(m_followsLanguage);
   OnShow();
 }
 
 void UIViewBase::Hide() {
   SetActive(m_root, false);
   PlaySound(OnHideSFX);
+  ListenToLanguage(false);
   OnHide();
+}
+
+void UIViewBase::ListenToLanguage(bool listens) {
+  if (listens == m_listensToLanguage) return;
+  auto* texts = listens ? &LocalizationManager::Instance() : LocalizationManager::Existing();
+  if (!texts) return;
+  m_listensToLanguage = listens;
+  const Delegate<> relocalize{this, &UIViewBase::Relocalize};
+  if (listens) {
+    texts->LoadLanguageComplate.Add(relocalize);
+  } else {
+    texts->LoadLanguageComplate.Remove(relocalize);
+  }
 }
 
 void UIViewBase::Flush() {

@@ -129,6 +129,11 @@ class UIViewBase : public Object {
   virtual void OnShow() {}
   virtual void OnUpdate() {}
   virtual void OnFlush() {}
+  // After a change of language while the view is shown, when it follows the language: it writes again the texts that
+  // its code put into words. Keyed texts follow by themselves.
+  virtual void OnLocalize() {}
+  // Call in OnInit to have OnLocalize called.
+  void FollowLanguage() { m_followsLanguage = true; }
 
   engine::Animator* RootAnimator() const;
 
@@ -141,9 +146,15 @@ class UIViewBase : public Object {
 
   virtual void PlaySound(const std::string& name) const {}
   static void WarnOfMissingParent();
+  void ListenToLanguage(bool listens);
+  void Relocalize() {
+    if (IsShow()) OnLocalize();
+  }
 
   Handle<engine::Node> m_root;
   UIViewComponent m_component;
+  bool m_followsLanguage = false;
+  bool m_listensToLanguage = false;
 };
 
 }  // namespace emberwick::framework

@@ -48,6 +48,7 @@ GameTask<> LoadStrip(engine::Node* parent) {
 }  // namespace
 
 void UISpecialGiftIconView::OnInit() {
+  FollowLanguage();
   AddUIButtonOnClick(Root(), {this, [this] {
                                 if (OnClickHandler) OnClickHandler(GiftId);
                               }});
@@ -67,6 +68,11 @@ void UISpecialGiftIconView::OnShow() {
   if (const config::CfgSpecialGift* row = gift->CfgSpecialGift(); row && row->GiftIcon.size() >= 2) {
     SetSprite(GetObject<engine::Image>("Icon"), row->GiftIcon[0], row->GiftIcon[1]);
   }
+}
+
+void UISpecialGiftIconView::OnLocalize() {
+  if (const SpecialGiftData* gift = RoleSpecialGift().GetGiftData(GiftId)) SetText(GetObject("Name"), gift->Name());
+  UpdateTime();
 }
 
 void UISpecialGiftIconView::UpdateTime() {
