@@ -37,13 +37,14 @@ void Upload(const Bitmap& bitmap) {
   }
 }
 
-// Levels whose alpha is already multiplied in, as a file's picture decodes.
-void UploadLevels(const std::vector<Bitmap>& levels) {
+// Levels whose alpha is already multiplied in, as a file's picture decodes. Each is let go once the card has its copy.
+void UploadLevels(std::vector<Bitmap> levels) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (size_t level = 0; level < levels.size(); ++level) {
-    const Bitmap& bitmap = levels[level];
+    Bitmap& bitmap = levels[level];
     glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    std::vector<uint8_t>().swap(bitmap.pixels);
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
   if (levels.size() > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -88,7 +89,7 @@ void GpuTexture::Allocate(const Texture& texture) {
       console::Error("Cannot read the picture " + texture.m_file.string());
       levels.emplace_back(1, 1);
     }
-    UploadLevels(levels);
+    UploadLevels(std::move(levels));
   } else if (texture.m_bitmap.pixels.empty()) {
     Upload(Bitmap(texture.Width(), texture.Height()));
   } else {
