@@ -48,15 +48,17 @@ void MeasureStartUp() {
   const Stopwatch stopwatch;
   platform::ServerProcess server(data.Path() / "server");
   // In the order that the game takes.
-  engine::Window window({.offscreen = true});
+  engine::Window::RequireDisplay({.offscreen = true});
+  std::optional<engine::Window> window;
   engine::Texture::DecodeFilesAhead(true);
   app::Application game({.dataFolder = data.Path()});
+  window.emplace(engine::WindowOptions{.offscreen = true});
   game.UseServer(server.WaitUntilReady());
   for (std::optional<Vec2> button; !LoginIsUsable(button);) {
     constexpr double kGiveUpMilliseconds = 60'000;
     if (stopwatch.Milliseconds() > kGiveUpMilliseconds) throw std::runtime_error("the login screen did not come");
     game.GetWorld().RunFrame();
-    window.Present();
+    window->Present();
   }
   Report("start_to_login_ms", loading + stopwatch.Milliseconds());
 }

@@ -70,13 +70,16 @@ int Play(const Arguments& arguments) {
     options.server.reset();
   }
 
-  // The server gets ready while the window opens; a missing display is told before anything else.
-  engine::Window window(arguments.window);
+  // A missing display is told before anything else. The start scene's pictures decode and the server gets ready
+  // while the window and its graphics context open; the game ends before the window does.
+  engine::Window::RequireDisplay(arguments.window);
+  std::optional<engine::Window> window;
   engine::Texture::DecodeFilesAhead(true);
   app::Application application(options);
+  window.emplace(arguments.window);
   if (ownServer) application.UseServer(ownServer->WaitUntilReady());
   engine::AudioOutput::Instance().Open();
-  RunFrames(application.GetWorld(), window);
+  RunFrames(application.GetWorld(), *window);
   return application.HasFailed() ? 1 : 0;
 }
 

@@ -53,9 +53,60 @@ void Batch2D::PopClip() {
   if (!m_clips.empty()) m_clips.pop_back();
 }
 
-uint8_t Batch2D::SlotFor(const Texture* texture) {
+float Batch2D::PixelsOf(const Mat4& toClip, std::span<const Vec3, 4> corners) const {
+  const float targetPixels = m_targetSize.x * m_targetSize.y;
+  // Only the pixels within the clip are drawn.
+  float most = targetPixels;
+  if (!m_clips.empty()) {
+    const Clip& clip = m_clips.back();
+    most = std::min(most, static_cast<float>((clip.right - clip.left) * (clip.top - clip.bottom)));
+  }
+  std::array<Vec2, 4> projected;
+  size_t inFront = 0;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec4 point = toClip * Vec4(corners[i], 1);
+    inFront += point.w > 0 ? 1 : 0;
+    projected[i] = Vec2(point) / point.w;
+  }
+  if (inFront == 0) return 0;
+  // Partly behind the eye, a quad may fill the target.
+  if (inFront < corners.size()) return most;
+  // The cross products round the edge give twice the area in clip space, which spans four times the target.
+  float twiceArea = 0;
+  for (size_t i = 0; i < projected.size(); ++i) {
+    const Vec2 here = projected[i], next = projected[(i + 1) % projected.size()];
+    twiceArea += here.x * next.y - next.x * here.y;
+  }
+  return std::min(std::abs(twiceArea) / 8 * targetPixels, most);
+}
+
+bool Batch2D::WouldCostMoreThanADrawCall(std::span<const Quad> quads) {
+  const Run& run = m_runs.back();
+  // The run's pixels are counted only when a texture is new to it, and no further than needed.
+  for (; m_countedVertices < m_vertices.size() && m_runPixels <= kPixelsWorthADrawCall; m_countedVertices += 4) {
+    const std::array<Vec3, 4> corners{
+        m_vertices[m_countedVertices].position, m_vertices[m_countedVertices + 1].position,
+        m_vertices[m_countedVertices + 2].position, m_vertices[m_countedVertices + 3].position};
+    m_runPixels += PixelsOf(m_worldToClip, corners);
+  }
+  float samplesAdded = m_runPixels;
+  const Mat4 localToClip = m_worldToClip * m_transform;
+  for (auto quad = quads.begin(); run.textureCount > 0 && quad != quads.end(); ++quad) {
+    if (samplesAdded > kPixelsWorthADrawCall) break;
+    const std::array<Vec3, 4> corners{(*quad)[0].position, (*quad)[1].position, (*quad)[2].position,
+                                      (*quad)[3].position};
+    samplesAdded += PixelsOf(localToClip, corners) * static_cast<float>(run.textureCount);
+  }
+  return samplesAdded > kPixelsWorthADrawCall;
+}
+
+uint8_t Batch2D::SlotFor(const Texture* texture, std::span<const Quad> quads) {
   const std::optional<Clip> clip = m_clips.empty() ? std::nullopt : std::optional(m_clips.back());
-  const auto startRun = [&] { m_runs.push_back({.clip = clip, .firstQuad = m_vertices.size() / 4}); };
+  const auto startRun = [&] {
+    m_runs.push_back({.clip = clip, .firstQuad = m_vertices.size() / 4});
+    m_runPixels = 0;
+    m_countedVertices = m_vertices.size();
+  };
   if (m_runs.empty() || m_runs.back().clip != clip) startRun();
   if (!texture) return kTextureSlots;
 
@@ -63,7 +114,8 @@ uint8_t Batch2D::SlotFor(const Texture* texture) {
   if (const auto found = std::ranges::find(textures, texture); found != textures.end()) {
     return static_cast<uint8_t>(found - textures.begin());
   }
-  if (m_runs.back().textureCount == kTextureSlots) startRun();
+  const Run& last = m_runs.back();
+  if (last.textureCount == kTextureSlots || (last.quadCount > 0 && WouldCostMoreThanADrawCall(quads))) startRun();
   Run& run = m_runs.back();
   run.textures[run.textureCount] = texture;
   return static_cast<uint8_t>(run.textureCount++);
@@ -75,7 +127,7 @@ void Batch2D::Add(const Paint& paint, std::span<const Quad> quads, Color tint) {
     const Clip& clip = m_clips.back();
     if (clip.left >= clip.right || clip.bottom >= clip.top) return;
   }
-  const std::array<uint8_t, 4> style{SlotFor(paint.texture), static_cast<uint8_t>(paint.shading), 0, 0};
+  const std::array<uint8_t, 4> style{SlotFor(paint.texture, quads), static_cast<uint8_t>(paint.shading), 0, 0};
   for (const Quad& quad : quads) {
     for (const QuadVertex& corner : quad) {
       const Color& color = corner.color;

@@ -27,7 +27,8 @@ enum class Shading : uint8_t {
   Additive,  // Adds light to what lies beneath.
 };
 
-// How quads are filled. Changing it does not cost a draw call until a run needs more textures than it has slots.
+// How quads are filled. Changing it does not cost a draw call until a run needs more textures than it has slots, or
+// until a new texture would make a large area of the run sample one texture more.
 struct Paint {
   const Texture* texture = nullptr;  // Plain colour without one. Must live to the end of the frame.
   Shading shading = Shading::Picture;
@@ -39,6 +40,9 @@ Quad MakeQuad(Vec2 min, Vec2 max, Vec2 uvAtMin, Vec2 uvAtMax, Color color);
 class Batch2D {
  public:
   static constexpr int kTextureSlots = 4;
+  // Every pixel of a run samples each of its textures. Past this many pixels sampled once more, a draw call of its
+  // own is the cheaper way to add a texture.
+  static constexpr float kPixelsWorthADrawCall = 256 * 256;
 
   // Pixels of the target, y up.
   struct Clip {
@@ -80,8 +84,12 @@ class Batch2D {
   const std::vector<Run>& Runs() const { return m_runs; }
 
  private:
-  // The texture's slot in the last run, which is a new one if the old one cannot take it.
-  uint8_t SlotFor(const Texture* texture);
+  // The texture's slot in the last run, which is a new one if the old one cannot take it, or if taking it along with
+  // these quads would cost more than a draw call.
+  uint8_t SlotFor(const Texture* texture, std::span<const Quad> quads);
+  bool WouldCostMoreThanADrawCall(std::span<const Quad> quads);
+  // The pixels of the target that a quad covers.
+  float PixelsOf(const Mat4& toClip, std::span<const Vec3, 4> corners) const;
 
   Mat4 m_worldToClip{1};
   Mat4 m_transform{1};
@@ -89,6 +97,9 @@ class Batch2D {
   std::vector<Clip> m_clips;
   std::vector<Vertex> m_vertices;
   std::vector<Run> m_runs;
+  // Of the last run's quads, so far as they have been counted; overlaps count each time.
+  float m_runPixels = 0;
+  size_t m_countedVertices = 0;
 };
 
 }  // namespace emberwick::engine

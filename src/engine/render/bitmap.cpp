@@ -63,14 +63,18 @@ void MultiplyAlpha(std::span<uint8_t> rgba) {
 std::optional<Bitmap> LoadBitmap(const std::filesystem::path& file) {
   // Pictures decode on several threads at once, and the decoder sets itself up on first use.
   [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
-  const SurfacePtr loaded = Own(IMG_Load(file.c_str()));
+  SurfacePtr loaded = Own(IMG_Load(file.c_str()));
   if (!loaded) return std::nullopt;
-  const SurfacePtr rgba = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return std::nullopt;
-  Bitmap bitmap(rgba->w, rgba->h);
-  const auto* row = static_cast<const uint8_t*>(rgba->pixels);
-  for (int y = 0; y < bitmap.height; ++y, row += rgba->pitch) {
-    std::memcpy(bitmap.At(0, y), row, static_cast<size_t>(bitmap.width) * 4);
+  // Pixels that name colours by number are looked up first; any other layout goes straight into the bitmap, so that a
+  // large picture is held twice at most while it decodes.
+  if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
+    loaded = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!loaded) return std::nullopt;
+  }
+  Bitmap bitmap(loaded->w, loaded->h);
+  if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                        SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4) != 0) {
+    return std::nullopt;
   }
   return bitmap;
 }

@@ -87,6 +87,28 @@ TEST_F(DrawingTest, TexturesAndShadingsShareADrawCallAndLaterWritesShow) {
   EXPECT_EQ(window.DrawCalls(), 1);
 }
 
+// A large quad makes the next texture take a draw call of its own, so that its pixels sample one texture; the order
+// stays as it was given.
+TEST_F(DrawingTest, ALargeQuadAndThoseAfterItStillLieInTheOrderGiven) {
+  Screen::SetSize(400, 400);
+  Make("Eye pos=200,200,-50 +Camera orthographic size=200");
+  Bitmap greenPixel(1, 1), redPixel(1, 1);
+  greenPixel.pixels = {0, 255, 0, 255};
+  redPixel.pixels = {255, 0, 0, 255};
+  const TexturePtr green = Texture::FromBitmap(greenPixel), red = Texture::FromBitmap(redPixel);
+  AddSketch(0, [&](Batch2D& batch) {
+    batch.Add({green.get()}, MakeQuad({0, 0}, {400, 400}, {0, 0}, {1, 1}, {1, 1, 1, 1}));
+    batch.Add({red.get()}, MakeQuad({10, 10}, {30, 30}, {0, 0}, {1, 1}, {1, 1, 1, 1}));
+    batch.Add({green.get()}, MakeQuad({20, 20}, {30, 30}, {0, 0}, {1, 1}, {1, 1, 1, 1}));
+    batch.Add({}, MakeQuad({25, 25}, {30, 30}, {}, {}, Color::Rgb(kBlue)));
+  });
+  EXPECT_EQ(PixelAt(100, 100), kGreen);
+  EXPECT_EQ(PixelAt(15, 15), kRed);
+  EXPECT_EQ(PixelAt(22, 22), kGreen);
+  EXPECT_EQ(PixelAt(27, 27), kBlue);
+  EXPECT_EQ(window.DrawCalls(), 2);
+}
+
 // Half-transparent red over blue, at full size and shrunk far: the smaller levels, which a file's picture brings from
 // its decoding, blend as the picture does. A strip one pixel high has no smaller level, and must not draw black.
 // Decoded on the spot and ahead alike.

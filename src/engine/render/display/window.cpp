@@ -79,10 +79,10 @@ struct Window::State {
   int drawCalls = 0;
 };
 
-Window::Window(const WindowOptions& options) : m_state(std::make_unique<State>()) {
-  [[maybe_unused]] const IgnoreDriverLeaks guard;
-  State& state = *m_state;
-  state.offscreen = options.offscreen;
+namespace {
+
+// Sets up the video subsystem, which is to be quit again whether or not this throws.
+void OpenVideo(const WindowOptions& options) {
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -94,6 +94,22 @@ Window::Window(const WindowOptions& options) : m_state(std::make_unique<State>()
   if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
     throw GraphicsError("there is no display to open a window on");
   }
+}
+
+}  // namespace
+
+void Window::RequireDisplay(const WindowOptions& options) {
+  struct Quit {
+    ~Quit() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  } quit;
+  OpenVideo(options);
+}
+
+Window::Window(const WindowOptions& options) : m_state(std::make_unique<State>()) {
+  [[maybe_unused]] const IgnoreDriverLeaks guard;
+  State& state = *m_state;
+  state.offscreen = options.offscreen;
+  OpenVideo(options);
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

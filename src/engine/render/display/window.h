@@ -29,6 +29,9 @@ class Window {
   // Throws GraphicsError when there is no window or context to be had.
   explicit Window(const WindowOptions& options);
   ~Window();
+  // Throws as the constructor would when there is no display, without the time that starting OpenGL takes, so that a
+  // program can do its other work first.
+  static void RequireDisplay(const WindowOptions& options);
 
   // Moves the system's events to the Input queue and its size to the Screen. False once the player has closed it.
   bool PumpEvents();

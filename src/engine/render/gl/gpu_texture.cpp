@@ -120,7 +120,7 @@ GpuTexture& GpuTexture::Prepare(const Texture& texture) {
 bool GpuTexture::UploadPending(size_t pixels) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   while (m_pendingLevel < m_pendingLevels.size()) {
-    const Bitmap& bitmap = m_pendingLevels[m_pendingLevel];
+    Bitmap& bitmap = m_pendingLevels[m_pendingLevel];
     if (pixels == 0) return false;
     const size_t budgetRows = std::max<size_t>(1, pixels / std::max(bitmap.width, 1));
     const int rows = static_cast<int>(std::min<size_t>(budgetRows, bitmap.height - m_pendingRow));
@@ -129,6 +129,7 @@ bool GpuTexture::UploadPending(size_t pixels) {
     pixels -= std::min(pixels, static_cast<size_t>(rows) * bitmap.width);
     m_pendingRow += rows;
     if (m_pendingRow >= bitmap.height) {
+      std::vector<uint8_t>().swap(bitmap.pixels);  // The card has its copy.
       ++m_pendingLevel;
       m_pendingRow = 0;
     }

@@ -1,0 +1,68 @@
+#include "engine/render/batch2d.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/texture.h"
+
+namespace emberwick::engine {
+namespace {
+
+// A target of 540 by 960 pixels, one unit a pixel, the origin at the bottom left.
+constexpr Vec2 kTarget{540, 960};
+
+struct Square {
+  int texture;  // An index into the test's textures, or -1 for plain colour.
+  float side;
+  std::optional<float> clipSide = std::nullopt;
+};
+
+struct Arrangement {
+  const char* what;
+  std::vector<Square> squares;
+  size_t runs;
+};
+
+class Batch2DRunsTest : public testing::TestWithParam<Arrangement> {};
+
+TEST_P(Batch2DRunsTest, ANewTextureTakesADrawCallOnlyWhereItWouldCostMoreToSample) {
+  SCOPED_TRACE(GetParam().what);
+  std::vector<TexturePtr> textures;
+  for (int i = 0; i < 6; ++i) textures.push_back(Texture::FromBitmap(Bitmap(1, 1)));
+  Batch2D batch;
+  batch.Begin(glm::ortho(0.f, kTarget.x, 0.f, kTarget.y, -1.f, 1.f), kTarget);
+  for (const Square& square : GetParam().squares) {
+    if (square.clipSide) batch.PushClip({0, 0}, Vec2(*square.clipSide));
+    const Texture* texture = square.texture < 0 ? nullptr : textures[square.texture].get();
+    batch.Add({texture}, MakeQuad({0, 0}, Vec2(square.side), {0, 0}, {1, 1}, {1, 1, 1, 1}));
+    if (square.clipSide) batch.PopClip();
+  }
+  size_t quads = 0;
+  for (const Batch2D::Run& run : batch.Runs()) {
+    EXPECT_EQ(run.firstQuad, quads);
+    quads += run.quadCount;
+  }
+  EXPECT_EQ(quads, GetParam().squares.size());
+  EXPECT_EQ(batch.Runs().size(), GetParam().runs);
+}
+
+std::vector<Square> Alternating(int count, float side) {
+  std::vector<Square> squares;
+  for (int i = 0; i < count; ++i) squares.push_back({i % 2, side});
+  return squares;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrangements, Batch2DRunsTest,
+    testing::Values(
+        Arrangement{"small squares of two textures, taking turns", Alternating(300, 20), 1},
+        Arrangement{"a background, then a small square of another texture", {{0, 960}, {1, 20}}, 2},
+        Arrangement{"a small square, then a large one of another texture", {{0, 20}, {1, 400}}, 2},
+        Arrangement{"a dimming cover, then a textured square", {{-1, 960}, {0, 20}}, 2},
+        Arrangement{"a background, then more of its own texture and plain colour", {{0, 960}, {0, 20}, {-1, 300}}, 1},
+        Arrangement{"a background clipped small, then another texture", {{0, 960, 20}, {1, 20, 20}}, 1},
+        Arrangement{"five textures", {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}, 2}));
+
+}  // namespace
+}  // namespace emberwick::engine
