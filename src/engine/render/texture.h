@@ -22,7 +22,8 @@ class Texture {
   // to draw it only hands its pixels to the card. For a program that draws: until then the picture waits, in memory.
   static void DecodeFilesAhead(bool ahead);
   // Asks for a picture file to reach the card in one of the next drawn frames, before anything draws it, so that a
-  // screen about to show it need not wait for it then. Frames take one such picture each, once it has decoded.
+  // screen about to show it need not wait for it then. Each frame hands the card a band of rows of one such picture
+  // once it has decoded: one already on its way first, else the one asked for last.
   static void UploadSoon(const std::shared_ptr<Texture>& texture);
   // Something for a camera to draw into (see Camera::SetTarget).
   static std::shared_ptr<Texture> RenderTarget(int width, int height);
