@@ -92,7 +92,8 @@ void UIMainPanelView::LoadScreensAhead() {
   if (!m_screensAhead.empty()) return;
   m_screensAhead = LoadAtlasesAhead({kBackdropAtlas});
   for (const game::ScreenEntry* entry : game::Features().EntriesOf(kScreen)) {
-    if (IsLocked(entry->unlockId) || (entry->shows && !entry->shows())) continue;
+    const bool locked = entry->unlockId != 0 && game::UnlockManager::Instance().IsLock(entry->unlockId, false);
+    if (locked || (entry->shows && !entry->shows())) continue;
     for (const std::string_view atlas : entry->atlases)
       std::ranges::move(LoadAtlasesAhead({atlas}), std::back_inserter(m_screensAhead));
   }
