@@ -14,7 +14,11 @@ void MeasureReveal() {
   constexpr double kPatienceSeconds = 60;
   engine::Texture::DecodeFilesAhead(true);
   drive::GameRun run;
-  run.PrepareRole("puller", {.name = "Ashby", .pastGuides = true, .items = {{.itemId = kGems, .count = 3000}}});
+  // The first level won opens the pulls.
+  run.PrepareRole("puller", {.name = "Ashby",
+                             .pastGuides = true,
+                             .items = {{.itemId = kGems, .count = 3000}},
+                             .clearedLevels = {{.chapterId = 1, .levelId = 101}}});
   run.Boot();
   run.LogIn("puller");
   engine::Window window({.offscreen = true});
