@@ -7,6 +7,7 @@
 #include "config/generated/constants.h"
 #include "drive/finger.h"
 #include "drive/widgets.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas_element.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
@@ -171,6 +172,16 @@ TEST_F(BattleScreensTest, ABoughtBuffIsListedAndAPickedUpOneIsUsedFromItsSlot) {
   finger.Tap("BuffIconTpl/Border");
   run.Step(2);
   EXPECT_TRUE(IsShown("UIFightBuffPanel/Desc"));
+}
+
+TEST_F(BattleScreensTest, ABuffStillAnnouncingItselfStopsWhenTheBattlesPanelCloses) {
+  const size_t before = engine::ActiveTweenCount();
+  Team().AddBuffToPackage(1010203);
+  run.StepSeconds(0.6f);  // The icon has popped in and its name is being announced.
+  ASSERT_TRUE(IsShown("BuffSlot0/Name"));
+  ASSERT_GT(engine::ActiveTweenCount(), before);
+  UIMgr::Instance().HidePanel(panel::kFightMain);
+  EXPECT_EQ(engine::ActiveTweenCount(), before);
 }
 
 TEST_F(BattleScreensTest, AChoiceWithoutCardsClosesButAHeroChoiceFallsBackOnHealing) {

@@ -46,6 +46,8 @@ void UIFightMainPanelView::OnShow() {
 
 void UIFightMainPanelView::OnHide() {
   for (UIViewBase* view : SubViews()) view->Hide();
+  // A buff just announced would go on announcing itself beneath the city.
+  if (IsLoaded()) m_buffPackageView->ClearAll();
   Resources.Hide();
   FinalStretch.Hide();
   WaveTip.Hide();
