@@ -90,8 +90,9 @@ int64_t MillisecondsToTen(int64_t unixMilliseconds) {
 // -- Settings and headers -------------------------------------------------------------------------------------------
 
 void Lumi::Init() {
-  SetSettings(LumiSettings::Load());
-  console::Log("配置加载完毕");
+  std::optional<LumiSettings> found = LumiSettings::Find();
+  if (found) console::Log("配置加载完毕");
+  SetSettings(std::move(found).value_or(LumiSettings{}));
   GoogleSigninManager::OnLoginSuccess.Add({this, [this](const AuthResponse& reply) { OnLoginSuccess.Emit(reply); }});
 }
 
