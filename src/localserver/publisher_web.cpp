@@ -27,6 +27,7 @@ constexpr int kMaxNameLength = 20;
 constexpr int kMinPasswordLength = 6;
 constexpr std::string_view kOutsideLoginType = "5";
 constexpr std::string_view kPlayChannel = "6";
+constexpr int kReviewMinutes = 15;
 
 std::string Setting(const char* name) {
   const char* value = std::getenv(name);
@@ -330,12 +331,19 @@ std::string PublisherDesk::Config(const std::string& webRoot) const {
                      {"terms_url", webRoot + "/game/user.html"},
                      {"privacy_url", webRoot + "/game/privacy.html"},
                      {"pubcid", "6,9"}};
+  // The store's rating prompt, a quarter of an hour after each sign-in, asks the player first.
+  const Json review{{"enable", 1},
+                    {"time", kReviewMinutes},
+                    {"googleid", "game.emberwick.client"},
+                    {"appleid", "game.emberwick.client"},
+                    {"showDialog", true}};
   return Reply(1, "ok",
                Json{{"service_wx", "emberwick-help"},
                     {"service_tel", "000-0000"},
                     {"antilose", channelOn},
                     {"realverify", channelOn},
-                    {"privacy", privacy}});
+                    {"privacy", privacy},
+                    {"review", review}});
 }
 
 // The products are the game's own gem packs, at the prices of its tables.
