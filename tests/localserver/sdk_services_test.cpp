@@ -204,6 +204,14 @@ TEST_F(SdkServicesTest, AnSdkAccountsOrderWaitsForItsFormAndIsSettledByTheStore)
   EXPECT_EQ(Gems(account), 120);
   player->Settle();
   EXPECT_EQ(player->Last<live::S2C_CurrencyChange>().currency_value(), 120);
+
+  // An order whose form has not come when the role enters again belonged to the session before: it is closed.
+  const int64_t abandoned = Buy(account, SignIn("u1"));
+  const std::string token = SignIn("u1");
+  player = std::make_unique<TestClient>(server->Ports().game, [this] { server->Poll(); });
+  player->Enter(account, token);
+  EXPECT_EQ(Post("/order/channelordercreate", ChannelForm(account, abandoned))["errorcode"], "103");
+  EXPECT_EQ(Gems(account), 120);
 }
 
 // The publisher's player pays on the publisher's page: the order service takes the signed order, and the payment made
