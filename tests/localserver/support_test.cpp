@@ -1,5 +1,5 @@
 // The server's own files behind the live protocol and the web port: the notices under the notice path, whatever the
-// query, and a gift code's one answer, after the pushes of its rewards.
+// query, a gift code's one answer, after the pushes of its rewards, and the bounds of feedback.
 #include "protocol/live/social.h"
 #include "server_fixture.h"
 
@@ -38,6 +38,27 @@ TEST_F(SupportTest, TheNoticesAreServedUnderTheirPathWhateverTheQuery) {
   for (const char* path : {"/tallowin/notice_0.json", "/notice_2.json", "/tallowin/../tallowin/notice_2.json"}) {
     EXPECT_THAT(Get(path), HasSubstr("404")) << path;
   }
+}
+
+// Large feedbacks without number once made a role of many mebibytes, slow at every request, whose list no frame held.
+TEST_F(SupportTest, FeedbackIsBoundedInSizeAndNumberSoThatTheRoleAndItsListStaySmall) {
+  Enter();
+  const auto submit = [&](std::string content) {
+    live::C2S_SubmitFeedBack request;
+    request.set_title("Lantern");
+    request.set_content(std::move(content));
+    return ash->Call(request);
+  };
+  const auto refused = submit(std::string(512 * 1024, 'x'));
+  EXPECT_EQ(refused.error(), 200005);
+  EXPECT_THAT(refused.message(), HasSubstr("at most 50 characters, its text 1000"));
+  for (int i = 0; i < 50; ++i) ASSERT_EQ(submit(std::string(1000, 'x')).error(), 0) << i;
+  EXPECT_EQ(submit("One more.").error(), 200006);
+
+  const auto list = ash->Call(live::C2S_GetFeedBackList());
+  EXPECT_EQ(list.error(), 0);
+  EXPECT_EQ(list.feedbackinfos_size(), 50);
+  EXPECT_LT(std::filesystem::file_size(RoleFile()), 256u * 1024) << "the role stays small";
 }
 
 TEST_F(SupportTest, EachSubmitGetsExactlyOneAnswerAfterThePushesOfItsRewards) {

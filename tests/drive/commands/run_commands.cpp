@@ -54,11 +54,17 @@ bool ReadPayOrders(GameRun& run, const Outline& line) {
 }
 
 void Start(Journey& journey, const Outline& line) {
-  line.AllowOnly(
-      {"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders", "notices", "sdk"});
+  line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders", "notices",
+                  "sdk", "channel-user"});
   GameRun& run = journey.Run();
   if (const std::string* culture = line.Find("culture")) run.SetCulture(*culture);
   if (const std::string* sdk = line.Find("sdk")) run.ForceSdkBackEnd(*sdk);
+  // `channel-user=NAME:PASSWORD`: who signs in at the channel's stand-in.
+  if (const std::string* user = line.Find("channel-user")) {
+    const size_t colon = user->find(':');
+    if (colon == std::string::npos) throw Failure("expected channel-user=NAME:PASSWORD");
+    run.SetChannelUser(user->substr(0, colon), user->substr(colon + 1));
+  }
   if (line.Word(1) == "demo") return run.LaunchDemo(std::string(line.Word(2)));
   if (const std::string* notices = line.Find("notices")) {
     if (*notices != "show") throw Failure("expected notices=show");
