@@ -1,4 +1,5 @@
 // Starting and stopping the game and its server, and what surrounds them: roles, the clock, the screen.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -158,10 +159,13 @@ void AddRunCommands(Vocabulary& words) {
     });
     journey.Run().Step(3);
   };
-  // What the player holds goes down behind the screens' back, as if spent elsewhere.
+  // What the player holds goes down behind the screens' back, as if spent elsewhere: at most all of it. A counted
+  // item, such as a dungeon's tickets, would refuse to go below none and keep the whole count.
   commands["take"] = [](Journey& journey, const Outline& line) {
     journey.Run().Server().WithRole(journey.Run().Account(), [&](simserver::SRolePlayer& player) {
-      player.RemoveItem(line.WordAs<int32_t>(1), line.WordAs<int32_t>(2));
+      const auto item = line.WordAs<int32_t>(1);
+      const int64_t held = player.GetItemNumber(item);
+      player.RemoveItem(item, static_cast<int32_t>(std::min<int64_t>(line.WordAs<int32_t>(2), held)));
     });
     journey.Run().Step(3);
   };
