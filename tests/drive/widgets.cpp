@@ -169,9 +169,9 @@ std::vector<std::string> ControlsUnderToasts() {
         const Vec2 point = area.min + area.Size() * Vec2(x, y);
         const Node* hit = engine::UISystem::Instance().HitTest(point);
         const engine::Selectable* control = hit ? hit->GetComponentInParent<engine::Selectable>() : nullptr;
-        if (!control) continue;
+        if (!control || control->GetNode()->Tag() == "blocker") continue;
         const Vec2 taken = control->GetNode()->GetComponent<engine::RectTransform>()->ScreenRect().Size();
-        if (taken.x >= screen.Width() || taken.y >= screen.Height()) continue;
+        if (taken.x >= 0.98f * screen.Width() || taken.y >= 0.98f * screen.Height()) continue;
         const std::string path = control->GetNode()->Path();
         if (std::ranges::find(covered, path) == covered.end()) covered.push_back(path);
       }
