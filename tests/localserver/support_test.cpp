@@ -1,5 +1,7 @@
 // The server's own files behind the live protocol and the web port: the notices under the notice path, whatever the
-// query, a gift code's one answer, after the pushes of its rewards, and the bounds of feedback.
+// query, a gift code's one answer, after the pushes of its rewards and of the popup that lists them, and the bounds of
+// feedback.
+#include "protocol/live/items.h"
 #include "protocol/live/social.h"
 #include "server_fixture.h"
 
@@ -24,8 +26,12 @@ class SupportTest : public ServerTest {
     ash->Send(request);
     ash->Settle();
     error = ash->Last<live::S2C_SubmitGiftCode>().error();
+    popup = ash->Last<live::S2C_GetItemList>();
     return ash->TakePushNames();
   }
+
+  // What the latest submit's reward popup listed.
+  live::S2C_GetItemList popup;
 };
 
 TEST_F(SupportTest, TheNoticesAreServedUnderTheirPathWhateverTheQuery) {
@@ -66,12 +72,15 @@ TEST_F(SupportTest, EachSubmitGetsExactlyOneAnswerAfterThePushesOfItsRewards) {
   const int64_t gems = Held(99990002);
   int32_t error = -1;
   const std::vector<std::string_view> paid = Submit("GEMSFORALL", error);
-  ASSERT_FALSE(paid.empty());
+  ASSERT_GE(paid.size(), 3u) << "the gems, then the popup, then the answer";
   EXPECT_EQ(paid.back(), "S2C_SubmitGiftCode");
+  EXPECT_EQ(paid.end()[-2], "S2C_GetItemList");
   EXPECT_EQ(std::ranges::count(paid, "S2C_SubmitGiftCode"), 1);
-  EXPECT_GT(paid.size(), 1u) << "the gems are pushed first";
   EXPECT_EQ(error, 0);
   EXPECT_EQ(Held(99990002), gems + 5);
+  ASSERT_EQ(popup.itemlist().size(), 1);
+  EXPECT_EQ(popup.itemlist(0).itemid(), 99990002);
+  EXPECT_EQ(popup.itemlist(0).count(), 5) << "the popup shows what the code gave";
 
   const struct {
     const char* code;

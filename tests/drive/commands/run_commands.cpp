@@ -17,6 +17,7 @@
 #include "framework/core/time/time_task.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_root_instance.h"
+#include "game/tips/tips_system_manager.h"
 #include "simserver/mail/mail_box.h"
 #include "simserver/player/role_player.h"
 
@@ -148,6 +149,13 @@ void AddRunCommands(Vocabulary& words) {
   commands["grant"] = [](Journey& journey, const Outline& line) {
     journey.Run().Server().Grant(journey.Run().Account(), line.WordAs<int32_t>(1), line.WordAs<int32_t>(2));
     journey.Run().Step(3);
+  };
+  // "toast VALUE": the game shows it as a toast, and it has come in.
+  commands["toast"] = [](Journey& journey, const Outline& line) {
+    const auto text = journey.Evaluate(line.tokens.at(1));
+    if (!text) throw Failure("say what the toast says");
+    game::ShowTipText(*text);
+    journey.Run().StepSeconds(0.5);
   };
   // "send-mail TITLE [ITEM COUNT]": the server sends the role a plain mail, with one reward when given.
   commands["send-mail"] = [](Journey& journey, const Outline& line) {
