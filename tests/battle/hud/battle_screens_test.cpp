@@ -95,23 +95,10 @@ TEST_F(BattleScreensTest, EachBannerKeepsItsOwnTimeAndNoneOutlastsTheScreen) {
   EXPECT_FALSE(IsShown("WaveTip"));
 }
 
-// The lowest edge of what the widget and the active widgets beneath it show, on the screen.
-float LowestEdge(const engine::Node& node) {
-  float lowest = std::numeric_limits<float>::infinity();
-  if (!node.IsActiveInHierarchy()) return lowest;
-  if (const auto* rect = node.GetComponent<engine::RectTransform>(); rect && rect->LocalRect().Size().y > 0) {
-    lowest = rect->ScreenRect().min.y;
-  }
-  for (int i = 0; i < node.ChildCount(); ++i) lowest = std::min(lowest, LowestEdge(*node.Child(i)));
-  return lowest;
-}
-
-TEST_F(BattleScreensTest, SystemTipsInABurstStandApartUnderTheTopLine) {
+TEST_F(BattleScreensTest, SystemTipsInABurstStandApartAndCoverNoButton) {
   for (const auto& [width, height] : {std::pair{540, 960}, {768, 1024}}) {
     run.SetScreenSize(width, height);
     run.Step(2);
-    const float topLine = std::min(LowestEdge(*drive::FindWidget("UIFightMainPanel/Top")),
-                                   LowestEdge(*drive::FindWidget("UIFightMainPanel/TimeLeftRoot")));
     for (int i = 0; i < 6; ++i) game::TipsSystemManager::Instance().AddMessage(Format("The {0}th tip", i));
     size_t mostShown = 0;
     int framesUnderBanners = 0;
@@ -120,11 +107,15 @@ TEST_F(BattleScreensTest, SystemTipsInABurstStandApartUnderTheTopLine) {
       if (frame == 40) Raise(EGameEventEnum::SceneComingWave, 1);
       if (frame == 80) Tick(60);
       run.Step(1);
-      std::vector<Rect> shown;
+      // The lane holds one row: the one that a newer row pushes out fades as it leaves, so two rows may cross only
+      // while one of them is fading.
+      std::vector<Rect> shown, whole;
       for (const engine::Node* row : drive::FindWidgets("TipsPanel/SystemTips")) {
         const auto* body = row->FindByName("Animator");
-        if (body->GetComponent<engine::CanvasGroup>()->Alpha() <= 0) continue;
+        const float alpha = body->GetComponent<engine::CanvasGroup>()->Alpha();
+        if (alpha <= 0) continue;
         shown.push_back(body->GetComponent<engine::RectTransform>()->ScreenRect());
+        if (alpha >= 0.99f) whole.push_back(shown.back());
       }
       std::vector<Rect> banners;
       // A banner bounces in from its middle: it counts once it is more than a speck.
@@ -136,17 +127,19 @@ TEST_F(BattleScreensTest, SystemTipsInABurstStandApartUnderTheTopLine) {
       }
       mostShown = std::max(mostShown, shown.size());
       framesUnderBanners += !banners.empty() && !shown.empty();
-      for (size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_LT(shown[i].max.y, topLine) << width << "x" << height << " frame " << frame;
-        for (size_t j = i + 1; j < shown.size(); ++j) {
-          EXPECT_TRUE(shown[i].Intersection(shown[j]).IsEmpty()) << width << "x" << height << " frame " << frame;
+      EXPECT_EQ(drive::ControlsUnderToasts(), std::vector<std::string>{}) << width << "x" << height << " frame " << frame;
+      for (size_t i = 0; i < whole.size(); ++i) {
+        for (size_t j = i + 1; j < whole.size(); ++j) {
+          EXPECT_TRUE(whole[i].Intersection(whole[j]).IsEmpty()) << width << "x" << height << " frame " << frame;
         }
+      }
+      for (size_t i = 0; i < shown.size(); ++i) {
         for (const Rect& banner : banners) {
           EXPECT_TRUE(shown[i].Intersection(banner).IsEmpty()) << width << "x" << height << " frame " << frame;
         }
       }
     }
-    EXPECT_GE(mostShown, 3u);
+    EXPECT_GE(mostShown, 1u);
     EXPECT_GT(framesUnderBanners, 60);
     EXPECT_TRUE(drive::FindWidgets("TipsPanel/SystemTips").empty());
   }
