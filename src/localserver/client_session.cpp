@@ -65,13 +65,15 @@ bool ClientSession::TakeTurn(int budget) {
   return !m_closed && !m_isWaiting && HasBacklog();
 }
 
+bool ClientSession::SaveTurn() {
+  if (!std::exchange(m_isSaveDue, false) || !m_play) return true;
+  if (!console::Guard("saving a role", [&] { m_host.players.SavePlayer(m_play->player); })) return false;
+  m_hasUnsaved = false;
+  return true;
+}
+
 void ClientSession::EndTurn() {
-  if (m_isSaveDue && m_play) {
-    m_isSaveDue = false;
-    if (!console::Guard("saving a role", [&] { m_host.players.SavePlayer(m_play->player); })) return FailTurn();
-    m_hasUnsaved = false;
-  }
-  m_isSaveDue = false;
+  if (!SaveTurn()) return FailTurn();
   m_turnRequests.clear();
   if (!m_turnBytes.empty()) m_link.Send(std::exchange(m_turnBytes, {}));
 }
@@ -136,6 +138,8 @@ void ClientSession::OnFrame(const protocol::Frame& frame) {
 
   auto reply = replyType ? replyType->create() : nullptr;
   if (replyType) m_turnRequests.emplace_back(replyType, type.rpcId(*request));
+  // Passing the gate again leaves the role, so what the turn changed in it is written first, as at the turn's end.
+  if (type.opcode == kOpcodeOf<live::C2G_LoginGate> && !SaveTurn()) return FailTurn();
   int32_t error = ErrorCode::ERR_NetWorkError;
   std::string pushes;
   const bool served = console::Guard(type.name, [&] {

@@ -46,6 +46,8 @@ class ClientSession final : public Peer {
   // Sends what the turn's frames have answered, once the role is on disk. When the role cannot be written, each of
   // those requests is answered with 200001 instead and the connection closes.
   void EndTurn();
+  // Writes the role if a request of the turn changed it. False when it cannot be written.
+  bool SaveTurn();
   // Leaves the role as it is on disk: the turn's requests are all answered with 200001.
   void FailTurn();
   // What leaves now, or at the end of the turn under way.
