@@ -172,8 +172,10 @@ TEST_F(DefencesTest, AConnectionThatTheServerOwesAnAnswerIsNeverIdle) {
   guesser->Send(Login("ash", "guess", 1000));
   guesser->Send(live::Ping());
   EXPECT_FALSE(guesser->HasArrived());
-  // The wait is the server's own, however long it takes to come round.
+  // The wait is the server's own, however long it takes to come round: the server takes a turn in which the client
+  // sends nothing.
   clock.Step(5);
+  guesser->HasArrived();
   guesser->Settle();
   EXPECT_EQ(guesser->Last<live::A2C_Login>().error(), ErrorCode::ERR_AccountPasswordError);
   clock.Step(3);
