@@ -139,6 +139,7 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
       const double now = m_state.Now();
       m_lastHeard = now;
       m_lastSpoke = now;
+      const bool wasServed = !m_peer->HasBacklog();
       m_peer->OnBytes({m_received.data(), size});
       if (!m_peer->IsMidMessage()) {
         m_partialSince.reset();
@@ -148,6 +149,10 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
       Recount();
       m_state.ShedHeldBytes();
       if (m_closing) return;
+      // What comes to a connection that had nothing left to serve is served at once, a turn of it, so that a lone
+      // request waits for no pass over the others; what is left waits for its turn in the pass, with the others.
+      if (wasServed && m_peer->HasBacklog() && ServeTurn()) m_state.hasMoreToServe = true;
+      if (m_closing || !m_socket.is_open()) return;
       if (!IsFull()) return Read();
       // Served in turns, it reads on once it has room; meanwhile nothing else keeps it alive.
       m_paused = true;
