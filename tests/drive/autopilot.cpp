@@ -483,7 +483,8 @@ void Autopilot::ChooseDetour() {
   const Vec3 from = MainTeam()->GetPos();
   const Vec3 way = Flat(m_errand->object->GetPos() - from);
   const float length = glm::length(way);
-  if (length < kShortWay) return;
+  // A monster is run at: it would be elsewhere by the end of an arc.
+  if (length < kShortWay || dynamic_cast<const SceneMonster*>(m_errand->object.Get())) return;
   m_detoursLeft = !m_detoursLeft;
   const Vec3 side = Normalized(Vec3(-way.z, 0, way.x)) * std::min(length / 2, kWidestArc);
   for (const Vec3 offset : {m_detoursLeft ? side : -side, m_detoursLeft ? -side : side}) {
