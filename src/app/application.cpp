@@ -6,6 +6,7 @@
 #include "engine/device/device.h"
 #include "engine/scene/template.h"
 #include "framework/core/singleton.h"
+#include "platform/publisher/lumi.h"
 
 namespace emberwick::app {
 namespace {
@@ -42,6 +43,7 @@ void Application::Start(const LaunchOptions& options) {
   engine::Device::Open(options.dataFolder,
                        options.desktopKeyring ? engine::DesktopKeyring::Connect(options.dataFolder) : nullptr);
   RegisterGameClasses(*m_world);
+  platform::publisher::Lumi::Instance().Init();
 
   engine::AssetCatalogue& assets = m_world->Assets();
   if (!assets.Open(options.contentFolder)) {

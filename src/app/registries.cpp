@@ -40,6 +40,7 @@
 #include "game/game_services.h"
 #include "game/net/push_handlers.h"
 #include "platform/publisher/ui/lumi_panel.h"
+#include "platform/publisher/ui/rating_prompt.h"
 
 namespace emberwick::app {
 namespace {
@@ -80,6 +81,7 @@ void RegisterGameClasses(engine::World& world) {
   components.Add<LauncherStart, JoyControll>();
   components.Add<UIMainPanel, UIRolePanel, UIGameSettingsPanel>();
   components.Add<platform::publisher::UILumiPanel>();
+  components.Add<platform::publisher::UIRatingPromptPanel>();
   game::Features().AddPanelsTo(components);
 
   GameModule logic{.components = &components};

@@ -132,7 +132,8 @@ void OpenPublisherSdk(engine::World& world) {
       "    HudCanvas +Canvas camera=UICamera order=-10 +CanvasGroup\n"
       "    HudCacheCanvas +Canvas camera=UICamera order=-20 +CanvasGroup alpha=0 hit=false\n"
       "    PanelCanvas +Canvas camera=UICamera order=0\n"));
-  Lumi::Instance().Init();
+  // The start-up step read the settings before this server had an address.
+  Lumi::Instance().SetSettings(platform::publisher::LumiSettings::Load());
   engine::Node::Create("LumiView", root)->AddComponent<platform::publisher::LumiKitView>();
   auto* demo = root->AddComponent<LumiDemo>();
   demo->server = std::move(server);

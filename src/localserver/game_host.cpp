@@ -38,7 +38,7 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
       gateKeys(clock),
       services(context),
       bossRank(settings.dataFolder / "boss_rank.json"),
-      sdk(*this, clock, settings.sdkKeys),
+      sdk(*this, clock, settings.sdkKeys, settings.dataFolder / "channel_users.json"),
       chatCommands(settings.chatCommands) {
   blockedWords.LoadDictionary(content.Tables.TbKeywords().DataList());
   for (const AddService add : kServices) add(services);

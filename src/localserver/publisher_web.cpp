@@ -11,9 +11,11 @@
 #include "config/generated/payments.h"
 #include "config/generated/shops.h"
 #include "engine/base/console.h"
+#include "engine/base/text.h"
 #include "localserver/client_session.h"
 #include "localserver/game_host.h"
 #include "localserver/rules/sandbox_store.h"
+#include "simserver/feedback/feedback_desk.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::localserver {
@@ -27,6 +29,7 @@ constexpr int kMaxNameLength = 20;
 constexpr int kMinPasswordLength = 6;
 constexpr std::string_view kOutsideLoginType = "5";
 constexpr std::string_view kPlayChannel = "6";
+constexpr int kReviewMinutes = 15;
 
 std::string Setting(const char* name) {
   const char* value = std::getenv(name);
@@ -182,8 +185,18 @@ std::string PublisherDesk::Route(std::string_view path, const std::map<std::stri
   if (path.starts_with("/order/update")) return Reply(0, "订单由沙盒商店结算");
   if (path == "/game/addFeedback") {
     const std::string content = Field(form, "content");
+    const std::string contact = Field(form, "contact");
     if (content.empty()) return Reply(0, "反馈内容为空");
-    user->feedback.push_back({content, Field(form, "contact"), m_clock.UtcSeconds()});
+    // The game's own bounds of a feedback: every feedback is written into the one file of all users.
+    namespace feedback = simserver::feedback;
+    if (Utf16Length(content) > feedback::kLongestContent || Utf16Length(contact) > feedback::kLongestContact) {
+      return Reply(0, fmt::format("反馈内容最多{}个字，联系方式最多{}个字", feedback::kLongestContent,
+                                  feedback::kLongestContact));
+    }
+    if (user->feedback.size() >= feedback::kMostKept) {
+      return Reply(0, fmt::format("反馈已达{}条上限", feedback::kMostKept));
+    }
+    user->feedback.push_back({content, contact, m_clock.UtcSeconds()});
     Save();
     return Reply(1, "感谢您的反馈");
   }
@@ -330,12 +343,19 @@ std::string PublisherDesk::Config(const std::string& webRoot) const {
                      {"terms_url", webRoot + "/game/user.html"},
                      {"privacy_url", webRoot + "/game/privacy.html"},
                      {"pubcid", "6,9"}};
+  // The store's rating prompt, a quarter of an hour after each sign-in, asks the player first.
+  const Json review{{"enable", 1},
+                    {"time", kReviewMinutes},
+                    {"googleid", "game.emberwick.client"},
+                    {"appleid", "game.emberwick.client"},
+                    {"showDialog", true}};
   return Reply(1, "ok",
                Json{{"service_wx", "emberwick-help"},
                     {"service_tel", "000-0000"},
                     {"antilose", channelOn},
                     {"realverify", channelOn},
-                    {"privacy", privacy}});
+                    {"privacy", privacy},
+                    {"review", review}});
 }
 
 // The products are the game's own gem packs, at the prices of its tables.

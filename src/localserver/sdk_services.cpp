@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "config/generated/payments.h"
+#include "engine/base/console.h"
+#include "engine/base/files.h"
 #include "localserver/game_host.h"
 #include "simserver/player/role_player.h"
 
@@ -127,7 +129,6 @@ std::optional<std::string> SdkServices::Answer(std::string_view method, std::str
   if (!isPost) return std::nullopt;
   if (path == "/loginVerify") return LoginVerify(body);
   const auto form = DecodeForm(body);
-  if (path == "/channel/signin") return SignIn(form.value_or(Fields{}));
   if (path == "/order/channelordercreate" || path == "/order/createv2") {
     if (!form) return OrderReply(kNotBacked, "表单无法读取");
     return CreateOrder(*form, path == "/order/channelordercreate");
@@ -147,17 +148,66 @@ bool SdkServices::IsTokenOf(std::string_view accountName, const std::string& tok
   return HoldsToken(std::string(accountName.substr(user)), token);
 }
 
-std::string SdkServices::SignIn(const Fields& form) {
-  const auto user = form.find("user");
-  if (user == form.end() || user->second.empty() || user->second.size() > 64 ||
-      user->second.find("_@") != std::string::npos) {
-    return Json{{"msg", "no such user"}}.dump();
+SdkServices::SdkServices(GameHost& host, const Clock& clock, SdkKeys keys, std::filesystem::path usersFile)
+    : m_host(host), m_clock(clock), m_keys(std::move(keys)), m_usersFile(std::move(usersFile)) {
+  Load();
+}
+
+void SdkServices::SignIn(std::string_view body, std::weak_ptr<void> caller,
+                         std::function<void(const std::string&)> respond) {
+  const Fields form = DecodeForm(body).value_or(Fields{});
+  const auto field = [&](const char* name) {
+    const auto found = form.find(name);
+    return found == form.end() ? std::string() : found->second;
+  };
+  const std::string user = field("user"), password = field("password");
+  if (user.empty() || user.size() > 64 || user.find("_@") != std::string::npos) {
+    return respond(Json{{"msg", "no such user"}}.dump());
   }
+  if (password.size() < kShortestPassword) {
+    return respond(Json{{"msg", fmt::format("a password has at least {} characters", kShortestPassword)}}.dump());
+  }
+  const auto known = m_passwordHashes.find(user);
+  if (known == m_passwordHashes.end()) {
+    return m_host.passwords.Hash(password, std::move(caller), [this, user, respond](const std::string& hash) {
+      // The same name may have signed in first while this password was hashed. A user that cannot be kept is not
+      // made: the answer comes inside the password desk's Serve, where a failure would reach nobody.
+      if (hash.empty() || m_passwordHashes.contains(user)) return respond(Json{{"msg", "try again"}}.dump());
+      m_passwordHashes[user] = hash;
+      if (!console::Guard("keeping a channel user", [this] { Save(); })) {
+        m_passwordHashes.erase(user);
+        return respond(Json{{"msg", "try again"}}.dump());
+      }
+      respond(NewSession(user));
+    });
+  }
+  m_host.passwords.Verify(known->second, password, std::move(caller), [this, user, respond](bool matches) {
+    respond(matches ? NewSession(user) : Json{{"msg", "wrong name or password"}}.dump());
+  });
+}
+
+std::string SdkServices::NewSession(const std::string& user) {
   std::array<unsigned char, 32> bytes{};
   randombytes_buf(bytes.data(), bytes.size());
   const std::string token = fmt::format("{:02x}", fmt::join(bytes, ""));
-  m_sessions[user->second] = {TokenHash(token), m_clock.RealTime() + kSessionSeconds};
-  return Json{{"userId", user->second}, {"userToken", token}}.dump();
+  m_sessions[user] = {TokenHash(token), m_clock.RealTime() + kSessionSeconds};
+  return Json{{"userId", user}, {"userToken", token}}.dump();
+}
+
+void SdkServices::Load() {
+  const std::optional<std::string> text = files::Read(m_usersFile);
+  if (!text) return;
+  const Json json = Json::parse(*text, nullptr, false);
+  if (!json.is_object()) throw std::runtime_error(m_usersFile.string() + " does not parse");
+  for (const Json& user : json.value("users", Json::array())) {
+    m_passwordHashes[user.value("name", "")] = user.value("passwordHash", "");
+  }
+}
+
+void SdkServices::Save() const {
+  Json users = Json::array();
+  for (const auto& [name, hash] : m_passwordHashes) users.push_back({{"name", name}, {"passwordHash", hash}});
+  files::WriteAtomically(m_usersFile, Json{{"users", users}}.dump(), files::Access::OwnerOnly);
 }
 
 std::string SdkServices::ChannelLogin(const Fields& query) const {

@@ -1,11 +1,14 @@
-// The game's SDK back-end as the local server plays it: the channel's stand-in accounts, the two login
-// verifications and the two order forms. An order form is taken only when its signature holds over its decoded
-// values, its order id is new, and it names a pending order of its account's role at that order's own price and
-// product; the sandbox store then answers that order as its mode says. No callback address of a form is ever
+// The game's SDK back-end as the local server plays it: the channel's stand-in accounts, each a name with a password
+// of its own, the two login verifications and the two order forms. An order form is taken only when its signature holds
+// over its decoded values, its order id is new, and it names a pending order of its account's role at that order's own
+// price and product; the sandbox store then answers that order as its mode says. No callback address of a form is ever
 // fetched.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,12 +36,19 @@ class SdkServices {
  public:
   static constexpr double kSessionSeconds = 7 * 24 * 3600;
 
-  SdkServices(GameHost& host, const Clock& clock, SdkKeys keys)
-      : m_host(host), m_clock(clock), m_keys(std::move(keys)) {}
+  static constexpr std::string_view kSignInPath = "/channel/signin";
+  static constexpr size_t kShortestPassword = 6;
+
+  // The stand-in's accounts are kept in `usersFile`.
+  SdkServices(GameHost& host, const Clock& clock, SdkKeys keys, std::filesystem::path usersFile);
 
   // The reply body to a request on one of these paths; nothing for another path. `query` and `body` are as sent.
   std::optional<std::string> Answer(std::string_view method, std::string_view path, std::string_view query,
                                     std::string_view body);
+  // The channel's sign-in, `user=NAME&password=PASSWORD`: the first sign-in of a name makes its account with that
+  // password, and each later one needs it. Its reply body goes to `respond` from a later Serve of the password desk,
+  // never once `caller` has expired.
+  void SignIn(std::string_view body, std::weak_ptr<void> caller, std::function<void(const std::string&)> respond);
 
   // Whether the channel user signed in with this token, within the last seven days.
   bool HoldsToken(const std::string& userId, const std::string& token) const;
@@ -54,7 +64,9 @@ class SdkServices {
     double expiry = 0;
   };
 
-  std::string SignIn(const std::map<std::string, std::string>& form);
+  std::string NewSession(const std::string& user);
+  void Load();
+  void Save() const;
   std::string ChannelLogin(const std::map<std::string, std::string>& query) const;
   std::string LoginVerify(std::string_view body) const;
   // `channelForm` picks the 17-field form of the channel service; else the 20-field one.
@@ -63,7 +75,9 @@ class SdkServices {
   GameHost& m_host;
   const Clock& m_clock;
   SdkKeys m_keys;
-  std::map<std::string, Session> m_sessions;  // by user id
+  std::filesystem::path m_usersFile;
+  std::map<std::string, std::string> m_passwordHashes;  // by user id, which is the name signed in with
+  std::map<std::string, Session> m_sessions;            // by user id
   std::set<std::string> m_takenOrderIds;
   std::set<int64_t> m_awaitingPayment;
 };

@@ -102,6 +102,12 @@ bool WebPeer::ServePost(size_t headerEnd) {
   if (m_request.size() < bodyAt + length) return false;
   const std::string_view target = request.substr(5);
   const std::string_view path = target.substr(0, target.find_first_of("? \r"));
+  if (m_sdk && path == SdkServices::kSignInPath) {
+    // Its password is checked off the loop; the answer reaches this peer only while it lives.
+    m_sdk->SignIn(request.substr(bodyAt, length), m_presence,
+                  [this](const std::string& body) { Respond("200 OK", kJson, body); });
+    return true;
+  }
   if (const auto reply = m_sdk ? m_sdk->Answer("POST", path, "", request.substr(bodyAt, length)) : std::nullopt) {
     Respond("200 OK", kJson, *reply);
     return true;

@@ -21,6 +21,7 @@
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/save/locally_save_data.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "platform/backends/channel_sdk.h"
 #include "platform/sdk/platform_interface.h"
 #include "simserver/save/save_records.h"
 #include "simserver/server_context.h"
@@ -39,7 +40,7 @@ bool IsIn(app::GameStateEnum state) { return app::GameStateMachine::Instance().I
 GameRun::GameRun(uint64_t seed) : m_seed(seed), m_serverContent(std::make_unique<simserver::ServerContent>()) {
   // Keys of its own for each run, never the seed's.
   std::random_device entropy;
-  for (std::string* key : {&m_sdkKeys.orderKey, &m_sdkKeys.loginVerifyKey}) {
+  for (std::string* key : {&m_sdkKeys.orderKey, &m_sdkKeys.loginVerifyKey, &m_channelPassword}) {
     for (int i = 0; i < 4; ++i) *key += fmt::format("{:08x}", entropy());
   }
   Clock::Main().StartStepping(kStartMilliseconds);
@@ -55,7 +56,9 @@ GameRun::GameRun(uint64_t seed) : m_seed(seed), m_serverContent(std::make_unique
 
 GameRun::~GameRun() {
   engine::HttpTransfer::SetWaitHook({});
-  unsetenv("EMBERWICK_SDK_BACKEND");
+  for (const char* setting : {"EMBERWICK_SDK_BACKEND", "EMBERWICK_CHANNEL_USER", "EMBERWICK_CHANNEL_PASSWORD"}) {
+    unsetenv(setting);
+  }
   platform::KPlatformInterfaceFactory::Force(std::nullopt);
 }
 
@@ -95,10 +98,19 @@ void GameRun::ForceSdkBackEnd(const std::string& name) {
         {"EMBERWICK_PUBLISHER_TIME_URL", web + "/time"},
         {"EMBERWICK_PUBLISHER_APP_ID", std::to_string(entropy() % 9'000'000 + 1'000'000)},
         {"EMBERWICK_PUBLISHER_APP_SECRET", key()},
-        {"EMBERWICK_SIGNIN_KEY", key()}}) {
+        {"EMBERWICK_SIGNIN_KEY", key()},
+        {"EMBERWICK_CHANNEL_PASSWORD", m_channelPassword}}) {
     setenv(setting, value.c_str(), 1);
   }
+  unsetenv("EMBERWICK_CHANNEL_USER");
+  // The channel's stand-in outlives a game; the next is made from the settings of this start.
+  platform::ChannelSdk::Install(nullptr);
   StartServer();
+}
+
+void GameRun::SetChannelUser(const std::string& user, const std::string& password) {
+  setenv("EMBERWICK_CHANNEL_USER", user.c_str(), 1);
+  setenv("EMBERWICK_CHANNEL_PASSWORD", password.c_str(), 1);
 }
 
 void GameRun::StopServer() {

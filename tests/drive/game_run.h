@@ -61,6 +61,9 @@ class GameRun : public Object {
 
   // The game runs this SDK back-end, with fresh keys that game and server share, and the server starts again.
   void ForceSdkBackEnd(const std::string& name);
+  // Who signs in at the channel's stand-in, until the next ForceSdkBackEnd: by default its one user, with a password
+  // of this run.
+  void SetChannelUser(const std::string& user, const std::string& password);
   // The server keeps its data and its ports.
   void StopServer();
   // As if its process were killed: what it would write on its way out is not written.
@@ -121,6 +124,7 @@ class GameRun : public Object {
   std::vector<std::string> m_errors;
   std::vector<std::string> m_logged;
   localserver::SdkKeys m_sdkKeys;
+  std::string m_channelPassword;
   std::string m_culture = "en-US";
   localserver::PayOrders m_payOrders = localserver::PayOrders::Settle;
   bool m_chatCommands = false;

@@ -29,8 +29,9 @@ constexpr std::string_view kSdkLoginButton = "UILoginPanel/SDKLoginBtn";
 constexpr std::string_view kPublisherForm = "UILumiPanel/Login";
 // The privacy consent, a notice of the minors' play time and the real-name check may still stand from the last login:
 // the game's logout after a lost connection signs the publisher out without its form, which is what would close them.
-constexpr std::string_view kPublisherNotices[] = {"UILumiPanel/AgreeBtn", "UILumiPanel/AntiOkBtn",
-                                                  "UILumiPanel/VerifyCloseBtn"};
+// The store's rating prompt may stand over them all, and is put off.
+constexpr std::string_view kPublisherNotices[] = {"UIRatingPromptPanel/RatingLaterBtn", "UILumiPanel/AgreeBtn",
+                                                  "UILumiPanel/AntiOkBtn", "UILumiPanel/VerifyCloseBtn"};
 constexpr std::string_view kOutsideSignInButton = "UILumiPanel/GoogleSignInBtn";
 constexpr double kPatienceSeconds = 20;
 
@@ -57,8 +58,9 @@ void CheckNothingIsLeft(GameRun& run) {
   std::vector<std::string> left = OpenPanels();
   std::erase(left, "TipsPanel");
   std::erase(left, "UILoginPanel");
-  // The publisher's views stand over every screen, the login screen too.
+  // The publisher's views and the store's rating prompt stand over every screen, the login screen too.
   std::erase(left, "UILumiPanel");
+  std::erase(left, "UIRatingPromptPanel");
   for (const auto* unit : engine::World::Current().FindAll<battle::SceneObjectBase>()) {
     left.push_back(unit->GetNode()->Path());
   }

@@ -10,6 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/selectable.h"
 #include "framework/presentation/ui/ui_mgr.h"
 
 namespace emberwick::drive {
@@ -140,6 +141,43 @@ std::optional<SmallText> SmallestText() {
   std::optional<SmallText> smallest;
   for (const Node* root : engine::World::Current().Roots()) FindSmallest(*root, smallest);
   return smallest;
+}
+
+bool IsDrawnGrey(const Node& node) {
+  std::vector<const Node*> line;
+  for (const Node* above = &node; above; above = above->Parent()) line.push_back(above);
+  engine::DrawStyle style;
+  for (auto above = line.rbegin(); above != line.rend(); ++above) {
+    const auto* rect = (*above)->GetComponent<engine::RectTransform>();
+    if (!rect) continue;
+    for (const engine::CanvasElement* element : rect->Elements()) element->Restyle(style);
+  }
+  return style.grey;
+}
+
+std::vector<std::string> ControlsUnderToasts() {
+  const Rect screen{Vec2(0), engine::Screen::Size()};
+  std::vector<std::string> covered;
+  for (const Node* toast : FindWidgets("TipsPanel/Animator")) {
+    const auto* group = toast->GetComponent<engine::CanvasGroup>();
+    const auto* rect = toast->GetComponent<engine::RectTransform>();
+    if (!rect || !IsSeen(*toast) || (group && group->Alpha() < 0.05f)) continue;
+    // A grid of points over the toast, close to its rim.
+    const Rect area = rect->ScreenRect().Intersection(screen);
+    for (const float y : {0.03f, 0.25f, 0.5f, 0.75f, 0.97f}) {
+      for (float x = 0.01f; x < 1; x += 0.07f) {
+        const Vec2 point = area.min + area.Size() * Vec2(x, y);
+        const Node* hit = engine::UISystem::Instance().HitTest(point);
+        const engine::Selectable* control = hit ? hit->GetComponentInParent<engine::Selectable>() : nullptr;
+        if (!control || control->GetNode()->Tag() == "blocker") continue;
+        const Vec2 taken = control->GetNode()->GetComponent<engine::RectTransform>()->ScreenRect().Size();
+        if (taken.x >= 0.98f * screen.Width() || taken.y >= 0.98f * screen.Height()) continue;
+        const std::string path = control->GetNode()->Path();
+        if (std::ranges::find(covered, path) == covered.end()) covered.push_back(path);
+      }
+    }
+  }
+  return covered;
 }
 
 std::vector<std::string> OpenPanels() {

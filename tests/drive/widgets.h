@@ -32,6 +32,13 @@ struct SmallText {
 };
 std::optional<SmallText> SmallestText();
 
+// Whether the node is drawn grey, by itself or by what lies above it: a control that cannot act, or one dimmed.
+bool IsDrawnGrey(const engine::Node& node);
+// The controls that a tap would reach at a point where a toast that can be seen lies over them, the paths in order.
+// Controls that only stop taps, tagged "blocker" as dimmers and the guide's blockers are, and those as wide or as high
+// as the screen, do not count.
+std::vector<std::string> ControlsUnderToasts();
+
 std::vector<std::string> OpenPanels();
 // The active tree beneath the node, with its texts.
 std::string DescribeTree(const engine::Node& node);

@@ -123,6 +123,16 @@ TEST_F(DungeonBossTest, ARunPastTheLastLevelPaysTheLastLevel) {
   EXPECT_EQ(Held(kGems), gems + 3);
 }
 
+// The levels pass one a hit, so a report of one huge hit at each level once scored three whole runs and took the rank.
+TEST_F(DungeonBossTest, AForgedRunScoresNoMoreThanTheLevelsCanTake) {
+  Enter();
+  ASSERT_EQ(ash->Call(EnterBoss()).error(), 0);
+  for (const int32_t level : {1, 2, 3}) ASSERT_EQ(ash->Call(Hit(level, 600)).error(), 0) << level;
+  Report();
+  EXPECT_EQ(BossData().point(), 600) << "the last level's total";
+  EXPECT_EQ(Rank().front().second, 600);
+}
+
 TEST_F(DungeonBossTest, TheRankListsTheRolesOfThePeriodBesideTheRivalsAndOutlivesARestart) {
   Enter({.name = "Ashby"});
   EXPECT_THAT(Rank(), ElementsAre(std::pair{"Rook", 500}, std::pair{"Wren", 50}));

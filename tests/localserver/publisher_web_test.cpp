@@ -130,5 +130,15 @@ TEST_F(PublisherOrders, TheOutsideSignInNeedsAnIdTokenOfTheKey) {
   EXPECT_EQ(Post("/login/thirdLogin", "loginId=g-1&loginType=5&pubcid=6")["code"], 0);
 }
 
+// The publisher's feedback goes into the one file of all its users, so it keeps the game's bounds.
+TEST_F(PublisherOrders, FeedbackKeepsTheGamesBoundsOfSizeAndNumber) {
+  const std::string token = Post("/login/register", "username=lantern7&password=wick-and-oil")["result"]["game_token"];
+  EXPECT_EQ(Post("/game/addFeedback", "content=" + std::string(1001, 'x'), token)["code"], 0);
+  EXPECT_EQ(Post("/game/addFeedback", "content=x&contact=" + std::string(101, 'c'), token)["code"], 0);
+  for (int i = 0; i < 50; ++i) ASSERT_EQ(Post("/game/addFeedback", "content=Lantern", token)["code"], 1) << i;
+  EXPECT_EQ(Post("/game/addFeedback", "content=Lantern", token)["msg"], "反馈已达50条上限");
+  EXPECT_EQ(Post("/game/feedbackList", "", token)["result"].size(), 50u);
+}
+
 }  // namespace
 }  // namespace emberwick::localserver

@@ -69,8 +69,13 @@ class SdkServicesTest : public testing::Test {
     return Json::parse(Http("POST", path, body));
   }
 
-  std::string SignIn(const std::string& user) {
-    return Json::parse(Http("POST", "/channel/signin", "user=" + user)).value("userToken", "");
+  // The token, or empty when the sign-in is refused.
+  std::string SignIn(const std::string& user, const std::string& password = "lantern") {
+    return Json::parse(Http("POST", "/channel/signin", "user=" + user + "&password=" + password))
+        .value("userToken", "");
+  }
+  std::string Status(const std::string& user, const std::string& token) {
+    return Json::parse(Http("GET", "/channellogin?uid=" + user + "&token=" + token)).value("status", "");
   }
 
   // Logs in as the account, with its password or, for an SDK's account, its token, and buys a gem pack; the id of
@@ -150,6 +155,22 @@ TEST_F(SdkServicesTest, AChannelLoginIsVerifiedByItsTokenAlone) {
   EXPECT_EQ(status("uid=u1&token=" + fresh)["status"], "fail") << "a session lasts seven days";
 }
 
+// A token for any name without a password once entered that name's role and voided its owner's token.
+TEST_F(SdkServicesTest, AChannelNameSignsInOnlyWithItsOwnPassword) {
+  Start(PayOrders::Settle);
+  const std::string token = SignIn("u1", "lantern");
+  ASSERT_FALSE(token.empty()) << "the first sign-in of a name makes its account";
+  EXPECT_EQ(SignIn("u1", "tallow"), "") << "another password";
+  EXPECT_EQ(Json::parse(Http("POST", "/channel/signin", "user=u1"))["msg"], "a password has at least 6 characters");
+  EXPECT_EQ(SignIn("u2", "short"), "");
+  EXPECT_EQ(Status("u1", token), "success") << "the owner's token still holds";
+
+  server.reset();
+  Start(PayOrders::Settle);
+  EXPECT_EQ(SignIn("u1", "tallow"), "") << "the account outlives a restart";
+  EXPECT_NE(SignIn("u1", "lantern"), "");
+}
+
 TEST_F(SdkServicesTest, AnOrderFormIsTakenOnceAndOnlyAsSignedAndPriced) {
   Start(PayOrders::Hold);
   const int64_t order = Buy("ash");
@@ -183,6 +204,14 @@ TEST_F(SdkServicesTest, AnSdkAccountsOrderWaitsForItsFormAndIsSettledByTheStore)
   EXPECT_EQ(Gems(account), 120);
   player->Settle();
   EXPECT_EQ(player->Last<live::S2C_CurrencyChange>().currency_value(), 120);
+
+  // An order whose form has not come when the role enters again belonged to the session before: it is closed.
+  const int64_t abandoned = Buy(account, SignIn("u1"));
+  const std::string token = SignIn("u1");
+  player = std::make_unique<TestClient>(server->Ports().game, [this] { server->Poll(); });
+  player->Enter(account, token);
+  EXPECT_EQ(Post("/order/channelordercreate", ChannelForm(account, abandoned))["errorcode"], "103");
+  EXPECT_EQ(Gems(account), 120);
 }
 
 // The publisher's player pays on the publisher's page: the order service takes the signed order, and the payment made

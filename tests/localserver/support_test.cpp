@@ -1,5 +1,7 @@
 // The server's own files behind the live protocol and the web port: the notices under the notice path, whatever the
-// query, and a gift code's one answer, after the pushes of its rewards.
+// query, a gift code's one answer, after the pushes of its rewards and of the popup that lists them, and the bounds of
+// feedback.
+#include "protocol/live/items.h"
 #include "protocol/live/social.h"
 #include "server_fixture.h"
 
@@ -24,8 +26,12 @@ class SupportTest : public ServerTest {
     ash->Send(request);
     ash->Settle();
     error = ash->Last<live::S2C_SubmitGiftCode>().error();
+    popup = ash->Last<live::S2C_GetItemList>();
     return ash->TakePushNames();
   }
+
+  // What the latest submit's reward popup listed.
+  live::S2C_GetItemList popup;
 };
 
 TEST_F(SupportTest, TheNoticesAreServedUnderTheirPathWhateverTheQuery) {
@@ -40,17 +46,41 @@ TEST_F(SupportTest, TheNoticesAreServedUnderTheirPathWhateverTheQuery) {
   }
 }
 
+// Large feedbacks without number once made a role of many mebibytes, slow at every request, whose list no frame held.
+TEST_F(SupportTest, FeedbackIsBoundedInSizeAndNumberSoThatTheRoleAndItsListStaySmall) {
+  Enter();
+  const auto submit = [&](std::string content) {
+    live::C2S_SubmitFeedBack request;
+    request.set_title("Lantern");
+    request.set_content(std::move(content));
+    return ash->Call(request);
+  };
+  const auto refused = submit(std::string(512 * 1024, 'x'));
+  EXPECT_EQ(refused.error(), 200005);
+  EXPECT_THAT(refused.message(), HasSubstr("at most 50 characters, its text 1000"));
+  for (int i = 0; i < 50; ++i) ASSERT_EQ(submit(std::string(1000, 'x')).error(), 0) << i;
+  EXPECT_EQ(submit("One more.").error(), 200006);
+
+  const auto list = ash->Call(live::C2S_GetFeedBackList());
+  EXPECT_EQ(list.error(), 0);
+  EXPECT_EQ(list.feedbackinfos_size(), 50);
+  EXPECT_LT(std::filesystem::file_size(RoleFile()), 256u * 1024) << "the role stays small";
+}
+
 TEST_F(SupportTest, EachSubmitGetsExactlyOneAnswerAfterThePushesOfItsRewards) {
   Enter();
   const int64_t gems = Held(99990002);
   int32_t error = -1;
   const std::vector<std::string_view> paid = Submit("GEMSFORALL", error);
-  ASSERT_FALSE(paid.empty());
+  ASSERT_GE(paid.size(), 3u) << "the gems, then the popup, then the answer";
   EXPECT_EQ(paid.back(), "S2C_SubmitGiftCode");
+  EXPECT_EQ(paid.end()[-2], "S2C_GetItemList");
   EXPECT_EQ(std::ranges::count(paid, "S2C_SubmitGiftCode"), 1);
-  EXPECT_GT(paid.size(), 1u) << "the gems are pushed first";
   EXPECT_EQ(error, 0);
   EXPECT_EQ(Held(99990002), gems + 5);
+  ASSERT_EQ(popup.itemlist().size(), 1);
+  EXPECT_EQ(popup.itemlist(0).itemid(), 99990002);
+  EXPECT_EQ(popup.itemlist(0).count(), 5) << "the popup shows what the code gave";
 
   const struct {
     const char* code;

@@ -77,12 +77,27 @@ TEST(BossRun, RefusesHitsThatTheRunCannotHaveMade) {
   BossRun run(Tables());
   EXPECT_FALSE(run.Hit(2, 10)) << "another level";
   EXPECT_FALSE(run.Hit(1, -1));
-  EXPECT_FALSE(run.Hit(1, run.MostOneHit() + 1));
+  EXPECT_FALSE(run.Hit(1, run.MostDamage() + 1)) << "more than the whole run";
   EXPECT_EQ(run.TotalDamage(), 0);
   for (const int64_t hit : {100, 200, 300}) ASSERT_TRUE(run.Hit(run.Level(), hit));
   ASSERT_TRUE(run.PassedLastLevel());
   EXPECT_FALSE(run.Hit(run.Level(), 5)) << "after the last level";
   EXPECT_EQ(run.TotalDamage(), 600);
+}
+
+// A forged report hits each level with all that the levels can take: the run still scores no more than that.
+TEST(BossRun, CountsNoMoreThanItsLevelsCanTake) {
+  BossRun run(Tables());
+  ASSERT_EQ(run.MostDamage(), 600) << "the last level's total";
+  for (int32_t level = 1; level <= 3; ++level) ASSERT_TRUE(run.Hit(level, run.MostDamage())) << level;
+  EXPECT_TRUE(run.PassedLastLevel());
+  EXPECT_EQ(run.TotalDamage(), 600);
+
+  BossRun honest(Tables());
+  for (const int64_t hit : {99, 250, 240}) ASSERT_TRUE(honest.Hit(honest.Level(), hit));
+  EXPECT_EQ(honest.TotalDamage(), 589) << "short of the last total, every hit counts whole";
+  ASSERT_TRUE(honest.Hit(honest.Level(), 100));
+  EXPECT_EQ(honest.TotalDamage(), 600) << "the blow that ends the fight counts up to its end";
 }
 
 TEST(BossRankBoard, KeepsEachRolesBestOfThePeriodBesideTheRivals) {

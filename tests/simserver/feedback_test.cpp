@@ -30,6 +30,38 @@ TEST_F(FeedBackTest, AnEmptyTitleOrTextIsRefusedAndNotKept) {
   Detail(1, kInvalidRequest);
 }
 
+TEST_F(FeedBackTest, ATitleTextOrContactBeyondItsBoundIsRefusedAndNotKept) {
+  using feedback::kFeedBackTooLong;
+  struct Case {
+    std::string title, content, contact;
+    int32_t error;
+  };
+  const std::string lantern = "灯";  // One character of three bytes.
+  auto times = [](const std::string& text, size_t count) {
+    std::string all;
+    for (size_t i = 0; i < count; ++i) all += text;
+    return all;
+  };
+  for (const Case& c : {Case{times("t", feedback::kLongestTitle), times("x", feedback::kLongestContent),
+                             times("c", feedback::kLongestContact), 0},
+                        {times(lantern, feedback::kLongestTitle), times(lantern, feedback::kLongestContent), "", 0},
+                        {times("t", feedback::kLongestTitle + 1), "x", "", kFeedBackTooLong},
+                        {"t", times(lantern, feedback::kLongestContent + 1), "", kFeedBackTooLong},
+                        {"t", "x", times("c", feedback::kLongestContact + 1), kFeedBackTooLong},
+                        {"t", std::string(1 << 20, 'x'), "", kFeedBackTooLong}}) {
+    EXPECT_EQ(SFeedBackDesk(player).Submit(c.title, c.content, c.contact), c.error) << c.title.size();
+  }
+  EXPECT_EQ(List().feedbackinfos_size(), 2) << "only those within their bounds";
+}
+
+TEST_F(FeedBackTest, ARoleKeepsABoundedNumberOfFeedbacks) {
+  for (size_t i = 0; i < feedback::kMostKept; ++i) ASSERT_EQ(SFeedBackDesk(player).Submit("t", "x", ""), 0) << i;
+  EXPECT_EQ(SFeedBackDesk(player).Submit("t", "x", ""), feedback::kFeedBackTooMany);
+  Reload();
+  EXPECT_EQ(SFeedBackDesk(player).Submit("t", "x", ""), feedback::kFeedBackTooMany) << "after a reload too";
+  EXPECT_EQ(List().feedbackinfos_size(), static_cast<int>(feedback::kMostKept));
+}
+
 TEST_F(FeedBackTest, EachFeedbackIsAnsweredSixtySecondsAfterItCame) {
   const int64_t sent = clock.UtcMilliseconds();
   ASSERT_EQ(SFeedBackDesk(player).Submit("Lost gems", "My gems are gone.", "keeper@example.org"), 0);

@@ -38,6 +38,19 @@ constexpr std::string_view kBackdropAtlas = "backdrop";
 
 // Tips what opens a locked feature.
 bool IsLocked(int32_t unlockId) { return unlockId != 0 && game::UnlockManager::Instance().IsLock(unlockId, true); }
+bool IsLockedQuietly(int32_t unlockId) {
+  return unlockId != 0 && game::UnlockManager::Instance().IsLock(unlockId, false);
+}
+
+// A button whose template has a Lock shows it, greyed, while its feature is locked; it still answers a tap with the
+// tip. The others, such as the gem counter, look the same either way.
+void DrawLock(engine::Node* button, int32_t unlockId) {
+  engine::Node* lock = framework::UIViewBase::FindGameObject(button, "Lock");
+  if (!lock) return;
+  const bool locked = IsLockedQuietly(unlockId);
+  framework::UIViewBase::SetActive(lock, locked);
+  framework::UIViewBase::SetDimmed(button, locked);
+}
 
 // The two pages that lead to battles: their buttons grow and rise as a pair.
 bool IsBattlePage(int32_t page) { return page == game::kMenuMainLevels || page == game::kMenuDungeons; }
@@ -92,8 +105,7 @@ void UIMainPanelView::LoadScreensAhead() {
   if (!m_screensAhead.empty()) return;
   m_screensAhead = LoadAtlasesAhead({kBackdropAtlas});
   for (const game::ScreenEntry* entry : game::Features().EntriesOf(kScreen)) {
-    const bool locked = entry->unlockId != 0 && game::UnlockManager::Instance().IsLock(entry->unlockId, false);
-    if (locked || (entry->shows && !entry->shows())) continue;
+    if (IsLockedQuietly(entry->unlockId) || (entry->shows && !entry->shows())) continue;
     for (const std::string_view atlas : entry->atlases)
       std::ranges::move(LoadAtlasesAhead({atlas}), std::back_inserter(m_screensAhead));
   }
@@ -111,7 +123,9 @@ void UIMainPanelView::OnFlush() {
 
 void UIMainPanelView::ShowRegisteredEntries() {
   for (const game::ScreenEntry* entry : game::Features().EntriesOf(kScreen)) {
-    if (!entry->page) SetActive(GetObject(entry->button), !entry->shows || entry->shows());
+    engine::Node* button = GetObject(entry->button);
+    if (!entry->page) SetActive(button, !entry->shows || entry->shows());
+    DrawLock(button, entry->unlockId);
   }
 }
 

@@ -6,6 +6,8 @@
 namespace emberwick::application {
 
 inline constexpr std::string_view kIdentifier = "game.emberwick.client";
+// The name that players know it by.
+inline constexpr std::string_view kProductName = "Emberwick";
 // A plain integer, which the launcher compares with the version file.
 inline constexpr std::string_view kVersion = "1";
 

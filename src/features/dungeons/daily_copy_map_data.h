@@ -64,8 +64,8 @@ class DailyCopyBattleData : public game::ISceneFightData {
   void SetReward(const std::vector<config::CfgNeedItem>& rewards);
 
   int32_t CopyId = 0;
-  // The ladder level entered, 0 in the boss dungeon. The scene and "again" take it from here, so that a screen
-  // that reloads the ladder meanwhile changes neither the strength nor the level fought again.
+  // The ladder level entered, 0 in the boss dungeon. The scene takes its strength from here, so that a screen that
+  // reloads the ladder meanwhile does not give the level fought another level's monsters.
   int32_t LevelId = 0;
   bool ShowFightUI = false;
   bool CanInitiativeExit = true;

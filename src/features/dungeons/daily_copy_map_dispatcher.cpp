@@ -180,7 +180,14 @@ GameTask<> DailyCopyMapDispatcher::RequestExitGame(int32_t copyId) {
 }
 
 void DailyCopyMapDispatcher::RequestRestartBattle(int32_t copyId) {
-  if (m_manager) m_manager->EnterAgain(copyId);
+  if (!m_manager) return;
+  // A fresh entry, with its ticket check; a ladder enters the level that its screen has selected.
+  switch (copyId) {
+    case kTowerCopyId: return m_manager->RequestTowerEnter();
+    case kNaCopyId: return m_manager->RequestNaEnter();
+    case kBossCopyId: return m_manager->RequestBossEnter();
+    default: return;
+  }
 }
 
 GameTask<> DailyCopyMapDispatcher::RequestCopyMapBossDamage(int32_t levelId, int64_t damage) {

@@ -182,17 +182,6 @@ void DailyCopyMapManager::RequestRestartBattle() {
   if (m_dispatcher.IsBound()) m_dispatcher.RequestRestartBattle(m_battleData->CopyId);
 }
 
-void DailyCopyMapManager::EnterAgain(int32_t copyId) {
-  // A ladder is fought again at the level that was fought, whatever its screen was told meanwhile.
-  const int32_t levelId = m_battleData && m_battleData->CopyId == copyId ? m_battleData->LevelId : 0;
-  switch (copyId) {
-    case kNaCopyId: return RequestLadderEnter(m_naManager, levelId > 0 ? levelId : m_naManager.SelectLevelId);
-    case kTowerCopyId: return RequestLadderEnter(m_towerManager, levelId > 0 ? levelId : m_towerManager.SelectLevelId);
-    case kBossCopyId: return RequestBossEnter();
-    default: return;
-  }
-}
-
 void DailyCopyMapManager::EnterBattle(DailyCopyBattleDataPtr data, int32_t sceneId) {
   m_battleData = std::move(data);
   DailyCopyBattleMode::Enter(m_battleData, sceneId);

@@ -64,11 +64,9 @@ class DailyCopyMapManager : public framework::Singleton<DailyCopyMapManager> {
   void RequestTowerEnter();
   void RequestBossEnter();
   void RequestCopyMapBossDamage(int64_t damage);
-  // Leave the dungeon fought, or enter it again, at the level that was fought.
+  // Leave the dungeon fought, or enter it again: a ladder at the level selected now.
   void ExitGame();
   void RequestRestartBattle();
-  // A fresh entry of that dungeon, with its ticket check; a ladder at the level fought last.
-  void EnterAgain(int32_t copyId);
 
   // Keeps the fight and changes to its scene.
   void EnterBattle(DailyCopyBattleDataPtr data, int32_t sceneId);

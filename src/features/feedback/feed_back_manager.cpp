@@ -1,5 +1,8 @@
 #include "features/feedback/feed_back_manager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "features/feedback/feedback_events.h"
 #include "framework/core/log/klog.h"
 #include "game/net/net_mgr.h"
@@ -13,6 +16,9 @@ namespace {
 
 using framework::KLog;
 using live::ErrorCode;
+
+// The server's own codes for a feedback beyond the bounds it keeps: the form does not know them, so the player is told.
+constexpr game::ErrorTip kSubmitTips[] = {{200005, "ui_feedback_too_long"}, {200006, "ui_feedback_too_many"}};
 
 // A lost connection is the network front's news; the feedback stays as it was.
 void OnFailedCall(const game::RpcException& failure) { KLog::Info(failure.what()); }
@@ -34,6 +40,10 @@ GameTask<> FeedBackDispatcher::RequestSubmitFeedBack(std::string title, std::str
   request.set_contact(std::move(contact));
   try {
     const auto reply = co_await game::NetMgr::Instance().Call(request);
+    if (std::ranges::find(kSubmitTips, reply.error(), &game::ErrorTip::code) != std::end(kSubmitTips)) {
+      game::ShowErrorTip(reply.error(), kSubmitTips);
+      co_return;
+    }
     if (reply.error() != ErrorCode::ERR_Success) co_return KLog::Error(reply.message());
     FeedBackEvents::Instance().OnEvent(FeedBackEvent::FeedBackSubmitSuss);
     game::ShowTip("ui_feedback_submit_suss");

@@ -20,6 +20,11 @@ void TabView::SetRedDot(bool isShow, int32_t num) {
   if (isShow) UIViewBase::SetText(number, std::to_string(num));
 }
 
+void TabView::SetRedDot(bool isShow) {
+  SetActive(FindGameObject("Reddot"), isShow);
+  SetActive(FindGameObject("Reddot/ReddotNum"), false);
+}
+
 void TabView::ShowSelected(bool isSelected) {
   const Color color = isSelected ? Color{1, 1, 1, 1} : UnSelectColor;
   SetActive(FindGameObject("Checkmark"), isSelected);
@@ -37,6 +42,11 @@ void TabRow::Init(engine::Node* root, const Delegate<void(TabView*)>& onClick) {
 
 void TabRow::Select(int32_t index) {
   for (const auto& tab : m_tabViews) tab->Index == index ? tab->Select() : tab->UnSelect();
+}
+
+void TabRow::Dispose() {
+  for (const auto& tab : m_tabViews) tab->Dispose();
+  m_tabViews.clear();
 }
 
 TabHost::Loader TabHost::LoaderOf(framework::UIPanelView& screen) {

@@ -19,6 +19,8 @@ class TabView : public framework::UIViewBase {
   void UnSelect() { ShowSelected(false); }
   void SetText(const std::string& text) { UIViewBase::SetText(m_text, text); }
   void SetRedDot(bool isShow, int32_t num);
+  // The dot alone, with its number hidden.
+  void SetRedDot(bool isShow);
 
   int32_t Index = 0;
 
@@ -44,6 +46,8 @@ class TabRow {
   TabView& Tab(int32_t index) const { return *m_tabViews.at(static_cast<size_t>(index)); }
   engine::Node* TabNode(int32_t index) const { return Tab(index).Root(); }
   engine::Node* RedDot(int32_t index) const { return TabNode(index)->Find("Reddot"); }
+  // Unbinds every tab and lets them go.
+  void Dispose();
 
  private:
   std::vector<Owned<TabView>> m_tabViews;

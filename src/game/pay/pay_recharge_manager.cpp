@@ -9,8 +9,10 @@
 #include "game/hints/ui_common_hint.h"
 #include "game/net/net_mgr.h"
 #include "game/net/push_handlers.h"
+#include "game/net/rpc_exception.h"
 #include "game/pay/pay_events.h"
 #include "game/role/role_player_manager.h"
+#include "game/tips/tips_system_manager.h"
 #include "protocol/live/shops.h"
 
 namespace emberwick::game {
@@ -47,10 +49,16 @@ void S2C_PayOrderDataHandler(const live::S2C_PayOrderData& message) {
 
 void PayRechargeDispatcher::RequestGetDiamondShopList() { NetMgr::Instance().Send(live::C2S_GetDiamonShopList()); }
 
-void PayRechargeDispatcher::RequestDiamondShopBuy(int32_t itemId) {
+GameTask<> PayRechargeDispatcher::RequestDiamondShopBuy(int32_t itemId) {
   live::C2S_DiamondShopBuy request;
   request.set_itemid(itemId);
-  NetMgr::Instance().Send(request);
+  try {
+    const live::S2C_DiamondShopBuy reply = co_await NetMgr::Instance().Call(request);
+    // The player may have paid already: a refused order must not pass in silence.
+    if (reply.error() != 0) ShowTip("ui_first_gift_buy_fail");
+  } catch (const RpcException& failure) {
+    KLog::Info(failure.what());
+  }
 }
 
 std::optional<std::string> MinorsRefusal(int32_t age, int32_t price, int32_t rechargeCount) {

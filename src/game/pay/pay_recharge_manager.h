@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/ordered_map.h"
+#include "engine/base/task.h"
 #include "framework/core/singleton.h"
 #include "game/pay/pay_item_data.h"
 
@@ -36,7 +37,8 @@ class PayRechargeDispatcher {
   bool IsLinked() const { return m_payRechargeManager != nullptr; }
 
   void RequestGetDiamondShopList();
-  void RequestDiamondShopBuy(int32_t itemId);
+  // Awaits the buy's reply: a refusal, the store's included, comes only there, after the order's push.
+  GameTask<> RequestDiamondShopBuy(int32_t itemId);
 
  private:
   PayRechargeManager* m_payRechargeManager = nullptr;

@@ -21,14 +21,14 @@ constexpr float kHurryFactor = 3;
 // The animation, at speed 1.
 constexpr float kFadeInSeconds = 0.12f;
 constexpr float kFadeOutSeconds = 0.5f;
-constexpr float kRisePerSecond = 24;
+constexpr float kRisePerSecond = 6;
 
-// A row climbs one step for each newer row, with a gap of 12 above its 108 units. Three rows fit under the battle's top
-// line, so a fourth pushes the oldest out.
+// The lane lies along the top edge, where no screen keeps a button: over the city's name plate and gold, a page's
+// title, a dialog's dimmer and the battle's clock. It holds one row, so a newer row sends the one before it up and out.
 constexpr float kRowHeight = 108;
 constexpr float kGap = 12;
 constexpr float kRowStep = kRowHeight + kGap;
-constexpr size_t kMostRows = 3;
+constexpr size_t kMostRows = 1;
 // How fast a row climbs to its step, per second.
 constexpr float kClimbEase = 14;
 constexpr float kPushedOutSeconds = 0.2f;
@@ -51,16 +51,11 @@ void TipsSystemItemView::Reset() {
   m_isPushedOut = false;
 }
 
-void TipsSystemItemView::Advance(float deltaTime, float rest, float highest) {
+void TipsSystemItemView::Advance(float deltaTime, float rest) {
   m_animationTime = std::min(m_animationTime + m_speed * deltaTime, kLifeSeconds);
-  if (m_isPushedOut) {
-    m_pushedOutAlpha = std::max(0.f, m_pushedOutAlpha - deltaTime / kPushedOutSeconds);
-    m_goal = m_place;
-  } else {
-    m_goal = rest + m_animationTime * kRisePerSecond;
-    m_place += (m_goal - m_place) * std::min(1.f, deltaTime * kClimbEase);
-  }
-  m_place = std::min(m_place, highest);
+  if (m_isPushedOut) m_pushedOutAlpha = std::max(0.f, m_pushedOutAlpha - deltaTime / kPushedOutSeconds);
+  m_goal = rest + m_animationTime * kRisePerSecond;
+  m_place += (m_goal - m_place) * std::min(1.f, deltaTime * kClimbEase);
 }
 
 void TipsSystemItemView::Pose(float lowered) {
@@ -106,22 +101,19 @@ void TipsSystemView::OnFinished(TipsSystemItemView* row) {
 
 void TipsSystemView::OnUpdate() { Layout(Clock::Main().DeltaTime()); }
 
-// From the oldest row down, each seen row stands at least a step under the one above it: a new row slides in from
-// beneath while the others climb out of its way, and one pushed out fades where it stands.
+// Each row heads for a step above the place where it appeared for every newer row; one with too many beneath it fades
+// on its way up and out of the lane.
 // Under a banner the whole lane sinks until its highest goal keeps beneath it. It eases as the rows climb, so a row
 // that keeps up with its goal stays as far from the banner as that goal does.
 void TipsSystemView::Layout(float deltaTime) {
-  float highest = std::numeric_limits<float>::infinity();
   const float ceiling = Ceiling();
   float sink = 0;
   for (size_t i = 0; i < m_tipsList.size(); ++i) {
     TipsSystemItemView& row = *m_tipsList[i];
     const size_t beneath = m_tipsList.size() - 1 - i;
     if (beneath >= kMostRows) row.PushOut();
-    row.Advance(deltaTime, static_cast<float>(beneath) * kRowStep, highest);
-    if (!row.IsSeen()) continue;
-    highest = row.Place() - kRowStep;
-    sink = std::max(sink, row.Goal() - ceiling);
+    row.Advance(deltaTime, static_cast<float>(beneath) * kRowStep);
+    if (row.IsSeen() && beneath < kMostRows) sink = std::max(sink, row.Goal() - ceiling);
   }
   m_lowered += (sink - m_lowered) * std::min(1.f, deltaTime * kClimbEase);
   for (const auto& row : m_tipsList) row->Pose(m_lowered);
@@ -137,10 +129,11 @@ float TipsSystemView::Ceiling() const {
     const engine::Node* holder = banner->GetNode()->Parent();
     const auto* parent = holder ? holder->GetComponentInParent<engine::RectTransform>() : nullptr;
     if (!parent) continue;
-    const Vec2 bottom = Vec2(banner->GetNode()->LocalPosition()) + banner->LocalRect().min;
-    const float under = lane->ScreenToLocal(parent->LocalToScreen(bottom)).y - kGap;
-    // A row reaches half its height above its place.
-    ceiling = std::min(ceiling, under - kRowHeight / 2);
+    const Vec2 place = banner->GetNode()->LocalPosition();
+    const auto inLane = [&](Vec2 corner) { return lane->ScreenToLocal(parent->LocalToScreen(place + corner)).y; };
+    // A row reaches half its height about its place; a banner wholly beneath the lane is in nobody's way.
+    if (inLane(banner->LocalRect().max) < -kRowHeight / 2 - kGap) continue;
+    ceiling = std::min(ceiling, inLane(banner->LocalRect().min) - kGap - kRowHeight / 2);
   }
   return ceiling;
 }

@@ -15,11 +15,10 @@ class TipsSystemItemView : public framework::UIViewBase {
   void SetData(const std::string& message, float speed, Delegate<void(TipsSystemItemView*)> onFinished);
   float GetSpeed() const { return m_speed; }
   void SetSpeed(float speed) { m_speed = speed; }
-  // Starts a quick fade where the row stands, to make room beneath it; the row lives on unseen.
+  // Starts a quick fade, to make room for a newer row; the row lives on unseen.
   void PushOut() { m_isPushedOut = true; }
-  // Moves the row on by a frame towards `rest`, its height while it is the newest plus the room of the rows beneath,
-  // but no higher than `highest`.
-  void Advance(float deltaTime, float rest, float highest);
+  // Moves the row on by a frame towards `rest`, its height while it is the newest plus the room of the rows beneath.
+  void Advance(float deltaTime, float rest);
   bool IsSeen() const { return m_pushedOutAlpha > 0; }
   // How far the row stands above the place where it appeared, in the lane, and where it is heading.
   float Place() const { return m_place; }
@@ -40,8 +39,8 @@ class TipsSystemItemView : public framework::UIViewBase {
   bool m_isPushedOut = false;
 };
 
-// Rows stand one above the other, the newest lowest, so that none covers another, nor a banner that is shown above
-// them.
+// The newest row stands in the lane and the older ones leave it upwards, so that none covers another, nor a banner that
+// is shown across the lane.
 class TipsSystemView : public framework::UIPanelView {
  public:
   TipsSystemView() { OnShowSFX.clear(); }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "localserver/rules/rules.h"
 #include "protocol/live/social.h"
 #include "simserver/feedback/feedback_desk.h"
@@ -8,8 +10,19 @@ namespace {
 using simserver::feedback::SFeedBackDesk;
 
 int32_t SubmitFeedBack(Play& play, const live::C2S_SubmitFeedBack& request, live::S2C_SubmitFeedBack& reply) {
+  namespace feedback = simserver::feedback;
   const int32_t error = SFeedBackDesk(play.player).Submit(request.title(), request.content(), request.contact());
-  if (error != ErrorCode::ERR_Success) reply.set_message("A feedback needs a title and a text.");
+  switch (error) {
+    case ErrorCode::ERR_Success: break;
+    case feedback::kFeedBackTooLong:
+      reply.set_message(fmt::format("A feedback's title holds at most {} characters, its text {} and its contact {}.",
+                                    feedback::kLongestTitle, feedback::kLongestContent, feedback::kLongestContact));
+      break;
+    case feedback::kFeedBackTooMany:
+      reply.set_message(fmt::format("A role keeps at most {} feedbacks.", feedback::kMostKept));
+      break;
+    default: reply.set_message("A feedback needs a title and a text.");
+  }
   return error;
 }
 

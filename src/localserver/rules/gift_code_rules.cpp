@@ -1,4 +1,5 @@
 #include "localserver/game_host.h"
+#include "localserver/rules/loot.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/social.h"
 #include "simserver/gift_codes/gift_codes.h"
@@ -6,11 +7,17 @@
 namespace emberwick::localserver {
 namespace {
 
-// One-way: the answer is a single push, after the pushes of the rewards; Batch goes with a refused batch only.
+// One-way: the answer is a single push, after the pushes of the rewards and the popup that lists them; Batch goes with
+// a refused batch only.
 int32_t SubmitGiftCode(Play& play, const live::C2S_SubmitGiftCode& request) {
+  const simserver::gift_codes::GiftCodeTable& codes = play.host.context.content.GiftCodes;
   int32_t batch = 0;
-  const int32_t error =
-      simserver::gift_codes::Redeem(play.player, play.host.context.content.GiftCodes, request.giftcode(), batch);
+  const int32_t error = simserver::gift_codes::Redeem(play.player, codes, request.giftcode(), batch);
+  if (error == ErrorCode::ERR_Success) {
+    Loot granted;
+    for (const auto& reward : codes.Find(request.giftcode())->Rewards) granted.Add(reward.ItemId, reward.Count, false);
+    granted.PushPopup(play.player);
+  }
   live::S2C_SubmitGiftCode answer;
   answer.set_error(error);
   if (error == ErrorCode::ERR_GiftCode_AlreadyBatch) answer.set_batch(batch);

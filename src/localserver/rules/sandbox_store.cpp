@@ -46,6 +46,11 @@ const PayProduct* SandboxStore::ProductOf(const simserver::DBPayOrder& order) co
 
 int32_t SandboxStore::Place(simserver::SRolePlayer& player, PayKind kind, int32_t payId, int32_t productId) {
   auto& pending = PendingOf(player);
+  if (pending.size() >= kMostOpenOrders) {
+    const simserver::DBPayOrder refused{.PayId = payId, .Kind = static_cast<int32_t>(kind), .ProductId = productId};
+    const PayProduct* product = ProductOf(refused);
+    return product && product->fail ? product->fail(player, refused) : kPaymentDeclined;
+  }
   const int64_t orderId = player.Context().NewRandomId([&](int64_t id) {
     return std::ranges::any_of(pending, [id](const auto& order) { return order.OrderId == id; });
   });
@@ -91,6 +96,15 @@ int32_t SandboxStore::Decline(simserver::SRolePlayer& player, int64_t orderId) {
   pending.erase(found);
   const PayProduct* product = ProductOf(order);
   return product && product->fail ? product->fail(player, order) : 0;
+}
+
+void SandboxStore::AnswerLeftOpen(simserver::SRolePlayer& player) {
+  if (m_mode != PayOrders::Settle) return;
+  auto& pending = PendingOf(player);
+  if (m_awaitsForm && m_awaitsForm(player)) return pending.clear();
+  std::vector<int64_t> orders;
+  for (const simserver::DBPayOrder& order : pending) orders.push_back(order.OrderId);
+  for (const int64_t order : orders) Confirm(player, order);
 }
 
 int32_t MonthRechargeCount(simserver::SRolePlayer& player) {

@@ -43,6 +43,10 @@ struct PayProduct {
 
 class SandboxStore {
  public:
+  // The orders that one role may hold open at once; a buy beyond them is declined without an order. No screen leaves
+  // more than one open: only a store that holds its orders, or an SDK whose order forms never come, piles them up.
+  static constexpr size_t kMostOpenOrders = 20;
+
   void SetMode(PayOrders mode) { m_mode = mode; }
   PayOrders Mode() const { return m_mode; }
   // A role for which this holds pays through an SDK: in Settle mode its order waits for the SDK's order form, whose
@@ -58,8 +62,12 @@ class SandboxStore {
   void AddProduct(PayKind kind, PayProduct product);
 
   // Saves a pending order for the role, pushes it to the client, and lets the store answer it. Returns the code of
-  // the buy's reply: 0, or the product's failure when the store declines.
+  // the buy's reply: 0, or the product's failure when the store declines, or when the role holds kMostOpenOrders.
   int32_t Place(simserver::SRolePlayer& player, PayKind kind, int32_t payId, int32_t productId);
+  // At a role's entry, when the store settles: the orders that an earlier run left pending are settled, as the store
+  // now settles each new one, and those that wait for an SDK's form are closed, since the form was the earlier
+  // session's. Other modes leave them open.
+  void AnswerLeftOpen(simserver::SRolePlayer& player);
 
   // What a store's confirmation runs: settles the role's own pending order and forgets it. False, changing nothing,
   // for an order that this role has not pending.

@@ -16,9 +16,11 @@ struct ServiceBook {
 
   explicit ServiceBook(simserver::ServerContext& context) : saves(context.saves), progress(context.progress) {}
 
-  // Tells a client, unasked, everything that it needs as it enters the game.
-  void Enter(simserver::SRolePlayer& player) const {
+  // Tells a client, unasked, everything that it needs as it enters the game; then the store answers the orders that
+  // an earlier run left open, whose grants the client can take in only once it holds the rest.
+  void Enter(simserver::SRolePlayer& player) {
     for (const EntryStep step : entry) step(player);
+    store.AnswerLeftOpen(player);
   }
 
   // Runs, in the order of the services, what each does before any rule of a role in the game.

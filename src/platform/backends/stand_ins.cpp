@@ -37,7 +37,8 @@ std::optional<StandInChannelUser::Session> StandInChannelUser::SignIn(std::strin
     }
     session = Session{answer.value("userId", ""), answer.value("userToken", "")};
   };
-  KSDK::HttpPost(m_signInUrl, "user=" + KSDK::Escape(m_user), onReply, [&](const std::string& why) { failure = why; });
+  KSDK::HttpPost(m_signInUrl, "user=" + KSDK::Escape(m_user) + "&password=" + KSDK::Escape(m_password), onReply,
+                 [&](const std::string& why) { failure = why; });
   return session;
 }
 

@@ -15,9 +15,10 @@ namespace emberwick::platform {
 // The sign-in of a channel user, which a phone's SDK does in its own screens.
 class StandInChannelUser {
  public:
-  // `signInUrl` is the channel's stand-in account service; `user` the name that signs in there.
-  StandInChannelUser(std::string signInUrl, std::string user)
-      : m_signInUrl(std::move(signInUrl)), m_user(std::move(user)) {}
+  // `signInUrl` is the channel's stand-in account service; `user` and `password` sign in there. The first sign-in of a
+  // name makes its account with that password.
+  StandInChannelUser(std::string signInUrl, std::string user, std::string password)
+      : m_signInUrl(std::move(signInUrl)), m_user(std::move(user)), m_password(std::move(password)) {}
 
   struct Session {
     std::string userId, userToken;
@@ -32,6 +33,7 @@ class StandInChannelUser {
  private:
   std::string m_signInUrl;
   std::string m_user;
+  std::string m_password;  // never logged
 };
 
 class StandInChannelSdk : public ChannelSdk {

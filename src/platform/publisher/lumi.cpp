@@ -5,7 +5,9 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/application.h"
 #include "engine/base/console.h"
+#include "engine/base/format.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "framework/core/time/timer_component.h"
@@ -90,8 +92,9 @@ int64_t MillisecondsToTen(int64_t unixMilliseconds) {
 // -- Settings and headers -------------------------------------------------------------------------------------------
 
 void Lumi::Init() {
-  SetSettings(LumiSettings::Load());
-  console::Log("配置加载完毕");
+  std::optional<LumiSettings> found = LumiSettings::Find();
+  if (found) console::Log("配置加载完毕");
+  SetSettings(std::move(found).value_or(LumiSettings{}));
   GoogleSigninManager::OnLoginSuccess.Add({this, [this](const AuthResponse& reply) { OnLoginSuccess.Emit(reply); }});
 }
 
@@ -328,13 +331,27 @@ void Lumi::StartGame() {
 void Lumi::StartOfflineGame() { engine::World::Current().LoadSceneAsync("MainMenu", {}); }
 
 void Lumi::EnableInAppReview(double delayMinutes, bool showDialog, bool canShowRemindMeLaterButton) {
-  // The rating prompt is the store's own; this build has no store, so only its timing is kept.
-  console::Log(fmt::format("Rating prompt: {} min, dialog {}, remind later {}", delayMinutes, showDialog,
-                           canShowRemindMeLaterButton));
+  if (m_rating) {
+    m_rating->Configure({.appStoreId = AppStoreId,
+                         .playStoreId = PlayStoreId,
+                         .showDialog = showDialog,
+                         .title = Format(LumiLocalization::GetText("rating_title"), application::kProductName),
+                         .description = LumiLocalization::GetText("rating_description"),
+                         .okButton = LumiLocalization::GetText("rating_ok_btn"),
+                         .cancelButton = LumiLocalization::GetText("rating_cancel_btn"),
+                         .remindLaterButton = LumiLocalization::GetText("rating_remind_later_btn"),
+                         .showRemindLaterButton = canShowRemindMeLaterButton,
+                         .promptingEnabled = true});
+  } else {
+    console::Log("Store rating unavailable");
+  }
   LumiView::Instance().ShowReview(delayMinutes * 60);
 }
 
-void Lumi::ShowInAppReview() { console::Log("Rating prompt: no store rating service on this device"); }
+void Lumi::ShowInAppReview() {
+  if (!m_rating) return console::Log("Store rating unavailable");
+  m_rating->ShowReviewPrompt();
+}
 
 void Lumi::ShowFloatingWidget() { LumiView::Instance().ShowFloatingWidget(); }
 void Lumi::ShowVerifyDialog() { LumiView::Instance().ShowVerifyView(); }

@@ -16,6 +16,7 @@
 #include "platform/publisher/lumi_settings.h"
 #include "platform/publisher/sdk_event.h"
 #include "platform/publisher/store_billing.h"
+#include "platform/publisher/store_rating.h"
 #include "platform/publisher/web_helper.h"
 
 namespace emberwick::platform::publisher {
@@ -111,8 +112,12 @@ class Lumi : public framework::Singleton<Lumi> {
   void FetchConfig(Callback<ConfigResponse> callback = {});
   void StartGame();
   void StartOfflineGame();
+  // Configures the store's rating service with the dialog's texts in the SDK's language, and schedules its prompt;
+  // a delay of 0 configures it and never prompts.
   void EnableInAppReview(double delayMinutes, bool showDialog, bool canShowRemindMeLaterButton);
   void ShowInAppReview();
+  void SetStoreRating(std::shared_ptr<StoreRating> rating) { m_rating = std::move(rating); }
+  bool HasStoreRating() const { return m_rating != nullptr; }
   void OnDeepLinkActivated(const std::string& url) { OnDeepLinkOpen.Emit(url); }
   void ShowFloatingWidget();
   void ShowVerifyDialog();
@@ -200,6 +205,7 @@ class Lumi : public framework::Singleton<Lumi> {
   GameTask<> RunPost(std::string url, Form form, std::optional<Headers> headers, Callback<Reply> callback);
 
   std::shared_ptr<StoreBilling> m_billing;
+  std::shared_ptr<StoreRating> m_rating;
   bool m_storeRegistered = false;
   // The minors' check waits for the config when it has not arrived yet.
   bool m_addictionWaitsForConfig = false;

@@ -43,7 +43,6 @@ void KLumiSDKInterface::OnInit() {
   KPlatformInterface::OnInit();
   const LumiSettings deployment = LumiSettings::Load();
   Lumi& lumi = Lumi::Instance();
-  lumi.Init();
   lumi.UpdateSettings(
       deployment.appId, deployment.appSecret, deployment.baseUrl, kGameId, "zh-CN", StandaloneSettings{.pubCid = "9"},
       AndroidSettings{.pubCid = "6", .webClientId = deployment.Android.webClientId}, iOSSettings{.pubCid = "1"});

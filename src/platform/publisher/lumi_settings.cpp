@@ -1,6 +1,7 @@
 #include "platform/publisher/lumi_settings.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace emberwick::platform::publisher {
 namespace {
@@ -11,6 +12,13 @@ std::string Setting(const char* name) {
 }
 
 }  // namespace
+
+std::optional<LumiSettings> LumiSettings::Find() {
+  LumiSettings settings = Load();
+  const bool any = !settings.appId.empty() || !settings.appSecret.empty() || !settings.baseUrl.empty() ||
+                   !settings.timeUrl.empty() || !settings.Android.webClientId.empty();
+  return any ? std::optional(std::move(settings)) : std::nullopt;
+}
 
 LumiSettings LumiSettings::Load() {
   LumiSettings settings;

@@ -1,6 +1,7 @@
 // The publisher SDK's settings: who the game is at the publisher, where its API lies, and the channel of each build.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ struct LumiSettings {
   // of the game API, such as "https://host/api/game"), EMBERWICK_PUBLISHER_TIME_URL (the full address of the time
   // service) and EMBERWICK_PUBLISHER_WEB_CLIENT_ID. Each is empty when unset.
   static LumiSettings Load();
+  // The same, or nothing when the environment names no deployment at all.
+  static std::optional<LumiSettings> Find();
 
   std::string appId;
   std::string appSecret;  // never logged

@@ -4,7 +4,9 @@
 #include <array>
 #include <utility>
 
+#include "engine/base/clock.h"
 #include "engine/base/console.h"
+#include "platform/publisher/lumi.h"
 
 namespace emberwick::platform::publisher {
 
@@ -34,9 +36,19 @@ void LumiView::ShowPrivacy() {
   Note("privacy");
 }
 
-// The review prompt is the store's; without one, only that it was due is noted.
+// Real time, so that a stall or a slowed game does not hold the prompt back.
 void LumiView::ShowReview(double delaySeconds) {
-  if (delaySeconds > 0) Note("review");
+  if (delaySeconds > 0) StartRoutine(ReviewAt(Clock::Main().RealTime() + delaySeconds));
+}
+
+engine::Routine LumiView::ReviewAt(double due) {
+  co_yield engine::wait::Until([due] { return Clock::Main().RealTime() >= due; });
+  Review();
+}
+
+void LumiView::Review() {
+  Note("review");
+  Lumi::Instance().ShowInAppReview();
 }
 
 }  // namespace emberwick::platform::publisher

@@ -8,6 +8,7 @@
 #include "engine/base/handle.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/world.h"
 
 namespace emberwick::platform::publisher {
@@ -53,7 +54,10 @@ class LumiView : public USingleton<LumiView> {
   virtual void ShowPaymentView() { Note("payment"); }
   virtual void HidePaymentView() { Note("payment-hidden"); }
   virtual void ShowPrivacy();
+  // Prompts for a rating once that many seconds of real time from now; a delay of 0 or less schedules nothing.
   virtual void ShowReview(double delaySeconds);
+  // Asks the store's rating service to prompt now.
+  void Review();
   // The publisher's web game and its payment page are shown by a host that has a web view; here they are only noted.
   virtual void StartGame(const std::string& url) { Note("web-game"); }
   virtual void ShowPaymentPage(const std::string& url, const std::map<std::string, std::string>& headers) {
@@ -69,6 +73,9 @@ class LumiView : public USingleton<LumiView> {
 
  protected:
   void Note(const std::string& what) { ++shown[what]; }
+
+ private:
+  engine::Routine ReviewAt(double due);
 };
 
 }  // namespace emberwick::platform::publisher

@@ -25,10 +25,12 @@ std::optional<SdkBackEnd>& ForcedBackEnd() {
   return backEnd;
 }
 
-// Who signs in at the channel's stand-in account service of the local server.
+// Who signs in at the channel's stand-in account service of the local server, with the password of that account,
+// which has none built in: without the setting the service refuses the sign-in.
 StandInChannelUser StandInUser() {
   std::string user = AppConst::Setting("EMBERWICK_CHANNEL_USER");
-  return {AppConst::Address("EMBERWICK_SDK_VERIFY_URL", "/channel/signin"), user.empty() ? "desktop-player" : user};
+  return {AppConst::Address("EMBERWICK_SDK_VERIFY_URL", "/channel/signin"), user.empty() ? "desktop-player" : user,
+          AppConst::Setting("EMBERWICK_CHANNEL_PASSWORD")};
 }
 
 }  // namespace

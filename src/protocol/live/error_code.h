@@ -32,6 +32,8 @@ struct ErrorCode {
     HeroOpenItemNotEnough = 200033,
     QuestConfigError = 200040,
     QuestNotFound = 200041,
+    // A quest claim is answered with the rules' own codes, whose names differ here: 200042 is their
+    // QuestTargetNotMatch (not met) and 200043 their QuestAlreadyCompleted (taken); 200044 is never answered.
     QuestAlreadyAccepted = 200042,
     QuestTargetNotMatch = 200043,
     QuestAlreadyCompleted = 200044,

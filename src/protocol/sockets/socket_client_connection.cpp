@@ -237,7 +237,9 @@ bool SocketClientConnection::receiveData() {
       if (taken > available) Error("receive Data length more than length");
       return true;
     }
-    // A peer that closed the connection leaves it readable with nothing to read: the next send finds out.
+    // Bytes that the first look missed, or that wait on a socket no longer counted as connected, stay for a later
+    // pass. A peer that closed the connection leaves it readable with nothing to read: the next send finds out.
+    if (m_socket && m_socket->socket.is_open() && m_socket->socket.available(error) > 0 && !error) Error("error");
     return true;
   } catch (const std::exception& failure) {
     Error(std::string("socket receive data catch Exception : ") + failure.what());

@@ -5,12 +5,14 @@
 namespace emberwick::simserver::dungeons {
 
 BossRun::BossRun(const config::Tables& tables) : m_levels(&tables.TbDailyCopyMapBossLevel()) {
-  for (const auto& level : m_levels->DataList()) m_mostOneHit = std::max(m_mostOneHit, level.Damage);
+  for (const auto& level : m_levels->DataList()) m_mostDamage = std::max(m_mostDamage, level.Damage);
 }
 
+// The levels are passed one a hit, so a report of a few huge hits would otherwise count as many times the whole run;
+// the fight ends at the last level's total, and so does what the run can score.
 bool BossRun::Hit(int32_t levelId, int64_t damage) {
-  if (!m_levels || m_passedLast || levelId != m_level || damage < 0 || damage > m_mostOneHit) return false;
-  m_totalDamage += damage;
+  if (!m_levels || m_passedLast || levelId != m_level || damage < 0 || damage > m_mostDamage) return false;
+  m_totalDamage = std::min(m_totalDamage + damage, m_mostDamage);
   const auto* level = m_levels->GetOrDefault(m_level);
   if (!level || m_totalDamage < level->Damage) return true;
   if (m_levels->GetOrDefault(m_level + 1)) {

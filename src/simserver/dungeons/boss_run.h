@@ -19,7 +19,8 @@ class BossRun {
   bool IsStarted() const { return m_levels != nullptr; }
 
   // False, counting nothing, for a hit that the run cannot have made: one after the last level was passed, one named
-  // for another level than the run's own, or one beyond what a single blow can do.
+  // for another level than the run's own, or one beyond what the whole run can take. What a hit brings beyond that
+  // total is not counted: the run's damage never passes MostDamage.
   bool Hit(int32_t levelId, int64_t damage);
 
   int64_t TotalDamage() const { return m_totalDamage; }
@@ -32,12 +33,12 @@ class BossRun {
   // ShowRewards as it is reached.
   int64_t MostDropped(int32_t itemId) const;
 
-  // No single blow does more than the whole of the levels' damage.
-  int64_t MostOneHit() const { return m_mostOneHit; }
+  // What the levels can take: the total that passes the last of them, at which the fight ends.
+  int64_t MostDamage() const { return m_mostDamage; }
 
  private:
   const config::TbDailyCopyMapBossLevel* m_levels = nullptr;
-  int64_t m_mostOneHit = 0;
+  int64_t m_mostDamage = 0;
   int64_t m_totalDamage = 0;
   int32_t m_level = 1;
   bool m_passedLast = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/text.h"
 #include "protocol/live/error_code.h"
 #include "simserver/player/role_player.h"
 #include "simserver/request_errors.h"
@@ -27,6 +28,9 @@ bool HasChinese(const std::string& text) {
 
 bool IsChinese(const DBFeedBack& feedback) { return HasChinese(feedback.Title) || HasChinese(feedback.Content); }
 
+// Counted as the game's rules count characters, in UTF-16 units, never more than the bytes.
+bool IsLongerThan(const std::string& text, size_t most) { return text.size() > most && Utf16Length(text) > most; }
+
 }  // namespace
 
 std::string AnswerTo(const DBFeedBack& feedback) { return IsChinese(feedback) ? kAnswerZh : kAnswerEn; }
@@ -35,6 +39,11 @@ SFeedBackDesk::SFeedBackDesk(SRolePlayer& player) : m_player(player), m_data(pla
 
 int32_t SFeedBackDesk::Submit(const std::string& title, const std::string& content, const std::string& contact) {
   if (title.empty() || content.empty()) return kInvalidRequest;
+  if (IsLongerThan(title, kLongestTitle) || IsLongerThan(content, kLongestContent) ||
+      IsLongerThan(contact, kLongestContact)) {
+    return kFeedBackTooLong;
+  }
+  if (m_data.FeedBacks.size() >= kMostKept) return kFeedBackTooMany;
   m_data.FeedBacks.push_back({.Id = ++m_data.LastId,
                               .Title = title,
                               .Content = content,

@@ -16,6 +16,17 @@ namespace feedback {
 
 // How long a feedback waits for its answer.
 inline constexpr int64_t kAnswerDelayMilliseconds = 60'000;
+
+// What a role may send, in characters, and how many feedbacks it keeps: enough for any report a player writes, while
+// a role's record, and the list that answers it, stay small.
+inline constexpr size_t kLongestTitle = 50;
+inline constexpr size_t kLongestContent = 1000;
+inline constexpr size_t kLongestContact = 100;
+inline constexpr size_t kMostKept = 50;
+
+// This server's own codes for a feedback refused by those bounds; the client tells the player of each.
+inline constexpr int32_t kFeedBackTooLong = 200005;
+inline constexpr int32_t kFeedBackTooMany = 200006;
 inline constexpr int32_t kUnhandled = 0;
 inline constexpr int32_t kHandled = 1;
 
@@ -26,7 +37,8 @@ class SFeedBackDesk {
  public:
   explicit SFeedBackDesk(SRolePlayer& player);
 
-  // 0, or kInvalidRequest when the title or the text is empty; the feedback then is not kept.
+  // 0; or, and the feedback is not kept, kInvalidRequest when the title or the text is empty, kFeedBackTooLong when
+  // it is longer than its bound, kFeedBackTooMany when the role keeps kMostKept.
   int32_t Submit(const std::string& title, const std::string& content, const std::string& contact);
   // Every feedback of the role, in the order that they came; those a minute old are answered first.
   void ListIn(live::S2C_GetFeedBackList& reply);

@@ -1,4 +1,6 @@
 // What a player does with a finger and a keyboard.
+#include <fmt/ranges.h>
+
 #include "drive/commands/vocabulary.h"
 #include "drive/mishap.h"
 #include "drive/widgets.h"
@@ -96,6 +98,13 @@ void AddInputCommands(Vocabulary& words) {
     engine::Node* widget = FindWidget(path);
     return widget && ReachablePoint(*widget) ? 1 : 0;
   });
+  words.AddNumber("grey", [](Journey&, const std::string& path) {
+    const engine::Node* widget = FindWidget(path);
+    return widget && IsDrawnGrey(*widget) ? 1 : 0;
+  });
+  words.probes["under-toasts"] = [](Journey&, const std::string&) {
+    return fmt::format("{}", fmt::join(ControlsUnderToasts(), ","));
+  };
 }
 
 }  // namespace emberwick::drive

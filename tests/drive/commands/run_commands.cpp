@@ -1,4 +1,5 @@
 // Starting and stopping the game and its server, and what surrounds them: roles, the clock, the screen.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -16,6 +17,7 @@
 #include "framework/core/time/time_task.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_root_instance.h"
+#include "game/tips/tips_system_manager.h"
 #include "simserver/mail/mail_box.h"
 #include "simserver/player/role_player.h"
 
@@ -54,11 +56,17 @@ bool ReadPayOrders(GameRun& run, const Outline& line) {
 }
 
 void Start(Journey& journey, const Outline& line) {
-  line.AllowOnly(
-      {"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders", "notices", "sdk"});
+  line.AllowOnly({"culture", "name", "pastGuides", "chapters", "heroes", "items", "cleared", "pay-orders", "notices",
+                  "sdk", "channel-user"});
   GameRun& run = journey.Run();
   if (const std::string* culture = line.Find("culture")) run.SetCulture(*culture);
   if (const std::string* sdk = line.Find("sdk")) run.ForceSdkBackEnd(*sdk);
+  // `channel-user=NAME:PASSWORD`: who signs in at the channel's stand-in.
+  if (const std::string* user = line.Find("channel-user")) {
+    const size_t colon = user->find(':');
+    if (colon == std::string::npos) throw Failure("expected channel-user=NAME:PASSWORD");
+    run.SetChannelUser(user->substr(0, colon), user->substr(colon + 1));
+  }
   if (line.Word(1) == "demo") return run.LaunchDemo(std::string(line.Word(2)));
   if (const std::string* notices = line.Find("notices")) {
     if (*notices != "show") throw Failure("expected notices=show");
@@ -142,6 +150,13 @@ void AddRunCommands(Vocabulary& words) {
     journey.Run().Server().Grant(journey.Run().Account(), line.WordAs<int32_t>(1), line.WordAs<int32_t>(2));
     journey.Run().Step(3);
   };
+  // "toast VALUE": the game shows it as a toast, and it has come in.
+  commands["toast"] = [](Journey& journey, const Outline& line) {
+    const auto text = journey.Evaluate(line.tokens.at(1));
+    if (!text) throw Failure("say what the toast says");
+    game::ShowTipText(*text);
+    journey.Run().StepSeconds(0.5);
+  };
   // "send-mail TITLE [ITEM COUNT]": the server sends the role a plain mail, with one reward when given.
   commands["send-mail"] = [](Journey& journey, const Outline& line) {
     simserver::DBMail mail{.SenderName = "Emberwick", .Title = std::string(line.Word(1)), .Content = "For you."};
@@ -152,10 +167,13 @@ void AddRunCommands(Vocabulary& words) {
     });
     journey.Run().Step(3);
   };
-  // What the player holds goes down behind the screens' back, as if spent elsewhere.
+  // What the player holds goes down behind the screens' back, as if spent elsewhere: at most all of it. A counted
+  // item, such as a dungeon's tickets, would refuse to go below none and keep the whole count.
   commands["take"] = [](Journey& journey, const Outline& line) {
     journey.Run().Server().WithRole(journey.Run().Account(), [&](simserver::SRolePlayer& player) {
-      player.RemoveItem(line.WordAs<int32_t>(1), line.WordAs<int32_t>(2));
+      const auto item = line.WordAs<int32_t>(1);
+      const int64_t held = player.GetItemNumber(item);
+      player.RemoveItem(item, static_cast<int32_t>(std::min<int64_t>(line.WordAs<int32_t>(2), held)));
     });
     journey.Run().Step(3);
   };

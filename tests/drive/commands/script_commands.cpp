@@ -155,7 +155,7 @@ void AddScriptCommands(Vocabulary& words) {
   words.AddNumber("logged-secrets", [](Journey& journey, const std::string&) {
     std::vector<std::string> secrets;
     for (const char* name : {"EMBERWICK_PUBLISHER_APP_SECRET", "EMBERWICK_SIGNIN_KEY", "EMBERWICK_ORDER_KEY",
-                             "EMBERWICK_LOGIN_VERIFY_KEY"}) {
+                             "EMBERWICK_LOGIN_VERIFY_KEY", "EMBERWICK_CHANNEL_PASSWORD"}) {
       if (const char* value = std::getenv(name); value && *value) secrets.emplace_back(value);
     }
     const auto holdsSecret = [&secrets](const std::string& line) {

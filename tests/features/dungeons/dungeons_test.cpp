@@ -1,5 +1,5 @@
 // The daily dungeons' hub against the real local server: the tickets and their refresh, the ladders' steps, the
-// refusals before asking, the entered level that keeps its strength, and "again" at that level.
+// refusals before asking, the entered level that keeps its strength, and "again" at the level selected.
 #include "protocol/live/dungeons.h"
 #include "app/scenes/change_map.h"
 #include "battle/hud/battle_host.h"
@@ -146,7 +146,7 @@ TEST_F(DungeonsTest, WithoutTicketsTheEntryOnlyTipsAndAOneTicketEntryLeavesTheCo
   EXPECT_EQ(Entries(), 1);
 }
 
-TEST_F(DungeonsTest, TheLevelEnteredKeepsItsStrengthAndIsTheOneFoughtAgain) {
+TEST_F(DungeonsTest, TheLevelEnteredKeepsItsStrengthAndAgainEntersTheSelectedLevel) {
   ServerWins(3);
   Hub().RequestNaData();
   Settle();
@@ -161,12 +161,13 @@ TEST_F(DungeonsTest, TheLevelEnteredKeepsItsStrengthAndIsTheOneFoughtAgain) {
   EXPECT_EQ(Hub().BattleData()->LevelId, 2);
   EXPECT_FLOAT_EQ(Fight().Mode()->Difficulty(), 1.3f);
 
+  // "Again" is a fresh entry, as the ladder's own button makes it: at the level selected now, with its strength.
   battle::FightAgain();
   run.StepSeconds(1);
   ASSERT_TRUE(InBattle());
   EXPECT_EQ(Entries(), 2);
-  EXPECT_EQ(Hub().BattleData()->LevelId, 2);
-  EXPECT_FLOAT_EQ(Fight().Mode()->Difficulty(), 1.3f);
+  EXPECT_EQ(Hub().BattleData()->LevelId, 4);
+  EXPECT_FLOAT_EQ(Fight().Mode()->Difficulty(), 2.05f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Feedback against the real local server: a refused submit stays silent, the list and its order, an empty list that
-// changes nothing, the answer a minute later, a detail without nodes, and the logout that returns the summaries.
+// Feedback against the real local server: a refused submit stays silent, but for the server's bounds; the list and its
+// order, an empty list that changes nothing, the answer a minute later, a detail without nodes, and the logout that
+// returns the summaries.
 #include "engine/ui/text/text.h"
 #include "features/feedback/feed_back_manager.h"
 #include "features/feedback/feedback_events.h"
@@ -51,6 +52,15 @@ TEST_F(FeedBackTest, ARefusedSubmitShowsNoTipAndRaisesNothing) {
   RoleFeedBack().RequestFeedBackList();
   Settle();
   EXPECT_EQ(listUpdates, 0);
+}
+
+// The server's bounds, which the form does not know, reach the player; the form keeps its text to be cut down.
+TEST_F(FeedBackTest, ASubmitBeyondTheServersBoundsTellsThePlayer) {
+  RoleFeedBack().RequestSubmitFeedBack("Lantern", std::string(1001, 'x'), "");
+  Settle();
+  EXPECT_THAT(TakeTips(), ElementsAre(Localize("ui_feedback_too_long")));
+  EXPECT_EQ(submitted, 0);
+  EXPECT_THAT(run.Errors(), IsEmpty());
 }
 
 TEST_F(FeedBackTest, TheListComesInTheServersOrderAndTheAnswerAMinuteLater) {

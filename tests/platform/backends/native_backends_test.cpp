@@ -1,3 +1,4 @@
+#include "engine/base/application.h"
 #include "platform/backends/android_interface.h"
 #include "platform/backends/backends_fixture.h"
 #include "platform/backends/ios_interface.h"
@@ -212,8 +213,10 @@ TEST_F(NativeBackEndTest, TheCustomBackEndHasFixedValuesAndAnswersEveryPaymentWi
   const KGameInfos role = Role();
   custom.Pay(&pay, &role);
   EXPECT_EQ(TakeHint(), "叫服务器开DEBUG模式");
+  // Only a development build checks the records; a release answers a missing one with the same notice.
   custom.Pay(nullptr, &role);
-  EXPECT_EQ(TakeHint(), std::nullopt);
+  EXPECT_EQ(TakeHint(),
+            application::kIsDevelopmentBuild ? std::nullopt : std::optional<std::string>("叫服务器开DEBUG模式"));
   EXPECT_THAT(activity->Methods(), ElementsAre("requestInit"));
 }
 

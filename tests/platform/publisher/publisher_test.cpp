@@ -3,6 +3,8 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/backends/backends_fixture.h"
+#include "platform/publisher/google_signin.h"
 #include "platform/publisher/lumi.h"
 #include "platform/publisher/lumi_localization.h"
 #include "platform/publisher/lumi_sdk_interface.h"
@@ -150,6 +152,16 @@ TEST(PublisherBackEnd, OrderServiceRepliesBecomeMessages) {
   EXPECT_EQ(Self::OrderFailureMessage(R"({"errorcode":"101"})", ""), "签名验证失败");
   EXPECT_EQ(Self::OrderFailureMessage(R"({"errorcode":"102"})", ""), "订单重复啦");
   EXPECT_EQ(Self::OrderFailureMessage(R"({"errorcode":"7","msg":"busy"})", ""), "busy");
+}
+
+using PublisherStartUp = BackEndTest;
+
+// The game's own start, whatever its back-end, connects the sign-in manager's logins to the facade's event, once.
+TEST_F(PublisherStartUp, TheGamesStartRelaysEachOutsideSignInOnce) {
+  int heard = 0;
+  Lumi::Instance().OnLoginSuccess.Add(Lumi::LoginEventHandler::Unowned([&](const AuthResponse&) { ++heard; }));
+  GoogleSigninManager::OnLoginSuccess.Emit(AuthResponse{});
+  EXPECT_EQ(heard, 1);
 }
 
 }  // namespace

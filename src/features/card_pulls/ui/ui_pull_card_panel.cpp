@@ -261,6 +261,9 @@ void UIPullCardPanelView::OnInit() {
   m_openView->Hide();
   m_role.Create(GetObject("RoleRoot"), SortingOrder());
   m_tipsPos = GetObject("TipsRoot")->LocalPosition();
+  // The tabs only show where the screen stands: a tap on one leads nowhere.
+  m_tabs.Init(GetObject("TabRoot"), {});
+  if (m_tabs.size() > kPullTab) m_tabs.Select(kPullTab);
   AddUIButtonOnClick(GetObject("InfoBtn"), {this, [this] {
                                               SetText(GetObject("HelpDescription"), Localize("ui_pullcard_prize_des"));
                                               SetActive(GetObject("HelpPanel"), true);
@@ -283,6 +286,7 @@ void UIPullCardPanelView::OnShow() {
                                                 BeginTips();
                                               }});
   m_life.Listen(PullCardEvent::PullCardGetPull, {this, &UIPullCardPanelView::OpenReveal});
+  ListenToRedDots(true);
   SetActive(GetObject("TipsRoot"), false);
   SetActive(GetObject("HelpPanel"), false);
   RolePullCards().RequestInitData();
@@ -296,6 +300,7 @@ void UIPullCardPanelView::OnShow() {
 
 void UIPullCardPanelView::OnHide() {
   m_life.Drop();
+  ListenToRedDots(false);
   StopTips();
   m_starEffect.Remove();
   if (m_openView->IsShow()) m_openView->Hide();
@@ -304,6 +309,8 @@ void UIPullCardPanelView::OnHide() {
 }
 
 void UIPullCardPanelView::OnDispose() {
+  m_tabs.Dispose();
+  ListenToRedDots(false);
   m_role.Release();
   StopTips();
   m_starEffect.Remove();
@@ -340,8 +347,26 @@ void UIPullCardPanelView::Refresh() {
 }
 
 void UIPullCardPanelView::RefreshRedDots() {
-  SetActive(GetObject("TargetRewardRedDot"),
-            game::RedDotManager::Instance().GetValue(PullCardManager::kTargetRedDot) > 0);
+  auto& redDots = game::RedDotManager::Instance();
+  for (const char* path : {PullCardManager::kTargetRedDot, PullCardManager::kTabRedDot}) {
+    OnRedDot(path, redDots.GetValue(path));
+  }
+}
+
+void UIPullCardPanelView::OnRedDot(const std::string& path, int32_t value) {
+  if (path == PullCardManager::kTargetRedDot) SetActive(GetObject("TargetRewardRedDot"), value > 0);
+  if (path == PullCardManager::kTabRedDot && m_tabs.size() > kPullTab) m_tabs.Tab(kPullTab).SetRedDot(value > 0);
+}
+
+void UIPullCardPanelView::ListenToRedDots(bool isListening) {
+  auto* redDots = game::RedDotManager::Existing();
+  if (!redDots) return;
+  const game::RedDotListener listener{this, &UIPullCardPanelView::OnRedDot};
+  // A screen shown twice still listens once.
+  for (const char* path : {PullCardManager::kTargetRedDot, PullCardManager::kTabRedDot}) {
+    redDots->RemoveListener(path, listener);
+    if (isListening) redDots->AddListener(path, listener);
+  }
 }
 
 void UIPullCardPanelView::OpenReveal() {

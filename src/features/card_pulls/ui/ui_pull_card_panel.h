@@ -11,6 +11,7 @@
 #include "framework/presentation/models/ui_sprite_render_model.h"
 #include "framework/presentation/ui/ui_panel_base.h"
 #include "game/kit/screen_life.h"
+#include "game/kit/tab_view.h"
 #include "game/kit/ui_item_view.h"
 
 namespace emberwick::card_pulls {
@@ -89,6 +90,11 @@ class UIPullCardOpenPanelView : public framework::UIViewBase {
 };
 
 class UIPullCardPanelView : public framework::UIPanelView {
+ public:
+  // The screen is the fourth tab of its row, which carries the pulls' red dot.
+  static constexpr int32_t kPullTab = 3;
+  const game::TabRow& Tabs() const { return m_tabs; }
+
  private:
   void OnInit() override;
   void OnShow() override;
@@ -97,6 +103,8 @@ class UIPullCardPanelView : public framework::UIPanelView {
 
   void Refresh();
   void RefreshRedDots();
+  void OnRedDot(const std::string& path, int32_t value);
+  void ListenToRedDots(bool isListening);
   void OpenReveal();
   void OnOpenPanelHide();
   void Close();
@@ -107,6 +115,7 @@ class UIPullCardPanelView : public framework::UIPanelView {
   void StopTips();
 
   Owned<UIPullCardOpenPanelView> m_openView;
+  game::TabRow m_tabs;
   Vec3 m_tipsPos{};
   engine::Tween m_tipsScale;
   engine::Tween m_tipsMove;

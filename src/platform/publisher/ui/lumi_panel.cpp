@@ -12,6 +12,7 @@
 #include "platform/publisher/google_signin.h"
 #include "platform/publisher/lumi.h"
 #include "platform/publisher/ui/floating_widget.h"
+#include "platform/publisher/ui/rating_prompt.h"
 
 extern char** environ;
 
@@ -94,6 +95,12 @@ std::function<void(const std::string&)>& Browser() {
 }  // namespace
 
 // -- The view root --------------------------------------------------------------------------------------------------
+
+void LumiKitView::OnCreated() {
+  LumiView::OnCreated();
+  Lumi& lumi = Lumi::Instance();
+  if (!lumi.HasStoreRating()) lumi.SetStoreRating(std::make_shared<StandInStoreRating>());
+}
 
 void LumiKitView::OnStarted() {
   const std::string channel = Lumi::Instance().Settings.pubCid();

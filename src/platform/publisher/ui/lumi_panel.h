@@ -64,7 +64,8 @@ class UILumiPanel : public framework::UIPanelBase<UILumiPanelView> {
   UILumiPanel() : UIPanelBase("UILumiPanel") {}
 };
 
-// The view root with the kit's screens behind it.
+// The view root with the kit's screens behind it, and the desktop's stand-in for the store's rating service behind the
+// facade when it has none.
 class LumiKitView : public LumiView {
  public:
   static constexpr double kToastSeconds = 1;
@@ -92,6 +93,7 @@ class LumiKitView : public LumiView {
   double toastUntil = 0;
 
  protected:
+  void OnCreated() override;
   void OnStarted() override;
   void OnFrame() override;
 

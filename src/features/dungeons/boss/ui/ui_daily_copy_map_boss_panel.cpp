@@ -131,10 +131,11 @@ void UIDailyCopyMapBossPanelView::UpdateTicketInfo() {
   UpdateFreeTime(leftTime);
 }
 
+// As the ladders show it: minutes and seconds, or hours and minutes from an hour on.
 void UIDailyCopyMapBossPanelView::UpdateFreeTime(int32_t secondsLeft) {
   const int32_t shown = std::max(secondsLeft - 1, 0);
   SetText(GetObject("TicketFreeTips"),
-          Localize("ui_daily_copymap_ticket_free_tips", framework::StringHelper::ShowTimeDes(shown)));
+          Localize("ui_daily_copymap_ticket_free_tips", framework::StringHelper::ShowMinsSecond(shown)));
 }
 
 void UIDailyCopyMapBossPanelView::OnClickRankEntry() {
