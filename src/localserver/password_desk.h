@@ -29,7 +29,7 @@ class PasswordDesk {
   // to kMostPerRound, and those that come during the round wait for the next. So someone who guesses at a name gets a
   // handful of answers every few seconds, and the name's owner is let in at the next round.
   static constexpr int kFreeFailures = 3;
-  static constexpr double kLongestWait = 4;
+  static constexpr double kLongestWait = 2;
   static constexpr int kMostPerRound = 8;
 
   PasswordDesk(simserver::SAccountMgr& accounts, const Clock& clock, simserver::PasswordStrength strength);
