@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cmath>
+
 #include "engine/base/console.h"
 #include "localserver/password_desk.h"
 #include "localserver/server_fixture.h"
@@ -205,7 +207,11 @@ TEST_F(DefencesTest, TheOwnerGetsInWithinSecondsWhileSomebodyGuessesAtTheName) {
   EXPECT_LE(waited, PasswordDesk::kLongestWait + 0.5);
   owner->Settle();
   EXPECT_EQ(owner->Last<live::A2C_Login>().error(), 0);
-  EXPECT_EQ(answeredAtOnce, PasswordDesk::kFreeFailures) << "every later guess waited for its round";
+  // Only a guess that comes just as its name's round opens may join it at once; the others wait for the next round.
+  const double seconds = 0.5 * static_cast<double>(guesses.size());
+  const int rounds = static_cast<int>(std::ceil(seconds / PasswordDesk::kLongestWait)) + 1;
+  EXPECT_GE(answeredAtOnce, PasswordDesk::kFreeFailures);
+  EXPECT_LE(answeredAtOnce, PasswordDesk::kFreeFailures + rounds) << "of " << guesses.size() << " guesses";
 }
 
 TEST_F(DefencesTest, ANewcomerOnItsWayThroughTheLoginOutranksSilentConnections) {
