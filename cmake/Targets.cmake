@@ -42,7 +42,8 @@ function(_emberwick_set_up target flavour)
   endif()
 endfunction()
 
-# Records which libraries the code in `folders` may include; scripts/check-layers holds the build to that.
+# Records which libraries the code in `folders` may include, those that its headers pass on and then any that only its
+# sources include; scripts/check-layers holds the build to that.
 set(EMBERWICK_LAYERS "${CMAKE_BINARY_DIR}/layers.txt")
 file(WRITE "${EMBERWICK_LAYERS}" "")
 function(emberwick_layer name folders uses)
@@ -113,7 +114,7 @@ function(_emberwick_make_include_roots)
     else()
       cmake_path(GET folder FILENAME path)
     endif()
-    # Other libraries' folders inside this one stay out of it, and a folder inside another of its own is linked already.
+    # Other libraries' folders inside this one stay out of it; a folder inside another of its own is linked with it.
     set(others "")
     set(linked FALSE)
     foreach(other IN LISTS roots)
