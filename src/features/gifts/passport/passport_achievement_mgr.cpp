@@ -147,9 +147,7 @@ GameTask<> PassprotAchievementDispatcher::RequestGetReward(int32_t passportId, s
   request.set_id(passportId);
   for (const int32_t id : levelIds) request.add_rewardids()->set_id(id);
   const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{kClaimTips});
-  if (!reply) co_return;
-  if (reply->error() == ErrorCode::ERR_PassportIsNotOpen) co_return game::ShowTip("ui_passport_not_open");
-  if (reply->error() != 0 || !m_passportAchievementMgr) co_return;
+  if (!reply || game::ShowErrorTip(reply->error(), kClaimTips) || !m_passportAchievementMgr) co_return;
   for (const live::S2C_PassportRewardInfo& entry : reply->rewardlist()) {
     m_passportAchievementMgr->SetRewardStatus(reply->passportid(), entry.rewardid(), entry.status());
   }
