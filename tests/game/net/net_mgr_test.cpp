@@ -102,9 +102,10 @@ TEST_F(NetMgrTest, OnlyTransportCodesFailACall) {
 
 // The failure's reply tells the player only what the table gives a failing code; a game error reaches the caller.
 TEST_F(NetMgrTest, AFailedCallIsLoggedShowsItsCodesToastAndGivesNoReply) {
+  const Object listener;
   framework::GameEventController::Instance().AddEvent(
       framework::EGameEventEnum::MessageSystemTip,
-      Delegate<void(const std::string&, float)>::Unowned([](const std::string& tip, float) { heard.push_back(tip); }));
+      {&listener, [](const std::string& tip, float) { heard.push_back(tip); }});
   Connect();
   server.Answer<LevelUp>([](auto& request, auto& reply) { reply.set_error(static_cast<int>(request.id())); });
   for (const int error : {0, 200001, 1, 2}) CallOrReply(error);
@@ -118,8 +119,8 @@ TEST_F(NetMgrTest, AFailedCallIsLoggedShowsItsCodesToastAndGivesNoReply) {
   EXPECT_THAT(heard, ElementsAre("reply 0 to 0", "reply 200001 to 200001", "no reply to 1", "no reply to 2",
                                  "no reply to 3", "tip of 1"));
   EXPECT_THAT(log.Lines(console::Channel::Normal),
-              ElementsAre(HasSubstr("Rpc error, request: C2S_HeroLevelUpgrade {RpcId: 3, Id: 1}"),
-                          HasSubstr("Rpc error, request: C2S_HeroLevelUpgrade {RpcId: 4, Id: 2}"),
+              ElementsAre(HasSubstr("Rpc error, request: C2S_HeroLevelUpgrade {Id: 1, RpcId: 3}"),
+                          HasSubstr("Rpc error, request: C2S_HeroLevelUpgrade {Id: 2, RpcId: 4}"),
                           HasSubstr("No connection for C2S_HeroLevelUpgrade, error 100210")));
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
