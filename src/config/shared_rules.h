@@ -15,6 +15,17 @@ inline constexpr int32_t kCurrency = 11;
 inline constexpr int32_t kOfflineTime = 12;
 }  // namespace item_type
 
+// The item that stands for the role's gems, the currency bought with real money: like the other amounts held outside
+// the package, a row of the item table that no column tells apart.
+inline constexpr int32_t kGemItem = 99990002;
+
+// The ids of the three daily dungeons, the rows of TbDailyCopyMapBase.
+namespace daily_copy {
+inline constexpr int32_t kNa = 1001;
+inline constexpr int32_t kBoss = 1002;
+inline constexpr int32_t kTower = 1003;
+}  // namespace daily_copy
+
 // How many pieces of one kind of equipment merge into one of the next.
 inline constexpr int32_t kPiecesPerMerge = 3;
 

@@ -4,6 +4,7 @@
 #include "framework/core/log/klog.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/net/client_scene.h"
+#include "game/net/failed_call.h"
 #include "game/net/net_message_panel.h"
 #include "game/net/router_address_service.h"
 #include "game/tips/tips_system_manager.h"
@@ -65,7 +66,7 @@ GameTask<> LoginMgr::Login2(std::string address, std::string account, std::strin
     const auto reply = co_await AskOnce(address, request);
     if (!IsRefused(reply.error()) && !token.IsCancelled()) co_await Login3(reply.key(), token);
   } catch (const game::RpcException& failure) {
-    KLog::Info(failure.what());
+    game::ReplyToFailure(failure);
     // Nobody is waiting for a cancelled chain, so its trouble is no news.
     if (!token.IsCancelled()) OnNetError(failure.Error());
   } catch (const std::exception& failure) {

@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "config/generated/dungeons.h"
+#include "config/shared_rules.h"
 #include "game/bag/prop_data.h"
 #include "game/battle_mode/scene_fight_data.h"
 
 namespace emberwick::dungeons {
 
 // The three dungeons, by their rows' ids.
-inline constexpr int32_t kNaCopyId = 1001;
-inline constexpr int32_t kBossCopyId = 1002;
-inline constexpr int32_t kTowerCopyId = 1003;
+inline constexpr int32_t kNaCopyId = config::daily_copy::kNa;
+inline constexpr int32_t kBossCopyId = config::daily_copy::kBoss;
+inline constexpr int32_t kTowerCopyId = config::daily_copy::kTower;
 
 class DailyCopyMapData {
  public:

@@ -9,7 +9,6 @@
 #include "game/battle_mode/scene_gate.h"
 #include "game/net/net_mgr.h"
 #include "game/net/push_handlers.h"
-#include "game/net/rpc_exception.h"
 #include "game/tips/tips_system_manager.h"
 #include "protocol/live/dungeons.h"
 #include "protocol/live/error_code.h"
@@ -24,8 +23,6 @@ using live::ErrorCode;
 constexpr int32_t kBossRank = 1;
 
 void Raise(DungeonEvent event) { DungeonEvents::Instance().OnEvent(event); }
-
-void OnFailedCall(const game::RpcException& failure) { KLog::Info(failure.what()); }
 
 // Whether the reply may be applied; a refusal shows its tip.
 template <class Reply>
@@ -72,67 +69,47 @@ void DailyCopyMapDispatcher::Tips(int32_t errCode) {
 }
 
 GameTask<> DailyCopyMapDispatcher::RequestDailyCopyMapDataAllData() {
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_DailyCopyMapDataAllData());
-    if (!Succeeded(reply) || !m_manager) co_return;
-    m_manager->ApplyAllData(reply);
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
-  }
+  const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_DailyCopyMapDataAllData(), game::OnFailure{});
+  if (!reply || !Succeeded(*reply) || !m_manager) co_return;
+  m_manager->ApplyAllData(*reply);
 }
 
 GameTask<> DailyCopyMapDispatcher::RequestCopyMapNaData() {
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_DailyCopyMapNaData());
-    if (!Succeeded(reply) || !m_manager) co_return;
-    m_manager->NaManager().SetFinishedLevelId(reply.levelid());
-    Raise(DungeonEvent::CopyMapNaDataUpdate);
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
-  }
+  const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_DailyCopyMapNaData(), game::OnFailure{});
+  if (!reply || !Succeeded(*reply) || !m_manager) co_return;
+  m_manager->NaManager().SetFinishedLevelId(reply->levelid());
+  Raise(DungeonEvent::CopyMapNaDataUpdate);
 }
 
 GameTask<> DailyCopyMapDispatcher::RequestCopyMapTowerData() {
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_DailyCopyMapTowerData());
-    if (!Succeeded(reply) || !m_manager) co_return;
-    m_manager->TowerManager().SetFinishedLevelId(reply.levelid());
-    Raise(DungeonEvent::CopyMapTowerDataUpdate);
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
-  }
+  const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_DailyCopyMapTowerData(), game::OnFailure{});
+  if (!reply || !Succeeded(*reply) || !m_manager) co_return;
+  m_manager->TowerManager().SetFinishedLevelId(reply->levelid());
+  Raise(DungeonEvent::CopyMapTowerDataUpdate);
 }
 
 GameTask<> DailyCopyMapDispatcher::RequestCopyMapBossData() {
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_DailyCopyMapBossData());
-    if (!Succeeded(reply) || !m_manager) co_return;
-    DailyCopyMapBossManager& boss = m_manager->BossManager();
-    boss.SetBossData(reply.levelid());
-    boss.NextTime = reply.nextrefreshtime();
-    boss.Point = reply.point();
-    Raise(DungeonEvent::CopyMapBossDataUpdate);
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
-  }
+  const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_DailyCopyMapBossData(), game::OnFailure{});
+  if (!reply || !Succeeded(*reply) || !m_manager) co_return;
+  DailyCopyMapBossManager& boss = m_manager->BossManager();
+  boss.SetBossData(reply->levelid());
+  boss.NextTime = reply->nextrefreshtime();
+  boss.Point = reply->point();
+  Raise(DungeonEvent::CopyMapBossDataUpdate);
 }
 
 GameTask<> DailyCopyMapDispatcher::RequestCopyMapBossEnter(int32_t copyMapId, int32_t) {
   live::C2S_DailyCopyMapBossEnter request;
   request.set_copymapid(copyMapId);
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(request);
-    if (!Succeeded(reply) || !m_manager) co_return;
-    const config::CfgDailyCopyMapBossBase* boss = m_manager->BossManager().CurBossCfg();
-    if (!boss) co_return KLog::Error("DailyCopyMapDispatcher.RequestCopyMapBossEnter CurBossData is null");
-    auto data = std::make_shared<DailyCopyBattleData>();
-    data->CopyId = copyMapId;
-    data->SetTarget(boss->LevelType, boss->TypeValue);
-    data->ShowFightUI = true;
-    m_manager->EnterBattle(std::move(data), boss->SceneConfig);
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
-  }
+  const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{});
+  if (!reply || !Succeeded(*reply) || !m_manager) co_return;
+  const config::CfgDailyCopyMapBossBase* boss = m_manager->BossManager().CurBossCfg();
+  if (!boss) co_return KLog::Error("DailyCopyMapDispatcher.RequestCopyMapBossEnter CurBossData is null");
+  auto data = std::make_shared<DailyCopyBattleData>();
+  data->CopyId = copyMapId;
+  data->SetTarget(boss->LevelType, boss->TypeValue);
+  data->ShowFightUI = true;
+  m_manager->EnterBattle(std::move(data), boss->SceneConfig);
 }
 
 template <class Request, class Levels>
@@ -141,15 +118,11 @@ GameTask<> DailyCopyMapDispatcher::RequestLadderEnter(int32_t copyMapId, int32_t
   Request request;
   request.set_copymapid(copyMapId);
   request.set_levelid(levelId);
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(request);
-    if (!Succeeded(reply) || !m_manager) co_return;
-    const auto* row = levels().GetOrDefault(levelId);
-    if (!row) co_return KLog::Error("DailyCopyMapDispatcher.{0} GetOrDefault is null,LevelId:{1}", caller, levelId);
-    m_manager->EnterBattle(LadderBattle(copyMapId, *row), row->SceneConfig);
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
-  }
+  const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{});
+  if (!reply || !Succeeded(*reply) || !m_manager) co_return;
+  const auto* row = levels().GetOrDefault(levelId);
+  if (!row) co_return KLog::Error("DailyCopyMapDispatcher.{0} GetOrDefault is null,LevelId:{1}", caller, levelId);
+  m_manager->EnterBattle(LadderBattle(copyMapId, *row), row->SceneConfig);
 }
 
 GameTask<> DailyCopyMapDispatcher::RequestCopyMapNaEnter(int32_t copyMapId, int32_t levelId) {
@@ -169,13 +142,8 @@ GameTask<> DailyCopyMapDispatcher::RequestCopyMapTowerEnter(int32_t copyMapId, i
 GameTask<> DailyCopyMapDispatcher::RequestExitGame(int32_t copyId) {
   live::C2S_DailyCopyMapExit request;
   request.set_copyid(copyId);
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(request);
-    // A refused exit shows its tip and leaves anyway: staying would trap the player in the dungeon.
-    Succeeded(reply);
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
-  }
+  // A refused or failed exit leaves anyway: staying would trap the player in the dungeon. A refusal shows its tip.
+  if (const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{})) Succeeded(*reply);
   game::EnterCity();
 }
 
@@ -194,11 +162,7 @@ GameTask<> DailyCopyMapDispatcher::RequestCopyMapBossDamage(int32_t levelId, int
   live::C2S_DailyCopyMapBossDamage request;
   request.set_damage(damage);
   request.set_levelid(levelId);
-  try {
-    Succeeded(co_await game::NetMgr::Instance().Call(request));
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
-  }
+  if (const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{})) Succeeded(*reply);
 }
 
 void DailyCopyMapDispatcher::RequestCopyMapBossRankData() {

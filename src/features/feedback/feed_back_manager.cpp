@@ -6,7 +6,6 @@
 #include "features/feedback/feedback_events.h"
 #include "framework/core/log/klog.h"
 #include "game/net/net_mgr.h"
-#include "game/net/rpc_exception.h"
 #include "game/tips/tips_system_manager.h"
 #include "protocol/live/error_code.h"
 #include "protocol/live/social.h"
@@ -19,9 +18,6 @@ using live::ErrorCode;
 
 // The server's own codes for a feedback beyond the bounds it keeps: the form does not know them, so the player is told.
 constexpr game::ErrorTip kSubmitTips[] = {{200005, "ui_feedback_too_long"}, {200006, "ui_feedback_too_many"}};
-
-// A lost connection is the network front's news; the feedback stays as it was.
-void OnFailedCall(const game::RpcException& failure) { KLog::Info(failure.what()); }
 
 }  // namespace
 
@@ -38,61 +34,53 @@ GameTask<> FeedBackDispatcher::RequestSubmitFeedBack(std::string title, std::str
   request.set_title(std::move(title));
   request.set_content(std::move(content));
   request.set_contact(std::move(contact));
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(request);
-    if (std::ranges::find(kSubmitTips, reply.error(), &game::ErrorTip::code) != std::end(kSubmitTips)) {
-      game::ShowErrorTip(reply.error(), kSubmitTips);
-      co_return;
-    }
-    if (reply.error() != ErrorCode::ERR_Success) co_return KLog::Error(reply.message());
-    FeedBackEvents::Instance().OnEvent(FeedBackEvent::FeedBackSubmitSuss);
-    game::ShowTip("ui_feedback_submit_suss");
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
+  // A failed call leaves the feedback as it was.
+  const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{});
+  if (!reply) co_return;
+  if (std::ranges::find(kSubmitTips, reply->error(), &game::ErrorTip::code) != std::end(kSubmitTips)) {
+    game::ShowErrorTip(reply->error(), kSubmitTips);
+    co_return;
   }
+  if (reply->error() != ErrorCode::ERR_Success) co_return KLog::Error(reply->message());
+  FeedBackEvents::Instance().OnEvent(FeedBackEvent::FeedBackSubmitSuss);
+  game::ShowTip("ui_feedback_submit_suss");
 }
 
 GameTask<> FeedBackDispatcher::RequestFeedBackList() {
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_GetFeedBackList());
-    if (reply.error() != ErrorCode::ERR_Success) co_return KLog::Error(reply.message());
-    std::vector<FeedBackSmallInfoPtr> list;
-    for (const live::MessageFeedBackInfo& wire : reply.feedbackinfos()) {
-      FeedBackSmallInfoPtr info = FeedBackSmallInfo::Create();
-      info->Id = wire.id();
-      info->Title = wire.title();
-      info->CreateTime = wire.createtime();
-      info->Status = wire.status();
-      info->OwnerName = wire.owner();
-      list.push_back(std::move(info));
-    }
-    // An empty list changes nothing and tells nobody.
-    if (!list.empty() && feedBackManager) feedBackManager->UpdateFeedBackInfo(std::move(list));
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
+  const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_GetFeedBackList(), game::OnFailure{});
+  if (!reply) co_return;
+  if (reply->error() != ErrorCode::ERR_Success) co_return KLog::Error(reply->message());
+  std::vector<FeedBackSmallInfoPtr> list;
+  for (const live::MessageFeedBackInfo& wire : reply->feedbackinfos()) {
+    FeedBackSmallInfoPtr info = FeedBackSmallInfo::Create();
+    info->Id = wire.id();
+    info->Title = wire.title();
+    info->CreateTime = wire.createtime();
+    info->Status = wire.status();
+    info->OwnerName = wire.owner();
+    list.push_back(std::move(info));
   }
+  // An empty list changes nothing and tells nobody.
+  if (!list.empty() && feedBackManager) feedBackManager->UpdateFeedBackInfo(std::move(list));
 }
 
 GameTask<> FeedBackDispatcher::RequestFeedBackDetail(int64_t id) {
   live::C2S_GetFeedBackDetail request;
   request.set_feedbackid(id);
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(request);
-    if (reply.error() != ErrorCode::ERR_Success) co_return KLog::Error(reply.message());
-    const live::MessageFeedBackDetailInfo& wire = reply.messageinfo();
-    auto detail = std::make_shared<FeedBackDetailInfo>();
-    detail->Id = wire.id();
-    detail->OwnerName = wire.owner();
-    detail->Title = wire.title();
-    detail->CreateTime = wire.createtime();
-    for (const live::MessageFeedBackDetailInfoNode& node : wire.infonode()) {
-      detail->FeedBackDetailList.push_back(
-          {.SenderName = node.sneder(), .Content = node.content(), .CreateTime = node.time()});
-    }
-    if (feedBackManager) feedBackManager->UpdateDetailInfo(detail);
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
+  const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{});
+  if (!reply) co_return;
+  if (reply->error() != ErrorCode::ERR_Success) co_return KLog::Error(reply->message());
+  const live::MessageFeedBackDetailInfo& wire = reply->messageinfo();
+  auto detail = std::make_shared<FeedBackDetailInfo>();
+  detail->Id = wire.id();
+  detail->OwnerName = wire.owner();
+  detail->Title = wire.title();
+  detail->CreateTime = wire.createtime();
+  for (const live::MessageFeedBackDetailInfoNode& node : wire.infonode()) {
+    detail->FeedBackDetailList.push_back(
+        {.SenderName = node.sneder(), .Content = node.content(), .CreateTime = node.time()});
   }
+  if (feedBackManager) feedBackManager->UpdateDetailInfo(detail);
 }
 
 void FeedBackManager::OnInit() {

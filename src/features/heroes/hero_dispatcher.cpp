@@ -3,13 +3,11 @@
 
 #include "features/heroes/hero_manager.h"
 #include "framework/core/events/event_controller.h"
-#include "framework/core/log/klog.h"
 #include "framework/core/text/localize_key.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "game/bag/prop_data.h"
 #include "game/net/net_mgr.h"
 #include "game/net/push_handlers.h"
-#include "game/net/rpc_exception.h"
 #include "game/tips/tips_system_manager.h"
 #include "protocol/live/error_code.h"
 #include "protocol/live/heroes.h"
@@ -120,13 +118,8 @@ GameTask<> HeroDispatcher::SendUpgradeHeroStarLevel(int64_t heroId, int32_t fill
 GameTask<> HeroDispatcher::SendHeroOpen(int32_t heroCfgId, Delegate<> noShow) {
   live::C2S_HeroOpen request;
   request.set_herocfgid(heroCfgId);
-  bool isShown = false;
-  try {
-    isShown = OnS2C_HeroOpen(co_await NetMgr::Instance().Call(request));
-  } catch (const game::RpcException& failure) {
-    framework::KLog::Warning("SendHeroOpen {0} failed: {1}", heroCfgId, failure.what());
-  }
-  if (!isShown) noShow();
+  const auto reply = co_await NetMgr::Instance().Call(request, game::OnFailure{});
+  if (!reply || !OnS2C_HeroOpen(*reply)) noShow();
 }
 
 bool HeroDispatcher::OnS2C_HeroOpen(const live::S2C_HeroOpen& reply) {

@@ -9,7 +9,6 @@
 #include "framework/core/text/localization_manager.h"
 #include "game/net/net_mgr.h"
 #include "game/net/push_handlers.h"
-#include "game/net/rpc_exception.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "game/tips/tips_system_manager.h"
 #include "protocol/live/error_code.h"
@@ -27,9 +26,6 @@ constexpr auto kClaimed = static_cast<int32_t>(EMailBoxStatus::AlreadyGetReward)
 
 void Raise(MailEvent event) { MailEvents::Instance().OnEvent(event); }
 void Raise(MailEvent event, int64_t id) { MailEvents::Instance().OnEvent(event, id); }
-
-// A lost connection is the network front's news; the mail box stays as it was.
-void OnFailedCall(const game::RpcException& failure) { KLog::Info(failure.what()); }
 
 void S2C_MailAddHandler(const live::S2C_MailAdd& push) { RoleMail().AddMailInfo(MailInfo::Create(push.mailinfo())); }
 
@@ -79,94 +75,75 @@ void MailInfo::ReSet() {
 }
 
 GameTask<> MailBoxDispatcher::SendGetAllMailInfos() {
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_MailInfoData());
-    // A refused list keeps the mails shown until then.
-    if (!m_mailBoxManager || reply.error() != ErrorCode::ERR_Success) co_return;
-    std::vector<MailInfoPtr> list;
-    list.reserve(static_cast<size_t>(reply.mailinfolist_size()));
-    for (const live::MailInfo& wire : reply.mailinfolist()) list.push_back(MailInfo::Create(wire));
-    m_mailBoxManager->InitAllMailInfos(std::move(list));
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
-  }
+  // A failed call, like a refused list, keeps the mails shown until then.
+  const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_MailInfoData(), game::OnFailure{});
+  if (!reply || !m_mailBoxManager || reply->error() != ErrorCode::ERR_Success) co_return;
+  std::vector<MailInfoPtr> list;
+  list.reserve(static_cast<size_t>(reply->mailinfolist_size()));
+  for (const live::MailInfo& wire : reply->mailinfolist()) list.push_back(MailInfo::Create(wire));
+  m_mailBoxManager->InitAllMailInfos(std::move(list));
 }
 
 GameTask<> MailBoxDispatcher::SendReadMail(int64_t id) {
   live::C2S_MailRead request;
   request.set_mailid(id);
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(request);
-    if (reply.error() != ErrorCode::ERR_Success) co_return game::ShowTip("ui_mail_not_found");
-    if (m_mailBoxManager) m_mailBoxManager->UpdateMailInfoStatus(id, reply.status());
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
-  }
+  const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{});
+  if (!reply) co_return;
+  if (reply->error() != ErrorCode::ERR_Success) co_return game::ShowTip("ui_mail_not_found");
+  if (m_mailBoxManager) m_mailBoxManager->UpdateMailInfoStatus(id, reply->status());
 }
 
 GameTask<> MailBoxDispatcher::SendGetMailReward(int64_t id) {
   live::C2S_MailGetReward request;
   request.set_mailid(id);
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(request);
-    switch (reply.error()) {
-      case ErrorCode::ERR_Success:
-        if (m_mailBoxManager) m_mailBoxManager->UpdateMailInfoStatus(id, reply.status());
-        co_return game::ShowTip("ui_mail_get_success");
-      case ErrorCode::ERR_MailBoxMailIdInValid: co_return game::ShowTip("ui_mail_not_found");
-      case ErrorCode::ERR_MailBoxMailAlreadyGetReward: co_return game::ShowTip("ui_mail_alreay_get");
-      case ErrorCode::ERR_MailBoxMailNoReward: co_return game::ShowTip("ui_mail_not_attach");
-      default: co_return game::ShowTipText(Localize("ui_mail_get_fail", reply.error()));
-    }
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
+  const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{});
+  if (!reply) co_return;
+  switch (reply->error()) {
+    case ErrorCode::ERR_Success:
+      if (m_mailBoxManager) m_mailBoxManager->UpdateMailInfoStatus(id, reply->status());
+      co_return game::ShowTip("ui_mail_get_success");
+    case ErrorCode::ERR_MailBoxMailIdInValid: co_return game::ShowTip("ui_mail_not_found");
+    case ErrorCode::ERR_MailBoxMailAlreadyGetReward: co_return game::ShowTip("ui_mail_alreay_get");
+    case ErrorCode::ERR_MailBoxMailNoReward: co_return game::ShowTip("ui_mail_not_attach");
+    default: co_return game::ShowTipText(Localize("ui_mail_get_fail", reply->error()));
   }
 }
 
 GameTask<> MailBoxDispatcher::SendMailDelete(int64_t id) {
   live::C2S_MailRemove request;
   request.set_mailid(id);
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(request);
-    if (reply.error() != ErrorCode::ERR_Success) co_return game::ShowTip("ui_mail_not_found");
-    if (m_mailBoxManager) m_mailBoxManager->RemoveMailInfo(id);
-    game::ShowTip("ui_mail_delete_success");
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
-  }
+  const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{});
+  if (!reply) co_return;
+  if (reply->error() != ErrorCode::ERR_Success) co_return game::ShowTip("ui_mail_not_found");
+  if (m_mailBoxManager) m_mailBoxManager->RemoveMailInfo(id);
+  game::ShowTip("ui_mail_delete_success");
 }
 
 GameTask<> MailBoxDispatcher::SendOneKeyRewards(std::vector<int64_t> ids) {
   if (ids.empty()) co_return;
   live::C2S_MailGetRewardAll request;
   for (const int64_t id : ids) request.add_mailids(id);
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(request);
-    if (reply.error() != ErrorCode::ERR_Success) co_return game::ShowTip("ui_mail_onekey_get_fail");
-    if (!m_mailBoxManager) co_return;
-    // All or nothing on the server: every mail asked for is claimed.
-    for (const int64_t id : ids) m_mailBoxManager->UpdateMailInfoStatusWithOutNotice(id, kClaimed);
-    Raise(MailEvent::MailInfoInit);
-    game::ShowTip("ui_mail_onekey_get_success");
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
-  }
+  const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{});
+  if (!reply) co_return;
+  if (reply->error() != ErrorCode::ERR_Success) co_return game::ShowTip("ui_mail_onekey_get_fail");
+  if (!m_mailBoxManager) co_return;
+  // All or nothing on the server: every mail asked for is claimed.
+  for (const int64_t id : ids) m_mailBoxManager->UpdateMailInfoStatusWithOutNotice(id, kClaimed);
+  Raise(MailEvent::MailInfoInit);
+  game::ShowTip("ui_mail_onekey_get_success");
 }
 
 GameTask<> MailBoxDispatcher::SendOneKeyDelete(std::vector<int64_t> ids) {
   if (ids.empty()) co_return;
   live::C2S_MailRemoveAll request;
   for (const int64_t id : ids) request.add_mailids(id);
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(request);
-    if (reply.error() != ErrorCode::ERR_Success) co_return game::ShowTip("ui_mail_onekey_delete_fail");
-    if (!m_mailBoxManager || reply.mailids().empty()) co_return;
-    for (const int64_t id : reply.mailids()) m_mailBoxManager->RemoveMailInfoWithOutNotice(id);
-    game::ShowTip("ui_mail_onekey_delete_success");
-    Raise(MailEvent::MailInfoInit);
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure);
-  }
+  const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{});
+  if (!reply) co_return;
+  if (reply->error() != ErrorCode::ERR_Success) co_return game::ShowTip("ui_mail_onekey_delete_fail");
+  if (!m_mailBoxManager || reply->mailids().empty()) co_return;
+  for (const int64_t id : reply->mailids()) m_mailBoxManager->RemoveMailInfoWithOutNotice(id);
+  game::ShowTip("ui_mail_onekey_delete_success");
+  Raise(MailEvent::MailInfoInit);
 }
 
 void MailBoxManager::OnInit() {

@@ -5,11 +5,9 @@
 #include "config/configure_manager.h"
 #include "features/treasure_box/treasure_box_events.h"
 #include "framework/core/events/event_controller.h"
-#include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/net/net_mgr.h"
 #include "game/net/push_handlers.h"
-#include "game/net/rpc_exception.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "game/rewards/get_item_detail_manager.h"
 #include "game/role/role_player_manager.h"
@@ -21,7 +19,6 @@ namespace {
 
 using framework::EGameEventEnum;
 using framework::GameEventController;
-using framework::KLog;
 using framework::Localize;
 
 constexpr int32_t kBoxIds[] = {ActiveTreasureBoxManager::GOLD_BOX_ID, ActiveTreasureBoxManager::SILVER_BOX_ID,
@@ -39,12 +36,6 @@ constexpr game::ErrorTip kClaimTips[] = {
 };
 
 ActiveTreasureBoxManager& Boxes() { return ActiveTreasureBoxManager::Instance(); }
-
-// A refused request shows its tip; a lost connection is the network front's news.
-void OnFailedCall(const game::RpcException& failure, std::span<const game::ErrorTip> tips) {
-  KLog::Info(failure.what());
-  game::ShowErrorTip(failure.Error(), tips);
-}
 
 void S2C_ActiveTreasureBoxPointUpdateHandler(const live::S2C_ActiveTreasureBoxPointUpdate& push) {
   if (push.error() == 0) Boxes().UpdatePoint(push.point());
@@ -74,41 +65,29 @@ void ActiveTreasureBoxRewardItem::Reset() {
 }
 
 GameTask<> ActiveTreasureBoxDispatcher::SendRequestInit() {
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_ActiveTreasureBoxInit());
-    if (reply.error() == 0) Boxes().InitData(reply.point(), reply.pointrewardid());
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure, {});
-  }
+  const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_ActiveTreasureBoxInit(), game::OnFailure{});
+  if (reply && reply->error() == 0) Boxes().InitData(reply->point(), reply->pointrewardid());
 }
 
 GameTask<> ActiveTreasureBoxDispatcher::SendRequestOpen(int32_t boxId, int32_t openCount) {
   live::C2S_ActiveTreasureBoxOpenBox request;
   request.set_openid(boxId);
   request.set_opencount(openCount);
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(request);
-    if (game::ShowErrorTip(reply.error(), kOpenTips)) co_return;
-    // The points came with the push; the reply's are not taken.
-    Boxes().AddOpenBoxPropData(game::ToPropList(reply.itemlist()));
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure, kOpenTips);
-  }
+  const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{kOpenTips});
+  if (!reply || game::ShowErrorTip(reply->error(), kOpenTips)) co_return;
+  // The points came with the push; the reply's are not taken.
+  Boxes().AddOpenBoxPropData(game::ToPropList(reply->itemlist()));
 }
 
 GameTask<> ActiveTreasureBoxDispatcher::SendRequestGetReward(int32_t rewardId) {
   live::C2S_ActiveTreasureBoxPointReward request;
   request.set_rewardid(rewardId);
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(request);
-    if (game::ShowErrorTip(reply.error(), kClaimTips)) co_return;
-    const auto* row = config::ConfigureManager::CfgTable().TbActiveTreasureBoxReward().GetOrDefault(rewardId);
-    if (row) game::GetItemDetailManager::ShowGetItemDetailPanel(row->RewardItem);
-    Boxes().UpdatePointRewardId(reply.rewardid());
-    game::ShowTip("active_treasurbox_get_reward_success");
-  } catch (const game::RpcException& failure) {
-    OnFailedCall(failure, kClaimTips);
-  }
+  const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{kClaimTips});
+  if (!reply || game::ShowErrorTip(reply->error(), kClaimTips)) co_return;
+  const auto* row = config::ConfigureManager::CfgTable().TbActiveTreasureBoxReward().GetOrDefault(rewardId);
+  if (row) game::GetItemDetailManager::ShowGetItemDetailPanel(row->RewardItem);
+  Boxes().UpdatePointRewardId(reply->rewardid());
+  game::ShowTip("active_treasurbox_get_reward_success");
 }
 
 void ActiveTreasureBoxDispatcher::PointUpdate(const live::S2C_ActiveTreasureBoxPointUpdate& message) {

@@ -38,7 +38,7 @@ struct ItemDefine {
   static constexpr int32_t COMMON_ID_HERO_EXP = 99980001;
   static constexpr int32_t COMMON_ID_EXP = 99980002;
   static constexpr int32_t COMMON_ID_GOLD = 99990001;
-  static constexpr int32_t COMMON_ID_GEM = 99990002;
+  static constexpr int32_t COMMON_ID_GEM = config::kGemItem;
   static constexpr int32_t COMMON_ID_EN = 99990003;
 
   static constexpr int32_t ITEM_TYPE_HERO_SHARD = config::item_type::kHeroShard;

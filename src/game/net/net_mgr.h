@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "framework/core/singleton.h"
+#include "game/net/failed_call.h"
 #include "game/net/server_session.h"
 #include "protocol/loopback/message_builder.h"
 
@@ -26,6 +27,11 @@ class NetMgr : public framework::Singleton<NetMgr> {
     return ExpectReply<protocol::ReplyOf<Request>>(Call(std::make_unique<Request>(std::move(request))));
   }
   GameTask<MessagePtr> Call(MessagePtr request);
+  // The same, but a failure is answered by `onFailure` and gives no reply: `if (!reply) co_return;`.
+  template <protocol::LiveMessage Request>
+  CallOrReplyToFailure<protocol::ReplyOf<Request>> Call(Request request, OnFailure onFailure) {
+    return {Call(std::move(request)), onFailure};
+  }
 
   // One-way. A live message goes to the gate, and throws an RpcException before the first login; a legacy
   // message is queued on the loopback bridge.

@@ -9,7 +9,6 @@
 #include "game/hints/ui_common_hint.h"
 #include "game/net/net_mgr.h"
 #include "game/net/push_handlers.h"
-#include "game/net/rpc_exception.h"
 #include "game/pay/pay_events.h"
 #include "game/role/role_player_manager.h"
 #include "game/tips/tips_system_manager.h"
@@ -52,13 +51,9 @@ void PayRechargeDispatcher::RequestGetDiamondShopList() { NetMgr::Instance().Sen
 GameTask<> PayRechargeDispatcher::RequestDiamondShopBuy(int32_t itemId) {
   live::C2S_DiamondShopBuy request;
   request.set_itemid(itemId);
-  try {
-    const live::S2C_DiamondShopBuy reply = co_await NetMgr::Instance().Call(request);
-    // The player may have paid already: a refused order must not pass in silence.
-    if (reply.error() != 0) ShowTip("ui_first_gift_buy_fail");
-  } catch (const RpcException& failure) {
-    KLog::Info(failure.what());
-  }
+  const auto reply = co_await NetMgr::Instance().Call(request, OnFailure{});
+  // The player may have paid already: a refused order must not pass in silence.
+  if (reply && reply->error() != 0) ShowTip("ui_first_gift_buy_fail");
 }
 
 std::optional<std::string> MinorsRefusal(int32_t age, int32_t price, int32_t rechargeCount) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "config/shared_rules.h"
 #include "simserver/dungeons/boss_run.h"
 #include "simserver/save/save_records.h"
 
@@ -18,9 +19,9 @@ class SRolePlayer;
 
 namespace dungeons {
 
-inline constexpr int32_t kNaCopy = 1001;
-inline constexpr int32_t kBossCopy = 1002;
-inline constexpr int32_t kTowerCopy = 1003;
+inline constexpr int32_t kNaCopy = config::daily_copy::kNa;
+inline constexpr int32_t kBossCopy = config::daily_copy::kBoss;
+inline constexpr int32_t kTowerCopy = config::daily_copy::kTower;
 
 // The run that the role entered last, remembered until it is paid, left or replaced by another entry.
 struct Run {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/shared_rules.h"
 #include "simserver/items/item.h"
 #include "simserver/save/save_records.h"
 
@@ -16,7 +17,7 @@ namespace emberwick::simserver {
 class SItemManager {
  public:
   static constexpr int32_t ITEM_CURRENCY_TYPE_GOLD_ID = 99990001;
-  static constexpr int32_t ITEM_CURRENCY_TYPE_REALMONEY_ID = 99990002;
+  static constexpr int32_t ITEM_CURRENCY_TYPE_REALMONEY_ID = config::kGemItem;
   static constexpr int32_t ITEM_CURRENCY_TYPE_ENRGY_ID = 99990003;
   static constexpr int32_t ITEM_CURRENCY_TYPE_HERO_EXP_ID = 99980001;
   static constexpr int32_t ITEM_CURRENCY_TYPE_EXP_ID = 99980002;

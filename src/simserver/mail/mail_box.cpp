@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "config/shared_rules.h"
 #include "protocol/live/error_code.h"
 #include "simserver/player/role_player.h"
 
@@ -12,7 +13,6 @@ namespace {
 using live::ErrorCode;
 
 constexpr int32_t kGold = 99990001;
-constexpr int32_t kGems = 99990002;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void SMailBox::Welcome() {
         .Title = "mail_welcome_gift_title",
         .Content = "mail_welcome_gift_content",
         .IsKeyParse = 1,
-        .Items = {{.ItemId = kGold, .Count = 5000}, {.ItemId = kGems, .Count = 100}}});
+        .Items = {{.ItemId = kGold, .Count = 5000}, {.ItemId = config::kGemItem, .Count = 100}}});
   Send({.SenderName = "Emberwick",
         .Title = "mail_welcome_event_title",
         .Content = "mail_welcome_event_content@@7@@500",

@@ -58,9 +58,9 @@ int32_t HeroesAtLeast(SRolePlayer& player, int32_t level, bool byStar) {
 // The kind that counts the levels reached in a daily dungeon, by the dungeon's id.
 int32_t DungeonLevelKind(int32_t copyId) {
   switch (copyId) {
-    case 1001: return kDungeonNaLevel;
-    case 1002: return kDungeonBossLevel;
-    case 1003: return kDungeonTowerLevel;
+    case config::daily_copy::kNa: return kDungeonNaLevel;
+    case config::daily_copy::kBoss: return kDungeonBossLevel;
+    case config::daily_copy::kTower: return kDungeonTowerLevel;
     default: return 0;
   }
 }

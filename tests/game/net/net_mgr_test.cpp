@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/core/events/event_controller.h"
 #include "game/net/client_scene.h"
+#include "game/tips/tips_system_manager.h"
 #include "protocol/legacy/login.h"
 #include "protocol/live/heroes.h"
 #include "protocol/live/login.h"
@@ -35,6 +37,15 @@ GameTask<> CallAndListen(int64_t id) {
   } catch (const RpcException& failure) {
     heard.push_back(fmt::format("failure {} of {}", failure.Error(), id));
   }
+}
+
+constexpr ErrorTip kFailureTips[] = {{1, "tip of 1"}, {200001, "tip of 200001"}};
+
+GameTask<> CallOrReply(int64_t id) {
+  LevelUp request;
+  request.set_id(id);
+  const auto reply = co_await NetMgr::Instance().Call(request, OnFailure{kFailureTips});
+  heard.push_back(reply ? fmt::format("reply {} to {}", reply->error(), id) : fmt::format("no reply to {}", id));
 }
 
 class NetMgrTest : public WorldTest {
@@ -87,6 +98,31 @@ TEST_F(NetMgrTest, OnlyTransportCodesFailACall) {
   Run();
   EXPECT_THAT(heard, ElementsAre("reply 0 to 0", "reply -1 to -1", "reply 200001 to 200001", "failure 1 of 1",
                                  "failure 200000 of 200000", "failure -2 of -2"));
+}
+
+// The failure's reply tells the player only what the table gives a failing code; a game error reaches the caller.
+TEST_F(NetMgrTest, AFailedCallIsLoggedShowsItsCodesToastAndGivesNoReply) {
+  const Object listener;
+  framework::GameEventController::Instance().AddEvent(
+      framework::EGameEventEnum::MessageSystemTip,
+      {&listener, [](const std::string& tip, float) { heard.push_back(tip); }});
+  Connect();
+  server.Answer<LevelUp>([](auto& request, auto& reply) { reply.set_error(static_cast<int>(request.id())); });
+  for (const int error : {0, 200001, 1, 2}) CallOrReply(error);
+  Run();
+  scene.CloseGate();
+  CallOrReply(3);
+  for (int frame = 0; frame < 120; ++frame) {
+    world.StepFrames();
+    TipsSystemManager::Instance().Update();
+  }
+  EXPECT_THAT(heard, ElementsAre("reply 0 to 0", "reply 200001 to 200001", "no reply to 1", "no reply to 2",
+                                 "no reply to 3", "tip of 1"));
+  EXPECT_THAT(log.Lines(console::Channel::Normal),
+              ElementsAre(HasSubstr("Rpc error, request: C2S_HeroLevelUpgrade {Id: 1, RpcId: 3}"),
+                          HasSubstr("Rpc error, request: C2S_HeroLevelUpgrade {Id: 2, RpcId: 4}"),
+                          HasSubstr("No connection for C2S_HeroLevelUpgrade, error 100210")));
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(NetMgrTest, AnRpcErrorShowsBothMessagesButNoPassword) {

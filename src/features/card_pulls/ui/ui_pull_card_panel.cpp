@@ -24,7 +24,6 @@ namespace {
 using engine::Ease;
 using framework::Localize;
 
-constexpr int32_t kGemItemId = 99990002;
 constexpr int32_t kTen = 10;
 constexpr size_t kMaxCards = 10;
 constexpr float kOpeningSeconds = 1.5f;
@@ -333,7 +332,7 @@ void UIPullCardPanelView::Refresh() {
 
   const int64_t tickets = pulls.Tickets();
   const std::string ticketIcon = IconOf(pulls.UseItemId);
-  const std::string gemIcon = IconOf(kGemItemId);
+  const std::string gemIcon = IconOf(game::ItemDefine::COMMON_ID_GEM);
   SetText(GetObject("OnePrice"), tickets >= 1 ? "1" : std::to_string(pulls.PullOnePrice));
   SetSprite(GetObject("OneIcon"), game::UISpriteAtlas::ItemAtlas, tickets >= 1 ? ticketIcon : gemIcon);
   SetActive(GetObject("OneReddot"),

@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "config/generated/dungeons.h"
+#include "config/shared_rules.h"
 #include "framework/core/time/time_info.h"
 #include "game/bag/prop_data.h"
 #include "game/battle_mode/battle_mode.h"
@@ -60,7 +61,7 @@ class DailyCopyMapBossRank {
 
 class DailyCopyMapBossManager {
  public:
-  static constexpr int32_t CopyId = 1002;
+  static constexpr int32_t CopyId = config::daily_copy::kBoss;
   static constexpr int32_t kHeroPicks = 10;
 
   void Init();

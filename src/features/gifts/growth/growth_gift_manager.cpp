@@ -6,7 +6,6 @@
 #include "framework/core/text/localization_manager.h"
 #include "game/net/net_mgr.h"
 #include "game/net/push_handlers.h"
-#include "game/net/rpc_exception.h"
 #include "game/tips/tips_system_manager.h"
 #include "protocol/live/error_code.h"
 #include "protocol/live/gifts.h"
@@ -190,20 +189,16 @@ GameTask<> GrowthGiftManager::SendGetTargetReward(int32_t giftId, int32_t target
   live::C2S_GrowthTargetGet request;
   request.set_giftid(giftId);
   request.set_targetid(targetId);
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(request);
-    if (game::ShowErrorTip(reply.error(), kClaimTips) || !reply.has_targetinfo()) co_return;
-    const live::S2C_GrowthTargetInfo& info = reply.targetinfo();
-    if (const GrowthGiftData* gift = GetGrowthGiftData(reply.giftid())) {
-      if (GrowthTargetData* target = gift->GetGrowthTarget(info.targetid())) {
-        target->SetData(info.status(), info.progress());
-      }
+  const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{});
+  if (!reply || game::ShowErrorTip(reply->error(), kClaimTips) || !reply->has_targetinfo()) co_return;
+  const live::S2C_GrowthTargetInfo& info = reply->targetinfo();
+  if (const GrowthGiftData* gift = GetGrowthGiftData(reply->giftid())) {
+    if (GrowthTargetData* target = gift->GetGrowthTarget(info.targetid())) {
+      target->SetData(info.status(), info.progress());
     }
-    game::ShowTip("ui_growth_gift_get_reward_succ");
-    GiftEvents::Instance().OnEvent(GiftEvent::GrowthGiftTargetUpdate, reply.giftid(), info.targetid());
-  } catch (const game::RpcException& failure) {
-    framework::KLog::Info(failure.what());
   }
+  game::ShowTip("ui_growth_gift_get_reward_succ");
+  GiftEvents::Instance().OnEvent(GiftEvent::GrowthGiftTargetUpdate, reply->giftid(), info.targetid());
 }
 
 void GrowthGiftManager::OnGiftData(const live::S2C_GrowthGiftData& data) {

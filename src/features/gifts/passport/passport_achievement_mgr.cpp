@@ -9,7 +9,6 @@
 #include "framework/core/log/klog.h"
 #include "game/net/net_mgr.h"
 #include "game/net/push_handlers.h"
-#include "game/net/rpc_exception.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "game/role/role_player_manager.h"
 #include "game/tips/tips_system_manager.h"
@@ -23,6 +22,8 @@ namespace {
 
 using framework::KLog;
 using live::ErrorCode;
+
+constexpr game::ErrorTip kClaimTips[] = {{ErrorCode::ERR_PassportIsNotOpen, "ui_passport_not_open"}};
 
 PassportAchievementMgr& Passports() { return PassportAchievementMgr::Instance(); }
 
@@ -145,18 +146,12 @@ GameTask<> PassprotAchievementDispatcher::RequestGetReward(int32_t passportId, s
   live::C2S_GetPassportReward request;
   request.set_id(passportId);
   for (const int32_t id : levelIds) request.add_rewardids()->set_id(id);
-  try {
-    const auto reply = co_await game::NetMgr::Instance().Call(request);
-    if (reply.error() == ErrorCode::ERR_PassportIsNotOpen) co_return game::ShowTip("ui_passport_not_open");
-    if (reply.error() != 0 || !m_passportAchievementMgr) co_return;
-    for (const live::S2C_PassportRewardInfo& entry : reply.rewardlist()) {
-      m_passportAchievementMgr->SetRewardStatus(reply.passportid(), entry.rewardid(), entry.status());
-    }
-    PassportEvents::Instance().OnEvent(PassportEvent::PassportRewardUpdate, reply.passportid());
-  } catch (const game::RpcException& failure) {
-    KLog::Info(failure.what());
-    if (failure.Error() == ErrorCode::ERR_PassportIsNotOpen) game::ShowTip("ui_passport_not_open");
+  const auto reply = co_await game::NetMgr::Instance().Call(request, game::OnFailure{kClaimTips});
+  if (!reply || game::ShowErrorTip(reply->error(), kClaimTips) || !m_passportAchievementMgr) co_return;
+  for (const live::S2C_PassportRewardInfo& entry : reply->rewardlist()) {
+    m_passportAchievementMgr->SetRewardStatus(reply->passportid(), entry.rewardid(), entry.status());
   }
+  PassportEvents::Instance().OnEvent(PassportEvent::PassportRewardUpdate, reply->passportid());
 }
 
 void PassportAchievementMgr::Init() {
