@@ -57,6 +57,7 @@ void RegisterFeature(game::FeatureRegistry& registry) {
                   .open = [] { framework::UIMgr::Instance().ShowPanel("UIOfflineRewardPanel"); },
                   .redDot = "MAIN_UI_OFFLINE",
                   .dotNode = "OfflineRewardRedDot"});
+  registry.GoTo().Add(Unlock::OFFLINE_REWARD_UNLOCK_ID, "UIOfflineRewardPanel");
 }
 
 }  // namespace emberwick::campaign

@@ -28,6 +28,7 @@ void RegisterFeature(game::FeatureRegistry& registry) {
                   .open = [] { framework::UIMgr::Instance().ShowPanel("UIPullCardPanel"); },
                   .redDot = "MAIN_UI_PULLCARD",
                   .dotNode = "PullCardRedDot"});
+  registry.GoTo().Add(kPullCardUnlockId, "UIPullCardPanel");
 }
 
 }  // namespace emberwick::card_pulls

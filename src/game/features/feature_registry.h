@@ -16,6 +16,7 @@
 
 #include "framework/core/events/event_controller.h"
 #include "framework/core/singleton.h"
+#include "game/features/go_to.h"
 
 namespace emberwick::engine {
 class ComponentRegistry;
@@ -105,6 +106,9 @@ class FeatureRegistry : public framework::Singleton<FeatureRegistry> {
   void PanelParams(std::string panel, std::function<std::shared_ptr<framework::UIParams>()> make);
   std::shared_ptr<framework::UIParams> MakeParams(std::string_view panel) const;
 
+  // What others open of a feature without naming it (go_to.h).
+  GoToTargets& GoTo() { return m_goTo; }
+
   // A feature's own event bus, `registry.Events<HeroEvent>()`, so that whoever counts or clears subscriptions finds
   // it beside the game's.
   template <class Enum>
@@ -130,6 +134,7 @@ class FeatureRegistry : public framework::Singleton<FeatureRegistry> {
   std::vector<std::function<framework::EventTable*()>> m_buses;
   std::vector<std::pair<int32_t, UnlockCheck>> m_unlocks;
   std::vector<std::pair<std::string, std::function<std::shared_ptr<framework::UIParams>()>>> m_params;
+  GoToTargets m_goTo;
 };
 
 // The hub's registry, for a feature's registration function.

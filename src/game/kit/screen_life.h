@@ -2,8 +2,8 @@
 // ends them all, so a screen shown twice never listens twice nor runs two timers.
 //
 //   void OnShow() override {
-//     m_life.Listen(EGameEventEnum::PackageAddItem, {this, &UIShopPanelView::OnItemAdded});
-//     m_life.Every(1, {this, &UIShopPanelView::Refresh});
+//     m_life.Listen(EGameEventEnum::PackageAddItem, {this, &UIPackagePanelView::OnItemAdded});
+//     m_life.Every(1, {this, &UIPackagePanelView::Refresh});
 //     m_life.Keep(TweenScale(*GetObject("Banner"), Vec3(1), 0.3f));
 //   }
 //   void OnHide() override { m_life.Drop(); }

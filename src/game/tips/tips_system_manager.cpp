@@ -7,17 +7,13 @@
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/features/go_to.h"
 #include "game/kit/main_screen_params.h"
 
 namespace emberwick::game {
 namespace {
 
 constexpr double kSecondsBetweenTips = 0.25;
-
-constexpr std::pair<std::string_view, int> kNeedMainPanelSub[] = {
-    {"UIHeroListPanel", 1},          {"UIMainLevelPanel", 2}, {"UIDailyCopyMapPanel", 3},
-    {"UIActiveTreasureBoxPanel", 4}, {"UIPackagePanel", 5},
-};
 
 }  // namespace
 
@@ -56,12 +52,12 @@ void TipsSystemManager::CheckOpenUI() {
   }
 }
 
-std::optional<int> TipsSystemManager::GetMainPanelSubIndex(std::string_view name) {
-  for (const auto& [panel, index] : kNeedMainPanelSub) {
-    if (panel == name) return index;
-  }
-  return std::nullopt;
+void TipsSystemManager::AddOpenPage(int32_t page) {
+  const std::string_view panel = MainScreenPagePanel(page);
+  if (!panel.empty()) AddOpenUI(std::string(panel));
 }
+
+std::optional<int> TipsSystemManager::GetMainPanelSubIndex(std::string_view name) { return MainScreenPageOf(name); }
 
 void ShowTip(std::string_view languageKey) { TipsSystemManager::Instance().AddMessageWithLocalize(languageKey); }
 

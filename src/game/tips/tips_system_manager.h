@@ -34,10 +34,12 @@ class TipsSystemManager : public framework::Singleton<TipsSystemManager> {
   std::span<const Handle<engine::RectTransform>> Banners() const { return m_banners; }
 
   void AddOpenUI(std::string uiName) { m_tipOpenUIs.push_back(std::move(uiName)); }
+  // A page of the main screen (EMainMenu), by the panel that its feature shows there; nothing when none does.
+  void AddOpenPage(int32_t page);
   bool HaveCheckOpenUI() const { return !m_tipOpenUIs.empty(); }
   // Opens the oldest of those panels.
   void CheckOpenUI();
-  // Some panels are pages of the main screen's menu, and open through it.
+  // Some panels are pages of the main screen's menu, and open through it: those of the features' entries there.
   static bool IsNeedMainPanelSub(std::string_view name) { return GetMainPanelSubIndex(name).has_value(); }
   static std::optional<int> GetMainPanelSubIndex(std::string_view name);
 

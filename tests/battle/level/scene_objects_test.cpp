@@ -12,6 +12,7 @@
 #include "drive/widgets.h"
 #include "engine/navigation/navigation.h"
 #include "features/campaign/main_level_manager.h"
+#include "support/panels.h"
 
 namespace emberwick::battle {
 namespace {
@@ -19,7 +20,8 @@ namespace {
 using framework::EGameEventEnum;
 using framework::GameEventController;
 
-constexpr int32_t kBeacon = 1, kGate = 2, kPedlar = 3, kVillager = 6, kTree = 11, kNest = 13, kShrine = 14;
+constexpr int32_t kBeacon = 1, kGate = 2, kPedlar = 3, kWatch = 4, kMerchant = 5, kVillager = 6, kTree = 11, kNest = 13,
+                  kShrine = 14;
 constexpr int32_t kBarricade = 1, kBridge = 2, kBoulder = 3;
 constexpr int32_t kSpikes = 1, kBrazier = 2;
 constexpr int32_t kWood = 80040002;
@@ -118,6 +120,22 @@ TEST_F(SceneObjectsTest, EachMonsterStocksADropThatFallsAndIsCollectedAsANewOneW
   EXPECT_EQ(collected, 5);
   EXPECT_EQ(Fight().GetItemNumber(kWood), 5);
   EXPECT_TRUE(engine::World::Current().FindAll<SceneDropItem>().empty());
+}
+
+// A townsperson of a feature opens that feature's screen, and the main screen makes way for it.
+TEST_F(SceneObjectsTest, TheNightWatchAndTheMerchantOpenTheirScreensOverTheCity) {
+  constexpr std::pair<int32_t, std::string_view> kTownsfolk[] = {{kWatch, "UIOfflineRewardPanel"},
+                                                                 {kMerchant, "UIPullCardPanel"}};
+  for (const auto& [npcId, panel] : kTownsfolk) {
+    framework::UIMgr::Instance().ShowPanel("UIMainPanel");
+    SceneNPC* npc = Npcs().Create(npcId, {4, 0, 0}, kZero);
+    run.Step(3);
+    npc->OnClick();
+    run.Step(3);
+    EXPECT_TRUE(IsPanelShown(std::string(panel))) << panel;
+    EXPECT_FALSE(IsPanelShown("UIMainPanel")) << panel;
+    framework::UIMgr::Instance().HidePanel(std::string(panel));
+  }
 }
 
 TEST_F(SceneObjectsTest, ThePedlarSellsAtThePriceAndNotBelow) {

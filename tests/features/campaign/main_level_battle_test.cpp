@@ -5,6 +5,7 @@
 #include "battle/support/battle_test.h"
 #include "drive/finger.h"
 #include "features/campaign/main_level_manager.h"
+#include "game/tips/tips_system_manager.h"
 #include "support/panels.h"
 
 namespace emberwick::campaign {
@@ -35,6 +36,19 @@ TEST_F(MainLevelBattleTest, AgainFightsTheLostLevelAfreshInANewScene) {
   ASSERT_TRUE(run.StepUntil([] { return app::ChangeMap::Running() == nullptr; }, 5));
   EXPECT_EQ(MainLevelManager::Instance().BattleLevelData(), nullptr);
   EXPECT_EQ(run.Server().ReceivedCount("C2S_BattleEnd_Test"), 1);
+}
+
+// Each way to grow stronger that a defeat suggests leads, back in the city, to the heroes' page of the main screen.
+TEST_F(MainLevelBattleTest, ADefeatsSuggestionLeadsToTheHeroesPageInTheCity) {
+  StartFight();
+  Fight().Attack(nullptr, &Leader(), 1'000'000);
+  run.StepSeconds(8);
+  finger.Tap("UIFightFinishedPanel/Stars/AbilityFunction");
+  ASSERT_TRUE(run.StepUntil([] { return app::ChangeMap::Running() == nullptr; }, 5));
+  run.StepSeconds(1);
+  EXPECT_TRUE(IsPanelShown("UIMainPanel"));
+  EXPECT_TRUE(IsPanelShown("UIHeroListPanel"));
+  EXPECT_FALSE(game::TipsSystemManager::Instance().HaveCheckOpenUI());
 }
 
 }  // namespace

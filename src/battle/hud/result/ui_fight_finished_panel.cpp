@@ -4,6 +4,7 @@
 #include "framework/core/log/klog.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_motion.h"
+#include "game/kit/main_screen_params.h"
 #include "game/tips/tips_system_manager.h"
 
 namespace emberwick::battle {
@@ -78,7 +79,8 @@ void UIFightFinishedPanelView::ShowDefeat() {
 }
 
 void UIFightFinishedPanelView::OnSuggestion() {
-  game::TipsSystemManager::Instance().AddOpenUI("UIHeroListPanel");
+  // Back in the city, the heroes' page shows how to grow stronger.
+  game::TipsSystemManager::Instance().AddOpenPage(game::kMenuHeroes);
   ExitBattle();
 }
 

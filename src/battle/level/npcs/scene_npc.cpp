@@ -14,6 +14,8 @@
 #include "engine/physics/collider.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/features/feature_registry.h"
+#include "game/unlocks/unlock_define.h"
 
 namespace emberwick::battle {
 namespace {
@@ -22,6 +24,11 @@ using framework::EGameEventEnum;
 using framework::GameEventController;
 using framework::TimeTaskManager;
 using framework::UIMgr;
+
+// A townsperson opens the way into a feature that its unlock names, over the main screen.
+void OpenOverTheCity(int32_t unlockId) {
+  if (game::Features().GoTo().Open(unlockId)) UIMgr::Instance().HidePanel("UIMainPanel");
+}
 
 int32_t NextBuffPrice() {
   const SceneFightManager& fight = SceneFightManager::Instance();
@@ -70,9 +77,7 @@ void SceneNPC::SetHp(int64_t hp) {
 }
 
 void SceneNPC::OnClick() {
-  if (m_type != ENPCType::PullCard) return;
-  framework::UIMgr::Instance().ShowPanel("UIPullCardPanel");
-  framework::UIMgr::Instance().HidePanel("UIMainPanel");
+  if (m_type == ENPCType::PullCard) OpenOverTheCity(game::UnlockDefine::PULLCARD_UNLOCK_ID);
 }
 
 void SceneNPC::OnDead() {
@@ -131,10 +136,7 @@ void SceneHeroUpgradeNpc::OnClick() {
   fight.AddBuyBuffCount();
 }
 
-void SceneOfflineNPC::OnClick() {
-  UIMgr::Instance().ShowPanel("UIOfflineRewardPanel");
-  UIMgr::Instance().HidePanel("UIMainPanel");
-}
+void SceneOfflineNPC::OnClick() { OpenOverTheCity(game::UnlockDefine::OFFLINE_REWARD_UNLOCK_ID); }
 
 void SceneNPCEscapCheck::OnStart() {
   SceneNPC::OnStart();

@@ -1,8 +1,8 @@
 // A screen's controller. It owns the life cycle; its view owns the widgets.
 //
-//   class UIShopPanel : public UIPanelBase<UIShopPanelView> {
+//   class UIScorePanel : public UIPanelBase<UIScorePanelView> {
 //    public:
-//     UIShopPanel() : UIPanelBase("UIShopPanel") {}
+//     UIScorePanel() : UIPanelBase("UIScorePanel") {}
 //   };
 #pragma once
 

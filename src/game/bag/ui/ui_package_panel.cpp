@@ -4,6 +4,8 @@
 #include "framework/core/log/klog.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/bag/ui/ui_item_choose_box_panel.h"
+#include "game/features/go_to.h"
+#include "game/kit/main_screen_params.h"
 
 namespace emberwick::game {
 
@@ -56,9 +58,13 @@ void UIPackagePanelView::SelectPackageItem(int32_t index, ItemUid uniqueId) {
   }
 }
 
+// The heroes' page and the campaign's go with it.
 void UIPackagePanel::OnHide() {
-  UIMgr::Instance().HidePanel("UIHeroListPanel");
-  UIMgr::Instance().HidePanel("UIMainLevelPanel");
+  for (const int32_t page : {kMenuHeroes, kMenuMainLevels}) {
+    if (const std::string_view panel = MainScreenPagePanel(page); !panel.empty()) {
+      UIMgr::Instance().HidePanel(std::string(panel));
+    }
+  }
 }
 
 }  // namespace emberwick::game
