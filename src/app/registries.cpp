@@ -1,5 +1,6 @@
 #include "app/registries.h"
 
+#include "app/feature_list.h"
 #include "app/launcher/game_modules.h"
 #include "app/launcher/launcher_start.h"
 #include "app/login/role_entry.h"
@@ -18,49 +19,21 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_system.h"
-#include "features/activities/activities_feature.h"
-#include "features/announcements/announcements_feature.h"
-#include "features/campaign/campaign_feature.h"
-#include "features/card_pulls/card_pulls_feature.h"
-#include "features/dungeons/dungeons_feature.h"
-#include "features/feedback/feedback_feature.h"
-#include "features/gift_codes/gift_codes_feature.h"
-#include "features/gifts/gifts_feature.h"
-#include "features/heroes/heroes_feature.h"
-#include "features/mail/mail_feature.h"
-#include "features/quests/quests_feature.h"
-#include "features/seven_day/seven_day_feature.h"
-#include "features/shops/shops_feature.h"
-#include "features/social/social_feature.h"
-#include "features/treasure_box/treasure_box_feature.h"
-#include "features/tutorial/tutorial_feature.h"
 #include "framework/presentation/presentation_components.h"
 #include "framework/presentation/ui/register_components.h"
 #include "game/features/feature_registry.h"
-#include "game/game_services.h"
 #include "game/net/push_handlers.h"
 #include "platform/publisher/ui/lumi_panel.h"
 #include "platform/publisher/ui/rating_prompt.h"
 
 namespace emberwick::app {
-namespace {
-
-// Every feature of the game, the shared layer first. A new feature adds its line here and nowhere else in the shell.
-constexpr void (*kFeatures[])(game::FeatureRegistry&) = {
-    game::RegisterServices,         heroes::RegisterFeature,     campaign::RegisterFeature,
-    tutorial::RegisterFeature,      activities::RegisterFeature, treasure_box::RegisterFeature,
-    seven_day::RegisterFeature,     shops::RegisterFeature,      quests::RegisterFeature,
-    card_pulls::RegisterFeature,    mail::RegisterFeature,       gifts::RegisterFeature,
-    social::RegisterFeature,        feedback::RegisterFeature,   gift_codes::RegisterFeature,
-    announcements::RegisterFeature, dungeons::RegisterFeature,
-};
-
-}  // namespace
 
 void RegisterFeatures() {
   game::FeatureRegistry& registry = game::Features();
   if (!registry.Empty()) return;
-  for (const auto registerFeature : kFeatures) registerFeature(registry);
+  for (const RegisterFunction registerFeature : GameFeatures()) registerFeature(registry);
+  // A manager that starts after one that nothing declares, or managers that wait for each other, stop the boot here.
+  registry.StartOrder();
 }
 
 void RegisterGameClasses(engine::World& world) {

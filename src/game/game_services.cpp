@@ -22,31 +22,25 @@ namespace emberwick::game {
 namespace {
 
 RolePlayerManager& Hub() { return RolePlayerManager::Instance(); }
-PayRechargeManager& Pay() { return PayRechargeManager::Instance(); }
 
-void ApplySavedVolumes() {
+void ApplySavedVolumes(framework::AudioManager& audio) {
   const framework::LocalAccountData& saved = framework::LocallySaveData::Instance().Data();
-  framework::AudioManager::Instance().SetSFXVolume(saved.SFXVolume);
-  framework::AudioManager::Instance().SetMusicVolume(saved.SoundVolume);
+  audio.SetSFXVolume(saved.SFXVolume);
+  audio.SetMusicVolume(saved.SoundVolume);
 }
 
 }  // namespace
 
 void RegisterServices(FeatureRegistry& registry) {
-  registry.OnStep(Step::Init, "RolePlayerDispatcher", [] { Hub().Dispatcher().RegisterHandler(); });
-  registry.OnStep(Step::Init, "PayRechargeManager", [] { Pay().Init(); });
-  registry.OnStep(Step::Init, "GuideManager", [] { GuideManager::Instance().Init(); });
-  registry.OnStep(Step::Init, "PackageManager", [] { Hub().PackageManager().Init(); });
-  registry.OnStep(Step::Init, "RoleNaming", [] { Hub().TakeNameParts(); });
-  registry.OnStep(Step::Update, "GuideManager", [] { GuideManager::Instance().Update(); });
-  registry.OnStep(Step::EnterGame, "AudioSettings", ApplySavedVolumes);
-  registry.OnStep(Step::Logout, "RedDotManager", [] { RedDotManager::Instance().ResetAllTreeNode(); });
-  registry.OnStep(Step::Logout, "PayRechargeManager", [] { Pay().ClearData(); });
-  registry.OnStep(Step::Logout, "GuideManager", [] { GuideManager::Instance().Reset(); });
-  registry.OnStep(Step::Logout, "PackageManager", [] { Hub().PackageManager().ClearData(); });
-  registry.OnStep(Step::Dispose, "RolePlayerDispatcher", [] { Hub().Dispatcher().UnRegisterHandler(); });
-  registry.OnStep(Step::Dispose, "PayRechargeManager", [] { Pay().Dispose(); });
-  registry.OnStep(Step::Dispose, "GuideManager", [] { GuideManager::Instance().Dispose(); });
+  // The red dots and the sound are started by the shell; the hub's own parts, the bag and the dispatcher, live with it.
+  registry.Manager<RedDotManager>({.start = Start::Elsewhere, .logout = &RedDotManager::ResetAllTreeNode});
+  registry.Manager<framework::AudioManager>({.start = Start::Elsewhere, .enterGame = ApplySavedVolumes});
+  registry.Manager<RolePlayerDispatcher>({.instance = []() -> RolePlayerDispatcher& { return Hub().Dispatcher(); },
+                                          .init = &RolePlayerDispatcher::RegisterHandler,
+                                          .dispose = &RolePlayerDispatcher::UnRegisterHandler});
+  registry.Manager<PackageManager>({.instance = []() -> PackageManager& { return Hub().PackageManager(); }});
+  registry.Manager<PayRechargeManager>({});
+  registry.Manager<GuideManager>({.logout = &GuideManager::Reset, .update = &GuideManager::Update});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIPackagePanel>(); });
   registry.Pushes([](PushHandlers& handlers) {
     RegisterRolePushHandlers(handlers);

@@ -8,9 +8,9 @@
 namespace emberwick::activities {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::LoadRole, "ActivityManager", [] { ActivityManager::Instance().InitWithServerData(); });
-  registry.OnStep(Step::Logout, "ActivityManager", [] { ActivityManager::Instance().ClearData(); });
+  // Made on first use; it reads the role's entry data each time the role enters.
+  registry.Manager<ActivityManager>(
+      {.start = game::Start::Elsewhere, .loadRole = &ActivityManager::InitWithServerData});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIActivityPanel>(); });
 }
 

@@ -8,11 +8,8 @@
 namespace emberwick::announcements {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  using game::Step;
   // Not cleared at logout: the first entry counts once in the process.
-  registry.OnStep(Step::Init, "GameAnnouncement", [] { GameAnnouncement::Instance().Init(); });
-  registry.OnStep(Step::EnterCity, "GameAnnouncement", [] { GameAnnouncement::Instance().RequestEntryContent(); });
-  registry.OnStep(Step::Dispose, "GameAnnouncement", [] { GameAnnouncement::Instance().Dispose(); });
+  registry.Manager<GameAnnouncement>({.enterCity = &GameAnnouncement::RequestEntryContent});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIAnnouncementPanel>(); });
   registry.Entry({.screen = "UIRolePanel", .button = "AnnouncementBtn", .open = [] {
                     GameAnnouncement::Instance().RequestContent();

@@ -34,12 +34,11 @@ bool IsLevelCleared(int32_t levelRow, std::string& error) {
 }  // namespace
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  using game::Step;
   using Unlock = game::UnlockDefine;
-  registry.OnStep(Step::Boot, "MainLevelManager", [] { MainLevelManager::Instance().Init(); });
-  registry.OnStep(Step::EnterGame, "OfflineRewardMgr", [] { OfflineRewardMgr::Instance().RequestGetAllData(); });
-  registry.OnStep(Step::Logout, "OfflineRewardMgr", [] { OfflineRewardMgr::Instance().ClearData(); });
-  registry.OnStep(Step::Logout, "MainLevelManager", [] { MainLevelManager::Instance().ResetData(); });
+  // The levels stand from boot, before any login; the offline reward is made on first use.
+  registry.Manager<MainLevelManager>({.start = game::Start::AtBoot, .logout = &MainLevelManager::ResetData});
+  registry.Manager<OfflineRewardMgr>(
+      {.start = game::Start::Elsewhere, .enterGame = &OfflineRewardMgr::RequestGetAllData});
   registry.Panels([](engine::ComponentRegistry& components) {
     components.Add<UIMainLevelPanel, UIOfflineRewardPanel, MainLevelEditObjectAgent>();
   });

@@ -16,11 +16,7 @@ constexpr int32_t kPullCardUnlockId = game::UnlockDefine::PULLCARD_UNLOCK_ID;
 }  // namespace
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::Init, "PullCardManager", [] { PullCardManager::Instance().Init(); });
-  registry.OnStep(Step::EnterGame, "PullCardDispatcher", [] { PullCardManager::Instance().RequestInitData(); });
-  registry.OnStep(Step::Logout, "PullCardManager", [] { PullCardManager::Instance().ClearData(); });
-  registry.OnStep(Step::Dispose, "PullCardManager", [] { PullCardManager::Instance().Dispose(); });
+  registry.Manager<PullCardManager>({.enterGame = &PullCardManager::RequestInitData});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIPullCardPanel>(); });
   registry.Events<PullCardEvent>();
   registry.Entry({.button = "PullCardBtn",

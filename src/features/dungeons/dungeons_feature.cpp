@@ -22,11 +22,7 @@ DailyCopyMapManager& Hub() { return DailyCopyMapManager::Instance(); }
 }  // namespace
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::Init, "DailyCopyMapManager", [] { Hub().Init(); });
-  registry.OnStep(Step::EnterGame, "DailyCopyMapManager", [] { Hub().RequestInitData(); });
-  registry.OnStep(Step::Logout, "DailyCopyMapManager", [] { Hub().ClearData(); });
-  registry.OnStep(Step::Dispose, "DailyCopyMapManager", [] { Hub().Dispose(); });
+  registry.Manager<DailyCopyMapManager>({.enterGame = &DailyCopyMapManager::RequestInitData});
   registry.Panels(RegisterBossPanels);
   registry.Panels([](engine::ComponentRegistry& components) {
     components.Add<UIDailyCopyMapPanel, UIDailyCopyMapMainPanel, UIDailyCopyMapHelpPanel>();

@@ -10,10 +10,7 @@
 namespace emberwick::feedback {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::Init, "FeedBackManager", [] { RoleFeedBack().Init(); });
-  registry.OnStep(Step::Logout, "FeedBackManager", [] { RoleFeedBack().ClearData(); });
-  registry.OnStep(Step::Dispose, "FeedBackManager", [] { RoleFeedBack().Dispose(); });
+  registry.Manager<FeedBackManager>({});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIFeedbackPanel>(); });
   registry.Events<FeedBackEvent>();
   // The main screen stays beneath the form.

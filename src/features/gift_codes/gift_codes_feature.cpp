@@ -9,10 +9,7 @@
 namespace emberwick::gift_codes {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::Init, "GiftCodeManager", [] { GiftCodeManager::Instance().Init(); });
-  registry.OnStep(Step::Logout, "GiftCodeManager", [] { GiftCodeManager::Instance().ClearData(); });
-  registry.OnStep(Step::Dispose, "GiftCodeManager", [] { GiftCodeManager::Instance().Dispose(); });
+  registry.Manager<GiftCodeManager>({});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIGiftCodePanel>(); });
   registry.Pushes(RegisterGiftCodePushHandlers);
   registry.Entry({.screen = "UIRolePanel", .button = "GiftCodeBtn", .open = [] {

@@ -37,20 +37,13 @@ void RegisterHost(game::FeatureRegistry& registry) {
 }
 
 void RegisterMonthCard(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::Init, "MonthCardManager", [] { RoleMonthCards().Init(); });
-  registry.OnStep(Step::EnterGame, "MonthCardManager", [] { RoleMonthCards().RequestData(); });
-  registry.OnStep(Step::Logout, "MonthCardManager", [] { RoleMonthCards().ClearData(); });
-  registry.OnStep(Step::Dispose, "MonthCardManager", [] { RoleMonthCards().Dispose(); });
+  registry.Manager<MonthCardManager>({.enterGame = &MonthCardManager::RequestData});
   registry.Pushes(RegisterMonthCardPushHandlers);
 }
 
 // Its data is asked for by its tab, not at entry.
 void RegisterGrowthGifts(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::Init, "GrowthGiftManager", [] { RoleGrowthGifts().Init(); });
-  registry.OnStep(Step::Logout, "GrowthGiftManager", [] { RoleGrowthGifts().ClearData(); });
-  registry.OnStep(Step::Dispose, "GrowthGiftManager", [] { RoleGrowthGifts().Dispose(); });
+  registry.Manager<GrowthGiftManager>({});
   registry.Pushes(RegisterGrowthGiftPushHandlers);
 }
 

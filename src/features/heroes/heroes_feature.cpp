@@ -15,15 +15,14 @@
 #include "game/features/feature_registry.h"
 #include "game/kit/main_screen_params.h"
 #include "game/kit/ui_sprite_atlas.h"
+#include "game/red_dots/red_dot_manager.h"
 
 namespace emberwick::heroes {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  using game::Step;
   using Atlas = game::UISpriteAtlas;
-  registry.OnStep(Step::Init, "HeroManager", [] { HeroManager::Instance().Init(); });
-  registry.OnStep(Step::Logout, "HeroManager", [] { HeroManager::Instance().OnLogout(); });
-  registry.OnStep(Step::Dispose, "HeroManager", [] { HeroManager::Instance().Dispose(); });
+  // Its cards' red dots are made as it starts.
+  registry.Manager<HeroManager>({.after = {game::ManagerOf<game::RedDotManager>()}, .logout = &HeroManager::OnLogout});
   registry.Panels([](engine::ComponentRegistry& components) {
     components.Add<UIHeroListPanel, UIHeroGroupPanel, UIHeroMainPanel, UIHeroEquipComposePanel, UICommonHeroPiecePanel,
                    UIHeroNewUnlockPanel, UIHeroShowPropertyPanel, UIHeroStarUpgradePanel>();

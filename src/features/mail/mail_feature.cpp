@@ -12,11 +12,7 @@
 namespace emberwick::mail {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::Init, "MailBoxManager", [] { RoleMail().Init(); });
-  registry.OnStep(Step::EnterGame, "MailBoxManager", [] { RoleMail().RequestAllMail(); });
-  registry.OnStep(Step::Logout, "MailBoxManager", [] { RoleMail().ClearData(); });
-  registry.OnStep(Step::Dispose, "MailBoxManager", [] { RoleMail().Dispose(); });
+  registry.Manager<MailBoxManager>({.enterGame = &MailBoxManager::RequestAllMail});
   registry.Panels([](engine::ComponentRegistry& components) {
     components.Add<UIMailBoxPanel>();
     components.Add<UIMailBoxDetailPanel>();

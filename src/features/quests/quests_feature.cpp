@@ -19,10 +19,7 @@ bool IsQuestCompleted(int32_t cfgId, std::string&) { return RoleQuests().IsCompl
 }  // namespace
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::Init, "QuestManager", [] { RoleQuests().Init(); });
-  registry.OnStep(Step::Logout, "QuestManager", [] { RoleQuests().ClearData(); });
-  registry.OnStep(Step::Dispose, "QuestManager", [] { RoleQuests().Dispose(); });
+  registry.Manager<QuestManager>({});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIQuestPanel>(); });
   registry.Pushes(RegisterQuestPushHandlers);
   registry.Events<QuestEvent>();

@@ -29,22 +29,23 @@ void OpenBoard() {
   framework::UIMgr::Instance().ShowPanel("UISevenDayPanel", &params);
 }
 
+// The manager tells the main screen when the claims end.
+void Start(SevenDayMgr& manager) {
+  manager.Init();
+  SevenDayEvents& events = SevenDayEvents::Instance();
+  events.RemoveEventsOf(&manager);
+  events.AddEvent(SevenDayEvent::SevenDayEnd, {&manager, [] { OnSevenDayEnd(); }});
+}
+
+void End(SevenDayMgr& manager) {
+  if (auto* events = framework::ExistingBusOf<SevenDayEvent>()) events->RemoveEventsOf(&manager);
+  manager.Dispose();
+}
+
 }  // namespace
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::Init, "SevenDayMgr", [] {
-    SevenDayMgr& manager = RoleSevenDay();
-    manager.Init();
-    SevenDayEvents& events = SevenDayEvents::Instance();
-    events.RemoveEventsOf(&manager);
-    events.AddEvent(SevenDayEvent::SevenDayEnd, {&manager, [] { OnSevenDayEnd(); }});
-  });
-  registry.OnStep(Step::Logout, "SevenDayMgr", [] { RoleSevenDay().OnLogout(); });
-  registry.OnStep(Step::Dispose, "SevenDayMgr", [] {
-    if (auto* events = framework::ExistingBusOf<SevenDayEvent>()) events->RemoveEventsOf(&RoleSevenDay());
-    RoleSevenDay().Dispose();
-  });
+  registry.Manager<SevenDayMgr>({.init = Start, .logout = &SevenDayMgr::OnLogout, .dispose = End});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UISevenDayPanel>(); });
   registry.Pushes(RegisterSevenDayPushHandlers);
   registry.Events<SevenDayEvent>();

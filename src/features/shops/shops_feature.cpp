@@ -11,8 +11,6 @@
 namespace emberwick::shops {
 namespace {
 
-DailyLimitShopManager& Daily() { return DailyLimitShopManager::Instance(); }
-
 void OpenShop(int32_t viewIndex) {
   UIParamsShopPanel params;
   params.viewIndex = viewIndex;
@@ -22,11 +20,8 @@ void OpenShop(int32_t viewIndex) {
 }  // namespace
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  using game::Step;
   using Unlock = game::UnlockDefine;
-  registry.OnStep(Step::Init, "DailyLimitShopManager", [] { Daily().Init(); });
-  registry.OnStep(Step::Logout, "DailyLimitShopManager", [] { Daily().ClearInfoData(); });
-  registry.OnStep(Step::Dispose, "DailyLimitShopManager", [] { Daily().Dispose(); });
+  registry.Manager<DailyLimitShopManager>({.logout = &DailyLimitShopManager::ClearInfoData});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIShopPanel>(); });
   registry.Pushes(RegisterDailyShopPushHandlers);
   registry.Events<ShopEvent>();

@@ -8,6 +8,7 @@
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_params.h"
 #include "game/features/feature_registry.h"
+#include "game/red_dots/red_dot_manager.h"
 #include "game/unlocks/unlock_define.h"
 
 namespace emberwick::social {
@@ -23,12 +24,9 @@ void OpenChat() {
 }  // namespace
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  using game::Step;
-  // The chat lives for the whole process: a logout keeps its lines.
-  registry.OnStep(Step::Boot, "ChatManager", [] { ChatManager::Instance().Init(); });
-  registry.OnStep(Step::Init, "FriendManager", [] { FriendManager::Instance().Init(); });
-  registry.OnStep(Step::Logout, "FriendManager", [] { FriendManager::Instance().ClearData(); });
-  registry.OnStep(Step::Dispose, "FriendManager", [] { FriendManager::Instance().Dispose(); });
+  // The chat lives for the whole process: a logout keeps its lines. It lights its dot as it starts.
+  registry.Manager<ChatManager>({.after = {game::ManagerOf<game::RedDotManager>()}, .start = game::Start::AtBoot});
+  registry.Manager<FriendManager>({});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UISocialPanel>(); });
   registry.Events<SocialEvent>();
   registry.Entry({.button = "SocialBtn",

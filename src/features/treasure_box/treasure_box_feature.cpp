@@ -11,10 +11,8 @@
 namespace emberwick::treasure_box {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::Boot, "ActiveTreasureBoxManager", [] { ActiveTreasureBoxManager::Instance().Init(); });
-  registry.OnStep(Step::EnterGame, "ActiveTreasureBoxManager",
-                  [] { ActiveTreasureBoxManager::Instance().RequestInit(); });
+  registry.Manager<ActiveTreasureBoxManager>(
+      {.start = game::Start::AtBoot, .enterGame = &ActiveTreasureBoxManager::RequestInit});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIActiveTreasureBoxPanel>(); });
   registry.Pushes(RegisterTreasureBoxPushHandlers);
   registry.Events<TreasureBoxEvent>();

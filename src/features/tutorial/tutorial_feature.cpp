@@ -10,11 +10,8 @@
 namespace emberwick::tutorial {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::Init, "SceneGuideManager", [] { SceneGuideManager::Instance().Init(); });
-  registry.OnStep(Step::Update, "SceneGuideManager", [] { SceneGuideManager::Instance().Update(); });
-  registry.OnStep(Step::Logout, "SceneGuideManager", [] { SceneGuideManager::Instance().ResetGuideData(); });
-  registry.OnStep(Step::Dispose, "SceneGuideManager", [] { SceneGuideManager::Instance().Dispose(); });
+  registry.Manager<SceneGuideManager>(
+      {.logout = &SceneGuideManager::ResetGuideData, .update = &SceneGuideManager::Update});
   registry.Panels(
       [](engine::ComponentRegistry& components) { components.Add<UISceneGuidePanel, UISceneGuideLevelPanel>(); });
   registry.Pushes(RegisterSceneGuidePushHandlers);

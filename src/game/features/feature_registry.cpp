@@ -3,55 +3,111 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/type_name.h"
 #include "fmt/format.h"
-#include "game/features/step_order.h"
+#include "fmt/ranges.h"
 
 namespace emberwick::game {
 
-namespace step_order {
+const std::string& ManagerId::Name() const { return ShortTypeName(*m_type); }
 
-std::span<const std::string_view> Of(Step step) {
-  switch (step) {
-    case Step::Boot: return kBoot;
-    case Step::Init: return kInit;
-    case Step::LoadRole: return kLoadRole;
-    case Step::EnterGame: return kEnterGame;
-    case Step::EnterCity: return kEnterCity;
-    case Step::Logout: return kLogout;
-    case Step::Dispose: return kDispose;
-    case Step::Update: return kUpdate;
+void FeatureRegistry::AddManager(Managed managed) {
+  if (std::ranges::any_of(m_managers, [&](const Managed& m) { return m.id == managed.id; })) {
+    throw std::logic_error(fmt::format("the life of {} is declared twice", managed.id.Name()));
   }
-  return {};
+  m_managers.push_back(std::move(managed));
+  m_order.reset();
 }
 
-}  // namespace step_order
-
-void FeatureRegistry::OnStep(Step step, std::string_view slot, Hook hook) {
-  const std::span<const std::string_view> order = step_order::Of(step);
-  const auto place = std::ranges::find(order, slot);
-  if (place == order.end()) {
-    throw std::logic_error(fmt::format("no step {} has a slot {}", static_cast<int>(step), slot));
+const std::vector<size_t>& FeatureRegistry::Order() const {
+  if (m_order) return *m_order;
+  const auto indexOf = [&](const ManagerId& id) {
+    return std::ranges::find(m_managers, id, &Managed::id) - m_managers.begin();
+  };
+  // How many of its needs have not started yet, and who waits for each.
+  std::vector<size_t> waitsFor(m_managers.size(), 0);
+  std::vector<std::vector<size_t>> needed(m_managers.size());
+  for (size_t i = 0; i < m_managers.size(); ++i) {
+    for (const ManagerId& need : m_managers[i].after) {
+      const size_t at = indexOf(need);
+      if (at == m_managers.size()) {
+        throw std::logic_error(
+            fmt::format("{} starts after {}, which no feature declares", m_managers[i].id.Name(), need.Name()));
+      }
+      if (std::ranges::find(needed[at], i) != needed[at].end()) continue;
+      needed[at].push_back(i);
+      ++waitsFor[i];
+    }
   }
-  std::vector<Filled>& filled = m_steps[static_cast<size_t>(step)];
-  if (std::ranges::any_of(filled, [&](const Filled& f) { return f.slot == *place; })) {
-    throw std::logic_error(fmt::format("the slot {} of step {} is taken", slot, static_cast<int>(step)));
+  // Of those that are free to start, the first by name, then by registration for two classes of one name.
+  const auto later = [&](size_t a, size_t b) {
+    return std::pair(std::string_view(m_managers[a].id.Name()), a) >
+           std::pair(std::string_view(m_managers[b].id.Name()), b);
+  };
+  std::vector<size_t> ready;
+  for (size_t i = 0; i < m_managers.size(); ++i) {
+    if (waitsFor[i] == 0) ready.push_back(i);
   }
-  // Kept in the step's order, so that running it is a plain walk.
-  const auto rank = [&](std::string_view name) { return std::ranges::find(order, name) - order.begin(); };
-  const auto at = std::ranges::find_if(filled, [&](const Filled& f) { return rank(f.slot) > rank(*place); });
-  filled.insert(at, Filled{*place, std::move(hook)});
+  std::ranges::make_heap(ready, later);
+  std::vector<size_t> order;
+  while (!ready.empty()) {
+    std::ranges::pop_heap(ready, later);
+    const size_t next = ready.back();
+    ready.pop_back();
+    order.push_back(next);
+    for (const size_t waiting : needed[next]) {
+      if (--waitsFor[waiting] > 0) continue;
+      ready.push_back(waiting);
+      std::ranges::push_heap(ready, later);
+    }
+  }
+  if (order.size() < m_managers.size()) {
+    std::vector<std::string_view> stuck;
+    for (size_t i = 0; i < m_managers.size(); ++i) {
+      if (waitsFor[i] > 0) stuck.push_back(m_managers[i].id.Name());
+    }
+    std::ranges::sort(stuck);
+    throw std::logic_error(fmt::format("these managers wait for each other to start: {}", fmt::join(stuck, ", ")));
+  }
+  m_startOrder.clear();
+  for (const size_t i : order) m_startOrder.push_back(m_managers[i].id);
+  m_order = std::move(order);
+  return *m_order;
 }
+
+const std::vector<ManagerId>& FeatureRegistry::StartOrder() const {
+  Order();
+  return m_startOrder;
+}
+
+namespace {
+
+bool RunsBackwards(Step step) { return step == Step::Logout || step == Step::Dispose; }
+
+}  // namespace
 
 void FeatureRegistry::Run(Step step) const {
-  // A copy, since a hook may register or dispose.
-  const std::vector<Filled> filled = m_steps[static_cast<size_t>(step)];
-  for (const Filled& f : filled) f.hook();
+  // Copies, since a call may declare or dispose.
+  std::vector<Hook> calls;
+  for (const size_t i : Order()) {
+    if (const Hook& call = m_managers[i].calls[static_cast<size_t>(step)]) calls.push_back(call);
+  }
+  if (RunsBackwards(step)) std::ranges::reverse(calls);
+  for (const Hook& call : calls) call();
 }
 
-std::vector<std::string_view> FeatureRegistry::FilledSlots(Step step) const {
-  std::vector<std::string_view> slots;
-  for (const Filled& f : m_steps[static_cast<size_t>(step)]) slots.push_back(f.slot);
-  return slots;
+std::vector<ManagerId> FeatureRegistry::Takes(Step step) const {
+  std::vector<ManagerId> taken;
+  for (const size_t i : Order()) {
+    if (m_managers[i].calls[static_cast<size_t>(step)]) taken.push_back(m_managers[i].id);
+  }
+  if (RunsBackwards(step)) std::ranges::reverse(taken);
+  return taken;
+}
+
+std::vector<ManagerId> FeatureRegistry::Needs(ManagerId manager) const {
+  const auto managed = std::ranges::find(m_managers, manager, &Managed::id);
+  return managed == m_managers.end() ? std::vector<ManagerId>{} : managed->after;
 }
 
 void FeatureRegistry::AddPanelsTo(engine::ComponentRegistry& components) const {
@@ -130,7 +186,9 @@ std::vector<framework::EventTable*> FeatureRegistry::EventBuses() const {
 void FeatureRegistry::OnDispose() {
   m_unlocks.clear();
   m_params.clear();
-  for (auto& filled : m_steps) filled.clear();
+  m_managers.clear();
+  m_order.reset();
+  m_startOrder.clear();
   m_panels.clear();
   m_pushes.clear();
   m_entries.clear();

@@ -1,17 +1,19 @@
 // The one seam between the game and its features. Each feature folder exports one function that declares, here, all
-// that the rest of the game needs of it: its steps through the role hub, its panels, its push handlers, its entries
-// on the main screen, its counter items and its event buses. The shell calls each such function once, at boot, and
-// the role hub, the registries and the main screen walk what was declared. A feature that is not built declares
-// nothing: its steps are skipped and its buttons stay hidden.
+// that the rest of the game needs of it: its managers' lives, its panels, its push handlers, its entries on the main
+// screen, its counter items and its event buses. The shell calls each such function once, at boot, and the role hub,
+// the registries and the main screen walk what was declared. A feature that is not built declares nothing: its
+// managers are never taken through a step and its buttons stay hidden.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/core/events/event_controller.h"
@@ -29,9 +31,9 @@ namespace emberwick::game {
 
 class PushHandlers;
 
-// The steps through which the game takes every feature, one verb each.
+// The steps through which the game takes every manager, one verb each.
 enum class Step {
-  Boot,       // once, when the game's managers are made, before any login
+  Boot,       // once, when the game's managers are made, right after the role hub started; before any login
   Init,       // once, when the role hub starts: register handlers, read tables
   LoadRole,   // the role record has just taken the entry data
   EnterGame,  // each time the role enters: send the first requests
@@ -39,6 +41,56 @@ enum class Step {
   Logout,     // clear all that belongs to the role, so that another may log in
   Dispose,    // once, when the hub is torn down
   Update,     // every frame while the hub lives
+};
+inline constexpr size_t kStepCount = 8;
+
+// A manager, known by its class: `ManagerOf<MailBoxManager>()`.
+class ManagerId {
+ public:
+  template <class T>
+  static ManagerId Of() {
+    return ManagerId(typeid(T));
+  }
+  // The class's name, for the order among equals and for errors.
+  const std::string& Name() const;
+  bool operator==(const ManagerId& other) const { return *m_type == *other.m_type; }
+
+ private:
+  explicit ManagerId(const std::type_info& type) : m_type(&type) {}
+  const std::type_info* m_type;
+};
+
+template <class T>
+ManagerId ManagerOf() {
+  return ManagerId::Of<T>();
+}
+
+// When the registry starts a manager and whether it ends it.
+enum class Start {
+  WithHub,    // its init when the role hub starts, its dispose when the hub is torn down
+  AtBoot,     // its init at Step::Boot, and it stays for the whole process: the chat keeps its lines across logins
+  Elsewhere,  // made on first use, or started by the shell: the registry only takes it through its other steps
+};
+
+// What a feature declares of one of its managers: `registry.Manager<MailBoxManager>({.enterGame = ...})`.
+template <class T>
+struct Life {
+  // A step's call. Unset, the manager's own member stands for it where it has one: Init() for init, ClearData() for
+  // logout and Dispose() for dispose; the other steps have none. nullptr: nothing at that step.
+  using Call = std::optional<std::function<void(T&)>>;
+
+  // The managers that this one uses while it starts: they start before it and end after it.
+  std::vector<ManagerId> after;
+  Start start = Start::WithHub;
+  // Where the manager is; T::Instance() when unset.
+  std::function<T&()> instance;
+  Call init;
+  Call loadRole;
+  Call enterGame;
+  Call enterCity;
+  Call logout;
+  Call dispose;
+  Call update;
 };
 
 // A button that a feature brings to one of the shell's screens.
@@ -70,16 +122,24 @@ class FeatureRegistry : public framework::Singleton<FeatureRegistry> {
   using Hook = std::function<void()>;
 
   // Whether no feature has declared anything yet.
-  bool Empty() const { return m_panels.empty() && m_pushes.empty() && m_entries.empty(); }
+  bool Empty() const { return m_managers.empty() && m_panels.empty() && m_pushes.empty() && m_entries.empty(); }
 
-  // `slot` is the name under which the hook runs in that step's order (step_order.h). A slot that the order does not
-  // know, or one that is taken already, throws std::logic_error: the order is part of the game, not of whoever
-  // registers first.
-  void OnStep(Step step, std::string_view slot, Hook hook);
-  // Runs the step's hooks in its order.
+  // Declares a manager's life. A manager declared twice throws std::logic_error, as does a call that its start
+  // leaves no step for: an init or dispose of one started elsewhere, or the dispose of one that stays.
+  template <class T>
+  void Manager(Life<T> life);
+
+  // The managers in the order in which they start: each after every one that it names in `after`, and those that
+  // need nothing of each other by their names, so that who registers first never matters. A manager named in `after`
+  // that no feature declares, or managers that need each other, throw std::logic_error; the shell asks at boot.
+  const std::vector<ManagerId>& StartOrder() const;
+  // Runs the step's calls: in the start order, but logout and dispose in its exact reverse, so that each manager ends
+  // while those it needs still stand.
   void Run(Step step) const;
-  // The slots of a step that some feature has filled, in order.
-  std::vector<std::string_view> FilledSlots(Step step) const;
+  // The managers that a step calls, in the order in which it calls them.
+  std::vector<ManagerId> Takes(Step step) const;
+  // What a manager's life names in `after`.
+  std::vector<ManagerId> Needs(ManagerId manager) const;
 
   void Panels(std::function<void(engine::ComponentRegistry&)> add) { m_panels.push_back(std::move(add)); }
   void AddPanelsTo(engine::ComponentRegistry& components) const;
@@ -121,12 +181,18 @@ class FeatureRegistry : public framework::Singleton<FeatureRegistry> {
  private:
   void OnDispose() override;
 
-  struct Filled {
-    std::string_view slot;
-    Hook hook;
+  struct Managed {
+    ManagerId id;
+    std::vector<ManagerId> after;
+    std::array<Hook, kStepCount> calls;
   };
+  void AddManager(Managed managed);
+  // The indices of m_managers in start order.
+  const std::vector<size_t>& Order() const;
 
-  std::vector<Filled> m_steps[8];
+  std::vector<Managed> m_managers;
+  mutable std::optional<std::vector<size_t>> m_order;
+  mutable std::vector<ManagerId> m_startOrder;
   std::vector<std::function<void(engine::ComponentRegistry&)>> m_panels;
   std::vector<std::function<void(PushHandlers&)>> m_pushes;
   std::vector<ScreenEntry> m_entries;
@@ -139,5 +205,47 @@ class FeatureRegistry : public framework::Singleton<FeatureRegistry> {
 
 // The hub's registry, for a feature's registration function.
 inline FeatureRegistry& Features() { return FeatureRegistry::Instance(); }
+
+template <class T>
+void FeatureRegistry::Manager(Life<T> life) {
+  const ManagerId id = ManagerOf<T>();
+  if (life.start == Start::Elsewhere && (life.init || life.dispose)) {
+    throw std::logic_error(id.Name() + " is started elsewhere, and so has no init or dispose here");
+  }
+  if (life.start == Start::AtBoot && life.dispose) {
+    throw std::logic_error(id.Name() + " stays for the whole process, and so has no dispose");
+  }
+  std::function<T&()> instance = std::move(life.instance);
+  if (!instance) {
+    if constexpr (requires { T::Instance(); }) {
+      instance = []() -> T& { return T::Instance(); };
+    } else {
+      throw std::logic_error(id.Name() + " has no Instance(), so its life must say where it is");
+    }
+  }
+  // The declared call, else the member that stands for it.
+  const auto or_ = [](typename Life<T>::Call& call, std::function<void(T&)> member) {
+    return call ? std::move(*call) : std::move(member);
+  };
+  std::function<void(T&)> init, logout, dispose;
+  if constexpr (requires(T& manager) { manager.Init(); }) init = [](T& manager) { manager.Init(); };
+  if constexpr (requires(T& manager) { manager.ClearData(); }) logout = [](T& manager) { manager.ClearData(); };
+  if constexpr (requires(T& manager) { manager.Dispose(); }) dispose = [](T& manager) { manager.Dispose(); };
+  if (life.start == Start::Elsewhere) init = dispose = nullptr;
+  if (life.start == Start::AtBoot) dispose = nullptr;
+
+  Managed managed{id, std::move(life.after), {}};
+  const auto bind = [&](Step step, std::function<void(T&)> call) {
+    if (call) managed.calls[static_cast<size_t>(step)] = [instance, call = std::move(call)] { call(instance()); };
+  };
+  bind(life.start == Start::AtBoot ? Step::Boot : Step::Init, or_(life.init, std::move(init)));
+  bind(Step::LoadRole, or_(life.loadRole, nullptr));
+  bind(Step::EnterGame, or_(life.enterGame, nullptr));
+  bind(Step::EnterCity, or_(life.enterCity, nullptr));
+  bind(Step::Logout, or_(life.logout, std::move(logout)));
+  bind(Step::Dispose, or_(life.dispose, std::move(dispose)));
+  bind(Step::Update, or_(life.update, nullptr));
+  AddManager(std::move(managed));
+}
 
 }  // namespace emberwick::game

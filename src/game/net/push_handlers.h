@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "protocol/message.h"
@@ -13,12 +14,16 @@ class PushHandlers {
   template <protocol::LiveMessage Push>
   using PushHandler = void (*)(const Push&);
 
-  // The class is taken from the handler's parameter: `handlers.Add(S2C_HeroInfoHandler)`.
+  // The class is taken from the handler's parameter: `handlers.Add(S2C_HeroInfoHandler)`. A push has one handler, so
+  // a second throws std::logic_error rather than hang on who registered last.
   template <protocol::LiveMessage Push>
   void Add(PushHandler<Push> handler) {
-    m_handlers[protocol::kOpcodeOf<Push>] = [handler](const protocol::Message& message) {
-      handler(static_cast<const Push&>(message));
-    };
+    const bool isNew =
+        m_handlers
+            .try_emplace(protocol::kOpcodeOf<Push>,
+                         [handler](const protocol::Message& message) { handler(static_cast<const Push&>(message)); })
+            .second;
+    if (!isNew) throw std::logic_error("two handlers for one push");
   }
 
   // A push without a handler is dropped. A handler's failure is logged and goes no further.

@@ -13,7 +13,10 @@ RolePlayerManager::RolePlayerManager()
 
 RolePlayerManager::~RolePlayerManager() = default;
 
-void RolePlayerManager::OnInit() { Features().Run(Step::Init); }
+void RolePlayerManager::OnInit() {
+  TakeNameParts();
+  Features().Run(Step::Init);
+}
 
 void RolePlayerManager::Update() { Features().Run(Step::Update); }
 

@@ -1,5 +1,5 @@
-// The role hub: owns the role record and the bag, and takes every registered feature through login and logout in the
-// order of game/features/step_order.h.
+// The role hub: owns the role record and the bag, and takes every manager that the features declared through login and
+// logout, in the order that their declarations give (FeatureRegistry::StartOrder).
 #pragma once
 
 #include <cstdint>

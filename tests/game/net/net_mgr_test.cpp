@@ -215,5 +215,12 @@ TEST_F(NetMgrTest, LegacyMessagesGoToTheBridge) {
   EXPECT_THAT(heard, ElementsAre(std::string("\x06\0\x35\x75\x08\x07", 6)));
 }
 
+// Who registers last must not decide which handler a push gets.
+TEST(PushHandlers, RefuseASecondHandlerForOnePush) {
+  PushHandlers handlers;
+  handlers.Add(OnCurrency);
+  EXPECT_THROW(handlers.Add(OnCurrency), std::logic_error);
+}
+
 }  // namespace
 }  // namespace emberwick::game

@@ -8,10 +8,7 @@ namespace emberwick::gifts {
 
 // The server pushes the list at entry, so nothing is asked for then.
 void RegisterCherishGifts(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::Init, "CherishGiftManager", [] { CherishGiftManager::Instance().Init(); });
-  registry.OnStep(Step::Logout, "CherishGiftManager", [] { CherishGiftManager::Instance().ClearData(); });
-  registry.OnStep(Step::Dispose, "CherishGiftManager", [] { CherishGiftManager::Instance().Dispose(); });
+  registry.Manager<CherishGiftManager>({});
   registry.Pushes(RegisterCherishGiftPushHandlers);
   registry.Events<CherishGiftEvent>();
 }

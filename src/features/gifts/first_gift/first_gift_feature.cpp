@@ -29,23 +29,24 @@ void OpenPanel() {
   RoleFirstGift().UpdateFirstClickTime();
 }
 
+// The manager tells the main screen of each new offer.
+void Start(FirstGiftManager& manager) {
+  manager.Init();
+  FirstGiftEvents& events = FirstGiftEvents::Instance();
+  events.RemoveEventsOf(&manager);
+  events.AddEvent(FirstGiftEvent::FirstGiftUpdate, {&manager, [] { OnFirstGiftUpdate(); }});
+}
+
+void End(FirstGiftManager& manager) {
+  if (auto* events = framework::ExistingBusOf<FirstGiftEvent>()) events->RemoveEventsOf(&manager);
+  manager.Dispose();
+}
+
 }  // namespace
 
 void RegisterFirstGifts(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::Init, "FirstGiftManager", [] {
-    FirstGiftManager& manager = RoleFirstGift();
-    manager.Init();
-    FirstGiftEvents& events = FirstGiftEvents::Instance();
-    events.RemoveEventsOf(&manager);
-    events.AddEvent(FirstGiftEvent::FirstGiftUpdate, {&manager, [] { OnFirstGiftUpdate(); }});
-  });
-  registry.OnStep(Step::EnterGame, "FirstGiftManager", [] { RoleFirstGift().RequestGetFirstGift(); });
-  registry.OnStep(Step::Logout, "FirstGiftManager", [] { RoleFirstGift().ClearData(); });
-  registry.OnStep(Step::Dispose, "FirstGiftManager", [] {
-    if (auto* events = framework::ExistingBusOf<FirstGiftEvent>()) events->RemoveEventsOf(&RoleFirstGift());
-    RoleFirstGift().Dispose();
-  });
+  registry.Manager<FirstGiftManager>(
+      {.init = Start, .enterGame = &FirstGiftManager::RequestGetFirstGift, .dispose = End});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIFirstGiftPanel>(); });
   registry.Pushes(RegisterFirstGiftPushHandlers);
   registry.Events<FirstGiftEvent>();

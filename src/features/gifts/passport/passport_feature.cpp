@@ -7,12 +7,8 @@
 namespace emberwick::gifts {
 
 void RegisterPassport(game::FeatureRegistry& registry) {
-  using game::Step;
   using Mgr = PassportAchievementMgr;
-  registry.OnStep(Step::Init, "PassportAchievementMgr", [] { Mgr::Instance().Init(); });
-  registry.OnStep(Step::EnterGame, "PassportAchievementMgr", [] { Mgr::Instance().RequestInitData(); });
-  registry.OnStep(Step::Logout, "PassportAchievementMgr", [] { Mgr::Instance().ClearData(); });
-  registry.OnStep(Step::Dispose, "PassportAchievementMgr", [] { Mgr::Instance().Dispose(); });
+  registry.Manager<Mgr>({.enterGame = &Mgr::RequestInitData});
   registry.Pushes(RegisterPassportPushHandlers);
   registry.Events<PassportEvent>();
   // The levels compare the held points with their need, and the points are the normal passport's.

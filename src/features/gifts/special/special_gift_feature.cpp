@@ -8,16 +8,18 @@
 #include "game/unlocks/unlock_define.h"
 
 namespace emberwick::gifts {
+namespace {
+
+// The strip on the main screen goes first.
+void End(SpecialGiftManager& gifts) {
+  DropSpecialGiftModule();
+  gifts.Dispose();
+}
+
+}  // namespace
 
 void RegisterSpecialGifts(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::Init, "SpecialGiftManager", [] { RoleSpecialGift().Init(); });
-  registry.OnStep(Step::EnterGame, "SpecialGiftManager", [] { RoleSpecialGift().RequestInitData(); });
-  registry.OnStep(Step::Logout, "SpecialGiftManager", [] { RoleSpecialGift().ClearData(); });
-  registry.OnStep(Step::Dispose, "SpecialGiftManager", [] {
-    DropSpecialGiftModule();
-    RoleSpecialGift().Dispose();
-  });
+  registry.Manager<SpecialGiftManager>({.enterGame = &SpecialGiftManager::RequestInitData, .dispose = End});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UISpecialGiftPanel>(); });
   registry.Pushes(RegisterSpecialGiftPushHandlers);
   registry.Events<SpecialGiftEvent>();

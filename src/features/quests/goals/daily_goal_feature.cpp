@@ -7,7 +7,6 @@
 namespace emberwick::quests {
 namespace {
 
-constexpr char kSlot[] = "DailyGoalManager";
 constexpr int32_t kDailyPoints = 91020001;
 constexpr int32_t kWeeklyPoints = 91020002;
 
@@ -19,11 +18,7 @@ int64_t PointsOf(int32_t type) {
 }  // namespace
 
 void RegisterDailyGoals(game::FeatureRegistry& registry) {
-  using game::Step;
-  registry.OnStep(Step::Init, kSlot, [] { DailyGoalManager::Instance().Init(); });
-  registry.OnStep(Step::EnterGame, kSlot, [] { DailyGoalManager::Instance().RequestInitData(); });
-  registry.OnStep(Step::Logout, kSlot, [] { DailyGoalManager::Instance().ClearData(); });
-  registry.OnStep(Step::Dispose, kSlot, [] { DailyGoalManager::Instance().Dispose(); });
+  registry.Manager<DailyGoalManager>({.enterGame = &DailyGoalManager::RequestInitData});
   registry.Pushes(RegisterDailyGoalPushHandlers);
   registry.Events<DailyGoalEvent>();
   registry.Counter(kDailyPoints, [] { return PointsOf(kDailyGoalDay); });
