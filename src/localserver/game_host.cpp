@@ -4,23 +4,13 @@
 
 #include "config/generated/general.h"
 #include "localserver/client_session.h"
-#include "localserver/rules/rules.h"
+#include "localserver/services.h"
 
 namespace emberwick::localserver {
 namespace {
 
 // The three kinds of dungeon ticket, and the passport's points.
 constexpr int32_t kCounterItems[] = {91030001, 91030002, 91030003, 91040001};
-
-// In the order in which a client that enters the game is told of the role.
-constexpr AddService kServices[] = {
-    AddRoleService,     AddHeroService,        AddEquipmentService, AddItemService,        AddLevelService,
-    AddEnergyService,   AddGuideService,       AddPayService,       AddShopService,        AddTreasureBoxService,
-    AddCardPullService, AddActivityService,    AddQuestService,     AddSevenDayService,    AddDailyGoalService,
-    AddMailService,     AddGiftService,        AddFirstGiftService, AddSpecialGiftService, AddCherishGiftService,
-    AddPassportService, AddChatService,        AddFriendService,    AddFeedBackService,    AddGiftCodeService,
-    AddDungeonService,  AddDungeonBossService,
-};
 
 }  // namespace
 
@@ -41,7 +31,7 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
       sdk(*this, clock, settings.sdkKeys, settings.dataFolder / "channel_users.json"),
       chatCommands(settings.chatCommands) {
   blockedWords.LoadDictionary(content.Tables.TbKeywords().DataList());
-  for (const AddService add : kServices) add(services);
+  services.AddAll(kServices);
   services.store.SetMode(settings.payOrders);
   services.store.SetRecord(settings.storeRecord);
   // An SDK's account pays through its SDK, whose order form the store waits for.

@@ -33,17 +33,18 @@ TEST_F(LoginTest, ANewPlayerIsToldEverythingUnasked) {
   client->Enter("new");
   EXPECT_EQ(client->Last<live::S2C_EnterGame>().roledata().roleid(), client->roleId);
   EXPECT_EQ(client->Last<live::S2C_HeroData>().herolist_size(), 2);
-  EXPECT_THAT(
-      client->TakePushNames(),
-      ElementsAre("S2C_EnterGame",
-                  // The login day begins the first day and week of the goals, and counts.
-                  "S2C_DailyGoalAllData", "S2C_DailyGoalProgressUpdate", "S2C_DailyGoalProgressUpdate",
-                  "S2C_DailyGoalAllData", "S2C_DailyGoalProgressUpdate", "S2C_DailyGoalProgressUpdate", "S2C_HeroData",
-                  "S2C_HeroGroupData", "S2C_Package_ItemInfo", "S2C_MainLevel", "S2C_CurrencyChange", "S2C_GuideData",
-                  "S2C_RoleProperty", "S2C_QuestInit", "S2C_QuestAchievementInit", "S2C_GetSevenDayData", "S2C_MailAdd",
-                  "S2C_MailAdd", "S2C_MailAdd", "S2C_CherishGiftData", "S2C_GetPassportData",
-                  // The first tickets of the two dungeons that refill any.
-                  "S2C_DailyCopyMapTicket", "S2C_DailyCopyMapTicket"));
+  EXPECT_THAT(client->TakePushNames(),
+              ElementsAre("S2C_EnterGame",
+                          // The login day begins the first day and week of the goals, and counts.
+                          "S2C_DailyGoalAllData", "S2C_DailyGoalProgressUpdate", "S2C_DailyGoalProgressUpdate",
+                          "S2C_DailyGoalAllData", "S2C_DailyGoalProgressUpdate", "S2C_DailyGoalProgressUpdate",
+                          // Then the services that follow the role, by name.
+                          "S2C_CherishGiftData",
+                          // The first tickets of the two dungeons that refill any.
+                          "S2C_DailyCopyMapTicket", "S2C_DailyCopyMapTicket", "S2C_CurrencyChange", "S2C_GuideData",
+                          "S2C_HeroData", "S2C_HeroGroupData", "S2C_Package_ItemInfo", "S2C_MainLevel", "S2C_MailAdd",
+                          "S2C_MailAdd", "S2C_MailAdd", "S2C_GetPassportData", "S2C_RoleProperty", "S2C_QuestInit",
+                          "S2C_QuestAchievementInit", "S2C_GetSevenDayData"));
   EXPECT_EQ(server->ReceivedCount("C2G_EnterGame"), 1);
   EXPECT_EQ(client->Call(Login("new", "wrong")).error(), ErrorCode::ERR_AccountPasswordError);
   EXPECT_EQ(client->Call(Login("../new", "secret")).error(), ErrorCode::ERR_AccountOrPasswordError);

@@ -18,6 +18,9 @@ using simserver::progress::BattleWon;
 using simserver::progress::EquipmentComposed;
 using simserver::progress::LoginDay;
 using simserver::progress::MonsterKilled;
+using testing::ElementsAre;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 // The host's services, reached without a connection, with what the role's feed told them.
 class ServicesTest : public testing::Test {
@@ -99,6 +102,41 @@ TEST_F(ServicesTest, EveryMergeCounts) {
   ASSERT_EQ(Apply(ask::Merge(swords[0], {swords[1], swords[2]})), 0);
   ASSERT_EQ(Apply(live::C2S_HeroEquipOneKeyCompose()), 0);
   EXPECT_EQ(heard, (std::vector<ProgressEvent>{EquipmentComposed{1}, EquipmentComposed{2}}));
+}
+
+// Services that only say what they follow.
+void AddFirst(ServiceBook&) {}
+void AddSecond(ServiceBook& services) { services.After({AddFirst}); }
+void AddThird(ServiceBook& services) { services.After({AddSecond, AddFirst}); }
+void AddAlone(ServiceBook&) {}
+void AddLoopA(ServiceBook& services);
+void AddLoopB(ServiceBook& services) { services.After({AddLoopA}); }
+void AddLoopA(ServiceBook& services) { services.After({AddLoopB}); }
+void AddEager(ServiceBook& services) {
+  services.beforeRules.push_back([](SRolePlayer&) {});
+  services.After({AddFirst});
+}
+
+TEST_F(ServicesTest, EachServiceFollowsThoseThatItNamesAndOtherwiseKeepsItsPlace) {
+  ServiceBook services(host.context);
+  const Service given[] = {{"Third", AddThird}, {"Alone", AddAlone}, {"Second", AddSecond}, {"First", AddFirst}};
+  services.AddAll(given);
+  EXPECT_THAT(services.Order(), ElementsAre("Alone", "First", "Second", "Third"));
+}
+
+TEST_F(ServicesTest, ServicesThatCannotAllBeOrderedAreRefused) {
+  const struct {
+    std::vector<Service> given;
+    const char* error;
+  } cases[] = {
+      {{{"Second", AddSecond}}, "The service Second follows one that is not added"},
+      {{{"A", AddLoopA}, {"First", AddFirst}, {"B", AddLoopB}}, "The services A, B wait for each other"},
+      {{{"Eager", AddEager}, {"First", AddFirst}}, "The service Eager registers before it says what it follows"},
+  };
+  for (const auto& each : cases) {
+    ServiceBook services(host.context);
+    EXPECT_THAT([&] { services.AddAll(each.given); }, ThrowsMessage<std::logic_error>(StrEq(each.error)));
+  }
 }
 
 TEST_F(ServicesTest, TwoServicesCannotClaimOneMessage) {

@@ -62,6 +62,7 @@ class RuleBook {
   }
 
   bool Has(protocol::Opcode opcode) const { return m_rules.contains(opcode); }
+  size_t Count() const { return m_rules.size(); }
 
   int32_t Apply(Play& play, protocol::Opcode opcode, const protocol::Message& request, protocol::Message* reply) const {
     const auto rule = m_rules.find(opcode);

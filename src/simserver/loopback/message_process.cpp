@@ -78,36 +78,20 @@ void MessageProcess::AddAsync(GameTask<> (MessageProcess::*handler)(Request)) {
 }
 
 void MessageProcess::Init() {
-  AddAsync(&MessageProcess::OnC2SLogin);
-  Add(&MessageProcess::OnC2SCreatePlayer);
-  AddAsync(&MessageProcess::OnC2SEnterGame);
-  Add(&MessageProcess::OnC2SMainLevel);
-  Add(&MessageProcess::OnC2SGetChapterReward);
-  Add(&MessageProcess::OnC2SDailyLimitShopData);
-  Add<legacy::C2S_DailyLimitShopRefresh, legacy::S2C_DailyLimitShopData>(&MessageProcess::OnC2SDailyLimitShopRefresh);
-  Add(&MessageProcess::OnC2SDailyLimitShopBuyItem);
-  Add(&MessageProcess::OnC2SGetRechargeList);
-  Add(&MessageProcess::OnC2SRechargePay);
-  Add(&MessageProcess::OnC2SRechargePayBuy);
-  Add(&MessageProcess::OnC2SHeroLevelUpgrade);
-  Add(&MessageProcess::OnC2SHeroStarLevelUpgrade);
-  Add<legacy::C2S_HeroBattle, legacy::S2C_HeroBattle>(&MessageProcess::OnC2SHeroGoBattle);
-  Add(&MessageProcess::OnC2SHeroOpen);
-  Add(&MessageProcess::OnC2ChangeHeroGroup);
-  Add(&MessageProcess::OnC2SChat);
-  Add(&MessageProcess::OnC2SActiveTreasureBoxInit);
-  Add(&MessageProcess::OnC2SActiveTreasureBoxPointReward);
-  Add(&MessageProcess::OnC2SActiveTreasureBoxOpen);
-  Add(&MessageProcess::OnC2SQuestAccept);
-  Add(&MessageProcess::OnC2SQuestComplete);
-  AddWithoutPlayer(&MessageProcess::OnC2SAchievementGetReward);
-  Add(&MessageProcess::OnC2SOfflineRewardData);
-  Add(&MessageProcess::OnC2SOfflineRewardGet);
-  Add(&MessageProcess::OnC2SPullCardData);
-  Add(&MessageProcess::OnC2SPullCardGetPull);
-  Add(&MessageProcess::OnC2SPullCardTargetReward);
-  Add(&MessageProcess::OnC2SGuideUpdate);
-  Add(&MessageProcess::OnC2SSceneGuideUpdate);
+#define EMBERWICK_LOOPBACK_ADD_Async(Request, handler) AddAsync(&MessageProcess::handler);
+#define EMBERWICK_LOOPBACK_ADD_Player(Request, handler, ...) \
+  Add<legacy::Request __VA_OPT__(, legacy::__VA_ARGS__)>(&MessageProcess::handler);
+#define EMBERWICK_LOOPBACK_ADD_Anyone(Request, handler) AddWithoutPlayer(&MessageProcess::handler);
+#define EMBERWICK_LOOPBACK_ADD_Unanswered(...)
+#define EMBERWICK_LOOPBACK_ADD(processer, Request, how, ...) EMBERWICK_LOOPBACK_ADD_##how(Request, __VA_ARGS__)
+#define EMBERWICK_LOOPBACK_UNREAD_ADD(Request, how, ...) EMBERWICK_LOOPBACK_ADD_##how(Request, __VA_ARGS__)
+  EMBERWICK_LOOPBACK_REQUESTS(EMBERWICK_LOOPBACK_ADD, EMBERWICK_LOOPBACK_UNREAD_ADD)
+#undef EMBERWICK_LOOPBACK_ADD
+#undef EMBERWICK_LOOPBACK_UNREAD_ADD
+#undef EMBERWICK_LOOPBACK_ADD_Async
+#undef EMBERWICK_LOOPBACK_ADD_Player
+#undef EMBERWICK_LOOPBACK_ADD_Anyone
+#undef EMBERWICK_LOOPBACK_ADD_Unanswered
 }
 
 void MessageProcess::Dispose() {

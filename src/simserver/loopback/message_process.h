@@ -5,14 +5,6 @@
 
 #include "engine/base/object.h"
 #include "engine/base/task.h"
-#include "protocol/legacy/card_pulls.h"
-#include "protocol/legacy/guide.h"
-#include "protocol/legacy/heroes.h"
-#include "protocol/legacy/login.h"
-#include "protocol/legacy/main_levels.h"
-#include "protocol/legacy/quests.h"
-#include "protocol/legacy/shops.h"
-#include "protocol/legacy/social.h"
 #include "simserver/loopback/message_handler.h"
 
 namespace emberwick::simserver {
@@ -24,7 +16,7 @@ class MessageProcess : public Object {
  public:
   MessageProcess(LoopbackState& state, MessageHandler& handler) : m_state(state), m_handler(handler) {}
 
-  // Registers the thirty handlers; Dispose removes them.
+  // Registers the handlers of the request table; Dispose removes them.
   void Init();
   void Dispose();
 
@@ -45,38 +37,21 @@ class MessageProcess : public Object {
   }
   static void TakePushes(SRolePlayer& player, Sends& sends);
 
-  GameTask<> OnC2SLogin(legacy::C2R_Login request);
-  GameTask<> OnC2SEnterGame(legacy::C2S_EnterGame request);
-  void OnC2SCreatePlayer(const legacy::C2S_CreatePlayer& request, SRolePlayer& player, Sends& sends);
-  void OnC2SMainLevel(const legacy::C2S_MainLevel& request, SRolePlayer& player, Sends& sends);
-  void OnC2SGetChapterReward(const legacy::C2S_GetChapterReward& request, SRolePlayer& player, Sends& sends);
-  void OnC2SDailyLimitShopData(const legacy::C2S_DailyLimitShopData& request, SRolePlayer& player, Sends& sends);
-  void OnC2SDailyLimitShopRefresh(const legacy::C2S_DailyLimitShopRefresh& request, SRolePlayer& player, Sends& sends);
-  void OnC2SDailyLimitShopBuyItem(const legacy::C2S_DailyLimitShopBuyItem& request, SRolePlayer& player, Sends& sends);
-  void OnC2SGetRechargeList(const legacy::C2S_GetRechargeList& request, SRolePlayer& player, Sends& sends);
-  void OnC2SRechargePay(const legacy::C2S_RechargePay& request, SRolePlayer& player, Sends& sends);
-  void OnC2SRechargePayBuy(const legacy::C2S_RechargePayBuy& request, SRolePlayer& player, Sends& sends);
-  void OnC2SHeroLevelUpgrade(const legacy::C2S_HeroLevelUpgrade& request, SRolePlayer& player, Sends& sends);
-  void OnC2SHeroStarLevelUpgrade(const legacy::C2S_HeroStarLevelUpgrade& request, SRolePlayer& player, Sends& sends);
-  void OnC2SHeroGoBattle(const legacy::C2S_HeroBattle& request, SRolePlayer& player, Sends& sends);
-  void OnC2SHeroOpen(const legacy::C2S_HeroOpen& request, SRolePlayer& player, Sends& sends);
-  void OnC2ChangeHeroGroup(const legacy::C2S_ChangeHeroGroup& request, SRolePlayer& player, Sends& sends);
-  void OnC2SChat(const legacy::C2S_Chat& request, SRolePlayer& player, Sends& sends);
-  void OnC2SActiveTreasureBoxInit(const legacy::C2S_ActiveTreasureBoxInit& request, SRolePlayer& player, Sends& sends);
-  void OnC2SActiveTreasureBoxPointReward(const legacy::C2S_ActiveTreasureBoxPointReward& request, SRolePlayer& player,
-                                         Sends& sends);
-  void OnC2SActiveTreasureBoxOpen(const legacy::C2S_ActiveTreasureBoxOpenBox& request, SRolePlayer& player,
-                                  Sends& sends);
-  void OnC2SQuestAccept(const legacy::C2S_QuestAccept& request, SRolePlayer& player, Sends& sends);
-  void OnC2SQuestComplete(const legacy::C2S_QuestComplete& request, SRolePlayer& player, Sends& sends);
-  void OnC2SAchievementGetReward(const legacy::C2S_QuestAchievementGetReward& request, Sends& sends);
-  void OnC2SOfflineRewardData(const legacy::C2S_OfflineRewardData& request, SRolePlayer& player, Sends& sends);
-  void OnC2SOfflineRewardGet(const legacy::C2S_OfflineRewardGet& request, SRolePlayer& player, Sends& sends);
-  void OnC2SPullCardData(const legacy::C2S_PullCardData& request, SRolePlayer& player, Sends& sends);
-  void OnC2SPullCardGetPull(const legacy::C2S_PullCardGetPull& request, SRolePlayer& player, Sends& sends);
-  void OnC2SPullCardTargetReward(const legacy::C2S_PullCardTargetReward& request, SRolePlayer& player, Sends& sends);
-  void OnC2SGuideUpdate(const legacy::C2S_GuideDataUpdate& request, SRolePlayer& player, Sends& sends);
-  void OnC2SSceneGuideUpdate(const legacy::C2S_SceneGuideDataUpdate& request, SRolePlayer& player, Sends& sends);
+  // One handler for each row of the request table that has one.
+#define EMBERWICK_LOOPBACK_HANDLER_Async(Request, handler) GameTask<> handler(legacy::Request);
+#define EMBERWICK_LOOPBACK_HANDLER_Player(Request, handler, ...) \
+  void handler(const legacy::Request&, SRolePlayer&, Sends&);
+#define EMBERWICK_LOOPBACK_HANDLER_Anyone(Request, handler) void handler(const legacy::Request&, Sends&);
+#define EMBERWICK_LOOPBACK_HANDLER_Unanswered(...)
+#define EMBERWICK_LOOPBACK_HANDLER(processer, Request, how, ...) EMBERWICK_LOOPBACK_HANDLER_##how(Request, __VA_ARGS__)
+#define EMBERWICK_LOOPBACK_UNREAD_HANDLER(Request, how, ...) EMBERWICK_LOOPBACK_HANDLER_##how(Request, __VA_ARGS__)
+  EMBERWICK_LOOPBACK_REQUESTS(EMBERWICK_LOOPBACK_HANDLER, EMBERWICK_LOOPBACK_UNREAD_HANDLER)
+#undef EMBERWICK_LOOPBACK_HANDLER
+#undef EMBERWICK_LOOPBACK_UNREAD_HANDLER
+#undef EMBERWICK_LOOPBACK_HANDLER_Async
+#undef EMBERWICK_LOOPBACK_HANDLER_Player
+#undef EMBERWICK_LOOPBACK_HANDLER_Anyone
+#undef EMBERWICK_LOOPBACK_HANDLER_Unanswered
 
   LoopbackState& m_state;
   MessageHandler& m_handler;

@@ -60,11 +60,13 @@ class ProcesserBuilder {
 // The builders of the requests that the server reads, by opcode.
 using ProcesserTable = std::unordered_map<protocol::Opcode, std::shared_ptr<ProcesserBuilder>>;
 
-// The base of every processor: Request is the request class, Self the processor class.
+// The base of every processor: Request is the request class, Self the processor class. The processor's ID is its
+// request's opcode.
 template <class Request, class Self>
 class ProcesserBase : public ServerProcesser {
  public:
   using RequestType = Request;
+  static constexpr protocol::Opcode ID = protocol::kOpcodeOf<Request>;
 
   class Builder : public ProcesserBuilder, public std::enable_shared_from_this<Builder> {
    public:
@@ -127,91 +129,61 @@ class ProcesserBase : public ServerProcesser {
   std::shared_ptr<Builder> m_builder;
 };
 
-// The request's opcode, which is the processor's ID.
-template <protocol::Opcode Code>
-struct ProcesserID {
-  static constexpr protocol::Opcode ID = Code;
-};
+// Every request of the in-process server, once: the processor class that reads it, the request, how `MessageProcess`
+// answers it and with which handler:
+//   Async      the handler waits for the files that it reads, and answers on a later update;
+//   Player     the handler works on the current player; with nobody playing, the request is refused with its reply,
+//              or with the message named after the handler;
+//   Anyone     the handler needs no player;
+//   Unanswered there is no handler: the request is read and answered by nobody.
+// A request that has a handler and no processor is a row of `Unread`: the server drops it without reading it.
+// clang-format off
+#define EMBERWICK_LOOPBACK_REQUESTS(Read, Unread)                                                                      \
+  Read(Processergc2s_Login, C2R_Login, Async, OnC2SLogin)                                                              \
+  Read(ProcessergC2S_EnterGame, C2S_EnterGame, Async, OnC2SEnterGame)                                                  \
+  Read(ProcessergC2S_CreatePlayer, C2S_CreatePlayer, Player, OnC2SCreatePlayer)                                        \
+  Read(Processergc2s_Registe, C2R_Registe, Unanswered)                                                                 \
+  Read(Processergc2s_MainLevel, C2S_MainLevel, Player, OnC2SMainLevel)                                                 \
+  Read(ProcessergC2S_GetChapterReward, C2S_GetChapterReward, Player, OnC2SGetChapterReward)                            \
+  Read(ProcessergC2S_DailyLimitShopData, C2S_DailyLimitShopData, Player, OnC2SDailyLimitShopData)                      \
+  Read(ProcessergC2S_DailyLimitShopRefresh, C2S_DailyLimitShopRefresh, Player, OnC2SDailyLimitShopRefresh,             \
+       S2C_DailyLimitShopData)                                                                                         \
+  Read(Processergc2s_DailyLimitShopBuyItem, C2S_DailyLimitShopBuyItem, Player, OnC2SDailyLimitShopBuyItem)             \
+  Read(ProcessergC2S_GetRechargeList, C2S_GetRechargeList, Player, OnC2SGetRechargeList)                               \
+  Read(ProcessergC2S_RechargePay, C2S_RechargePay, Player, OnC2SRechargePay)                                           \
+  Read(ProcessergC2S_RechargePayBuy, C2S_RechargePayBuy, Player, OnC2SRechargePayBuy)                                  \
+  Read(ProcessergC2S_HeroOpen, C2S_HeroOpen, Player, OnC2SHeroOpen)                                                    \
+  Read(ProcessergC2S_HeroLevelUpgrade, C2S_HeroLevelUpgrade, Player, OnC2SHeroLevelUpgrade)                            \
+  Read(ProcessergC2S_HeroStarLevelUpgrade, C2S_HeroStarLevelUpgrade, Player, OnC2SHeroStarLevelUpgrade)                \
+  Read(ProcessergC2S_HeroBattle, C2S_HeroBattle, Player, OnC2SHeroGoBattle, S2C_HeroBattle)                            \
+  Read(ProcessergC2S_ChangeHeroGroup, C2S_ChangeHeroGroup, Player, OnC2ChangeHeroGroup)                                \
+  Read(ProcessergC2S_Chat, C2S_Chat, Player, OnC2SChat)                                                                \
+  Read(ProcessergC2S_ActiveTreasureBoxInit, C2S_ActiveTreasureBoxInit, Player, OnC2SActiveTreasureBoxInit)             \
+  Read(ProcessergC2S_ActiveTreasureBoxOpenBox, C2S_ActiveTreasureBoxOpenBox, Player, OnC2SActiveTreasureBoxOpen)       \
+  Read(ProcessergC2S_ActiveTreasureBoxPointReward, C2S_ActiveTreasureBoxPointReward, Player,                           \
+       OnC2SActiveTreasureBoxPointReward)                                                                              \
+  Read(ProcesserC2S_QuestComplete, C2S_QuestComplete, Player, OnC2SQuestComplete)                                      \
+  Read(ProcesserC2S_QuestAccept, C2S_QuestAccept, Player, OnC2SQuestAccept)                                            \
+  Read(ProcesserC2S_QuestAchievementGetReward, C2S_QuestAchievementGetReward, Anyone, OnC2SAchievementGetReward)       \
+  Read(ProcesserC2S_OfflineRewardData, C2S_OfflineRewardData, Player, OnC2SOfflineRewardData)                          \
+  Read(ProcesserC2S_OfflineRewardGet, C2S_OfflineRewardGet, Player, OnC2SOfflineRewardGet)                             \
+  Read(ProcesserC2S_PullCardData, C2S_PullCardData, Player, OnC2SPullCardData)                                         \
+  Read(ProcesserC2S_PullCardTargetReward, C2S_PullCardTargetReward, Player, OnC2SPullCardTargetReward)                 \
+  Read(ProcesserC2S_PullCardGetPull, C2S_PullCardGetPull, Player, OnC2SPullCardGetPull)                                \
+  Read(ProcesserC2S_GuideData, C2S_GuideData, Unanswered)                                                              \
+  Read(ProcesserC2S_GuideDataUpdate, C2S_GuideDataUpdate, Player, OnC2SGuideUpdate)                                    \
+  Unread(C2S_SceneGuideDataUpdate, Player, OnC2SSceneGuideUpdate)
+// clang-format on
 
 namespace ServerMessageBuilder {
 
-class Processergc2s_Login : public ProcesserBase<legacy::C2R_Login, Processergc2s_Login>, public ProcesserID<30001> {};
-class ProcessergC2S_EnterGame : public ProcesserBase<legacy::C2S_EnterGame, ProcessergC2S_EnterGame>,
-                                public ProcesserID<30005> {};
-class ProcessergC2S_CreatePlayer : public ProcesserBase<legacy::C2S_CreatePlayer, ProcessergC2S_CreatePlayer>,
-                                   public ProcesserID<30007> {};
-// Read, and answered by nobody.
-class Processergc2s_Registe : public ProcesserBase<legacy::C2R_Registe, Processergc2s_Registe>,
-                              public ProcesserID<30010> {};
-class Processergc2s_MainLevel : public ProcesserBase<legacy::C2S_MainLevel, Processergc2s_MainLevel>,
-                                public ProcesserID<30016> {};
-class ProcessergC2S_GetChapterReward
-    : public ProcesserBase<legacy::C2S_GetChapterReward, ProcessergC2S_GetChapterReward>,
-      public ProcesserID<30020> {};
-class ProcessergC2S_DailyLimitShopData
-    : public ProcesserBase<legacy::C2S_DailyLimitShopData, ProcessergC2S_DailyLimitShopData>,
-      public ProcesserID<30022> {};
-class ProcessergC2S_DailyLimitShopRefresh
-    : public ProcesserBase<legacy::C2S_DailyLimitShopRefresh, ProcessergC2S_DailyLimitShopRefresh>,
-      public ProcesserID<30025> {};
-class Processergc2s_DailyLimitShopBuyItem
-    : public ProcesserBase<legacy::C2S_DailyLimitShopBuyItem, Processergc2s_DailyLimitShopBuyItem>,
-      public ProcesserID<30026> {};
-class ProcessergC2S_GetRechargeList : public ProcesserBase<legacy::C2S_GetRechargeList, ProcessergC2S_GetRechargeList>,
-                                      public ProcesserID<30029> {};
-class ProcessergC2S_RechargePay : public ProcesserBase<legacy::C2S_RechargePay, ProcessergC2S_RechargePay>,
-                                  public ProcesserID<30032> {};
-class ProcessergC2S_RechargePayBuy : public ProcesserBase<legacy::C2S_RechargePayBuy, ProcessergC2S_RechargePayBuy>,
-                                     public ProcesserID<30034> {};
-class ProcessergC2S_HeroOpen : public ProcesserBase<legacy::C2S_HeroOpen, ProcessergC2S_HeroOpen>,
-                               public ProcesserID<30045> {};
-class ProcessergC2S_HeroLevelUpgrade
-    : public ProcesserBase<legacy::C2S_HeroLevelUpgrade, ProcessergC2S_HeroLevelUpgrade>,
-      public ProcesserID<30047> {};
-class ProcessergC2S_HeroStarLevelUpgrade
-    : public ProcesserBase<legacy::C2S_HeroStarLevelUpgrade, ProcessergC2S_HeroStarLevelUpgrade>,
-      public ProcesserID<30049> {};
-class ProcessergC2S_HeroBattle : public ProcesserBase<legacy::C2S_HeroBattle, ProcessergC2S_HeroBattle>,
-                                 public ProcesserID<30051> {};
-class ProcessergC2S_ChangeHeroGroup : public ProcesserBase<legacy::C2S_ChangeHeroGroup, ProcessergC2S_ChangeHeroGroup>,
-                                      public ProcesserID<30057> {};
-class ProcessergC2S_Chat : public ProcesserBase<legacy::C2S_Chat, ProcessergC2S_Chat>, public ProcesserID<30059> {};
-class ProcessergC2S_ActiveTreasureBoxInit
-    : public ProcesserBase<legacy::C2S_ActiveTreasureBoxInit, ProcessergC2S_ActiveTreasureBoxInit>,
-      public ProcesserID<30061> {};
-class ProcessergC2S_ActiveTreasureBoxOpenBox
-    : public ProcesserBase<legacy::C2S_ActiveTreasureBoxOpenBox, ProcessergC2S_ActiveTreasureBoxOpenBox>,
-      public ProcesserID<30064> {};
-class ProcessergC2S_ActiveTreasureBoxPointReward
-    : public ProcesserBase<legacy::C2S_ActiveTreasureBoxPointReward, ProcessergC2S_ActiveTreasureBoxPointReward>,
-      public ProcesserID<30066> {};
-class ProcesserC2S_QuestComplete : public ProcesserBase<legacy::C2S_QuestComplete, ProcesserC2S_QuestComplete>,
-                                   public ProcesserID<30072> {};
-class ProcesserC2S_QuestAccept : public ProcesserBase<legacy::C2S_QuestAccept, ProcesserC2S_QuestAccept>,
-                                 public ProcesserID<30074> {};
-class ProcesserC2S_QuestAchievementGetReward
-    : public ProcesserBase<legacy::C2S_QuestAchievementGetReward, ProcesserC2S_QuestAchievementGetReward>,
-      public ProcesserID<30080> {};
-class ProcesserC2S_OfflineRewardData
-    : public ProcesserBase<legacy::C2S_OfflineRewardData, ProcesserC2S_OfflineRewardData>,
-      public ProcesserID<30082> {};
-class ProcesserC2S_OfflineRewardGet : public ProcesserBase<legacy::C2S_OfflineRewardGet, ProcesserC2S_OfflineRewardGet>,
-                                      public ProcesserID<30084> {};
-class ProcesserC2S_PullCardData : public ProcesserBase<legacy::C2S_PullCardData, ProcesserC2S_PullCardData>,
-                                  public ProcesserID<30086> {};
-class ProcesserC2S_PullCardTargetReward
-    : public ProcesserBase<legacy::C2S_PullCardTargetReward, ProcesserC2S_PullCardTargetReward>,
-      public ProcesserID<30088> {};
-class ProcesserC2S_PullCardGetPull : public ProcesserBase<legacy::C2S_PullCardGetPull, ProcesserC2S_PullCardGetPull>,
-                                     public ProcesserID<30090> {};
-// Read, and answered by nobody.
-class ProcesserC2S_GuideData : public ProcesserBase<legacy::C2S_GuideData, ProcesserC2S_GuideData>,
-                               public ProcesserID<30092> {};
-class ProcesserC2S_GuideDataUpdate : public ProcesserBase<legacy::C2S_GuideDataUpdate, ProcesserC2S_GuideDataUpdate>,
-                                     public ProcesserID<30094> {};
+#define EMBERWICK_LOOPBACK_PROCESSER(processer, request, ...) \
+  class processer : public ProcesserBase<legacy::request, processer> {};
+#define EMBERWICK_LOOPBACK_NOTHING(...)
+EMBERWICK_LOOPBACK_REQUESTS(EMBERWICK_LOOPBACK_PROCESSER, EMBERWICK_LOOPBACK_NOTHING)
+#undef EMBERWICK_LOOPBACK_PROCESSER
 
-// Puts the builder of every processor above into the table under its ID, replacing what was there. The scene guide's
-// update has a handler and no processor, so the server never reads it.
+// Puts the builder of every processor above into the table under its ID, replacing what was there.
 void FindClassByID(ProcesserTable& table);
 
 }  // namespace ServerMessageBuilder

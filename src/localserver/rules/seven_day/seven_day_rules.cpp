@@ -57,6 +57,7 @@ void EnterSevenDay(SRolePlayer& player) {
 }  // namespace
 
 void AddSevenDayService(ServiceBook& services) {
+  services.After({AddRoleService, AddHeroService});
   services.rules.Add(CompleteTask);
   services.rules.Add(ClaimPointReward);
   services.entry.push_back(EnterSevenDay);

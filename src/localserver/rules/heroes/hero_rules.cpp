@@ -80,6 +80,7 @@ void EnterHeroes(SRolePlayer& player) {
 }  // namespace
 
 void AddHeroService(ServiceBook& services) {
+  services.After({AddRoleService});
   services.rules.Add(Open);
   services.rules.Add(LevelUp);
   services.rules.Add(StarUp);

@@ -46,6 +46,7 @@ int32_t CompleteLevel(Play& play, const live::C2S_SceneGuideCompleteLevel& reque
 }  // namespace
 
 void AddGuideService(ServiceBook& services) {
+  services.After({AddRoleService});
   services.rules.Add(ViewProgress);
   services.rules.Add(ViewSceneProgress);
   services.rules.Add(StoreProgress);

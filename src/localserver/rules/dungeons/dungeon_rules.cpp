@@ -82,6 +82,7 @@ int32_t EndDungeonBattle(Play& play, const live::C2S_BattleEnd_Test& report) {
 // The daily dungeons: their tickets, refilled as the role enters the game and, past midnight, on its next list or
 // entry of a dungeon; and the two ladders.
 void AddDungeonService(ServiceBook& services) {
+  services.After({AddRoleService});
   services.rules.Add(SendAll);
   services.rules.Add(SendNa);
   services.rules.Add(SendTower);

@@ -86,6 +86,7 @@ int32_t ChooseFromBox(Play& play, const live::C2S_ItemChooseBoxSelect& request, 
 
 // The bag.
 void AddItemService(ServiceBook& services) {
+  services.After({AddRoleService});
   services.rules.Add(UseItem);
   services.rules.Add(ChooseFromBox);
   services.liveForms.AddTwin<legacy::S2C_Package_ItemInfo, live::S2C_Package_ItemInfo>();

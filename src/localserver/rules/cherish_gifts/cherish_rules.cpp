@@ -60,6 +60,7 @@ void EnterCherishGifts(SRolePlayer& player) { player.Push(SCherishGifts(player).
 
 // The list goes out at entry, unasked; free gifts are taken at once, paid ones through the sandbox store.
 void AddCherishGiftService(ServiceBook& services) {
+  services.After({AddRoleService});
   services.rules.Add(BuyGift);
   services.store.AddProduct(PayKind::CherishGift, {.credit = CreditGift, .close = CloseGift, .fail = FailGift});
   services.entry.push_back(EnterCherishGifts);

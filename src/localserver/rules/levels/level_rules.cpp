@@ -199,6 +199,7 @@ void PushReachedChapters(SRolePlayer& player) {
 // The campaign: main levels, their chapters and count rewards, and the offline reward. The count rewards taken are
 // kept with what only the live protocol knows.
 void AddLevelService(ServiceBook& services) {
+  services.After({AddRoleService});
   services.rules.Add(ViewChapter);
   services.rules.Add(EnterLevel);
   services.rules.Add(EndBattle);

@@ -54,6 +54,7 @@ void WelcomeMail(SRolePlayer& player) { SMailBox(player).Welcome(); }
 
 // A new role's first mails go out as pushes when it first enters the game; the client asks for the list after.
 void AddMailService(ServiceBook& services) {
+  services.After({AddRoleService});
   services.rules.Add(ListMail);
   services.rules.Add(ReadMail);
   services.rules.Add(ClaimMail);

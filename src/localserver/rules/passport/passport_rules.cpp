@@ -76,6 +76,7 @@ void EnterPassport(SRolePlayer& player) {
 
 // Seasons renew at entry, which pushes the whole data; points are pushed whenever their counter moves.
 void AddPassportService(ServiceBook& services) {
+  services.After({AddRoleService});
   services.rules.Add(ViewPassports);
   services.rules.Add(BuyPassport);
   services.rules.Add(ClaimLevels);

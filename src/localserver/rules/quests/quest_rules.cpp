@@ -31,6 +31,7 @@ void EnterQuests(SRolePlayer& player) {
 
 // Main quests and the achievement chain, counted from the role's progress. Only the role that made progress moves.
 void AddQuestService(ServiceBook& services) {
+  services.After({AddRoleService});
   services.rules.Add(AcceptQuest);
   services.rules.Add(CompleteQuest);
   services.liveForms.AddTwin<legacy::S2C_QuestInit, live::S2C_QuestInit>();

@@ -72,6 +72,7 @@ void AddRoleService(ServiceBook& services) {
 // The role's record has no field for the energy, so it is kept with what only the live protocol knows, and it
 // travels as a change.
 void AddEnergyService(ServiceBook& services) {
+  services.After({AddRoleService});
   services.saves.Add({.load = LoadEnergy, .store = StoreEnergy});
   services.entry.push_back(PushEnergy);
 }

@@ -44,6 +44,7 @@ int32_t FailPack(SRolePlayer&, const simserver::DBPayOrder&) { return kPaymentDe
 
 // Gem packs, bought through the sandbox store, and the role's monthly recharge total.
 void AddPayService(ServiceBook& services) {
+  services.After({AddRoleService});
   services.rules.Add(ListPacks);
   services.rules.Add(BuyPack);
   services.store.AddProduct(PayKind::DiamondPack, {.credit = CreditPack, .close = ClosePack, .fail = FailPack});
