@@ -36,7 +36,7 @@ void ReportLoginDay(SRolePlayer& player) {
   constexpr int64_t kTicksPerDay = int64_t{24 * 3600} * Clock::kTicksPerSecond;
   const auto day = static_cast<int32_t>((player.Context().clock.LocalTicks() - Clock::kUnixEpochTicks) / kTicksPerDay);
   // A clock that was set back must not count a day twice.
-  int32_t& last = player.LiveData().LoginDay;
+  int32_t& last = player.GetRoleData().LoginDay;
   if (day <= last) return;
   last = day;
   player.Report(simserver::progress::LoginDay{day});
@@ -51,14 +51,6 @@ void EnterRole(SRolePlayer& player) {
   ReportLoginDay(player);
 }
 
-void LoadEnergy(SRolePlayer& player, const simserver::DBPlayer& record) {
-  player.GetRoleData().Energy = record.Live.Energy;
-}
-
-void StoreEnergy(const SRolePlayer& player, simserver::DBPlayer& record) {
-  record.Live.Energy = player.GetRoleData().Energy;
-}
-
 void PushEnergy(SRolePlayer& player) { player.SetEnergy(player.GetRoleData().Energy); }
 
 }  // namespace
@@ -69,11 +61,7 @@ void AddRoleService(ServiceBook& services) {
   services.entry.push_back(EnterRole);
 }
 
-// The role's record has no field for the energy, so it is kept with what only the live protocol knows, and it
-// travels as a change.
-void AddEnergyService(ServiceBook& services) {
-  services.saves.Add({.load = LoadEnergy, .store = StoreEnergy});
-  services.entry.push_back(PushEnergy);
-}
+// The energy travels as a change; the role keeps it in the live part of its file.
+void AddEnergyService(ServiceBook& services) { services.entry.push_back(PushEnergy); }
 
 }  // namespace emberwick::localserver

@@ -1,5 +1,6 @@
 // What each service of the server declares in the one function that registers it: its rules, the live forms of what
-// it pushes, what it tells a client that enters the game, its save sections and its progress listeners.
+// it pushes, what it tells a client that enters the game and its progress listeners. Its save sections register
+// themselves, from the folder of the service's records.
 #pragma once
 
 #include <vector>
@@ -14,7 +15,7 @@ namespace emberwick::localserver {
 struct ServiceBook {
   using EntryStep = void (*)(simserver::SRolePlayer&);
 
-  explicit ServiceBook(simserver::ServerContext& context) : saves(context.saves), progress(context.progress) {}
+  explicit ServiceBook(simserver::ServerContext& context) : progress(context.progress) {}
 
   // Tells a client, unasked, everything that it needs as it enters the game; then the store answers the orders that
   // an earlier run left open, whose grants the client can take in only once it holds the rest.
@@ -32,7 +33,6 @@ struct ServiceBook {
   LiveForms liveForms;
   std::vector<EntryStep> entry;  // In the order of the services.
   std::vector<EntryStep> beforeRules;
-  simserver::SaveSections& saves;
   simserver::ProgressFeed& progress;
   // Where paid products place their orders, and what each kind does when its order is settled.
   SandboxStore store;
