@@ -59,6 +59,9 @@ struct ServerContext {
   std::vector<int32_t> counterItems;
   // What the services of the host register, besides their rules.
   ProgressFeed progress;
+  // Whether the role's energy goes into its file: only where a service tells the client of it. Elsewhere a role
+  // enters with none, and its file keeps what it held.
+  bool keepsEnergy = false;
 };
 
 }  // namespace emberwick::simserver

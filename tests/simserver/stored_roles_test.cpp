@@ -67,11 +67,12 @@ TEST_F(StoredRolesPlayTest, KeysThatNoSectionClaimsComeBackAsTheyWere) {
   const auto file = folder.Path() / "RoleData" / "3.json";
   files::Write(file, R"({"RoleId":3,"Later":{"Kept":[1,"two"]},"Live":{"Energy":4,"AlsoLater":null}})");
   SRolePlayer& role = *players.GetPlayerFromDB(3);
-  role.AddEnergy(1);
+  role.AddGoldMoney(1);
   players.SavePlayer(role);
 
   const std::string saved = files::Read(file).value_or("");
-  EXPECT_THAT(saved, HasSubstr(R"(,"Later":{"Kept":[1,"two"]},"Live":{"Energy":5,)"));
+  EXPECT_THAT(saved, HasSubstr(R"("GoldMoney":1,)"));
+  EXPECT_THAT(saved, HasSubstr(R"(,"Later":{"Kept":[1,"two"]},"Live":{"Energy":4,)"));
   EXPECT_THAT(saved, HasSubstr(R"(,"AlsoLater":null}})"));
   DBPlayer again;
   FromJson(saved, again);

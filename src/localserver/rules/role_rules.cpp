@@ -61,7 +61,11 @@ void AddRoleService(ServiceBook& services) {
   services.entry.push_back(EnterRole);
 }
 
-// The energy travels as a change; the role keeps it in the live part of its file.
-void AddEnergyService(ServiceBook& services) { services.entry.push_back(PushEnergy); }
+// The role's record has no field for the energy, so it is kept with what only the live protocol knows, and it
+// travels as a change.
+void AddEnergyService(ServiceBook& services) {
+  services.keepsEnergy = true;
+  services.entry.push_back(PushEnergy);
+}
 
 }  // namespace emberwick::localserver

@@ -15,7 +15,8 @@ namespace emberwick::localserver {
 struct ServiceBook {
   using EntryStep = void (*)(simserver::SRolePlayer&);
 
-  explicit ServiceBook(simserver::ServerContext& context) : progress(context.progress) {}
+  explicit ServiceBook(simserver::ServerContext& context)
+      : progress(context.progress), keepsEnergy(context.keepsEnergy) {}
 
   // Tells a client, unasked, everything that it needs as it enters the game; then the store answers the orders that
   // an earlier run left open, whose grants the client can take in only once it holds the rest.
@@ -34,6 +35,7 @@ struct ServiceBook {
   std::vector<EntryStep> entry;  // In the order of the services.
   std::vector<EntryStep> beforeRules;
   simserver::ProgressFeed& progress;
+  bool& keepsEnergy;
   // Where paid products place their orders, and what each kind does when its order is settled.
   SandboxStore store;
 };

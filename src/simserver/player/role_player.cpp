@@ -49,11 +49,18 @@ const RecordSection<DBPackageData> kPackage(
     {.key = "PackageData", .part = SavePart::Role, .place = 4},
     [](SRolePlayer& player, const DBPackageData& record) { player.PackageMgr().LoadData(record); },
     [](const SRolePlayer& player) { return player.PackageMgr().GetDBData(); });
-// The energy travels as a change, and has no field of the role's own.
+// The energy has no field of the role's own, and goes into the file only where the context keeps it; elsewhere the
+// file keeps what it held.
+const RoleSlot<int32_t> kEnergyInFile;
 const RecordSection<int32_t> kEnergy(
     {.key = "Energy", .part = SavePart::Live, .place = 1},
-    [](SRolePlayer& player, const int32_t& energy) { player.GetRoleData().Energy = energy; },
-    [](const SRolePlayer& player) { return player.GetRoleData().Energy; });
+    [](SRolePlayer& player, const int32_t& energy) {
+      player.State(kEnergyInFile) = energy;
+      player.GetRoleData().Energy = player.Context().keepsEnergy ? energy : 0;
+    },
+    [](const SRolePlayer& player) {
+      return player.Context().keepsEnergy ? player.GetRoleData().Energy : player.State(kEnergyInFile);
+    });
 const RecordSection<std::vector<DBCounter>> kCounters(
     {.key = "Counters", .part = SavePart::Live, .place = 2},
     [](SRolePlayer& player, const std::vector<DBCounter>& counters) { player.Counters() = counters; },
