@@ -78,7 +78,7 @@ void PlayWeek(simserver::SRolePlayer& player) {
   }
   for (int32_t chapterId = 1; chapterId <= kChapters; ++chapterId) {
     int32_t cleared = 0;
-    for (const auto& level : player.LevelMgr().GetChapter(chapterId)->GetLevelInfosList()) {
+    for (const auto& level : simserver::LevelMgr(player).GetChapter(chapterId)->GetLevelInfosList()) {
       player.Report(simserver::progress::BattleWon{
           .chapterId = chapterId, .levelId = level.LevelId(), .clearedInChapter = ++cleared});
     }

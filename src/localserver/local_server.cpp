@@ -8,6 +8,7 @@
 #include "localserver/sockets.h"
 #include "localserver/web_host.h"
 #include "protocol/live/role.h"
+#include "simserver/pay/pay_recharge.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::localserver {
@@ -89,7 +90,7 @@ void LocalServer::Grant(const std::string& account, int32_t itemId, int32_t coun
 void LocalServer::ConfirmPendingOrders(const std::string& account) {
   WithRole(account, [this](simserver::SRolePlayer& player) {
     std::vector<int64_t> orders;
-    for (const simserver::DBPayOrder& order : player.LiveData().PayOrders) orders.push_back(order.OrderId);
+    for (const simserver::DBPayOrder& order : simserver::PayOrders(player)) orders.push_back(order.OrderId);
     for (const int64_t order : orders) m_state->host.services.store.Confirm(player, order);
   });
 }

@@ -15,6 +15,7 @@
 #include "localserver/sdk_services.h"
 #include "localserver/sockets.h"
 #include "simserver/account/secrets.h"
+#include "simserver/pay/pay_recharge.h"
 
 namespace emberwick::simserver {
 struct DBPayOrder;

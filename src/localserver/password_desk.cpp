@@ -6,6 +6,7 @@
 
 #include "engine/base/console.h"
 #include "protocol/legacy/error_code.h"
+#include "simserver/account/secrets.h"
 
 namespace emberwick::localserver {
 namespace {

@@ -16,6 +16,7 @@
 #include "localserver/game_host.h"
 #include "localserver/rules/sandbox_store.h"
 #include "simserver/feedback/feedback_desk.h"
+#include "simserver/pay/pay_recharge.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::localserver {
@@ -398,7 +399,7 @@ std::string PublisherDesk::CreateOrder(User& user, const Fields& form) {
   // The payment is for the game's own order, whose signed form the order service has taken: this payment settles it,
   // once. An order of another pack, or one paid already, is refused.
   const int64_t gameOrder = GameOrderOf(Field(form, "attach"));
-  const auto& pending = player->LiveData().PayOrders;
+  const auto& pending = simserver::PayOrders(*player);
   const bool backed = std::ranges::any_of(pending, [&](const simserver::DBPayOrder& order) {
     return order.OrderId == gameOrder && order.PayId == pack->PayId;
   });

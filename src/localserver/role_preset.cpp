@@ -6,6 +6,11 @@
 #include <stdexcept>
 
 #include "config/generated/guides.h"
+#include "simserver/heroes/hero_manager.h"
+#include "simserver/levels/chapter_info.h"
+#include "simserver/levels/guide_mgr.h"
+#include "simserver/levels/level_mgr.h"
+#include "simserver/levels/offline_reward_mgr.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::localserver {
@@ -21,12 +26,12 @@ void FinishGuides(SRolePlayer& player) {
   for (const auto& step : player.Tables().TbGuideBase().DataList()) groups.insert(step.GuideId);
   std::string progress;
   for (const int32_t group : groups) progress += fmt::format("_{}", group);
-  player.GuideMgr().UpdateProgress(progress);
+  simserver::GuideMgr(player).UpdateProgress(progress);
 }
 
 void GiveHero(SRolePlayer& player, const RolePreset::Hero& wanted) {
-  player.HeroMgr().OpenHero(wanted.cfgId);
-  simserver::SHeroData* hero = player.HeroMgr().GetHeroByCfgId(wanted.cfgId);
+  simserver::HeroMgr(player).OpenHero(wanted.cfgId);
+  simserver::SHeroData* hero = simserver::HeroMgr(player).GetHeroByCfgId(wanted.cfgId);
   if (hero) {
     hero->SetLevel(wanted.level);
     hero->SetStarLevel(wanted.star);
@@ -35,26 +40,26 @@ void GiveHero(SRolePlayer& player, const RolePreset::Hero& wanted) {
     throw std::invalid_argument(
         fmt::format("no hero {} of level {}, star {}", wanted.cfgId, wanted.level, wanted.star));
   }
-  player.HeroMgr().SyncHeroAttribute(*hero);
+  simserver::HeroMgr(player).SyncHeroAttribute(*hero);
 }
 
 void FinishChapter(SRolePlayer& player, int32_t chapterId) {
-  simserver::SChapterInfo* chapter = player.LevelMgr().GetChapter(chapterId);
+  simserver::SChapterInfo* chapter = simserver::LevelMgr(player).GetChapter(chapterId);
   if (!chapter) throw std::invalid_argument(fmt::format("no chapter {}", chapterId));
   for (const auto& level : chapter->GetLevelInfosList()) chapter->CompleteLevel(level.LevelId());
   chapter->IsGetReward = true;
-  player.OfflineRewardMgr().SetChapterId(chapterId);
-  player.LevelMgr().SendClientLevelInfo(chapterId);
-  player.LevelMgr().SendClientLevelInfo(chapterId + 1);
+  simserver::OfflineRewardMgr(player).SetChapterId(chapterId);
+  simserver::LevelMgr(player).SendClientLevelInfo(chapterId);
+  simserver::LevelMgr(player).SendClientLevelInfo(chapterId + 1);
 }
 
 void ClearLevel(SRolePlayer& player, const RolePreset::Level& level) {
-  simserver::SChapterInfo* chapter = player.LevelMgr().GetChapter(level.chapterId);
+  simserver::SChapterInfo* chapter = simserver::LevelMgr(player).GetChapter(level.chapterId);
   if (!chapter || !chapter->GetLevelInfo(level.levelId)) {
     throw std::invalid_argument(fmt::format("no level {} in chapter {}", level.levelId, level.chapterId));
   }
   chapter->CompleteLevel(level.levelId);
-  player.LevelMgr().SendClientLevelInfo(level.chapterId);
+  simserver::LevelMgr(player).SendClientLevelInfo(level.chapterId);
 }
 
 }  // namespace

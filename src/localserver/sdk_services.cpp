@@ -13,6 +13,7 @@
 #include "engine/base/console.h"
 #include "engine/base/files.h"
 #include "localserver/game_host.h"
+#include "simserver/pay/pay_recharge.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::localserver {
@@ -251,7 +252,7 @@ std::string SdkServices::CreateOrder(const Fields& form, bool channelForm) {
   std::string refusal = "订单不存在";
   const bool placed = m_host.WithOnlineRole(form.at("uid"), [&](simserver::SRolePlayer& player) {
     if (std::to_string(player.Id()) != form.at("roleid")) return false;
-    const auto& pending = player.LiveData().PayOrders;
+    const auto& pending = simserver::PayOrders(player);
     const auto order = std::ranges::find_if(
         pending, [&](const simserver::DBPayOrder& one) { return std::to_string(one.OrderId) == orderText; });
     if (order == pending.end()) return false;

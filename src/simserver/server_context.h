@@ -12,12 +12,13 @@
 #include "config/level_loot.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
-#include "simserver/account/secrets.h"
-#include "simserver/gift_codes/gift_codes.h"
-#include "simserver/player/progress_feed.h"
-#include "simserver/save/save_sections.h"
+#include "simserver/gift_code_table.h"
+#include "simserver/progress_feed.h"
 
 namespace emberwick::simserver {
+
+// How much work a new password hash costs. A stored hash names its own strength, so both kinds can be checked.
+enum class PasswordStrength { Interactive, ForTests };
 
 struct ServerContent {
   // Reads the tables, chapter maps and level loot of a compiled content folder. Throws, naming the file, when one is
@@ -57,8 +58,10 @@ struct ServerContext {
   // Items besides the currencies that a role holds as a plain number and never as stacks.
   std::vector<int32_t> counterItems;
   // What the services of the host register, besides their rules.
-  SaveSections saves;
   ProgressFeed progress;
+  // Whether the role's energy goes into its file: only where a service tells the client of it. Elsewhere a role
+  // enters with none, and its file keeps what it held.
+  bool keepsEnergy = false;
 };
 
 }  // namespace emberwick::simserver

@@ -23,6 +23,7 @@
 #include "framework/presentation/ui/ui_mgr.h"
 #include "platform/backends/channel_sdk.h"
 #include "platform/sdk/platform_interface.h"
+#include "simserver/pay/pay_recharge.h"
 #include "simserver/save/save_records.h"
 #include "simserver/server_context.h"
 

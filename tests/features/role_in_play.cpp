@@ -10,6 +10,9 @@
 #include "game/role/role_player_manager.h"
 #include "protocol/live/battle.h"
 #include "protocol/live/main_levels.h"
+#include "simserver/heroes/hero_manager.h"
+#include "simserver/levels/chapter_info.h"
+#include "simserver/levels/level_mgr.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick {
@@ -77,16 +80,16 @@ Facts ClientFacts() {
 
 Facts ServerFacts(simserver::SRolePlayer& player) {
   Facts facts;
-  for (const auto& hero : player.HeroMgr().GetHeroDataList()) facts.Hero(hero);
-  for (const auto& worn : player.LiveData().WornItems) facts.Worn(worn.HeroId, worn.PartId, worn.Item);
-  auto& groups = player.HeroMgr().GroupMgr();
+  for (const auto& hero : simserver::HeroMgr(player).GetHeroDataList()) facts.Hero(hero);
+  for (const auto& worn : player.WornItems()) facts.Worn(worn.HeroId, worn.PartId, worn.Item);
+  auto& groups = simserver::HeroMgr(player).GroupMgr();
   for (int slot = 0; slot < heroes::BattleHeroGroup::kSlotCount; ++slot) {
     facts.Slot(groups.UseGroupId(), slot, groups.UseGroup().GetBattleHero(slot));
   }
   for (const auto& item : player.PackageMgr().GetAllItemList()) facts.Stack("package", item);
   for (const auto& item : Tables().TbItemBase().DataList()) facts.Total(item.Id, player.GetItemNumber(item.Id));
 
-  for (int id = 1; const simserver::SChapterInfo* chapter = player.LevelMgr().GetChapter(id); ++id) {
+  for (int id = 1; const simserver::SChapterInfo* chapter = simserver::LevelMgr(player).GetChapter(id); ++id) {
     facts.If(chapter->isClean(), "cleared chapter", id);
     facts.If(chapter->IsGetReward, "paid chapter", id);
     for (const auto& level : chapter->GetLevelInfosList()) {
@@ -96,7 +99,7 @@ Facts ServerFacts(simserver::SRolePlayer& player) {
     }
     if (!chapter->IsGetReward) break;
   }
-  for (const int32_t reward : player.LiveData().ClaimedCountRewards) facts.If(true, "paid count", reward);
+  for (const int32_t reward : simserver::ClaimedCountRewards(player)) facts.If(true, "paid count", reward);
   return facts;
 }
 

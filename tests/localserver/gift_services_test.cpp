@@ -50,7 +50,7 @@ class GiftServicesTest : public OneRoleHost {
 
   // Wins chapter 1 and takes its reward, which opens chapter 2.
   void FinishChapterOne() {
-    for (const int32_t level : {1, 2, 3}) play->player.LevelMgr().OnFightComplete(1, level, 0);
+    for (const int32_t level : {1, 2, 3}) simserver::LevelMgr(play->player).OnFightComplete(1, level, 0);
     play->player.TakeOutbox();
     live::C2S_GetChapterReward request;
     request.set_chapterid(1);

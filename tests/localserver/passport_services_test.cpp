@@ -5,6 +5,7 @@
 #include "protocol/live/gifts.h"
 #include "protocol/live/passport.h"
 #include "protocol/live/shops.h"
+#include "simserver/gifts/cherish_gifts.h"
 #include "support/time_zone.h"
 
 namespace emberwick::localserver {
@@ -108,7 +109,7 @@ class HeldGiftOrdersTest : public PassportServicesTest {
 };
 
 TEST_F(HeldGiftOrdersTest, APaidGiftOrPassportIsGrantedOnlyWhenItsOrderIsConfirmed) {
-  play->player.LiveData().CherishGifts.Taken = {kFreeGift, kNextFreeGift};
+  simserver::CherishGiftData(play->player).Taken = {kFreeGift, kNextFreeGift};
   play->player.TakeOutbox();
   Apply(BuyGift(kPaidGift));
   Apply(BuyPassport());

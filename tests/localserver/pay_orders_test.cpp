@@ -3,6 +3,7 @@
 #include "localserver/server_fixture.h"
 #include "protocol/live/role.h"
 #include "protocol/live/shops.h"
+#include "simserver/pay/pay_recharge.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -29,7 +30,7 @@ class PayOrdersTest : public ServerTest {
 
   size_t OpenOrders() {
     size_t count = 0;
-    server->WithRole("ash", [&](SRolePlayer& player) { count = player.LiveData().PayOrders.size(); });
+    server->WithRole("ash", [&](SRolePlayer& player) { count = simserver::PayOrders(player).size(); });
     return count;
   }
 };

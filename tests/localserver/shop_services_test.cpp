@@ -3,6 +3,7 @@
 #include "localserver/rules/rules.h"
 #include "protocol/live/role.h"
 #include "protocol/live/shops.h"
+#include "simserver/pay/pay_recharge.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(ShopServicesTest, APackPaysItsBonusOnceAndThePushesComeInTheirOrder) {
   ASSERT_EQ(lists[0].itemdata_size(), 2);
   EXPECT_EQ(lists[0].itemdata(0).isfirstpay(), 1);
   EXPECT_EQ(lists[0].itemdata(1).isfirstpay(), 0);
-  EXPECT_TRUE(play->player.LiveData().PayOrders.empty());
+  EXPECT_TRUE(simserver::PayOrders(play->player).empty());
 }
 
 TEST_F(ShopServicesTest, AnUnknownPackIsRefusedAndChangesNothing) {
@@ -88,7 +89,7 @@ TEST_F(HeldOrdersTest, AHeldOrderStaysPendingAndIsSettledOnceForItsOwnRoleAlone)
   EXPECT_TRUE(orders[0].callurl().empty());
   EXPECT_EQ(Gems(), 0);
   Reload();
-  ASSERT_EQ(play->player.LiveData().PayOrders.size(), 1u);
+  ASSERT_EQ(simserver::PayOrders(play->player).size(), 1u);
 
   simserver::SRolePlayer& stranger = *host->players.GetPlayerFromDB(host->players.CreatePlayer(8).Id());
   EXPECT_FALSE(store.Confirm(stranger, orders[0].orderid()));
@@ -110,7 +111,7 @@ TEST_F(RefusedOrdersTest, ARefusedOrderGrantsNothingAndAnswersTheFailure) {
   EXPECT_EQ(Apply(BuyPack(kGemPack)), kPaymentDeclined);
   EXPECT_THAT(Pushed(), ElementsAre("S2C_PayOrderData"));
   EXPECT_EQ(Gems(), 0);
-  EXPECT_TRUE(play->player.LiveData().PayOrders.empty());
+  EXPECT_TRUE(simserver::PayOrders(play->player).empty());
 }
 
 class DailyShopTest : public ShopServicesTest {

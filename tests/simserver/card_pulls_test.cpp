@@ -80,7 +80,7 @@ class CardPullsTest : public RulesTest {
   int32_t Pull(int32_t count, SPullPayment payment = {}) {
     return Service().GetPullCard(player, count, payment).error();
   }
-  SPullCardMgr& Pulls() { return player.PullCardMgr(); }
+  SPullCardMgr& Pulls() { return PullCardMgr(player); }
 
   config::Tables tables;
 };

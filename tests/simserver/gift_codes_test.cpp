@@ -83,7 +83,7 @@ TEST_F(GiftCodeTest, UnknownExpiredAndForeignCodesAreRefused) {
       {"DESK1", ErrorCode::ERR_Success},
   };
   for (const auto& [code, error] : cases) EXPECT_EQ(Redeem(code), error) << code;
-  EXPECT_EQ(player.LiveData().GiftCodes.Codes, (std::vector<std::string>{"LASTDAY", "DESK1"}));
+  EXPECT_EQ(GiftCodeData(player).Codes, (std::vector<std::string>{"LASTDAY", "DESK1"}));
 
   // A code works through its last day, UTC, and not a moment longer.
   table.Add({.Code = "LASTDAY2", .Batch = 8, .ExpiresAt = table.Find("LASTDAY")->ExpiresAt});

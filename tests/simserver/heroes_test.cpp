@@ -1,3 +1,4 @@
+#include "simserver/heroes/hero_manager.h"
 #include "simserver/heroes/hero_requests.h"
 #include "simserver/rules_fixture.h"
 
@@ -13,7 +14,7 @@ class HeroesTest : public RulesTest {
 
   SHeroData& Hero(int32_t cfgId) { return *heroes.GetHeroByCfgId(cfgId); }
 
-  SHeroManager& heroes = player.HeroMgr();
+  SHeroManager& heroes = HeroMgr(player);
 };
 
 TEST_F(HeroesTest, ALevelReportsTheFirstThingMissingAndTakesNothingUntilAllIsThere) {

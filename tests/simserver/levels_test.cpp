@@ -1,4 +1,7 @@
 #include "simserver/levels/fight_manager.h"
+#include "simserver/levels/guide_mgr.h"
+#include "simserver/levels/level_mgr.h"
+#include "simserver/levels/offline_reward_mgr.h"
 #include "simserver/rules_fixture.h"
 
 namespace emberwick::simserver {
@@ -8,7 +11,7 @@ using namespace small;
 using LevelsTest = RulesTest;
 
 TEST_F(LevelsTest, AWinClearsTheBattlesChapterAndACleanChapterStaysClean) {
-  SLevelMgr& levels = player.LevelMgr();
+  SLevelMgr& levels = LevelMgr(player);
   levels.SendClientLevelInfo(2);
   levels.OnFightComplete(1, 2, 0);
   levels.OnFightComplete(1, 3, 9);
@@ -21,10 +24,10 @@ TEST_F(LevelsTest, AWinClearsTheBattlesChapterAndACleanChapterStaysClean) {
 }
 
 TEST_F(LevelsTest, TheSharedRulePaysAChapterOnceWithoutLookingAtItsLevels) {
-  EXPECT_EQ(player.LevelMgr().GetChapterReward(2), 0);
-  EXPECT_EQ(player.LevelMgr().GetChapterReward(2), kChapterRewardAlreadyTaken);
+  EXPECT_EQ(LevelMgr(player).GetChapterReward(2), 0);
+  EXPECT_EQ(LevelMgr(player).GetChapterReward(2), kChapterRewardAlreadyTaken);
   EXPECT_EQ(player.GetItemNumber(kGems), 30);
-  EXPECT_EQ(player.OfflineRewardMgr().ChapterId(), 2);
+  EXPECT_EQ(OfflineRewardMgr(player).ChapterId(), 2);
 }
 
 TEST_F(LevelsTest, OfflineRewardsCarryFractionsAndStopAtTwelveHours) {
@@ -43,24 +46,24 @@ TEST_F(LevelsTest, OfflineRewardsCarryFractionsAndStopAtTwelveHours) {
     clock.Step(wait);
     Reload();
     const int64_t before = player.GetItemNumber(kGold);
-    EXPECT_EQ(player.OfflineRewardMgr().GetReward(type), error) << wait;
+    EXPECT_EQ(OfflineRewardMgr(player).GetReward(type), error) << wait;
     EXPECT_EQ(player.GetItemNumber(kGold) - before, gold) << wait;
   }
 }
 
 TEST_F(LevelsTest, AnOfflineClaimWithNothingWholeKeepsTheTimeRunning) {
-  player.OfflineRewardMgr().SetChapterId(2);
+  OfflineRewardMgr(player).SetChapterId(2);
   clock.Step(90);
-  EXPECT_EQ(player.OfflineRewardMgr().GetReward(0), SErrorCode::OfflineRewardItemNotEnough);
+  EXPECT_EQ(OfflineRewardMgr(player).GetReward(0), SErrorCode::OfflineRewardItemNotEnough);
   clock.Step(20);
-  EXPECT_EQ(player.OfflineRewardMgr().GetReward(0), 0);
+  EXPECT_EQ(OfflineRewardMgr(player).GetReward(0), 0);
   EXPECT_TRUE(player.PackageMgr().GetItemWithoutOverLap(kOre)->IsBind);
 }
 
 TEST_F(LevelsTest, TheFirstGuideBattlePaysOnceAndUnbound) {
   const SPropData rewards[] = {{context.Tables(), kOre, 2, true}};
-  player.GuideMgr().OnFightComplete(rewards);
-  player.GuideMgr().OnFightComplete(rewards);
+  GuideMgr(player).OnFightComplete(rewards);
+  GuideMgr(player).OnFightComplete(rewards);
   EXPECT_EQ(player.GetSceneGuide(), 100);
   EXPECT_EQ(player.GetItemNumber(kOre), 2);
   EXPECT_FALSE(player.PackageMgr().GetItemWithoutOverLap(kOre)->IsBind);

@@ -21,8 +21,10 @@
 #include "protocol/loopback/message_processer.h"
 #include "simserver/loopback/server_app.h"
 #include "simserver/player/role_player.h"
+#include "simserver/quests/quest_manager.h"
 #include "simserver/request_errors.h"
 #include "simserver/small_content.h"
+#include "simserver/treasure_box/treasure_box_mgr.h"
 
 namespace emberwick::simserver {
 namespace {
@@ -525,7 +527,7 @@ TEST_F(LoopbackHostTest, AThirdOpeningRollsTheMustDropAndItsPointsPayAReward) {
   ASSERT_EQ(opened.error(), 0);
   ASSERT_EQ(opened.itemlist_size(), 3);
   EXPECT_EQ(opened.itemlist(2).itemid(), kHeroExp);
-  EXPECT_EQ(Me().TreasureBoxMgr().Point, 15);
+  EXPECT_EQ(TreasureBoxMgr(Me()).Point, 15);
   EXPECT_EQ(Last<legacy::S2C_ActiveTreasureBoxPointUpdate>().point(), 15);
 
   legacy::C2S_ActiveTreasureBoxPointReward reward;
@@ -559,7 +561,7 @@ TEST_F(LoopbackHostTest, KillsMoveOnlyTheCurrentRolesQuestsAndACompletedQuestOpe
 
   legacy::C2S_QuestComplete complete;
   complete.set_cfgid(kQuestKills);
-  complete.set_id(Me().QuestMgr().GetQuestData(kQuestKills)->Id);
+  complete.set_id(QuestMgr(Me()).GetQuestData(kQuestKills)->Id);
   EXPECT_EQ(Ask<legacy::S2C_QuestComplete>(complete).error(), 0);
   // The quest's reward, the reply, then the achievement's progress and the follow-ups.
   EXPECT_THAT(Heard(), testing::IsSupersetOf({"S2C_QuestComplete", "S2C_QuestAchievementProgressUpdate"}));

@@ -21,14 +21,14 @@ class MailTest : public RulesTest {
     return SMailBox(player).Send({.Title = "Gold", .Items = {{.ItemId = kGold, .Count = count}}});
   }
   const DBMail* Find(int64_t id) {
-    for (const DBMail& kept : player.LiveData().Mail.Mails) {
+    for (const DBMail& kept : MailData(player).Mails) {
       if (kept.Id == id) return &kept;
     }
     return nullptr;
   }
   std::vector<int64_t> Ids() {
     std::vector<int64_t> ids;
-    for (const DBMail& kept : player.LiveData().Mail.Mails) ids.push_back(kept.Id);
+    for (const DBMail& kept : MailData(player).Mails) ids.push_back(kept.Id);
     return ids;
   }
 };
@@ -36,7 +36,7 @@ class MailTest : public RulesTest {
 TEST_F(MailTest, ANewRoleGetsThreeMailsOnceWithRisingIdsAndUnixMilliseconds) {
   SMailBox(player).Welcome();
   EXPECT_THAT(Pushed(), ElementsAre("S2C_MailAdd", "S2C_MailAdd", "S2C_MailAdd"));
-  const auto& mails = player.LiveData().Mail.Mails;
+  const auto& mails = MailData(player).Mails;
   ASSERT_EQ(mails.size(), 3u);
   EXPECT_TRUE(mails[0].IsKeyParse) << "each welcome mail speaks the player's language";
   EXPECT_TRUE(mails[0].Items.empty());
@@ -47,7 +47,7 @@ TEST_F(MailTest, ANewRoleGetsThreeMailsOnceWithRisingIdsAndUnixMilliseconds) {
   EXPECT_EQ(mails[0].SendTime, 1'704'067'200'000);
 
   // Deleting them all does not bring them back, and a later mail takes a new id.
-  player.LiveData().Mail.Mails.clear();
+  MailData(player).Mails.clear();
   SMailBox(player).Welcome();
   EXPECT_THAT(Pushed(), IsEmpty());
   EXPECT_EQ(SendPlain(), 4);

@@ -1,6 +1,9 @@
 #include <stdexcept>
 
+#include "simserver/heroes/hero_manager.h"
 #include "simserver/heroes/hero_requests.h"
+#include "simserver/levels/level_mgr.h"
+#include "simserver/levels/offline_reward_mgr.h"
 #include "simserver/rules_fixture.h"
 
 namespace emberwick::simserver {
@@ -36,18 +39,18 @@ TEST_F(ProgressTest, EachEventReachesEveryListenerOnceInOrderAndForItsOwnRole) {
 
   ASSERT_EQ(RequestHeroOpen(player, 3), 0);
   ASSERT_EQ(RequestHeroOpen(other, 4), 0);
-  const int64_t hero = player.HeroMgr().GetHeroByCfgId(3)->Id;
+  const int64_t hero = HeroMgr(player).GetHeroByCfgId(3)->Id;
   ASSERT_EQ(RequestHeroLevelUp(player, hero), 0);
   EXPECT_NE(RequestHeroLevelUp(player, hero), 0) << "nothing left to pay with";
   ASSERT_EQ(RequestHeroStarUp(player, hero, 0), 0);
-  player.LevelMgr().OnFightComplete(1, 2, 0);
-  player.LevelMgr().OnFightComplete(1, 404, 0);
-  ASSERT_EQ(player.LevelMgr().GetChapterReward(1), 0);
-  EXPECT_NE(player.LevelMgr().GetChapterReward(1), 0);
+  LevelMgr(player).OnFightComplete(1, 2, 0);
+  LevelMgr(player).OnFightComplete(1, 404, 0);
+  ASSERT_EQ(LevelMgr(player).GetChapterReward(1), 0);
+  EXPECT_NE(LevelMgr(player).GetChapterReward(1), 0);
   clock.Step(59);
-  EXPECT_NE(other.OfflineRewardMgr().GetReward(0), 0) << "too early";
+  EXPECT_NE(OfflineRewardMgr(other).GetReward(0), 0) << "too early";
   clock.Step(1);
-  ASSERT_EQ(other.OfflineRewardMgr().GetReward(0), 0);
+  ASSERT_EQ(OfflineRewardMgr(other).GetReward(0), 0);
 
   const int64_t id = player.Id();
   const Heard expected = {

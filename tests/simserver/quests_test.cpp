@@ -1,4 +1,5 @@
 #include "protocol/legacy/quests.h"
+#include "simserver/heroes/hero_manager.h"
 #include "simserver/quests/quest_manager.h"
 #include "simserver/rules_fixture.h"
 
@@ -18,7 +19,7 @@ class QuestsTest : public RulesTest {
     Pushed();
   }
 
-  SQuestManager& Quests() { return player.QuestMgr(); }
+  SQuestManager& Quests() { return QuestMgr(player); }
   const SQuestBase& Quest(int32_t cfgId) { return *Quests().GetQuestData(cfgId); }
 
   // Config id and count of each progress push since the last call, other pushes left out.
@@ -55,7 +56,7 @@ TEST_F(QuestsTest, EventsMoveOnlyTheQuestsOfTheirKindAndOnlyTheRoleThatMadeThem)
   Kill(kRat);
   EXPECT_THAT(Progress(), ElementsAre(Pair(kQuestKills, 1)));
   other.Report(MonsterKilled{kRat, 1});
-  EXPECT_EQ(other.QuestMgr().GetQuestData(kQuestKills)->Count, 1);
+  EXPECT_EQ(QuestMgr(other).GetQuestData(kQuestKills)->Count, 1);
   EXPECT_EQ(Quest(kQuestKills).Count, 1) << "another role's kill";
 
   player.Report(HeroLevelled{2, 3});
@@ -77,9 +78,9 @@ TEST_F(QuestsTest, AClaimPaysOnceThenCountsTheAchievementAndTakesOnTheFollowUps)
   EXPECT_THAT(Pushed(), ElementsAre("S2C_QuestComplete")) << "refused, with nothing more";
   EXPECT_EQ(SQuestService::OnCompleteQuest(player, 0, 404), SErrorCode::QuestNotFound);
   Pushed();
-  SHeroData& hero = *player.HeroMgr().AddHero(1);
+  SHeroData& hero = *HeroMgr(player).AddHero(1);
   hero.Level = 2;
-  player.HeroMgr().SyncHeroAttribute(hero);
+  HeroMgr(player).SyncHeroAttribute(hero);
   Kill(kRat, 2);
   Pushed();
 

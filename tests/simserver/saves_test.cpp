@@ -20,20 +20,23 @@ class SavesTest : public RulesTest {
 };
 
 TEST(RoleFileTextTest, TheTextIsTheRecordsWholeJsonAfterEachChangeAndNothingUnchangedIsWrittenTwice) {
-  DBPlayer record;
-  RoleFileText text;
-  const std::function<void(DBPlayer&)> changes[] = {
-      [](DBPlayer&) {},
-      [](DBPlayer& role) { role.RoleName = "Ash \"the\" \xff"; },
-      [](DBPlayer& role) { role.PackageData.Items.push_back({.Id = 1, .ItemId = 7, .Count = 3}); },
-      [](DBPlayer& role) { role.Live.Energy = 5; },
-      [](DBPlayer& role) { role.Live.FeedBack.FeedBacks.push_back({.Id = 1, .Content = std::string(1 << 16, 'x')}); },
-      [](DBPlayer& role) { role.Live.FeedBack.FeedBacks[0].Content.back() = 'y'; },
-      [](DBPlayer& role) { role.Live.Dungeons.TowerWon = 2; },
-      [](DBPlayer& role) { role.PackageData.Items.clear(); },
+  const std::string bigText(1 << 16, 'x');
+  // Each step is the role file as a service would leave it: a field of the role, or a section of either part.
+  const std::string steps[] = {
+      R"({})",
+      R"({})",
+      R"({"RoleName":"Ash","PackageData":{"Items":[{"Id":1,"ItemId":7,"Count":3}]}})",
+      R"({"RoleName":"Ash","PackageData":{"Items":[{"Id":1,"ItemId":7,"Count":3}]},"Live":{"Energy":5}})",
+      R"({"Live":{"Energy":5,"FeedBack":{"FeedBacks":[{"Id":1,"Content":")" + bigText + R"("}]}}})",
+      R"({"Live":{"Energy":5,"FeedBack":{"FeedBacks":[{"Id":1,"Content":")" + bigText + R"(y"}]}}})",
+      R"({"Live":{"Dungeons":{"TowerWon":2},"Later":[1]}})",
+      R"({"Later":{"Kept":true},"Live":{"Dungeons":{"TowerWon":2}}})",
   };
-  for (size_t step = 0; step < std::size(changes); ++step) {
-    changes[step](record);
+  RoleFileText text;
+  for (size_t step = 0; step < std::size(steps); ++step) {
+    DBPlayer record;
+    FromJson(steps[step], record);
+    if (step == 1) record.RoleName = "Ash \"the\" \xff";
     EXPECT_TRUE(text.Update(record)) << step;
     EXPECT_EQ(text.Text(), ToJson(record)) << step;
     if (step == 2) continue;  // As when writing failed: it is asked for again.

@@ -5,6 +5,7 @@
 #include "localserver/game_host.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/events.h"
+#include "simserver/heroes/hero_manager.h"
 #include "simserver/seven_day/seven_day_board.h"
 #include "simserver/small_content.h"
 
@@ -106,7 +107,7 @@ TEST_F(SevenDayTest, DaysTurnAtLocalMidnightAndClaimsOutlastTheTasksByADay) {
 }
 
 TEST_F(SevenDayTest, EntryTakesOnTheHeadsOfChainsCountsTheFirstLoginAndPushesEveryTask) {
-  player.HeroMgr().OpenHero(1);
+  HeroMgr(player).OpenHero(1);
   player.TakeOutbox();
   host.services.Enter(player);
   EXPECT_THAT(Pushed(), Contains("S2C_GetSevenDayData"));

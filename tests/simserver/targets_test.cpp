@@ -1,3 +1,5 @@
+#include "simserver/dungeons/dungeons.h"
+#include "simserver/heroes/hero_manager.h"
 #include "simserver/rules_fixture.h"
 #include "simserver/targets/target_count.h"
 
@@ -68,20 +70,20 @@ TEST_F(TargetCountTest, EachKindCountsItsOwnEvents) {
 
 TEST_F(TargetCountTest, HeroCountsAndCatchUpsReadTheRoleAsItStands) {
   player.AddItem(small::kShard, 10, false);
-  player.HeroMgr().OpenHero(3);
-  player.HeroMgr().OpenHero(4);
-  SHeroData& hero = *player.HeroMgr().GetHeroByCfgId(3);
+  HeroMgr(player).OpenHero(3);
+  HeroMgr(player).OpenHero(4);
+  SHeroData& hero = *HeroMgr(player).GetHeroByCfgId(3);
   const int32_t level = hero.Level;
 
   EXPECT_EQ(CountNow({1, std::vector<int32_t>{30, 3}}, player), level);
   EXPECT_EQ(CountNow({1, std::vector<int32_t>{30, 999}}, player), no) << "a hero the role lacks";
   EXPECT_EQ(CountNow({20, std::vector<int32_t>{level, 9}}, player),
-            static_cast<int32_t>(player.HeroMgr().GetHeroDataList().size()));
+            static_cast<int32_t>(HeroMgr(player).GetHeroDataList().size()));
   EXPECT_EQ(CountNow({20, std::vector<int32_t>{level + 1, 9}}, player), 0);
   EXPECT_EQ(CountNow({9, std::vector<int32_t>{5}}, player), no) << "kills count from the start";
 
   EXPECT_EQ(CountNow({25, std::vector<int32_t>{2}}, player), no) << "a ladder level not yet won";
-  player.LiveData().Dungeons.NaWon = 2;
+  DungeonData(player).NaWon = 2;
   EXPECT_EQ(CountNow({25, std::vector<int32_t>{2}}, player), 1);
   EXPECT_EQ(CountNow({26, std::vector<int32_t>{2}}, player), no) << "the tower is another ladder";
 
@@ -103,7 +105,7 @@ TEST_F(TargetCountTest, OnlyKindsThatTheGameMakesHappenAreCounted) {
 
 TEST_F(TargetCountTest, AKindThatAnEventCannotMoveIsNeverCountedByIt) {
   player.AddItem(small::kShard, 10, false);
-  player.HeroMgr().OpenHero(3);
+  HeroMgr(player).OpenHero(3);
   // Each event with values that move every target that hears it.
   const ProgressEvent events[] = {
       BattleWon{3, 102, 1}, MonsterKilled{3002, 3}, HeroOpened{3},       HeroLevelled{3, 50}, HeroStarred{3, 5},

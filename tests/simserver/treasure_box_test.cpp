@@ -95,7 +95,7 @@ class TreasureBoxTest : public testing::Test {
     return items;
   }
   int32_t OpenCount(int32_t boxId) { return boxes().GetItem(boxId) ? boxes().GetItem(boxId)->OpenCount : -1; }
-  SActiveTreasureBoxMgr& boxes() { return player.TreasureBoxMgr(); }
+  SActiveTreasureBoxMgr& boxes() { return TreasureBoxMgr(player); }
   std::vector<std::string_view> Pushed() {
     std::vector<std::string_view> names;
     for (const auto& message : player.TakeOutbox()) names.push_back(protocol::TypeOf(*message).name);
@@ -207,10 +207,10 @@ TEST_F(TreasureBoxTest, TheBoxesAndTheChainAreSavedAndLoaded) {
   ASSERT_EQ(Service::GetPointReward(player, 1).error(), 0);
   players.SavePlayer(player);
   SRolePlayer& loaded = *players.GetPlayerFromDB(player.Id());
-  EXPECT_EQ(loaded.TreasureBoxMgr().Point, 0);
-  EXPECT_EQ(loaded.TreasureBoxMgr().PointRewardId, 2);
-  ASSERT_TRUE(loaded.TreasureBoxMgr().GetItem(kBox));
-  EXPECT_EQ(loaded.TreasureBoxMgr().GetItem(kBox)->OpenCount, 2);
+  EXPECT_EQ(TreasureBoxMgr(loaded).Point, 0);
+  EXPECT_EQ(TreasureBoxMgr(loaded).PointRewardId, 2);
+  ASSERT_TRUE(TreasureBoxMgr(loaded).GetItem(kBox));
+  EXPECT_EQ(TreasureBoxMgr(loaded).GetItem(kBox)->OpenCount, 2);
 
   // A box that the tables no longer know is dropped, and a chain that never began starts at its first reward.
   SActiveTreasureBoxMgr fresh(player);

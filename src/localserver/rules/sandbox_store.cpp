@@ -9,6 +9,7 @@
 #include "config/generated/payments.h"
 #include "protocol/live/role.h"
 #include "protocol/live/shops.h"
+#include "simserver/pay/pay_recharge.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::localserver {
@@ -24,13 +25,13 @@ int32_t MonthOf(const Clock& clock) {
   return static_cast<int32_t>(date.year()) * 12 + static_cast<int32_t>(static_cast<unsigned>(date.month())) - 1;
 }
 
-std::vector<simserver::DBPayOrder>& PendingOf(simserver::SRolePlayer& player) { return player.LiveData().PayOrders; }
+std::vector<simserver::DBPayOrder>& PendingOf(simserver::SRolePlayer& player) { return simserver::PayOrders(player); }
 
 void AddToRechargeCount(simserver::SRolePlayer& player, int32_t payId) {
   const config::CfgPay* row = player.Tables().TbPay().GetOrDefault(payId);
   if (!row) return;
   const int32_t paid = static_cast<int32_t>(std::lround(row->Money));
-  player.LiveData().RechargeCount = MonthRechargeCount(player) + std::max(paid, 0);
+  simserver::RechargeCount(player) = MonthRechargeCount(player) + std::max(paid, 0);
 }
 
 }  // namespace
@@ -108,13 +109,13 @@ void SandboxStore::AnswerLeftOpen(simserver::SRolePlayer& player) {
 }
 
 int32_t MonthRechargeCount(simserver::SRolePlayer& player) {
-  simserver::DBLiveData& live = player.LiveData();
+  int32_t& count = simserver::RechargeCount(player);
   const int32_t month = MonthOf(player.Context().clock);
-  if (live.RechargeMonth != month) {
-    live.RechargeMonth = month;
-    live.RechargeCount = 0;
+  if (int32_t& counted = simserver::RechargeMonth(player); counted != month) {
+    counted = month;
+    count = 0;
   }
-  return live.RechargeCount;
+  return count;
 }
 
 void PushRechargeCount(simserver::SRolePlayer& player) {

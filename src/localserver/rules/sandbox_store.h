@@ -9,6 +9,7 @@
 #include <map>
 
 #include "localserver/pay_orders.h"
+#include "simserver/pay/pay_recharge.h"
 #include "simserver/save/save_records.h"
 
 namespace emberwick::simserver {

@@ -1,6 +1,6 @@
 // What each service of the server declares in the one function that registers it: the services that it follows, its
-// rules, the live forms of what it pushes, what it tells a client that enters the game, its save sections and its
-// progress listeners.
+// rules, the live forms of what it pushes, what it tells a client that enters the game and its progress listeners.
+// Its save sections register themselves, from the folder of the service's records.
 #pragma once
 
 #include <initializer_list>
@@ -28,7 +28,8 @@ struct Service {
 struct ServiceBook {
   using EntryStep = void (*)(simserver::SRolePlayer&);
 
-  explicit ServiceBook(simserver::ServerContext& context) : saves(context.saves), progress(context.progress) {}
+  explicit ServiceBook(simserver::ServerContext& context)
+      : progress(context.progress), keepsEnergy(context.keepsEnergy) {}
 
   // Adds the services in an order in which each follows those that it names in After, and otherwise keeps the order
   // given. That is the order in which their entry steps, their steps before a rule and their progress listeners run.
@@ -56,8 +57,8 @@ struct ServiceBook {
   LiveForms liveForms;
   std::vector<EntryStep> entry;  // In the order of the services.
   std::vector<EntryStep> beforeRules;
-  simserver::SaveSections& saves;
   simserver::ProgressFeed& progress;
+  bool& keepsEnergy;
   // Where paid products place their orders, and what each kind does when its order is settled.
   SandboxStore store;
 

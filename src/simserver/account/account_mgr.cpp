@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "protocol/legacy/error_code.h"
+#include "simserver/account/secrets.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::simserver {

@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace emberwick::simserver {
+#include "simserver/server_context.h"
 
-// How much work a new password hash costs. A stored hash names its own strength, so both kinds can be checked.
-enum class PasswordStrength { Interactive, ForTests };
+namespace emberwick::simserver {
 
 // A fresh salt and the hash, in one string.
 std::string HashPassword(std::string_view password, PasswordStrength strength);

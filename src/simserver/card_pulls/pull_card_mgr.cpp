@@ -4,6 +4,7 @@
 #include "framework/core/log/klog.h"
 #include "protocol/legacy/card_pulls.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 #include "simserver/request_errors.h"
 
 namespace emberwick::simserver {
@@ -95,7 +96,7 @@ std::vector<SPropData> SPullCardService::GetDropItems(int32_t dropGroupId) const
 }
 
 void SPullCardService::CheckReset(SRolePlayer& player) const {
-  SPullCardMgr& pulls = player.PullCardMgr();
+  SPullCardMgr& pulls = PullCardMgr(player);
   const int64_t now = player.Context().clock.LocalTicks();
   // A clock set back gives a negative span and no reset.
   if (pulls.LastResetTime() != 0 && (now - pulls.LastResetTime()) / kTicksPerDay < 1) return;
@@ -105,7 +106,7 @@ void SPullCardService::CheckReset(SRolePlayer& player) const {
 
 legacy::S2C_PullCardData SPullCardService::GetAllData(SRolePlayer& player) const {
   CheckReset(player);
-  const SPullCardMgr& pulls = player.PullCardMgr();
+  const SPullCardMgr& pulls = PullCardMgr(player);
   legacy::S2C_PullCardData reply;
   reply.set_targetrewardid(pulls.CurrentTargetRewardId());
   reply.set_pullpoint(pulls.PullPoint());
@@ -121,7 +122,7 @@ legacy::S2C_PullCardGetPull SPullCardService::GetPullCard(SRolePlayer& player, i
     return reply;
   };
   if (count != 1 && count != 10) return refuse(SErrorCode::PullCardPullCountError);
-  SPullCardMgr& pulls = player.PullCardMgr();
+  SPullCardMgr& pulls = PullCardMgr(player);
   if (int64_t{m_maxTodayPullCount} - pulls.TodayPullCount() < count) {
     return refuse(SErrorCode::PullCardTodayPullCountNotEnough);
   }
@@ -168,7 +169,7 @@ legacy::S2C_PullCardGetPull SPullCardService::GetPullCard(SRolePlayer& player, i
 
 legacy::S2C_PullCardTargetReward SPullCardService::GetTargetReward(SRolePlayer& player, int32_t targetId) const {
   legacy::S2C_PullCardTargetReward reply;
-  SPullCardMgr& pulls = player.PullCardMgr();
+  SPullCardMgr& pulls = PullCardMgr(player);
   // A target that has no row, as after the end of a chain, cannot be claimed either.
   const auto* row = m_tables.TbPullCardTarget().GetOrDefault(targetId);
   if (targetId != pulls.CurrentTargetRewardId() || !row) {
@@ -186,5 +187,21 @@ legacy::S2C_PullCardTargetReward SPullCardService::GetTargetReward(SRolePlayer& 
   reply.set_pullpoint(pulls.PullPoint());
   return reply;
 }
+
+}  // namespace emberwick::simserver
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBPullCardData, TotalPullCount, CurrentPullCount, TargetRewardId, PullPoint, TodayPullCount,
+              LastResetTime)
+
+namespace {
+
+const ManagedRecord<DBPullCardData, SPullCardMgr> kSection({.key = "PullCardData", .part = SavePart::Role, .place = 8});
+
+}  // namespace
+
+SPullCardMgr& PullCardMgr(SRolePlayer& player) { return kSection.Of(player); }
 
 }  // namespace emberwick::simserver

@@ -7,7 +7,19 @@
 
 #include "config/generated/pull_cards.h"
 #include "simserver/items/drop_rand_group.h"
-#include "simserver/save/save_records.h"
+
+namespace emberwick::simserver {
+
+struct DBPullCardData {
+  int64_t TotalPullCount = 0;
+  int32_t CurrentPullCount = 0;
+  int32_t TargetRewardId = 0;
+  int32_t PullPoint = 0;
+  int32_t TodayPullCount = 0;
+  int64_t LastResetTime = 0;
+};
+
+}  // namespace emberwick::simserver
 
 namespace emberwick::legacy {
 class S2C_PullCardData;
@@ -107,5 +119,8 @@ class SPullCardService {
   int32_t m_maxPullCount = 1;
   int32_t m_maxTodayPullCount = 1;
 };
+
+// The role's SPullCardMgr, which it saves under "PullCardData".
+SPullCardMgr& PullCardMgr(SRolePlayer& player);
 
 }  // namespace emberwick::simserver

@@ -5,7 +5,9 @@
 #include "config/generated/goals.h"
 #include "engine/base/clock.h"
 #include "protocol/live/error_code.h"
+#include "simserver/local_calendar.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 #include "simserver/request_errors.h"
 #include "simserver/targets/target_count.h"
 
@@ -13,11 +15,6 @@ namespace emberwick::simserver::daily_goals {
 namespace {
 
 using live::ErrorCode;
-
-constexpr int64_t kTicksPerDay = int64_t{24 * 3600} * Clock::kTicksPerSecond;
-constexpr int64_t kDaysPerWeek = 7;
-// 1 January 1970 was a Thursday, the fourth day of a week that begins on Monday.
-constexpr int64_t kEpochWeekday = 3;
 
 targets::Target TargetOf(const config::CfgDailyGoalBase& row) { return {row.TargetType, row.ParamsList}; }
 
@@ -42,8 +39,8 @@ void Pay(SRolePlayer& player, const std::vector<config::CfgNeedItem>& rewards, s
   for (const config::CfgNeedItem& reward : rewards) {
     paid.push_back(reward);
     const auto pointSet = std::ranges::find_if(
-        player.LiveData().DailyGoals, [&](const DBDailyGoalSet& set) { return PointItem(set.Type) == reward.Id; });
-    if (pointSet != player.LiveData().DailyGoals.end()) {
+        DailyGoalSets(player), [&](const DBDailyGoalSet& set) { return PointItem(set.Type) == reward.Id; });
+    if (pointSet != DailyGoalSets(player).end()) {
       pointSet->Point += reward.Num;
     } else {
       player.AddItem(reward.Id, reward.Num, reward.Bind > 0);
@@ -60,16 +57,7 @@ int32_t PointItem(int32_t type) {
 }
 
 int64_t PeriodEnd(int32_t type, int64_t localTicks, int utcOffsetSeconds) {
-  const int64_t sinceEpoch = localTicks - Clock::kUnixEpochTicks;
-  // Days since 1970, rounded down also before it.
-  const int64_t today = sinceEpoch / kTicksPerDay - (sinceEpoch % kTicksPerDay < 0 ? 1 : 0);
-  int64_t endDay = today + 1;
-  if (type == kWeekly) {
-    const int64_t weekday = ((today + kEpochWeekday) % kDaysPerWeek + kDaysPerWeek) % kDaysPerWeek;
-    endDay = today - weekday + kDaysPerWeek;
-  }
-  const int64_t endLocalTicks = endDay * kTicksPerDay;
-  return (endLocalTicks - int64_t{utcOffsetSeconds} * Clock::kTicksPerSecond) / Clock::kTicksPerMillisecond;
+  return simserver::PeriodEnd(type == kWeekly, localTicks, utcOffsetSeconds);
 }
 
 std::vector<int32_t> Types(const SRolePlayer& player) {
@@ -83,7 +71,7 @@ std::vector<int32_t> Types(const SRolePlayer& player) {
 }
 
 DBDailyGoalSet* Set(SRolePlayer& player, int32_t type) {
-  auto& sets = player.LiveData().DailyGoals;
+  auto& sets = DailyGoalSets(player);
   const auto set = std::ranges::find(sets, type, &DBDailyGoalSet::Type);
   if (set != sets.end()) return &*set;
   if (!std::ranges::binary_search(Types(player), type)) return nullptr;
@@ -96,7 +84,7 @@ namespace {
 // True when every type of the rows has a set whose period runs on, which is what a Turn finds on all but the first
 // request of a period: it then has nothing to do.
 bool RunsOn(SRolePlayer& player, int64_t now) {
-  const auto& sets = player.LiveData().DailyGoals;
+  const auto& sets = DailyGoalSets(player);
   return std::ranges::all_of(player.Tables().TbDailyGoalBase().DataList(), [&](const config::CfgDailyGoalBase& row) {
     const auto set = std::ranges::find(sets, row.Type, &DBDailyGoalSet::Type);
     return set != sets.end() && set->EndTime > now;
@@ -121,7 +109,7 @@ std::vector<int32_t> Turn(SRolePlayer& player) {
 std::vector<Moved> Count(SRolePlayer& player, const ProgressEvent& event) {
   std::vector<Moved> moved;
   const auto& rows = player.Tables().TbDailyGoalBase();
-  for (DBDailyGoalSet& set : player.LiveData().DailyGoals) {
+  for (DBDailyGoalSet& set : DailyGoalSets(player)) {
     for (DBDailyGoal& goal : set.Goals) {
       if (goal.Status == kClaimed) continue;
       const auto* row = rows.GetOrDefault(goal.CfgId);
@@ -161,3 +149,19 @@ int32_t TakePointReward(SRolePlayer& player, int32_t type, int32_t cfgId, std::v
 }
 
 }  // namespace emberwick::simserver::daily_goals
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBDailyGoal, CfgId, Count, Status)
+RECORD_FIELDS(DBDailyGoalSet, Type, EndTime, Point, Goals, ClaimedRewards)
+
+namespace {
+
+const KeptRecord<std::vector<DBDailyGoalSet>> kSection({.key = "DailyGoals", .part = SavePart::Live, .place = 11});
+
+}  // namespace
+
+std::vector<DBDailyGoalSet>& DailyGoalSets(SRolePlayer& player) { return kSection.Of(player); }
+
+}  // namespace emberwick::simserver

@@ -7,8 +7,27 @@
 #include <optional>
 #include <vector>
 
-#include "simserver/player/progress_feed.h"
-#include "simserver/save/save_records.h"
+#include "simserver/progress_feed.h"
+
+namespace emberwick::simserver {
+
+// One daily or weekly goal of the period under way.
+struct DBDailyGoal {
+  int32_t CfgId = 0;
+  int32_t Count = 0;
+  int32_t Status = 0;  // 2 once its reward is taken.
+};
+
+// The goals of one type in the period under way, and its points.
+struct DBDailyGoalSet {
+  int32_t Type = 0;
+  int64_t EndTime = 0;  // Milliseconds since 1970.
+  int32_t Point = 0;
+  std::vector<DBDailyGoal> Goals;
+  std::vector<int32_t> ClaimedRewards;
+};
+
+}  // namespace emberwick::simserver
 
 namespace emberwick::config {
 struct CfgNeedItem;
@@ -57,4 +76,8 @@ int32_t Finish(SRolePlayer& player, int32_t type, int32_t cfgId, std::vector<con
 int32_t TakePointReward(SRolePlayer& player, int32_t type, int32_t cfgId, std::vector<config::CfgNeedItem>& paid);
 
 }  // namespace daily_goals
+
+// What the role keeps under "DailyGoals".
+std::vector<DBDailyGoalSet>& DailyGoalSets(SRolePlayer& player);
+
 }  // namespace emberwick::simserver

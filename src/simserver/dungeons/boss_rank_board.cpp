@@ -3,58 +3,54 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/base/files.h"
+#include "simserver/save/record_json.h"
 
 namespace emberwick::simserver::dungeons {
 
+RECORD_FIELDS(BossRankEntry, RoleId, RoleName, Point, PeriodDay)
+
+namespace {
+
+struct BossRankFile {
+  std::vector<BossRankEntry> Entries;
+};
+
+RECORD_FIELDS(BossRankFile, Entries)
+
+}  // namespace
+
 std::vector<BossRankEntry>& BossRankBoard::Entries() {
-  if (m_entries) return *m_entries;
-  std::vector<BossRankEntry> entries;
+  BossRankFile saved;
   if (const auto text = files::Read(m_file)) {
     try {
-      const nlohmann::json saved = nlohmann::json::parse(*text);
-      for (const auto& entry : saved.at("Entries")) {
-        entries.push_back({.roleId = entry.at("RoleId").get<int64_t>(),
-                           .roleName = entry.at("RoleName").get<std::string>(),
-                           .point = entry.at("Point").get<int64_t>(),
-                           .periodDay = entry.at("PeriodDay").get<int32_t>()});
-      }
-    } catch (const nlohmann::json::exception& error) {
+      record_json::FromText(*text, "the boss rank", saved);
+    } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("{} cannot be read: {}", m_file.string(), error.what()));
     }
   }
-  return m_entries.emplace(std::move(entries));
+  return m_entries.emplace(std::move(saved.Entries));
 }
 
-void BossRankBoard::Save() const {
-  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
-  for (const BossRankEntry& entry : *m_entries) {
-    entries.push_back({{"RoleId", entry.roleId},
-                       {"RoleName", entry.roleName},
-                       {"Point", entry.point},
-                       {"PeriodDay", entry.periodDay}});
-  }
-  files::WriteAtomically(m_file, nlohmann::ordered_json{{"Entries", entries}}.dump());
-}
+void BossRankBoard::Save() const { files::WriteAtomically(m_file, record_json::ToText(BossRankFile{*m_entries})); }
 
 int64_t BossRankBoard::PointOf(int64_t roleId, int32_t periodDay) {
   for (const BossRankEntry& entry : Entries()) {
-    if (entry.roleId == roleId && entry.periodDay == periodDay) return entry.point;
+    if (entry.RoleId == roleId && entry.PeriodDay == periodDay) return entry.Point;
   }
   return 0;
 }
 
 void BossRankBoard::Offer(int64_t roleId, const std::string& roleName, int32_t periodDay, int64_t point) {
   std::vector<BossRankEntry>& entries = Entries();
-  const auto own = std::ranges::find(entries, roleId, &BossRankEntry::roleId);
+  const auto own = std::ranges::find(entries, roleId, &BossRankEntry::RoleId);
   if (own == entries.end()) {
     entries.push_back({roleId, roleName, point, periodDay});
-  } else if (own->periodDay != periodDay || own->point < point || own->roleName != roleName) {
-    const bool keepsOld = own->periodDay == periodDay && own->point >= point;
-    *own = {roleId, roleName, keepsOld ? own->point : point, periodDay};
+  } else if (own->PeriodDay != periodDay || own->Point < point || own->RoleName != roleName) {
+    const bool keepsOld = own->PeriodDay == periodDay && own->Point >= point;
+    *own = {roleId, roleName, keepsOld ? own->Point : point, periodDay};
   } else {
     return;
   }
@@ -64,7 +60,7 @@ void BossRankBoard::Offer(int64_t roleId, const std::string& roleName, int32_t p
 std::vector<BossRankRow> BossRankBoard::Rank(const config::Tables& tables, int32_t periodDay) {
   std::vector<BossRankRow> rows;
   for (const BossRankEntry& entry : Entries()) {
-    if (entry.periodDay == periodDay && entry.point > 0) rows.push_back({0, entry.roleId, entry.roleName, entry.point});
+    if (entry.PeriodDay == periodDay && entry.Point > 0) rows.push_back({0, entry.RoleId, entry.RoleName, entry.Point});
   }
   for (const auto& rival : tables.TbDailyCopyMapBossRankSim().DataList()) {
     rows.push_back({0, rival.Id, rival.Name, rival.DailyCopymapBoss});

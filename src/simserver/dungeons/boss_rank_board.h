@@ -13,12 +13,13 @@
 
 namespace emberwick::simserver::dungeons {
 
+// One role's entry of the file; the field names are its keys.
 struct BossRankEntry {
-  int64_t roleId = 0;
-  std::string roleName;
-  int64_t point = 0;
+  int64_t RoleId = 0;
+  std::string RoleName;
+  int64_t Point = 0;
   // The first day of the boss period in which the point was made.
-  int32_t periodDay = 0;
+  int32_t PeriodDay = 0;
 };
 
 struct BossRankRow {

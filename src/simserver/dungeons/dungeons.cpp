@@ -8,10 +8,10 @@
 #include "engine/base/clock.h"
 #include "protocol/live/dungeons.h"
 #include "protocol/live/error_code.h"
-#include "simserver/daily_goals/daily_goals.h"
+#include "simserver/local_calendar.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 #include "simserver/request_errors.h"
-#include "simserver/seven_day/seven_day_board.h"
 
 namespace emberwick::simserver::dungeons {
 namespace {
@@ -40,7 +40,7 @@ int32_t EntryCost(const SRolePlayer& player, const Copy& copy) {
 }
 
 int32_t& Won(SRolePlayer& player, int32_t copyId) {
-  DBDungeonData& data = player.LiveData().Dungeons;
+  DBDungeonData& data = DungeonData(player);
   return copyId == kTowerCopy ? data.TowerWon : data.NaWon;
 }
 
@@ -82,12 +82,12 @@ int32_t CopyOfTicket(int32_t itemId) {
 
 int64_t NextRefreshTime(const SRolePlayer& player) {
   const Clock& clock = player.Context().clock;
-  return daily_goals::PeriodEnd(daily_goals::kDaily, clock.LocalTicks(), clock.UtcOffsetSeconds());
+  return PeriodEnd(false, clock.LocalTicks(), clock.UtcOffsetSeconds());
 }
 
 void Refill(SRolePlayer& player) {
-  DBDungeonData& data = player.LiveData().Dungeons;
-  const int32_t today = seven_day::LocalDay(player.Context().clock);
+  DBDungeonData& data = DungeonData(player);
+  const int32_t today = LocalDay(player.Context().clock);
   if (data.TicketDay == today) return;
   data.TicketDay = today;
   for (const config::CfgDailyCopyMap& row : player.Tables().TbDailyCopyMapBase().DataList()) {
@@ -144,4 +144,28 @@ void PushTicket(SRolePlayer& player, int32_t copyId) {
   player.Push(std::move(push));
 }
 
+namespace {
+
+// The tickets are counters: the client hears of each change.
+const CounterWatch kTicketWatch([](SRolePlayer& player, int32_t itemId) {
+  if (const int32_t copyId = CopyOfTicket(itemId)) PushTicket(player, copyId);
+});
+
+}  // namespace
+
 }  // namespace emberwick::simserver::dungeons
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBDungeonData, TicketDay, NaWon, TowerWon)
+
+namespace {
+
+const KeptRecord<DBDungeonData> kSection({.key = "Dungeons", .part = SavePart::Live, .place = 22});
+
+}  // namespace
+
+DBDungeonData& DungeonData(SRolePlayer& player) { return kSection.Of(player); }
+
+}  // namespace emberwick::simserver

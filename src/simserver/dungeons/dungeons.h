@@ -7,7 +7,17 @@
 
 #include "config/shared_rules.h"
 #include "simserver/dungeons/boss_run.h"
-#include "simserver/save/save_records.h"
+
+namespace emberwick::simserver {
+
+// The daily dungeons of a role; its tickets are counters.
+struct DBDungeonData {
+  int32_t TicketDay = 0;  // The local day, since 1 January 1970, of the last ticket refill.
+  int32_t NaWon = 0;      // The highest level won on each ladder; 0 before the first win.
+  int32_t TowerWon = 0;
+};
+
+}  // namespace emberwick::simserver
 
 namespace emberwick::config {
 struct CfgNeedItem;
@@ -60,4 +70,8 @@ int32_t WinLadder(SRolePlayer& player, Run& run, std::vector<config::CfgNeedItem
 void PushTicket(SRolePlayer& player, int32_t copyId);
 
 }  // namespace dungeons
+
+// What the role keeps under "Dungeons".
+DBDungeonData& DungeonData(SRolePlayer& player);
+
 }  // namespace emberwick::simserver

@@ -5,6 +5,7 @@
 #include "engine/base/text.h"
 #include "protocol/live/error_code.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 #include "simserver/request_errors.h"
 
 namespace emberwick::simserver::feedback {
@@ -35,7 +36,7 @@ bool IsLongerThan(const std::string& text, size_t most) { return text.size() > m
 
 std::string AnswerTo(const DBFeedBack& feedback) { return IsChinese(feedback) ? kAnswerZh : kAnswerEn; }
 
-SFeedBackDesk::SFeedBackDesk(SRolePlayer& player) : m_player(player), m_data(player.LiveData().FeedBack) {}
+SFeedBackDesk::SFeedBackDesk(SRolePlayer& player) : m_player(player), m_data(FeedBackData(player)) {}
 
 int32_t SFeedBackDesk::Submit(const std::string& title, const std::string& content, const std::string& contact) {
   if (title.empty() || content.empty()) return kInvalidRequest;
@@ -100,3 +101,19 @@ int32_t SFeedBackDesk::DetailIn(int64_t id, live::S2C_GetFeedBackDetail& reply) 
 }
 
 }  // namespace emberwick::simserver::feedback
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBFeedBack, Id, Title, Content, Contact, CreateTime, Answer, AnswerTime)
+RECORD_FIELDS(DBFeedBackData, LastId, FeedBacks)
+
+namespace {
+
+const KeptRecord<DBFeedBackData> kSection({.key = "FeedBack", .part = SavePart::Live, .place = 20});
+
+}  // namespace
+
+DBFeedBackData& FeedBackData(SRolePlayer& player) { return kSection.Of(player); }
+
+}  // namespace emberwick::simserver

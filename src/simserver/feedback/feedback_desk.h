@@ -6,9 +6,24 @@
 #include <string>
 
 #include "protocol/live/social.h"
-#include "simserver/save/save_records.h"
 
 namespace emberwick::simserver {
+
+// One feedback that the role sent, and the answer once it has come: AnswerTime 0 until then.
+struct DBFeedBack {
+  int64_t Id = 0;
+  std::string Title;
+  std::string Content;
+  std::string Contact;
+  int64_t CreateTime = 0;  // Milliseconds since 1970, UTC.
+  std::string Answer;
+  int64_t AnswerTime = 0;
+};
+
+struct DBFeedBackData {
+  int64_t LastId = 0;
+  std::vector<DBFeedBack> FeedBacks;
+};
 
 class SRolePlayer;
 
@@ -55,4 +70,8 @@ class SFeedBackDesk {
 };
 
 }  // namespace feedback
+
+// What the role keeps under "FeedBack".
+DBFeedBackData& FeedBackData(SRolePlayer& player);
+
 }  // namespace emberwick::simserver

@@ -1,56 +1,32 @@
-// Gift codes on the server: the table of codes that only the server reads, and what redeeming one does to a role.
+// Redeeming a gift code: what it does to a role, and what the role remembers of the codes it redeemed.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "simserver/gift_code_table.h"
+
 namespace emberwick::simserver {
+
+// The gift codes that the role has redeemed, and the batches that they came from.
+struct DBGiftCodeData {
+  std::vector<std::string> Codes;
+  std::vector<int32_t> Batches;
+};
 
 class SRolePlayer;
 
 namespace gift_codes {
-
-struct GiftCodeReward {
-  int32_t ItemId = 0;
-  int32_t Count = 0;
-};
-
-// One row: a role redeems each code once, and one code of each batch.
-struct GiftCodeRow {
-  std::string Code;
-  int32_t Batch = 0;
-  // The first millisecond, UTC, at which the code no longer works.
-  int64_t ExpiresAt = 0;
-  // Empty: any platform; otherwise the one platform whose players may redeem it.
-  std::string Platform;
-  std::vector<GiftCodeReward> Rewards;
-};
-
-// The platform that the players of this server play on.
-inline constexpr std::string_view kDesktopPlatform = "desktop";
-
-class GiftCodeTable {
- public:
-  // Lines of "CODE BATCH EXPIRY REWARDS [PLATFORM]": EXPIRY is the last day, UTC, as 2027-01-31, and REWARDS
-  // "item,count;item,count". A "#" starts a comment. Throws, naming the line, at anything else.
-  static GiftCodeTable Parse(std::string_view text);
-  // Parse of the file; throws, naming it, when it cannot be read or parsed.
-  static GiftCodeTable Load(const std::filesystem::path& file);
-
-  const GiftCodeRow* Find(std::string_view code) const;
-  const std::vector<GiftCodeRow>& Rows() const { return m_rows; }
-  void Add(GiftCodeRow row) { m_rows.push_back(std::move(row)); }
-
- private:
-  std::vector<GiftCodeRow> m_rows;
-};
 
 // Checks the code against the table and the role's memory; on success grants the rewards, by the usual pushes, and
 // remembers the code and its batch. Returns 0 or the error code; `batch` is that of the code once it was found.
 int32_t Redeem(SRolePlayer& player, const GiftCodeTable& table, std::string_view code, int32_t& batch);
 
 }  // namespace gift_codes
+
+// What the role keeps under "GiftCodes".
+DBGiftCodeData& GiftCodeData(SRolePlayer& player);
+
 }  // namespace emberwick::simserver

@@ -4,12 +4,13 @@
 
 #include "protocol/live/error_code.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 
 namespace emberwick::simserver::gifts {
 
 using live::ErrorCode;
 
-SCherishGifts::SCherishGifts(SRolePlayer& player) : m_player(player), m_data(player.LiveData().CherishGifts) {}
+SCherishGifts::SCherishGifts(SRolePlayer& player) : m_player(player), m_data(CherishGiftData(player)) {}
 
 live::S2C_CherishGiftData SCherishGifts::AllData() const {
   live::S2C_CherishGiftData data;
@@ -40,3 +41,18 @@ const config::CfgCherishGift* SCherishGifts::Take(int32_t cfgId) {
 }
 
 }  // namespace emberwick::simserver::gifts
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBCherishGiftData, Taken)
+
+namespace {
+
+const KeptRecord<DBCherishGiftData> kSection({.key = "CherishGifts", .part = SavePart::Live, .place = 16});
+
+}  // namespace
+
+DBCherishGiftData& CherishGiftData(SRolePlayer& player) { return kSection.Of(player); }
+
+}  // namespace emberwick::simserver

@@ -6,9 +6,13 @@
 
 #include "config/generated/gifts.h"
 #include "protocol/live/gifts.h"
-#include "simserver/save/save_records.h"
 
 namespace emberwick::simserver {
+
+// The cherish gifts that the role has taken or bought.
+struct DBCherishGiftData {
+  std::vector<int32_t> Taken;
+};
 
 class SRolePlayer;
 
@@ -32,4 +36,8 @@ class SCherishGifts {
 };
 
 }  // namespace gifts
+
+// What the role keeps under "CherishGifts".
+DBCherishGiftData& CherishGiftData(SRolePlayer& player);
+
 }  // namespace emberwick::simserver

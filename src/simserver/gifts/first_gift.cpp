@@ -3,6 +3,7 @@
 #include "config/generated/gifts.h"
 #include "protocol/live/error_code.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 
 namespace emberwick::simserver::first_gift {
 
@@ -10,7 +11,7 @@ using live::ErrorCode;
 
 const config::CfgFirstGift* Current(SRolePlayer& player) {
   const auto& rows = player.Tables().TbFirstGift();
-  const int32_t bought = player.LiveData().FirstGiftBought;
+  const int32_t bought = FirstGiftBought(player);
   if (bought == 0) {
     for (const config::CfgFirstGift& row : rows.DataList()) {
       if (row.PreId == 0) return &row;
@@ -43,8 +44,20 @@ bool Settle(SRolePlayer& player, int32_t giftId) {
   const config::CfgFirstGift* current = Current(player);
   if (!current || current->Id != giftId) return false;
   for (const config::CfgNeedItem& reward : current->Rewards) player.AddItem(reward.Id, reward.Num, reward.Bind > 0);
-  player.LiveData().FirstGiftBought = giftId;
+  FirstGiftBought(player) = giftId;
   return true;
 }
 
 }  // namespace emberwick::simserver::first_gift
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+namespace {
+
+const KeptRecord<int32_t> kSection({.key = "FirstGiftBought", .part = SavePart::Live, .place = 14});
+
+}  // namespace
+
+int32_t& FirstGiftBought(SRolePlayer& player) { return kSection.Of(player); }
+
+}  // namespace emberwick::simserver

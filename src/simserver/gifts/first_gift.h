@@ -24,4 +24,8 @@ int32_t CheckBuy(SRolePlayer& player, int32_t giftId);
 bool Settle(SRolePlayer& player, int32_t giftId);
 
 }  // namespace first_gift
+
+// What the role keeps under "FirstGiftBought".
+int32_t& FirstGiftBought(SRolePlayer& player);
+
 }  // namespace emberwick::simserver

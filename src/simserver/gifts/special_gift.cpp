@@ -7,6 +7,7 @@
 #include "simserver/levels/chapter_info.h"
 #include "simserver/levels/level_mgr.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 
 namespace emberwick::simserver::special_gift {
 namespace {
@@ -15,9 +16,9 @@ using live::ErrorCode;
 
 // The first chapter is open from the start; each other opens when the reward of the one before it is taken.
 bool ChapterReached(SRolePlayer& player, int32_t chapterId) {
-  if (!player.LevelMgr().GetChapter(chapterId)) return false;
+  if (!LevelMgr(player).GetChapter(chapterId)) return false;
   if (chapterId <= 1) return true;
-  const SChapterInfo* before = player.LevelMgr().GetChapter(chapterId - 1);
+  const SChapterInfo* before = LevelMgr(player).GetChapter(chapterId - 1);
   return before && before->IsGetReward;
 }
 
@@ -32,7 +33,7 @@ bool TargetHolds(SRolePlayer& player, const config::CfgSpecialGift& row) {
 }
 
 DBSpecialGift* Find(SRolePlayer& player, int32_t giftId) {
-  auto& gifts = player.LiveData().SpecialGifts;
+  auto& gifts = SpecialGifts(player);
   const auto found = std::ranges::find(gifts, giftId, &DBSpecialGift::GiftId);
   return found == gifts.end() ? nullptr : &*found;
 }
@@ -53,7 +54,7 @@ std::vector<DBSpecialGift> OfferDue(SRolePlayer& player) {
   for (const config::CfgSpecialGift& row : player.Tables().TbSpecialGift().DataList()) {
     if (Find(player, row.Id) || !PackOf(player, row.Id) || !TargetHolds(player, row)) continue;
     const DBSpecialGift gift{.GiftId = row.Id, .EndTime = now + int64_t{row.TimeLimit} * 1000};
-    player.LiveData().SpecialGifts.push_back(gift);
+    SpecialGifts(player).push_back(gift);
     added.push_back(gift);
   }
   return added;
@@ -61,7 +62,7 @@ std::vector<DBSpecialGift> OfferDue(SRolePlayer& player) {
 
 std::vector<DBSpecialGift> Offered(SRolePlayer& player) {
   std::vector<DBSpecialGift> offered;
-  for (const DBSpecialGift& gift : player.LiveData().SpecialGifts) {
+  for (const DBSpecialGift& gift : SpecialGifts(player)) {
     if (!gift.Bought) offered.push_back(gift);
   }
   return offered;
@@ -86,3 +87,18 @@ bool Settle(SRolePlayer& player, int32_t giftId) {
 }
 
 }  // namespace emberwick::simserver::special_gift
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBSpecialGift, GiftId, EndTime, Bought)
+
+namespace {
+
+const KeptRecord<std::vector<DBSpecialGift>> kSection({.key = "SpecialGifts", .part = SavePart::Live, .place = 15});
+
+}  // namespace
+
+std::vector<DBSpecialGift>& SpecialGifts(SRolePlayer& player) { return kSection.Of(player); }
+
+}  // namespace emberwick::simserver

@@ -6,7 +6,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "simserver/save/save_records.h"
+namespace emberwick::simserver {
+
+// A special gift that the server offered the role: it is offered once, and stays until it is bought.
+struct DBSpecialGift {
+  int32_t GiftId = 0;
+  int64_t EndTime = 0;  // Milliseconds since 1970, UTC: when the offer lapses.
+  uint8_t Bought = 0;
+};
+
+}  // namespace emberwick::simserver
 
 namespace emberwick::config {
 struct CfgSpecialGiftPack;
@@ -35,4 +44,8 @@ int32_t CheckBuy(SRolePlayer& player, int32_t giftId);
 bool Settle(SRolePlayer& player, int32_t giftId);
 
 }  // namespace special_gift
+
+// What the role keeps under "SpecialGifts".
+std::vector<DBSpecialGift>& SpecialGifts(SRolePlayer& player);
+
 }  // namespace emberwick::simserver

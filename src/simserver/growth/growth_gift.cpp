@@ -1,4 +1,5 @@
 #include "simserver/growth/growth_gift.h"
+#include "simserver/player/role_sections.h"
 
 #include "protocol/live/error_code.h"
 
@@ -6,17 +7,17 @@ namespace emberwick::simserver {
 
 DBGrowthGift* SGrowthGifts::Gift(int32_t giftId) {
   if (!m_tables.TbGrowthGift().GetOrDefault(giftId)) return nullptr;
-  for (DBGrowthGift& gift : m_live.GrowthGifts) {
+  for (DBGrowthGift& gift : m_gifts) {
     if (gift.GiftId == giftId) return &gift;
   }
-  return &m_live.GrowthGifts.emplace_back(DBGrowthGift{.GiftId = giftId});
+  return &m_gifts.emplace_back(DBGrowthGift{.GiftId = giftId});
 }
 
 DBGrowthTarget& SGrowthGifts::Target(int32_t targetId) {
-  for (DBGrowthTarget& target : m_live.GrowthTargets) {
+  for (DBGrowthTarget& target : m_targets) {
     if (target.Id == targetId) return target;
   }
-  return m_live.GrowthTargets.emplace_back(DBGrowthTarget{.Id = targetId});
+  return m_targets.emplace_back(DBGrowthTarget{.Id = targetId});
 }
 
 std::vector<const config::CfgGrowthTarget*> SGrowthGifts::TargetsOf(int32_t giftId) const {
@@ -51,5 +52,23 @@ int32_t SGrowthGifts::Claim(int32_t giftId, int32_t targetId) {
   target.Status = kGrowthTargetTaken;
   return 0;
 }
+
+}  // namespace emberwick::simserver
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBGrowthTarget, Id, Progress, Status)
+RECORD_FIELDS(DBGrowthGift, GiftId, Status)
+
+namespace {
+
+const KeptRecord<std::vector<DBGrowthGift>> kGifts({.key = "GrowthGifts", .part = SavePart::Live, .place = 18});
+const KeptRecord<std::vector<DBGrowthTarget>> kTargets({.key = "GrowthTargets", .part = SavePart::Live, .place = 19});
+
+}  // namespace
+
+std::vector<DBGrowthGift>& GrowthGiftRecords(SRolePlayer& player) { return kGifts.Of(player); }
+std::vector<DBGrowthTarget>& GrowthTargetRecords(SRolePlayer& player) { return kTargets.Of(player); }
 
 }  // namespace emberwick::simserver

@@ -7,16 +7,27 @@
 
 #include "config/generated/gifts.h"
 #include "config/generated/tables.h"
-#include "simserver/save/save_records.h"
 
 namespace emberwick::simserver {
+
+struct DBGrowthTarget {
+  int32_t Id = 0;
+  int32_t Progress = 0;
+  int32_t Status = 0;  // 1 once its reward is taken.
+};
+
+struct DBGrowthGift {
+  int32_t GiftId = 0;
+  int32_t Status = 0;  // 1 once bought.
+};
 
 inline constexpr int32_t kGrowthGiftBought = 1;
 inline constexpr int32_t kGrowthTargetTaken = 1;
 
 class SGrowthGifts {
  public:
-  SGrowthGifts(const config::Tables& tables, DBLiveData& live) : m_tables(tables), m_live(live) {}
+  SGrowthGifts(const config::Tables& tables, std::vector<DBGrowthGift>& gifts, std::vector<DBGrowthTarget>& targets)
+      : m_tables(tables), m_gifts(gifts), m_targets(targets) {}
 
   // The gift's record, made at first use; null for a gift that the tables do not have.
   DBGrowthGift* Gift(int32_t giftId);
@@ -31,7 +42,15 @@ class SGrowthGifts {
 
  private:
   const config::Tables& m_tables;
-  DBLiveData& m_live;
+  std::vector<DBGrowthGift>& m_gifts;
+  std::vector<DBGrowthTarget>& m_targets;
 };
+
+class SRolePlayer;
+
+// What the role keeps under "GrowthGifts".
+std::vector<DBGrowthGift>& GrowthGiftRecords(SRolePlayer& player);
+// What the role keeps under "GrowthTargets".
+std::vector<DBGrowthTarget>& GrowthTargetRecords(SRolePlayer& player);
 
 }  // namespace emberwick::simserver

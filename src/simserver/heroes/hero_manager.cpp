@@ -6,6 +6,7 @@
 #include "config/generated/constants.h"
 #include "protocol/legacy/heroes.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 
 namespace emberwick::simserver {
 
@@ -156,5 +157,23 @@ void SHeroManager::CalculationBaseInfo(const SHeroData& hero) {
   m_maxHeroLevel = std::max(m_maxHeroLevel, hero.Level);
   m_maxHeroStarLevel = std::max(m_maxHeroStarLevel, hero.StarLevel);
 }
+
+}  // namespace emberwick::simserver
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBHeroInfo, Id, HeroId, StarLevel, Level, IsBattle)
+RECORD_FIELDS(DBHeroGroup, ID, HeroIds)
+RECORD_FIELDS(DBHeroGroupData, groupId, HeroGroupDatas)
+RECORD_FIELDS(DBHeroData, HeroInfos, HeroGroupData)
+
+namespace {
+
+const ManagedRecord<DBHeroData, SHeroManager> kSection({.key = "HeroData", .part = SavePart::Role, .place = 2});
+
+}  // namespace
+
+SHeroManager& HeroMgr(SRolePlayer& player) { return kSection.Of(player); }
 
 }  // namespace emberwick::simserver

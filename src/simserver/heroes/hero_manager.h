@@ -7,9 +7,31 @@
 
 #include "simserver/heroes/battle_hero_group.h"
 #include "simserver/heroes/hero_data.h"
-#include "simserver/save/save_records.h"
 
 namespace emberwick::simserver {
+
+struct DBHeroInfo {
+  int64_t Id = 0;
+  int32_t HeroId = 0;
+  int32_t StarLevel = 0;
+  int32_t Level = 0;
+  int32_t IsBattle = 0;
+};
+
+struct DBHeroGroup {
+  int32_t ID = 0;
+  std::vector<int64_t> HeroIds;
+};
+
+struct DBHeroGroupData {
+  int32_t groupId = 0;
+  std::vector<DBHeroGroup> HeroGroupDatas;
+};
+
+struct DBHeroData {
+  std::vector<DBHeroInfo> HeroInfos;
+  DBHeroGroupData HeroGroupData;
+};
 
 class SRolePlayer;
 
@@ -60,5 +82,8 @@ class SHeroManager {
   int32_t m_maxHeroLevel = 0;
   int32_t m_maxHeroStarLevel = 0;
 };
+
+// The role's SHeroManager, which it saves under "HeroData".
+SHeroManager& HeroMgr(SRolePlayer& player);
 
 }  // namespace emberwick::simserver

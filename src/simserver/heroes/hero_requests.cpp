@@ -5,6 +5,7 @@
 
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
+#include "simserver/heroes/hero_manager.h"
 #include "simserver/player/role_player.h"
 #include "simserver/request_errors.h"
 
@@ -40,14 +41,14 @@ int32_t CommonShardOf(const config::Tables& tables, int32_t quality) {
 
 int32_t RequestHeroOpen(SRolePlayer& player, int32_t heroCfgId) {
   const auto* row = player.Tables().TbHeroBase().GetOrDefault(heroCfgId);
-  if (!row || player.HeroMgr().GetHeroByCfgId(heroCfgId)) return SErrorCode::HeroOpenFailed;
+  if (!row || HeroMgr(player).GetHeroByCfgId(heroCfgId)) return SErrorCode::HeroOpenFailed;
   const int32_t error = Pay(player, {{row->NeedItem.Id, row->NeedItem.Num, SErrorCode::HeroOpenItemNotEnough}});
-  if (error == SErrorCode::Success) player.HeroMgr().OpenHero(heroCfgId);
+  if (error == SErrorCode::Success) HeroMgr(player).OpenHero(heroCfgId);
   return error;
 }
 
 int32_t RequestHeroLevelUp(SRolePlayer& player, int64_t heroId) {
-  const SHeroData* hero = player.HeroMgr().GetHero(heroId);
+  const SHeroData* hero = HeroMgr(player).GetHero(heroId);
   if (!hero) return kInvalidRequest;
   if (hero->IsMaxLevel()) return SErrorCode::HeroLevelUpgradeMaxLevel;
 
@@ -59,12 +60,12 @@ int32_t RequestHeroLevelUp(SRolePlayer& player, int64_t heroId) {
     costs.push_back({item.Id, item.Num, SErrorCode::HeroLevelUpgradeItemNotEnough});
   }
   const int32_t error = Pay(player, costs);
-  if (error == SErrorCode::Success) player.HeroMgr().LevelUp(heroId);
+  if (error == SErrorCode::Success) HeroMgr(player).LevelUp(heroId);
   return error;
 }
 
 int32_t RequestHeroStarUp(SRolePlayer& player, int64_t heroId, int32_t fillPieceCount) {
-  const SHeroData* hero = player.HeroMgr().GetHero(heroId);
+  const SHeroData* hero = HeroMgr(player).GetHero(heroId);
   if (!hero) return kInvalidRequest;
   if (hero->IsMaxStar()) return SErrorCode::HeroStarLevelUpgradeMaxLevel;
 
@@ -74,23 +75,23 @@ int32_t RequestHeroStarUp(SRolePlayer& player, int64_t heroId, int32_t fillPiece
   constexpr int32_t kShort = SErrorCode::HeroStarLevelUpItemNotEnough;
   const int32_t error = Pay(player, {{CommonShardOf(player.Tables(), hero->QualityType()), fillPieceCount, kShort},
                                      {shardId, cost - fillPieceCount, kShort}});
-  if (error == SErrorCode::Success) player.HeroMgr().StarLevelUp(heroId);
+  if (error == SErrorCode::Success) HeroMgr(player).StarLevelUp(heroId);
   return error;
 }
 
 int32_t RequestHeroBattle(SRolePlayer& player, int64_t heroId, int32_t slot, bool isBattle) {
-  const SHeroData* hero = player.HeroMgr().GetHero(heroId);
+  const SHeroData* hero = HeroMgr(player).GetHero(heroId);
   if (!hero || !SBattleHeroGroup::IsSlot(slot)) return kInvalidRequest;
   if (hero->IsBattle) return SErrorCode::HeroAlreadyBattle;
   // Withdrawing a hero who is not in battle would empty the slot of somebody who is.
   if (!isBattle) return kInvalidRequest;
-  player.HeroMgr().GoBattle(heroId, slot, true);
+  HeroMgr(player).GoBattle(heroId, slot, true);
   return SErrorCode::Success;
 }
 
 int32_t RequestChangeHeroGroup(SRolePlayer& player, int32_t groupId) {
   if (!SBattleHeroGroupMgr::IsGroup(groupId)) return kInvalidRequest;
-  player.HeroMgr().ChangeUseGroup(groupId);
+  HeroMgr(player).ChangeUseGroup(groupId);
   return SErrorCode::Success;
 }
 

@@ -10,9 +10,26 @@
 
 #include "config/shared_rules.h"
 #include "simserver/items/item.h"
-#include "simserver/save/save_records.h"
 
 namespace emberwick::simserver {
+
+struct DBItem {
+  int64_t Id = 0;
+  int32_t ItemId = 0;
+  uint8_t IsBind = 0;
+  int32_t Count = 0;
+};
+
+struct DBPackageData {
+  std::vector<DBItem> Items;
+};
+
+// One piece of equipment on a hero.
+struct DBWornItem {
+  int64_t HeroId = 0;
+  int32_t PartId = 0;
+  DBItem Item;
+};
 
 class SItemManager {
  public:

@@ -8,9 +8,19 @@
 #include "config/chapter_layout.h"
 #include "config/generated/main_levels.h"
 #include "simserver/items/item.h"
-#include "simserver/save/save_records.h"
 
 namespace emberwick::simserver {
+
+struct DBMainLevelInfo {
+  int32_t LevelId = 0;
+  int32_t Status = 0;
+};
+
+struct DBMainLevelChapter {
+  int32_t ChapterId = 0;
+  int32_t IsGetReward = 0;
+  std::vector<DBMainLevelInfo> LevelInfos;
+};
 
 struct SMainLevelInfo {
   // Only kCleared is ever stored here; the client works out which levels are open.

@@ -6,7 +6,16 @@
 #include <string>
 
 #include "simserver/items/item.h"
-#include "simserver/save/save_records.h"
+
+namespace emberwick::simserver {
+
+struct DBGuideData {
+  std::string Data;
+  std::string SceneGuideData;
+  int32_t FirstGuide = 0;
+};
+
+}  // namespace emberwick::simserver
 
 namespace emberwick::legacy {
 class S2C_GuideData;
@@ -45,5 +54,8 @@ struct SGuideService {
   static legacy::S2C_GuideDataUpdate UpdateData(SRolePlayer& player, std::string text);
   static legacy::S2C_SceneGuideDataUpdate UpdateSceneData(SRolePlayer& player, std::string text);
 };
+
+// The role's SGuideMgr, which it saves under "GuideData".
+SGuideMgr& GuideMgr(SRolePlayer& player);
 
 }  // namespace emberwick::simserver

@@ -6,7 +6,10 @@
 #include "config/generated/constants.h"
 #include "framework/core/log/klog.h"
 #include "protocol/legacy/main_levels.h"
+#include "simserver/levels/chapter_info.h"
+#include "simserver/levels/offline_reward_mgr.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 #include "simserver/request_errors.h"
 
 namespace emberwick::simserver {
@@ -79,7 +82,7 @@ int32_t SLevelMgr::GetChapterReward(int32_t chapterId) {
   if (chapter->IsGetReward) return kChapterRewardAlreadyTaken;
   chapter->IsGetReward = true;
   m_player.AddItems(SPropData::ListOf(m_player.Tables(), chapter->GetReward()));
-  m_player.OfflineRewardMgr().SetChapterId(chapterId);
+  OfflineRewardMgr(m_player).SetChapterId(chapterId);
   m_player.Report(progress::ChapterFinished{chapterId});
   return SErrorCode::Success;
 }
@@ -105,5 +108,26 @@ void SLevelMgr::PayBattlePoints(int32_t pointCount) {
   if (pointCount <= 0 || !pointItem || !m_player.Tables().TbItemBase().GetOrDefault(pointItem->ValueInt)) return;
   m_player.AddItem(pointItem->ValueInt, pointCount, false);
 }
+
+}  // namespace emberwick::simserver
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBMainLevelInfo, LevelId, Status)
+RECORD_FIELDS(DBMainLevelChapter, ChapterId, IsGetReward, LevelInfos)
+RECORD_FIELDS(DBMainLevelData, CurrentChapterId, Chapters)
+
+namespace {
+
+const ManagedRecord<DBMainLevelData, SLevelMgr> kSection({.key = "MainLevelData", .part = SavePart::Role, .place = 3});
+const KeptRecord<std::vector<int32_t>> kCountRewards({.key = "ClaimedCountRewards",
+                                                      .part = SavePart::Live,
+                                                      .place = 4});
+
+}  // namespace
+
+SLevelMgr& LevelMgr(SRolePlayer& player) { return kSection.Of(player); }
+std::vector<int32_t>& ClaimedCountRewards(SRolePlayer& player) { return kCountRewards.Of(player); }
 
 }  // namespace emberwick::simserver

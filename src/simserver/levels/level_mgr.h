@@ -8,6 +8,11 @@
 
 namespace emberwick::simserver {
 
+struct DBMainLevelData {
+  int32_t CurrentChapterId = 0;
+  std::vector<DBMainLevelChapter> Chapters;
+};
+
 class SRolePlayer;
 
 class SLevelMgr {
@@ -38,5 +43,10 @@ class SLevelMgr {
   int32_t m_lastChapter = 1;
   int32_t m_maxChapter = 0;
 };
+
+// The role's SLevelMgr, which it saves under "MainLevelData".
+SLevelMgr& LevelMgr(SRolePlayer& player);
+// What the role keeps under "ClaimedCountRewards".
+std::vector<int32_t>& ClaimedCountRewards(SRolePlayer& player);
 
 }  // namespace emberwick::simserver

@@ -7,6 +7,7 @@
 #include "engine/base/maths.h"
 #include "protocol/legacy/main_levels.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 #include "simserver/request_errors.h"
 
 namespace emberwick::simserver {
@@ -82,7 +83,7 @@ double& SOfflineRewardMgr::GetItemBalanceTime(int32_t itemId) {
 }
 
 legacy::S2C_OfflineRewardData SOfflineService::OnRequestData(SRolePlayer& player) {
-  SOfflineRewardMgr& offline = player.OfflineRewardMgr();
+  SOfflineRewardMgr& offline = OfflineRewardMgr(player);
   legacy::S2C_OfflineRewardData reply;
   reply.set_chapterid(offline.ChapterId());
   reply.set_lastrewardtime(offline.LastRewardTime());
@@ -96,9 +97,27 @@ legacy::S2C_OfflineRewardData SOfflineService::OnRequestData(SRolePlayer& player
 
 legacy::S2C_OfflineRewardGet SOfflineService::OnGetReward(SRolePlayer& player, int32_t rewardType) {
   legacy::S2C_OfflineRewardGet reply;
-  reply.set_error(player.OfflineRewardMgr().GetReward(rewardType));
-  reply.set_lastrewardtime(player.OfflineRewardMgr().LastRewardTime());
+  reply.set_error(OfflineRewardMgr(player).GetReward(rewardType));
+  reply.set_lastrewardtime(OfflineRewardMgr(player).LastRewardTime());
   return reply;
 }
+
+}  // namespace emberwick::simserver
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBOfflineItem, ItemId, BalanceTime)
+RECORD_FIELDS(DBOfflineRewardData, ChapterId, LastRewardTime, ItemTimes)
+
+namespace {
+
+const ManagedRecord<DBOfflineRewardData, SOfflineRewardMgr> kSection({.key = "OfflineRewardData",
+                                                                      .part = SavePart::Role,
+                                                                      .place = 7});
+
+}  // namespace
+
+SOfflineRewardMgr& OfflineRewardMgr(SRolePlayer& player) { return kSection.Of(player); }
 
 }  // namespace emberwick::simserver

@@ -5,7 +5,21 @@
 #include <vector>
 
 #include "simserver/items/item.h"
-#include "simserver/save/save_records.h"
+
+namespace emberwick::simserver {
+
+struct DBOfflineItem {
+  int32_t ItemId = 0;
+  double BalanceTime = 0;
+};
+
+struct DBOfflineRewardData {
+  int32_t ChapterId = 0;
+  int64_t LastRewardTime = 0;
+  std::vector<DBOfflineItem> ItemTimes;
+};
+
+}  // namespace emberwick::simserver
 
 namespace emberwick::legacy {
 class S2C_OfflineRewardData;
@@ -55,5 +69,8 @@ struct SOfflineService {
   static legacy::S2C_OfflineRewardData OnRequestData(SRolePlayer& player);
   static legacy::S2C_OfflineRewardGet OnGetReward(SRolePlayer& player, int32_t rewardType);
 };
+
+// The role's SOfflineRewardMgr, which it saves under "OfflineRewardData".
+SOfflineRewardMgr& OfflineRewardMgr(SRolePlayer& player);
 
 }  // namespace emberwick::simserver

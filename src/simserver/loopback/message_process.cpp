@@ -4,12 +4,20 @@
 
 #include "engine/base/text.h"
 #include "framework/core/log/klog.h"
+#include "simserver/heroes/hero_manager.h"
+#include "simserver/heroes/hero_messages.h"
 #include "simserver/heroes/hero_requests.h"
+#include "simserver/levels/guide_mgr.h"
+#include "simserver/levels/level_mgr.h"
+#include "simserver/levels/offline_reward_mgr.h"
 #include "simserver/loopback/server_app.h"
+#include "simserver/pay/pay_recharge.h"
 #include "simserver/player/entry_messages.h"
 #include "simserver/player/gm_command.h"
 #include "simserver/player/role_player.h"
+#include "simserver/quests/quest_manager.h"
 #include "simserver/request_errors.h"
+#include "simserver/treasure_box/treasure_box_mgr.h"
 
 namespace emberwick::simserver {
 namespace {
@@ -144,13 +152,13 @@ GameTask<> MessageProcess::OnC2SEnterGame(legacy::C2S_EnterGame request) {
   *entered.mutable_roledata() = BuildRoleData(*role);
   Reply(*role, sends, std::move(entered));
 
-  if (role->HeroMgr().GetHeroDataList().empty()) role->HeroMgr().InitHeroDataList();
+  if (HeroMgr(*role).GetHeroDataList().empty()) HeroMgr(*role).InitHeroDataList();
   role->TakeOutbox();  // The list below tells the new heroes.
   sends.push_back(std::make_unique<legacy::S2C_HeroData>(BuildHeroData(*role)));
   sends.push_back(std::make_unique<legacy::S2C_HeroGroupData>(BuildHeroGroupData(*role)));
   sends.push_back(std::make_unique<legacy::S2C_Package_ItemInfo>(BuildPackageData(*role)));
-  sends.push_back(std::make_unique<legacy::S2C_QuestInit>(role->QuestMgr().BuildQuestInit()));
-  sends.push_back(std::make_unique<legacy::S2C_QuestAchievementInit>(role->QuestMgr().BuildAchievementInit()));
+  sends.push_back(std::make_unique<legacy::S2C_QuestInit>(QuestMgr(*role).BuildQuestInit()));
+  sends.push_back(std::make_unique<legacy::S2C_QuestAchievementInit>(QuestMgr(*role).BuildAchievementInit()));
   Reply(*role, sends, SOfflineService::OnRequestData(*role));
   Reply(*role, sends, SGuideService::GetAllData(*role));
   m_handler.Send(sends);
@@ -171,7 +179,7 @@ void MessageProcess::OnC2SCreatePlayer(const legacy::C2S_CreatePlayer& request, 
 }
 
 void MessageProcess::OnC2SMainLevel(const legacy::C2S_MainLevel& request, SRolePlayer& player, Sends&) {
-  SLevelMgr& levels = player.LevelMgr();
+  SLevelMgr& levels = LevelMgr(player);
   if (request.chapterid() < 0 || request.chapterid() > levels.MaxChapter()) return;
   levels.SendClientLevelInfo(request.chapterid() == 0 ? levels.LastChapter() : request.chapterid());
 }
@@ -179,7 +187,7 @@ void MessageProcess::OnC2SMainLevel(const legacy::C2S_MainLevel& request, SRoleP
 void MessageProcess::OnC2SGetChapterReward(const legacy::C2S_GetChapterReward& request, SRolePlayer& player,
                                            Sends& sends) {
   if (request.chapterid() < 0) return;
-  SLevelMgr& levels = player.LevelMgr();
+  SLevelMgr& levels = LevelMgr(player);
   const int32_t code = levels.GetChapterReward(request.chapterid());
   if (code == SErrorCode::Success && levels.IsValidChapter(request.chapterid() + 1)) {
     levels.SendClientLevelInfo(request.chapterid() + 1);
@@ -247,7 +255,7 @@ void MessageProcess::OnC2SHeroStarLevelUpgrade(const legacy::C2S_HeroStarLevelUp
 // A hero that the player does not own changes nothing, and that is no error.
 void MessageProcess::OnC2SHeroGoBattle(const legacy::C2S_HeroBattle& request, SRolePlayer& player, Sends& sends) {
   legacy::S2C_HeroBattle reply;
-  if (player.HeroMgr().GetHero(request.id())) {
+  if (HeroMgr(player).GetHero(request.id())) {
     reply.set_error(RequestHeroBattle(player, request.id(), request.groupindex(), request.isbattle() > 0));
   }
   Reply(player, sends, std::move(reply));
@@ -264,7 +272,7 @@ void MessageProcess::OnC2ChangeHeroGroup(const legacy::C2S_ChangeHeroGroup& requ
   legacy::S2C_ChangeHeroGroup reply;
   reply.set_error(RequestChangeHeroGroup(player, request.id()));
   reply.set_id(request.id());
-  for (const int64_t heroId : player.HeroMgr().GetBattleHeroIdList()) reply.add_heroids(heroId);
+  for (const int64_t heroId : HeroMgr(player).GetBattleHeroIdList()) reply.add_heroids(heroId);
   Reply(player, sends, std::move(reply));
 }
 

@@ -2,6 +2,8 @@
 
 #include "config/generated/monsters.h"
 
+#include "simserver/levels/guide_mgr.h"
+#include "simserver/levels/level_mgr.h"
 #include "simserver/player/role_player.h"
 #include "simserver/quests/quest_manager.h"
 
@@ -56,11 +58,11 @@ void ServerApp::ForMyPlayer(Action action) {
 }
 
 void ServerApp::OnFightComplete(int32_t chapterId, int32_t levelId, int32_t pointCount) {
-  ForMyPlayer([&](SRolePlayer& player) { player.LevelMgr().OnFightComplete(chapterId, levelId, pointCount); });
+  ForMyPlayer([&](SRolePlayer& player) { LevelMgr(player).OnFightComplete(chapterId, levelId, pointCount); });
 }
 
 void ServerApp::OnGuideFightComplete(std::span<const SPropData> rewards) {
-  ForMyPlayer([&](SRolePlayer& player) { player.GuideMgr().OnFightComplete(rewards); });
+  ForMyPlayer([&](SRolePlayer& player) { GuideMgr(player).OnFightComplete(rewards); });
 }
 
 // Only a monster that the tables know counts, as its own type.

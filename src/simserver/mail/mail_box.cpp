@@ -6,6 +6,7 @@
 #include "config/shared_rules.h"
 #include "protocol/live/error_code.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 
 namespace emberwick::simserver::mail {
 namespace {
@@ -33,7 +34,7 @@ void Describe(const DBMail& mail, live::MailInfo& info) {
   }
 }
 
-SMailBox::SMailBox(SRolePlayer& player) : m_player(player), m_data(player.LiveData().Mail) {}
+SMailBox::SMailBox(SRolePlayer& player) : m_player(player), m_data(MailData(player)) {}
 
 void SMailBox::Welcome() {
   if (m_data.LastId != 0) return;
@@ -125,3 +126,20 @@ std::vector<int64_t> SMailBox::RemoveFinished(std::span<const int64_t> ids) {
 }
 
 }  // namespace emberwick::simserver::mail
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBMailItem, ItemId, Count)
+RECORD_FIELDS(DBMail, Id, SenderName, Title, Content, SendTime, Status, IsKeyParse, Items)
+RECORD_FIELDS(DBMailData, LastId, Mails)
+
+namespace {
+
+const KeptRecord<DBMailData> kSection({.key = "Mail", .part = SavePart::Live, .place = 12});
+
+}  // namespace
+
+DBMailData& MailData(SRolePlayer& player) { return kSection.Of(player); }
+
+}  // namespace emberwick::simserver

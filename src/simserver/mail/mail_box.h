@@ -7,9 +7,30 @@
 #include <vector>
 
 #include "protocol/live/mail.h"
-#include "simserver/save/save_records.h"
 
 namespace emberwick::simserver {
+
+// One mail of a role's mail box; Status 0 unread, 1 read, 2 its items claimed.
+struct DBMailItem {
+  int32_t ItemId = 0;
+  int32_t Count = 0;
+};
+
+struct DBMail {
+  int64_t Id = 0;
+  std::string SenderName;
+  std::string Title;
+  std::string Content;
+  int64_t SendTime = 0;  // Milliseconds since 1970, UTC.
+  int32_t Status = 0;
+  int32_t IsKeyParse = 0;  // 1: title and text are keys; the text may carry arguments after "@@".
+  std::vector<DBMailItem> Items;
+};
+
+struct DBMailData {
+  int64_t LastId = 0;  // Of the newest mail ever sent to the role; 0 before its first mails.
+  std::vector<DBMail> Mails;
+};
 
 class SRolePlayer;
 
@@ -60,4 +81,8 @@ class SMailBox {
 void Describe(const DBMail& mail, live::MailInfo& info);
 
 }  // namespace mail
+
+// What the role keeps under "Mail".
+DBMailData& MailData(SRolePlayer& player);
+
 }  // namespace emberwick::simserver

@@ -1,4 +1,5 @@
 #include "simserver/month_card/month_card.h"
+#include "simserver/player/role_sections.h"
 
 #include <algorithm>
 
@@ -21,5 +22,20 @@ bool TakeDailyPay(DBMonthCard& card, int64_t nowTicks) {
   card.PaidDay = today;
   return true;
 }
+
+}  // namespace emberwick::simserver
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBMonthCard, Id, EndTime, PaidDay)
+
+namespace {
+
+const KeptRecord<std::vector<DBMonthCard>> kSection({.key = "MonthCards", .part = SavePart::Live, .place = 13});
+
+}  // namespace
+
+std::vector<DBMonthCard>& MonthCards(SRolePlayer& player) { return kSection.Of(player); }
 
 }  // namespace emberwick::simserver

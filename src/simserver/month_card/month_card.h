@@ -3,10 +3,15 @@
 #pragma once
 
 #include <cstdint>
-
-#include "simserver/save/save_records.h"
+#include <vector>
 
 namespace emberwick::simserver {
+
+struct DBMonthCard {
+  int32_t Id = 0;
+  int64_t EndTime = 0;  // Local ticks.
+  int32_t PaidDay = 0;  // The local day, since 1 January 1970, of the last everyday rewards.
+};
 
 inline constexpr int64_t kTicksPerDay = 86'400LL * 10'000'000LL;
 
@@ -16,5 +21,10 @@ int64_t ExtendedEnd(int64_t endTicks, int64_t nowTicks, int32_t days);
 int32_t LocalDay(int64_t localTicks);
 // Whether the card owes today's everyday rewards: it runs now and has not paid them today. Marks them paid.
 bool TakeDailyPay(DBMonthCard& card, int64_t nowTicks);
+
+class SRolePlayer;
+
+// What the role keeps under "MonthCards".
+std::vector<DBMonthCard>& MonthCards(SRolePlayer& player);
 
 }  // namespace emberwick::simserver

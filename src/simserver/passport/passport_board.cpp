@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "protocol/live/error_code.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 
 namespace emberwick::simserver::passport {
 namespace {
@@ -23,7 +24,7 @@ void PushPoints(SRolePlayer& player) {
   player.Push(std::move(push));
 }
 
-SPassport::SPassport(SRolePlayer& player) : m_player(player), m_data(player.LiveData().Passport) {}
+SPassport::SPassport(SRolePlayer& player) : m_player(player), m_data(PassportData(player)) {}
 
 int64_t SPassport::SeasonStartMs() const {
   const Clock& clock = m_player.Context().clock;
@@ -166,4 +167,30 @@ SPassport::Claim SPassport::ClaimLevels(int32_t passportId, std::span<const int3
   return claim;
 }
 
+namespace {
+
+// The points are a counter: the client hears of each change.
+const CounterWatch kPointsWatch([](SRolePlayer& player, int32_t itemId) {
+  if (itemId == kPointItem) PushPoints(player);
+});
+
+}  // namespace
+
 }  // namespace emberwick::simserver::passport
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBPassportLevel, Id, Status)
+RECORD_FIELDS(DBPassport, Id, IsBuy, Levels)
+RECORD_FIELDS(DBPassportData, Season, Passports)
+
+namespace {
+
+const KeptRecord<DBPassportData> kSection({.key = "Passport", .part = SavePart::Live, .place = 17});
+
+}  // namespace
+
+DBPassportData& PassportData(SRolePlayer& player) { return kSection.Of(player); }
+
+}  // namespace emberwick::simserver

@@ -8,9 +8,26 @@
 
 #include "config/generated/payments.h"
 #include "protocol/live/passport.h"
-#include "simserver/save/save_records.h"
 
 namespace emberwick::simserver {
+
+// One level of a passport, and what of it was claimed: 2 the free part, 3 both parts.
+struct DBPassportLevel {
+  int32_t Id = 0;
+  int32_t Status = 0;
+};
+
+struct DBPassport {
+  int32_t Id = 0;
+  int32_t IsBuy = 0;
+  std::vector<DBPassportLevel> Levels;
+};
+
+// The passports of the season that the role is in; its points are a counter.
+struct DBPassportData {
+  int32_t Season = 0;  // 1 for the first 30 days after the role's creation, 0 before its first entry.
+  std::vector<DBPassport> Passports;
+};
 
 class SRolePlayer;
 
@@ -69,4 +86,8 @@ class SPassport {
 };
 
 }  // namespace passport
+
+// What the role keeps under "Passport".
+DBPassportData& PassportData(SRolePlayer& player);
+
 }  // namespace emberwick::simserver

@@ -2,6 +2,7 @@
 
 #include "config/generated/shops.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 
 namespace emberwick::simserver {
 
@@ -38,7 +39,7 @@ void SPayRechargeMgr::SetFirstPay(int32_t payId, bool isFirstPay) {
 bool RechargePayBuy(SRolePlayer& player, int32_t packId) {
   const config::CfgDiamondShop* pack = player.Tables().TbDiamondShop().GetOrDefault(packId);
   if (!pack) return false;
-  SPayRechargeMgr& bought = player.PayRechargeMgr();
+  SPayRechargeMgr& bought = PayRechargeMgr(player);
   // Only a pack never bought before pays its bonus.
   const bool isFirst = bought.GetPayData(packId) == nullptr;
   player.AddRealMoney(int64_t{pack->Gem} + (isFirst ? pack->ExtraGem : 0));
@@ -49,10 +50,34 @@ bool RechargePayBuy(SRolePlayer& player, int32_t packId) {
 std::vector<RechargeItemInfo> BuildMessageData(const SRolePlayer& player) {
   std::vector<RechargeItemInfo> list;
   for (const config::CfgDiamondShop& pack : player.Tables().TbDiamondShop().DataList()) {
-    const SPayRechargeData* record = player.PayRechargeMgr().GetPayData(pack.Id);
+    const SPayRechargeData* record = PayRechargeMgr(player).GetPayData(pack.Id);
     list.push_back({.Id = pack.Id, .isFirstPay = record && record->IsFirstPay ? 1 : 0});
   }
   return list;
 }
+
+}  // namespace emberwick::simserver
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBPayInfo, PayId, IsFirst)
+RECORD_FIELDS(DBPlayerPay, PayInfos)
+RECORD_FIELDS(DBPayOrder, OrderId, PayId, Kind, ProductId)
+
+namespace {
+
+const ManagedRecord<DBPlayerPay, SPayRechargeMgr> kSection({.key = "Pay", .part = SavePart::Role, .place = 1});
+const KeptRecord<std::vector<DBPayOrder>> kOrders({.key = "PayOrders", .part = SavePart::Live, .place = 7});
+const KeptRecord<int32_t> kRechargeMonth({.key = "RechargeMonth", .part = SavePart::Live, .place = 8});
+const KeptRecord<int32_t> kRechargeCount({.key = "RechargeCount", .part = SavePart::Live, .place = 9});
+
+}  // namespace
+
+SPayRechargeMgr& PayRechargeMgr(SRolePlayer& player) { return kSection.Of(player); }
+const SPayRechargeMgr& PayRechargeMgr(const SRolePlayer& player) { return kSection.Of(player); }
+std::vector<DBPayOrder>& PayOrders(SRolePlayer& player) { return kOrders.Of(player); }
+int32_t& RechargeMonth(SRolePlayer& player) { return kRechargeMonth.Of(player); }
+int32_t& RechargeCount(SRolePlayer& player) { return kRechargeCount.Of(player); }
 
 }  // namespace emberwick::simserver

@@ -5,9 +5,24 @@
 #include <map>
 #include <vector>
 
-#include "simserver/save/save_records.h"
-
 namespace emberwick::simserver {
+
+struct DBPayInfo {
+  int32_t PayId = 0;
+  int32_t IsFirst = 0;
+};
+
+struct DBPlayerPay {
+  std::vector<DBPayInfo> PayInfos;
+};
+
+// A payment that the store has not confirmed yet: what it buys, by the kind of product and its id there.
+struct DBPayOrder {
+  int64_t OrderId = 0;
+  int32_t PayId = 0;
+  int32_t Kind = 0;
+  int32_t ProductId = 0;
+};
 
 class SRolePlayer;
 
@@ -46,5 +61,15 @@ bool RechargePayBuy(SRolePlayer& player, int32_t packId);
 
 // Every pack of the table in table order, with its first-purchase flag for the role.
 std::vector<RechargeItemInfo> BuildMessageData(const SRolePlayer& player);
+
+// The role's SPayRechargeMgr, which it saves under "Pay".
+SPayRechargeMgr& PayRechargeMgr(SRolePlayer& player);
+const SPayRechargeMgr& PayRechargeMgr(const SRolePlayer& player);
+// What the role keeps under "PayOrders".
+std::vector<DBPayOrder>& PayOrders(SRolePlayer& player);
+// What the role keeps under "RechargeMonth".
+int32_t& RechargeMonth(SRolePlayer& player);
+// What the role keeps under "RechargeCount".
+int32_t& RechargeCount(SRolePlayer& player);
 
 }  // namespace emberwick::simserver

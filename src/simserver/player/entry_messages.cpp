@@ -21,24 +21,6 @@ legacy::S2C_RoleData BuildRoleData(SRolePlayer& player) {
   return data;
 }
 
-legacy::S2C_HeroData BuildHeroData(SRolePlayer& player) {
-  legacy::S2C_HeroData data;
-  for (const SHeroData& hero : player.HeroMgr().GetHeroDataList()) hero.FillHeroInfo(*data.add_herolist());
-  return data;
-}
-
-legacy::S2C_HeroGroupData BuildHeroGroupData(SRolePlayer& player) {
-  SBattleHeroGroupMgr& groups = player.HeroMgr().GroupMgr();
-  legacy::S2C_HeroGroupData data;
-  data.set_usegroupid(groups.UseGroup().GroupId);
-  for (const SBattleHeroGroup& group : groups.GetAllGroup()) {
-    auto& info = *data.add_grouplist();
-    info.set_id(group.GroupId);
-    for (const int64_t heroId : group.GetBattleHeroList()) info.add_heroids(heroId);
-  }
-  return data;
-}
-
 legacy::S2C_Package_ItemInfo BuildPackageData(SRolePlayer& player) {
   legacy::S2C_Package_ItemInfo data;
   for (const SItem& stack : player.PackageMgr().GetAllItemList()) FillItemInfo(stack, *data.add_itemlist());

@@ -1,7 +1,7 @@
-// The messages that tell a client, as it enters the game, what its role owns.
+// The messages that tell a client, as it enters the game, what its role is and holds in its package. Those of the
+// services come from the services.
 #pragma once
 
-#include "protocol/legacy/heroes.h"
 #include "protocol/legacy/items.h"
 #include "protocol/legacy/login.h"
 
@@ -10,8 +10,6 @@ namespace emberwick::simserver {
 class SRolePlayer;
 
 legacy::S2C_RoleData BuildRoleData(SRolePlayer& player);
-legacy::S2C_HeroData BuildHeroData(SRolePlayer& player);
-legacy::S2C_HeroGroupData BuildHeroGroupData(SRolePlayer& player);
 legacy::S2C_Package_ItemInfo BuildPackageData(SRolePlayer& player);
 
 }  // namespace emberwick::simserver

@@ -7,10 +7,16 @@
 #include "framework/core/log/klog.h"
 #include "protocol/legacy/items.h"
 #include "protocol/legacy/login.h"
-#include "simserver/dungeons/dungeons.h"
-#include "simserver/passport/passport_board.h"
+#include "simserver/player/role_sections.h"
+#include "simserver/save/record_json.h"
 
 namespace emberwick::simserver {
+
+RECORD_FIELDS(DBItem, Id, ItemId, IsBind, Count)
+RECORD_FIELDS(DBPackageData, Items)
+RECORD_FIELDS(DBCounter, ItemId, Count)
+RECORD_FIELDS(DBWornItem, HeroId, PartId, Item)
+
 namespace {
 
 enum ECurrency_Type { Gold_Type = 0, RealMoney_Type = 2, RoleExp_Type = 3, HeroExp_Type = 4, Energy_Type = 5 };
@@ -38,7 +44,48 @@ void PushStack(SRolePlayer& player, const SItem& stack) {
   player.Push(std::move(message));
 }
 
+// The role's own sections: what it holds besides the fields of its record.
+const RecordSection<DBPackageData> kPackage(
+    {.key = "PackageData", .part = SavePart::Role, .place = 4},
+    [](SRolePlayer& player, const DBPackageData& record) { player.PackageMgr().LoadData(record); },
+    [](const SRolePlayer& player) { return player.PackageMgr().GetDBData(); });
+// The energy has no field of the role's own, and goes into the file only where the context keeps it; elsewhere the
+// file keeps what it held.
+const RoleSlot<int32_t> kEnergyInFile;
+const RecordSection<int32_t> kEnergy(
+    {.key = "Energy", .part = SavePart::Live, .place = 1},
+    [](SRolePlayer& player, const int32_t& energy) {
+      player.State(kEnergyInFile) = energy;
+      player.GetRoleData().Energy = player.Context().keepsEnergy ? energy : 0;
+    },
+    [](const SRolePlayer& player) {
+      return player.Context().keepsEnergy ? player.GetRoleData().Energy : player.State(kEnergyInFile);
+    });
+const RecordSection<std::vector<DBCounter>> kCounters(
+    {.key = "Counters", .part = SavePart::Live, .place = 2},
+    [](SRolePlayer& player, const std::vector<DBCounter>& counters) { player.Counters() = counters; },
+    [](const SRolePlayer& player) { return player.Counters(); });
+const RecordSection<std::vector<DBWornItem>> kWornItems(
+    {.key = "WornItems", .part = SavePart::Live, .place = 3},
+    [](SRolePlayer& player, const std::vector<DBWornItem>& worn) { player.WornItems() = worn; },
+    [](const SRolePlayer& player) { return player.WornItems(); });
+const RecordSection<int32_t> kLoginDay(
+    {.key = "LoginDay", .part = SavePart::Live, .place = 5},
+    [](SRolePlayer& player, const int32_t& day) { player.GetRoleData().LoginDay = day; },
+    [](const SRolePlayer& player) { return player.GetRoleData().LoginDay; });
+
 }  // namespace
+
+CounterWatch::CounterWatch(Step step) { Steps().push_back(step); }
+
+void CounterWatch::Tell(SRolePlayer& player, int32_t itemId) {
+  for (const Step step : Steps()) step(player, itemId);
+}
+
+std::vector<CounterWatch::Step>& CounterWatch::Steps() {
+  static std::vector<Step> steps;
+  return steps;
+}
 
 void SRoleData::LoadData(const DBPlayer& record) {
   Level = record.RoleLevel;
@@ -52,40 +99,25 @@ void SRoleData::LoadData(const DBPlayer& record) {
 }
 
 SRolePlayer::SRolePlayer(ServerContext& context, int64_t roleId, int64_t accountId)
-    : m_context(context),
-      m_heroMgr(*this),
-      m_levelMgr(*this),
-      m_packageMgr(context.Tables()),
-      m_offlineRewardMgr(*this),
-      m_guideMgr(*this),
-      m_treasureBoxMgr(*this),
-      m_questMgr(*this),
-      m_pullCardMgr(*this) {
+    : m_context(context), m_packageMgr(context.Tables()) {
   m_roleData.RoleId = roleId;
   m_roleData.AccountId = accountId;
+  for (const RoleSlotBase* slot : RoleSlotBase::All()) m_states.push_back(slot->Make(*this));
 }
 
 SRolePlayer::~SRolePlayer() = default;
 
 void SRolePlayer::LoadFromDB(const DBPlayer& record) {
-  m_kept = record;
   m_outbox.clear();
-  m_roleData.Energy = 0;
   m_roleData.LoadData(record);
-  m_heroMgr.LoadData(record.HeroData);
-  m_levelMgr.LoadData(record.MainLevelData);
-  m_packageMgr.LoadData(record.PackageData);
-  m_offlineRewardMgr.LoadData(record.OfflineRewardData);
-  m_guideMgr.LoadData(record.GuideData);
-  m_treasureBoxMgr.LoadData(record.ActiveTreasureBoxData);
-  m_payRechargeMgr.LoadData(record.Pay);
-  m_questMgr.LoadData(record.QuestData);
-  m_pullCardMgr.LoadData(record.PullCardData);
-  m_context.saves.Load(*this, record);
+  m_unclaimedRole = record.UnclaimedRole;
+  m_unclaimedLive = record.UnclaimedLive;
+  // In the order of the file. Each section replaces what it held.
+  for (const SaveSection* section : SaveSections::All()) section->Load(*this, record.Sections[section->Index()]);
 }
 
 DBPlayer SRolePlayer::GetDBData() const {
-  DBPlayer record = m_kept;
+  DBPlayer record;
   record.AccountId = m_roleData.AccountId;
   record.RoleId = m_roleData.RoleId;
   record.RoleName = m_roleData.Name;
@@ -97,16 +129,9 @@ DBPlayer SRolePlayer::GetDBData() const {
   record.RoleExp = m_roleData.RoleExp;
   record.HeroExp = m_roleData.HeroExp;
   record.SceneGuide = m_roleData.SceneGuide;
-  record.HeroData = m_heroMgr.GetDBData();
-  record.MainLevelData = m_levelMgr.GetDBData();
-  record.PackageData = m_packageMgr.GetDBData();
-  record.OfflineRewardData = m_offlineRewardMgr.GetDBData();
-  record.GuideData = m_guideMgr.GetDBData();
-  record.ActiveTreasureBoxData = m_treasureBoxMgr.GetDBData();
-  record.Pay = m_payRechargeMgr.GetDBData();
-  record.QuestData = m_questMgr.GetDBData();
-  record.PullCardData = m_pullCardMgr.GetDBData();
-  m_context.saves.Store(*this, record);
+  for (const SaveSection* section : SaveSections::All()) record.Sections[section->Index()] = section->Store(*this);
+  record.UnclaimedRole = m_unclaimedRole;
+  record.UnclaimedLive = m_unclaimedLive;
   return record;
 }
 
@@ -136,8 +161,8 @@ int64_t SRolePlayer::GetItemNumber(int32_t itemId) const {
     case SItemManager::ITEM_CURRENCY_TYPE_ENRGY_ID: return m_roleData.Energy;
   }
   if (IsPackageItem(itemId)) return m_packageMgr.GetItemNumber(itemId);
-  const auto counter = std::ranges::find(m_kept.Live.Counters, itemId, &DBCounter::ItemId);
-  return counter == m_kept.Live.Counters.end() ? 0 : counter->Count;
+  const auto counter = std::ranges::find(m_counters, itemId, &DBCounter::ItemId);
+  return counter == m_counters.end() ? 0 : counter->Count;
 }
 
 bool SRolePlayer::IsPackageItem(int32_t itemId) const {
@@ -204,7 +229,7 @@ void SRolePlayer::RemoveFromStack(int64_t stackId, int32_t num) {
 int64_t SRolePlayer::NewItemId() {
   return m_context.NewRandomId([this](int64_t id) {
     return m_packageMgr.GetItemById(id) ||
-           std::ranges::any_of(m_kept.Live.WornItems, [id](const DBWornItem& worn) { return worn.Item.Id == id; });
+           std::ranges::any_of(m_wornItems, [id](const DBWornItem& worn) { return worn.Item.Id == id; });
   });
 }
 
@@ -220,10 +245,9 @@ void SRolePlayer::AddToCounter(int32_t itemId, int64_t amount) {
   }
   const int64_t total = Sum(GetItemNumber(itemId), amount);
   if (total < 0) return;
-  std::erase_if(m_kept.Live.Counters, [itemId](const DBCounter& counter) { return counter.ItemId == itemId; });
-  m_kept.Live.Counters.push_back({itemId, total});
-  if (itemId == passport::kPointItem) passport::PushPoints(*this);
-  if (const int32_t copyId = dungeons::CopyOfTicket(itemId)) dungeons::PushTicket(*this, copyId);
+  std::erase_if(m_counters, [itemId](const DBCounter& counter) { return counter.ItemId == itemId; });
+  m_counters.push_back({itemId, total});
+  CounterWatch::Tell(*this, itemId);
 }
 
 void SRolePlayer::SetStackCount(SItem& stack, int32_t count) {

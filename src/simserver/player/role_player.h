@@ -10,18 +10,31 @@
 #include <vector>
 
 #include "protocol/message.h"
-#include "simserver/card_pulls/pull_card_mgr.h"
-#include "simserver/heroes/hero_manager.h"
 #include "simserver/items/item_manager.h"
-#include "simserver/levels/guide_mgr.h"
-#include "simserver/levels/level_mgr.h"
-#include "simserver/levels/offline_reward_mgr.h"
-#include "simserver/pay/pay_recharge.h"
-#include "simserver/quests/quest_manager.h"
+#include "simserver/player/role_slots.h"
+#include "simserver/save/save_records.h"
 #include "simserver/server_context.h"
-#include "simserver/treasure_box/treasure_box_mgr.h"
 
 namespace emberwick::simserver {
+
+// An amount that is held outside the package, such as dungeon tickets.
+struct DBCounter {
+  int32_t ItemId = 0;
+  int64_t Count = 0;
+};
+
+// What a service does when an amount of the role that is held outside the package changes, such as telling the
+// client. Declare it as an object of the service's .cpp file; each is told of every such change.
+class CounterWatch {
+ public:
+  using Step = void (*)(SRolePlayer& player, int32_t itemId);
+  explicit CounterWatch(Step step);
+
+  static void Tell(SRolePlayer& player, int32_t itemId);
+
+ private:
+  static std::vector<Step>& Steps();
+};
 
 struct RoleHead {
   int32_t signId = 0;
@@ -30,7 +43,7 @@ struct RoleHead {
 };
 
 struct SRoleData {
-  // Energy has no field in the record and stays as it is.
+  // Energy and LoginDay have no field among the role's own and stay as they are.
   void LoadData(const DBPlayer& record);
 
   int64_t RoleId = 0;
@@ -47,6 +60,7 @@ struct SRoleData {
   int32_t SceneGuide = 0;
   int64_t CreateTime = 0;  // When the role was named, in seconds since 1970 on the local clock.
   int32_t Energy = 0;
+  int32_t LoginDay = 0;  // Of the last entry: local days since 1 January 1970.
   simserver::RoleHead RoleHead;
 };
 
@@ -69,18 +83,22 @@ class SRolePlayer {
 
   SRoleData& GetRoleData() { return m_roleData; }
   const SRoleData& GetRoleData() const { return m_roleData; }
-  SHeroManager& HeroMgr() { return m_heroMgr; }
-  SLevelMgr& LevelMgr() { return m_levelMgr; }
   SPackageManager& PackageMgr() { return m_packageMgr; }
-  SOfflineRewardMgr& OfflineRewardMgr() { return m_offlineRewardMgr; }
-  SGuideMgr& GuideMgr() { return m_guideMgr; }
-  SActiveTreasureBoxMgr& TreasureBoxMgr() { return m_treasureBoxMgr; }
-  const SActiveTreasureBoxMgr& TreasureBoxMgr() const { return m_treasureBoxMgr; }
-  SPayRechargeMgr& PayRechargeMgr() { return m_payRechargeMgr; }
-  const SPayRechargeMgr& PayRechargeMgr() const { return m_payRechargeMgr; }
-  SQuestManager& QuestMgr() { return m_questMgr; }
-  SPullCardMgr& PullCardMgr() { return m_pullCardMgr; }
-  DBLiveData& LiveData() { return m_kept.Live; }
+  const SPackageManager& PackageMgr() const { return m_packageMgr; }
+  std::vector<DBWornItem>& WornItems() { return m_wornItems; }
+  const std::vector<DBWornItem>& WornItems() const { return m_wornItems; }
+  std::vector<DBCounter>& Counters() { return m_counters; }
+  const std::vector<DBCounter>& Counters() const { return m_counters; }
+
+  // What a service keeps for the role, in the slot that it declared.
+  template <class T>
+  T& State(const RoleSlot<T>& slot) {
+    return static_cast<HeldState<T>&>(*m_states[slot.Index()]).value;
+  }
+  template <class T>
+  const T& State(const RoleSlot<T>& slot) const {
+    return static_cast<const HeldState<T>&>(*m_states[slot.Index()]).value;
+  }
 
   // Tells the services that count what the role achieves.
   void Report(ProgressEvent event) { m_context.progress.Report(*this, event); }
@@ -129,17 +147,14 @@ class SRolePlayer {
 
   ServerContext& m_context;
   SRoleData m_roleData;
-  SHeroManager m_heroMgr;
-  SLevelMgr m_levelMgr;
   SPackageManager m_packageMgr;
-  SOfflineRewardMgr m_offlineRewardMgr;
-  SGuideMgr m_guideMgr;
-  SActiveTreasureBoxMgr m_treasureBoxMgr;
-  SPayRechargeMgr m_payRechargeMgr;
-  SQuestManager m_questMgr;
-  SPullCardMgr m_pullCardMgr;
-  // The record as loaded. Sections that no manager owns go back to the file from here.
-  DBPlayer m_kept;
+  std::vector<DBWornItem> m_wornItems;
+  std::vector<DBCounter> m_counters;
+  // What the record held that no section of this program claims, which goes back to the file as it came.
+  std::vector<std::pair<std::string, std::string>> m_unclaimedRole;
+  std::vector<std::pair<std::string, std::string>> m_unclaimedLive;
+  // By the index of their slot. Made after the role's own parts and gone before them, since they may keep the role.
+  std::vector<std::unique_ptr<RoleState>> m_states;
   Outbox m_outbox;
 };
 

@@ -6,6 +6,7 @@
 #include "framework/core/log/klog.h"
 #include "protocol/legacy/quests.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 #include "simserver/request_errors.h"
 
 namespace emberwick::simserver {
@@ -217,12 +218,12 @@ legacy::S2C_QuestAchievementInit SQuestManager::BuildAchievementInit() const {
 bool SQuestService::IsReachable(SRolePlayer& player, int32_t cfgId) {
   const auto* row = player.Tables().TbQuestBase().GetOrDefault(cfgId);
   if (!row) return false;
-  const SQuestBase* before = player.QuestMgr().GetQuestData(row->PreId);
+  const SQuestBase* before = QuestMgr(player).GetQuestData(row->PreId);
   return row->PreId == 0 || (before && before->Status == EQuestStatus::Completed);
 }
 
 void SQuestService::OnAcceptQuest(SRolePlayer& player, int64_t id, int32_t cfgId) {
-  SQuestManager& quests = player.QuestMgr();
+  SQuestManager& quests = QuestMgr(player);
   const SQuestBase* quest = quests.Accept(cfgId);
   if (!quest) return;
   legacy::S2C_QuestAccept accepted;
@@ -233,7 +234,7 @@ void SQuestService::OnAcceptQuest(SRolePlayer& player, int64_t id, int32_t cfgId
 }
 
 int32_t SQuestService::OnCompleteQuest(SRolePlayer& player, int64_t id, int32_t cfgId) {
-  SQuestManager& quests = player.QuestMgr();
+  SQuestManager& quests = QuestMgr(player);
   const int32_t result = quests.Complete(cfgId);
   legacy::S2C_QuestComplete completed;
   completed.set_error(result);
@@ -248,7 +249,7 @@ int32_t SQuestService::OnCompleteQuest(SRolePlayer& player, int64_t id, int32_t 
 }
 
 void SQuestService::UpdateAchievement(SRolePlayer& player) {
-  SQuestManager& quests = player.QuestMgr();
+  SQuestManager& quests = QuestMgr(player);
   SQuestAchievement* current = quests.CurrentAchievement();
   if (quests.AchievementId() <= 0 || !current) return;
   const int32_t result = quests.UpdateAchievement(current->CfgId);
@@ -269,6 +270,23 @@ void SQuestService::UpdateAchievement(SRolePlayer& player) {
   player.Push(std::move(push));
 }
 
-void SQuestService::OnProgress(SRolePlayer& player, const ProgressEvent& event) { player.QuestMgr().OnProgress(event); }
+void SQuestService::OnProgress(SRolePlayer& player, const ProgressEvent& event) { QuestMgr(player).OnProgress(event); }
+
+}  // namespace emberwick::simserver
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBQuestInfo, Id, CfgId, Status, CurrentProcess)
+RECORD_FIELDS(DBQuestAchievementInfo, Id, CfgId, Count, Status)
+RECORD_FIELDS(DBQuestData, ArchievementCfgId, QuestInfos, AchievementInfos)
+
+namespace {
+
+const ManagedRecord<DBQuestData, SQuestManager> kSection({.key = "QuestData", .part = SavePart::Role, .place = 5});
+
+}  // namespace
+
+SQuestManager& QuestMgr(SRolePlayer& player) { return kSection.Of(player); }
 
 }  // namespace emberwick::simserver

@@ -8,9 +8,32 @@
 #include <vector>
 
 #include "engine/base/ordered_map.h"
-#include "simserver/player/progress_feed.h"
-#include "simserver/save/save_records.h"
+#include "simserver/progress_feed.h"
 #include "simserver/targets/target_count.h"
+
+namespace emberwick::simserver {
+
+struct DBQuestInfo {
+  int64_t Id = 0;
+  int32_t CfgId = 0;
+  uint8_t Status = 0;
+  int32_t CurrentProcess = 0;
+};
+
+struct DBQuestAchievementInfo {
+  int64_t Id = 0;
+  int32_t CfgId = 0;
+  int32_t Count = 0;
+  int32_t Status = 0;
+};
+
+struct DBQuestData {
+  int32_t ArchievementCfgId = 0;
+  std::vector<DBQuestInfo> QuestInfos;
+  std::vector<DBQuestAchievementInfo> AchievementInfos;
+};
+
+}  // namespace emberwick::simserver
 
 namespace emberwick::config {
 struct CfgQuestBase;
@@ -111,5 +134,8 @@ struct SQuestService {
   // The progress feed's listener: only the role that made progress moves.
   static void OnProgress(SRolePlayer& player, const ProgressEvent& event);
 };
+
+// The role's SQuestManager, which it saves under "QuestData".
+SQuestManager& QuestMgr(SRolePlayer& player);
 
 }  // namespace emberwick::simserver

@@ -3,184 +3,104 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <concepts>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <utility>
 
+#include "simserver/save/record_json.h"
+
 namespace emberwick::simserver {
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-// Lists a record's fields once, for reading and writing alike.
-#define VISIT_FIELD(field) visit(#field, record.field);
-#define VISIT_FIELDS(field) visit(#field, record.field, other.field);
-#define RECORD_FIELDS(Type, ...)                                                                               \
-  template <class Record>                                                                                      \
-    requires std::same_as<std::remove_const_t<Record>, Type>                                                   \
-  void ForEachField(Record& record, auto visit) {                                                              \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VISIT_FIELD, __VA_ARGS__))                                        \
-  }                                                                                                            \
-  /* The same field of two records at once. */                                                                 \
-  template <class Record, class Other>                                                                         \
-    requires std::same_as<std::remove_const_t<Record>, Type> && std::same_as<std::remove_const_t<Other>, Type> \
-  void ForEachFieldOf(Record& record, Other& other, auto visit) {                                              \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VISIT_FIELDS, __VA_ARGS__))                                       \
-  }
 
 RECORD_FIELDS(DBAccount, AccountName, Password, AccuontID, CreateTime, LastLoginTime, Type, RoleIds)
-RECORD_FIELDS(DBPayInfo, PayId, IsFirst)
-RECORD_FIELDS(DBPlayerPay, PayInfos)
-RECORD_FIELDS(DBHeroInfo, Id, HeroId, StarLevel, Level, IsBattle)
-RECORD_FIELDS(DBHeroGroup, ID, HeroIds)
-RECORD_FIELDS(DBHeroGroupData, groupId, HeroGroupDatas)
-RECORD_FIELDS(DBHeroData, HeroInfos, HeroGroupData)
-RECORD_FIELDS(DBMainLevelInfo, LevelId, Status)
-RECORD_FIELDS(DBMainLevelChapter, ChapterId, IsGetReward, LevelInfos)
-RECORD_FIELDS(DBMainLevelData, CurrentChapterId, Chapters)
-RECORD_FIELDS(DBItem, Id, ItemId, IsBind, Count)
-RECORD_FIELDS(DBPackageData, Items)
-RECORD_FIELDS(DBActiveTreasureBox, Id, OpenCount)
-RECORD_FIELDS(DBActiveTreasureBoxData, Point, PointRewardId, Items)
-RECORD_FIELDS(DBQuestInfo, Id, CfgId, Status, CurrentProcess)
-RECORD_FIELDS(DBQuestAchievementInfo, Id, CfgId, Count, Status)
-RECORD_FIELDS(DBQuestData, ArchievementCfgId, QuestInfos, AchievementInfos)
-RECORD_FIELDS(DBOfflineItem, ItemId, BalanceTime)
-RECORD_FIELDS(DBOfflineRewardData, ChapterId, LastRewardTime, ItemTimes)
-RECORD_FIELDS(DBPullCardData, TotalPullCount, CurrentPullCount, TargetRewardId, PullPoint, TodayPullCount,
-              LastResetTime)
-RECORD_FIELDS(DBGuideData, Data, SceneGuideData, FirstGuide)
-RECORD_FIELDS(DBCounter, ItemId, Count)
-RECORD_FIELDS(DBWornItem, HeroId, PartId, Item)
-RECORD_FIELDS(DBSevenDayTask, CfgId, Status, Progress)
-RECORD_FIELDS(DBSevenDayData, FirstDay, Point, Tasks, ClaimedPointRewards)
-RECORD_FIELDS(DBPayOrder, OrderId, PayId, Kind, ProductId)
-RECORD_FIELDS(DBDailyShopCount, ShopId, BuyCount)
-RECORD_FIELDS(DBDailyShopData, EndTime, Offers, Counts)
-RECORD_FIELDS(DBDailyGoal, CfgId, Count, Status)
-RECORD_FIELDS(DBDailyGoalSet, Type, EndTime, Point, Goals, ClaimedRewards)
-RECORD_FIELDS(DBMailItem, ItemId, Count)
-RECORD_FIELDS(DBMail, Id, SenderName, Title, Content, SendTime, Status, IsKeyParse, Items)
-RECORD_FIELDS(DBMailData, LastId, Mails)
-RECORD_FIELDS(DBSpecialGift, GiftId, EndTime, Bought)
-RECORD_FIELDS(DBMonthCard, Id, EndTime, PaidDay)
-RECORD_FIELDS(DBCherishGiftData, Taken)
-RECORD_FIELDS(DBFeedBack, Id, Title, Content, Contact, CreateTime, Answer, AnswerTime)
-RECORD_FIELDS(DBFeedBackData, LastId, FeedBacks)
-RECORD_FIELDS(DBGiftCodeData, Codes, Batches)
-RECORD_FIELDS(DBPassportLevel, Id, Status)
-RECORD_FIELDS(DBPassport, Id, IsBuy, Levels)
-RECORD_FIELDS(DBPassportData, Season, Passports)
-RECORD_FIELDS(DBGrowthTarget, Id, Progress, Status)
-RECORD_FIELDS(DBGrowthGift, GiftId, Status)
-RECORD_FIELDS(DBDungeonData, TicketDay, NaWon, TowerWon)
-RECORD_FIELDS(DBLiveData, Energy, Counters, WornItems, ClaimedCountRewards, LoginDay, SevenDay, PayOrders,
-              RechargeMonth, RechargeCount, DailyShop, DailyGoals, Mail, MonthCards, FirstGiftBought, SpecialGifts,
-              CherishGifts, Passport, GrowthGifts, GrowthTargets, FeedBack, GiftCodes, Dungeons)
+// The role's own fields. Its sections follow them in the file.
 RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, RealMoney, GoldMoney, ServerId, RoleExp,
-              HeroExp, SceneGuide, Pay, HeroData, MainLevelData, PackageData, QuestData, ActiveTreasureBoxData,
-              OfflineRewardData, PullCardData, GuideData, Live)
+              HeroExp, SceneGuide)
 
-#undef RECORD_FIELDS
-#undef VISIT_FIELDS
-#undef VISIT_FIELD
+namespace {
 
-template <class T>
-concept Scalar = std::is_arithmetic_v<T> || std::same_as<T, std::string>;
+using record_json::Json;
 
-template <class T>
-concept List = std::same_as<T, std::vector<typename T::value_type>>;
+constexpr std::string_view kLiveKey = "Live";
 
-template <class T>
-Json Write(const T& value) {
-  if constexpr (Scalar<T>) {
-    return value;
-  } else if constexpr (List<T>) {
-    Json list = Json::array();
-    for (const auto& element : value) list.push_back(Write(element));
-    return list;
-  } else {
-    Json object = Json::object();
-    ForEachField(value, [&](const char* key, const auto& field) { object[key] = Write(field); });
-    return object;
+// The text of one key and its value in a compact object, as a compact dump writes it.
+std::string KeyText(std::string_view key, std::string_view value) {
+  return fmt::format("{}:{}", record_json::Dump(Json(key)), value);
+}
+
+std::string UnclaimedText(const std::vector<std::pair<std::string, std::string>>& keys) {
+  std::string text;
+  for (const auto& [key, value] : keys) text += ',' + KeyText(key, value);
+  return text;
+}
+
+// Where the sections of the live part begin among all sections.
+size_t FirstLiveSection() {
+  const auto& all = SaveSections::All();
+  return std::ranges::find(all, SavePart::Live, [](const SaveSection* section) { return section->Place().part; }) -
+         all.begin();
+}
+
+// The text of the whole file from the texts of its parts: the role's own keys and its sections, in order.
+std::string JoinParts(const std::vector<std::string>& parts, size_t ownKeys, const DBPlayer& record) {
+  const size_t liveFrom = ownKeys + FirstLiveSection();
+  std::string text = "{";
+  for (size_t part = 0; part < liveFrom; ++part) {
+    if (part > 0) text += ',';
+    text += parts[part];
   }
-}
-
-template <std::integral T>
-bool Fits(const Json& json) {
-  if (json.is_number_unsigned()) return std::in_range<T>(json.get<uint64_t>());
-  return json.is_number_integer() && std::in_range<T>(json.get<int64_t>());
-}
-
-template <class T>
-void Read(const Json& json, const std::string& name, T& value) {
-  const auto require = [&](bool holds) {
-    if (!holds) throw std::runtime_error(name + " has a value of the wrong kind");
-  };
-  if constexpr (std::integral<T>) {
-    require(Fits<T>(json));
-    json.get_to(value);
-  } else if constexpr (Scalar<T>) {
-    require(std::floating_point<T> ? json.is_number() : json.is_string());
-    json.get_to(value);
-  } else if constexpr (List<T>) {
-    require(json.is_array());
-    for (const Json& element : json) Read(element, name, value.emplace_back());
-  } else {
-    require(json.is_object());
-    ForEachField(value, [&](const char* key, auto& field) {
-      const auto found = json.find(key);
-      if (found != json.end() && !found->is_null()) Read(*found, key, field);
-    });
+  text += UnclaimedText(record.UnclaimedRole);
+  text += fmt::format(",\"{}\":{{", kLiveKey);
+  for (size_t part = liveFrom; part < parts.size(); ++part) {
+    if (part > liveFrom) text += ',';
+    text += parts[part];
   }
+  std::string unclaimedLive = UnclaimedText(record.UnclaimedLive);
+  if (liveFrom == parts.size() && !unclaimedLive.empty()) unclaimedLive.erase(0, 1);
+  text += unclaimedLive;
+  text += "}}";
+  return text;
 }
 
-std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
-template <class T>
-bool Same(const T& one, const T& other) {
-  if constexpr (Scalar<T>) {
-    return one == other;
-  } else if constexpr (List<T>) {
-    return one.size() == other.size() &&
-           std::ranges::equal(one, other, [](const auto& a, const auto& b) { return Same(a, b); });
-  } else {
-    bool same = true;
-    ForEachFieldOf(one, other, [&](const char*, const auto& a, const auto& b) { same = same && Same(a, b); });
-    return same;
-  }
-}
-
-// The text of one key and its value in a compact object, as Dump writes it.
-template <class T>
-std::string KeyText(const char* key, const T& value) {
-  return fmt::format("\"{}\":{}", key, Dump(Write(value)));
+std::string SectionText(const SaveSection& section, const DBPlayer& record) {
+  return KeyText(section.Place().key, section.Write(record.Sections[section.Index()]));
 }
 
 }  // namespace
 
+DBPlayer::DBPlayer() {
+  for (const SaveSection* section : SaveSections::All()) Sections.push_back(section->NewRecord());
+}
+
 bool RoleFileText::Update(const DBPlayer& record) {
-  size_t section = 0;
-  bool changed = false;
-  const auto refresh = [&](const char* key, const auto& value, auto& last) {
-    if (section == m_sections.size()) {
+  const bool isFirst = m_sections.empty();
+  size_t part = 0;
+  bool changed = isFirst;
+  ForEachFieldOf(record, m_last, [&](const char* key, const auto& value, auto& last) {
+    if (isFirst) {
       m_sections.emplace_back();
-    } else if (Same(value, last)) {
-      ++section;
+    } else if (record_json::Same(value, last)) {
+      ++part;
       return;
     }
     last = value;
-    m_sections[section++] = KeyText(key, value);
+    m_sections[part++] = KeyText(key, record_json::ToText(value));
     changed = true;
-  };
-  ForEachFieldOf(record, m_last, [&](const char* key, const auto& value, auto& last) {
-    if constexpr (std::same_as<std::remove_cvref_t<decltype(value)>, DBLiveData>) {
-      ForEachFieldOf(value, last, refresh);
-    } else {
-      refresh(key, value, last);
-    }
   });
+  for (const SaveSection* section : SaveSections::All()) {
+    std::any& last = m_last.Sections[section->Index()];
+    if (isFirst) {
+      m_sections.emplace_back();
+    } else if (section->Same(record.Sections[section->Index()], last)) {
+      ++part;
+      continue;
+    }
+    last = record.Sections[section->Index()];
+    m_sections[part++] = SectionText(*section, record);
+    changed = true;
+  }
+  if (record.UnclaimedRole != m_last.UnclaimedRole || record.UnclaimedLive != m_last.UnclaimedLive) {
+    m_last.UnclaimedRole = record.UnclaimedRole;
+    m_last.UnclaimedLive = record.UnclaimedLive;
+    changed = true;
+  }
   if (changed) {
     m_isWritten = false;
     Join();
@@ -188,30 +108,55 @@ bool RoleFileText::Update(const DBPlayer& record) {
   return !m_isWritten;
 }
 
-void RoleFileText::Join() {
-  size_t section = 0;
-  m_text = "{";
-  ForEachField(m_last, [&](const char* key, const auto& value) {
-    if (section > 0) m_text += ',';
-    if constexpr (std::same_as<std::remove_cvref_t<decltype(value)>, DBLiveData>) {
-      m_text += fmt::format("\"{}\":{{", key);
-      bool isFirst = true;
-      ForEachField(value, [&](const char*, const auto&) {
-        if (!std::exchange(isFirst, false)) m_text += ',';
-        m_text += m_sections[section++];
-      });
-      m_text += '}';
-    } else {
-      m_text += m_sections[section++];
-    }
-  });
-  m_text += '}';
+void RoleFileText::Join() { m_text = JoinParts(m_sections, m_sections.size() - SaveSections::All().size(), m_last); }
+
+std::string ToJson(const DBAccount& record) { return record_json::ToText(record); }
+
+std::string ToJson(const DBPlayer& record) {
+  std::vector<std::string> parts;
+  ForEachField(record,
+               [&](const char* key, const auto& value) { parts.push_back(KeyText(key, record_json::ToText(value))); });
+  const size_t ownKeys = parts.size();
+  for (const SaveSection* section : SaveSections::All()) parts.push_back(SectionText(*section, record));
+  return JoinParts(parts, ownKeys, record);
 }
 
-std::string ToJson(const DBAccount& record) { return Dump(Write(record)); }
-std::string ToJson(const DBPlayer& record) { return Dump(Write(record)); }
+void FromJson(std::string_view text, DBAccount& record) { record_json::FromText(text, "the account", record); }
 
-void FromJson(std::string_view text, DBAccount& record) { Read(Json::parse(text), "the account", record); }
-void FromJson(std::string_view text, DBPlayer& record) { Read(Json::parse(text), "the role", record); }
+void FromJson(std::string_view text, DBPlayer& record) {
+  const Json json = Json::parse(text);
+  record_json::Read(json, "the role", record);
+  const Json* live = nullptr;
+  if (const auto found = json.find(kLiveKey); found != json.end() && !found->is_null()) {
+    if (!found->is_object()) throw std::runtime_error(fmt::format("{} has a value of the wrong kind", kLiveKey));
+    live = &*found;
+  }
+  std::vector<std::string> claimed;
+  ForEachField(record, [&](const char* key, const auto&) { claimed.emplace_back(key); });
+  claimed.emplace_back(kLiveKey);
+  std::vector<std::string> claimedLive;
+  for (const SaveSection* section : SaveSections::All()) {
+    const SectionPlace& place = section->Place();
+    const Json* from = place.part == SavePart::Role ? &json : live;
+    (place.part == SavePart::Role ? claimed : claimedLive).emplace_back(place.key);
+    std::any& kept = record.Sections[section->Index()];
+    kept = section->NewRecord();
+    if (!from) continue;
+    const auto found = from->find(place.key);
+    if (found != from->end() && !found->is_null()) kept = section->Read(*found);
+  }
+  const auto keepUnclaimed = [](const Json& object, const std::vector<std::string>& known, auto& unclaimed) {
+    unclaimed.clear();
+    for (const auto& [key, value] : object.items()) {
+      if (std::ranges::count(known, key) == 0) unclaimed.emplace_back(key, record_json::Dump(value));
+    }
+  };
+  keepUnclaimed(json, claimed, record.UnclaimedRole);
+  if (live) {
+    keepUnclaimed(*live, claimedLive, record.UnclaimedLive);
+  } else {
+    record.UnclaimedLive.clear();
+  }
+}
 
 }  // namespace emberwick::simserver

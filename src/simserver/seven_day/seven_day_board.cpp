@@ -4,7 +4,9 @@
 
 #include "engine/base/clock.h"
 #include "protocol/live/error_code.h"
+#include "simserver/local_calendar.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 #include "simserver/targets/target_count.h"
 
 namespace emberwick::simserver::seven_day {
@@ -20,11 +22,6 @@ bool IsClaimed(const DBSevenDayData& data, int32_t rewardId) {
 
 }  // namespace
 
-int32_t LocalDay(const Clock& clock) {
-  const int64_t ticksPerDay = kSecondsPerDay * Clock::kTicksPerSecond;
-  return static_cast<int32_t>((clock.LocalTicks() - Clock::kUnixEpochTicks) / ticksPerDay);
-}
-
 int64_t Calendar::TaskEndMs(int utcOffsetSeconds) const {
   return (int64_t{firstDay + maxDay} * kSecondsPerDay - utcOffsetSeconds) * 1000;
 }
@@ -35,7 +32,7 @@ int32_t MaxDay(const config::Tables& tables) {
   return most;
 }
 
-SSevenDay::SSevenDay(SRolePlayer& player) : m_player(player), m_data(player.LiveData().SevenDay) {}
+SSevenDay::SSevenDay(SRolePlayer& player) : m_player(player), m_data(SevenDayData(player)) {}
 
 int32_t SSevenDay::Today() const { return LocalDay(m_player.Context().clock); }
 
@@ -181,3 +178,19 @@ DBSevenDayTask* SSevenDay::Find(int32_t cfgId) {
 const DBSevenDayTask* SSevenDay::Find(int32_t cfgId) const { return const_cast<SSevenDay*>(this)->Find(cfgId); }
 
 }  // namespace emberwick::simserver::seven_day
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBSevenDayTask, CfgId, Status, Progress)
+RECORD_FIELDS(DBSevenDayData, FirstDay, Point, Tasks, ClaimedPointRewards)
+
+namespace {
+
+const KeptRecord<DBSevenDayData> kSection({.key = "SevenDay", .part = SavePart::Live, .place = 6});
+
+}  // namespace
+
+DBSevenDayData& SevenDayData(SRolePlayer& player) { return kSection.Of(player); }
+
+}  // namespace emberwick::simserver

@@ -7,8 +7,25 @@
 
 #include "config/generated/goals.h"
 #include "protocol/live/events.h"
-#include "simserver/player/progress_feed.h"
-#include "simserver/save/save_records.h"
+#include "simserver/progress_feed.h"
+
+namespace emberwick::simserver {
+
+// One task of the seven-day event that the role holds.
+struct DBSevenDayTask {
+  int32_t CfgId = 0;
+  int32_t Status = 1;  // 1 held, 2 its reward taken.
+  int32_t Progress = 0;
+};
+
+struct DBSevenDayData {
+  int32_t FirstDay = 0;  // The event's day 1: local days since 1 January 1970; 0 before the role first enters.
+  int32_t Point = 0;
+  std::vector<DBSevenDayTask> Tasks;
+  std::vector<int32_t> ClaimedPointRewards;
+};
+
+}  // namespace emberwick::simserver
 
 namespace emberwick {
 class Clock;
@@ -23,9 +40,6 @@ namespace seven_day {
 inline constexpr int32_t kHeld = 1;
 inline constexpr int32_t kClaimed = 2;
 inline constexpr int64_t kSecondsPerDay = 24 * 3600;
-
-// Local days since 1 January 1970: a day turns at the server's local midnight.
-int32_t LocalDay(const Clock& clock);
 
 // The event's days as the tables and the role's first day set them.
 struct Calendar {
@@ -84,4 +98,8 @@ class SSevenDay {
 };
 
 }  // namespace seven_day
+
+// What the role keeps under "SevenDay".
+DBSevenDayData& SevenDayData(SRolePlayer& player);
+
 }  // namespace emberwick::simserver

@@ -6,6 +6,7 @@
 #include "protocol/legacy/error_code.h"
 #include "protocol/legacy/shops.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 
 namespace emberwick::simserver {
 
@@ -100,5 +101,21 @@ int32_t SDailyLimitShop::BuyItem(int32_t id, SRolePlayer* player) {
 void SDailyLimitShop::ResetBuyTime() {
   for (auto& [shopId, group] : m_items) group->ResetBuyCount();
 }
+
+}  // namespace emberwick::simserver
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBDailyShopCount, ShopId, BuyCount)
+RECORD_FIELDS(DBDailyShopData, EndTime, Offers, Counts)
+
+namespace {
+
+const KeptRecord<DBDailyShopData> kSection({.key = "DailyShop", .part = SavePart::Live, .place = 10});
+
+}  // namespace
+
+DBDailyShopData& DailyShopData(SRolePlayer& player) { return kSection.Of(player); }
 
 }  // namespace emberwick::simserver

@@ -11,6 +11,22 @@
 #include "config/generated/shops.h"
 #include "engine/base/random.h"
 
+namespace emberwick::simserver {
+
+// Purchases of one row of the daily shop since its offers were last drawn for the day.
+struct DBDailyShopCount {
+  int32_t ShopId = 0;
+  int32_t BuyCount = 0;
+};
+
+struct DBDailyShopData {
+  int64_t EndTime = 0;  // Milliseconds since 1970, UTC: when the offers lapse.
+  std::vector<int32_t> Offers;
+  std::vector<DBDailyShopCount> Counts;
+};
+
+}  // namespace emberwick::simserver
+
 namespace emberwick::legacy {
 class S2C_DailyLimitShopData;
 }  // namespace emberwick::legacy
@@ -69,5 +85,8 @@ class SDailyLimitShop {
   // The current offers: each group under the shop row it offers, in group order.
   std::vector<std::pair<int32_t, SDailyLimitItem*>> m_items;
 };
+
+// What the role keeps under "DailyShop".
+DBDailyShopData& DailyShopData(SRolePlayer& player);
 
 }  // namespace emberwick::simserver

@@ -4,6 +4,10 @@
 #include <initializer_list>
 
 #include "config/shared_rules.h"
+#include "simserver/dungeons/dungeons.h"
+#include "simserver/heroes/hero_manager.h"
+#include "simserver/levels/chapter_info.h"
+#include "simserver/levels/level_mgr.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::simserver::targets {
@@ -49,7 +53,7 @@ int32_t Param(const Target& target, size_t index) { return index < target.params
 bool NamesTwo(const Target& target) { return target.params.size() >= 2; }
 
 int32_t HeroesAtLeast(SRolePlayer& player, int32_t level, bool byStar) {
-  const auto& heroes = player.HeroMgr().GetHeroDataList();
+  const auto& heroes = HeroMgr(player).GetHeroDataList();
   return static_cast<int32_t>(std::count_if(heroes.begin(), heroes.end(), [&](const SHeroData& hero) {
     return (byStar ? hero.StarLevel : hero.Level) >= level;
   }));
@@ -196,7 +200,7 @@ std::optional<int32_t> CountAfter(const Target& target, int32_t count, const Pro
 }
 
 std::optional<int32_t> CountNow(const Target& target, SRolePlayer& player) {
-  SHeroManager& heroes = player.HeroMgr();
+  SHeroManager& heroes = HeroMgr(player);
   switch (target.kind) {
     case kHeroLevel:
     case kHeroStar: {
@@ -208,19 +212,19 @@ std::optional<int32_t> CountNow(const Target& target, SRolePlayer& player) {
     case kAnyHeroLevel: return heroes.MaxHeroLevel();
     case kBestHeroStar: return heroes.MaxHeroStarLevel();
     case kMainChapter: {
-      SChapterInfo* chapter = player.LevelMgr().GetChapter(Param(target, 0));
+      SChapterInfo* chapter = LevelMgr(player).GetChapter(Param(target, 0));
       if (chapter == nullptr || !chapter->isClean()) return {};
       return 1;
     }
     case kMainLevel: {
       if (!NamesTwo(target)) return {};
-      SChapterInfo* chapter = player.LevelMgr().GetChapter(Param(target, 1));
+      SChapterInfo* chapter = LevelMgr(player).GetChapter(Param(target, 1));
       if (chapter == nullptr) return {};
       return chapter->GetCompletedLevelCount();
     }
     case kDungeonNaLevel:
     case kDungeonTowerLevel: {
-      const DBDungeonData& dungeons = player.LiveData().Dungeons;
+      const DBDungeonData& dungeons = DungeonData(player);
       const int32_t won = target.kind == kDungeonNaLevel ? dungeons.NaWon : dungeons.TowerWon;
       if (target.params.empty() || won < Param(target, 0)) return {};
       return 1;

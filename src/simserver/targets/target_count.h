@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "simserver/player/progress_feed.h"
+#include "simserver/progress_feed.h"
 
 namespace emberwick::simserver {
 

@@ -6,6 +6,7 @@
 #include "framework/core/log/klog.h"
 #include "protocol/legacy/card_pulls.h"
 #include "simserver/player/role_player.h"
+#include "simserver/player/role_sections.h"
 #include "simserver/request_errors.h"
 
 namespace emberwick::simserver {
@@ -84,7 +85,7 @@ void SActiveTreasureBoxMgr::SetRewardId(int32_t rewardId) {
 }
 
 legacy::S2C_ActiveTreasureBoxInit SActiveTreasureBoxManagerService::InitRolePlayer(SRolePlayer& player) {
-  const SActiveTreasureBoxMgr& boxes = player.TreasureBoxMgr();
+  const SActiveTreasureBoxMgr& boxes = TreasureBoxMgr(player);
   legacy::S2C_ActiveTreasureBoxInit reply;
   reply.set_point(boxes.Point);
   reply.set_pointrewardid(boxes.PointRewardId);
@@ -98,7 +99,7 @@ legacy::S2C_ActiveTreasureBoxInit SActiveTreasureBoxManagerService::InitRolePlay
 
 legacy::S2C_ActiveTreasureBoxOpenBox SActiveTreasureBoxManagerService::OpenBox(SRolePlayer& player, int32_t boxId,
                                                                                int32_t openCount) {
-  SActiveTreasureBoxMgr& boxes = player.TreasureBoxMgr();
+  SActiveTreasureBoxMgr& boxes = TreasureBoxMgr(player);
   legacy::S2C_ActiveTreasureBoxOpenBox reply;
   const auto refuse = [&reply](int32_t error) {
     reply.set_error(error);
@@ -146,7 +147,7 @@ legacy::S2C_ActiveTreasureBoxOpenBox SActiveTreasureBoxManagerService::OpenBox(S
 
 legacy::S2C_ActiveTreasureBoxPointReward SActiveTreasureBoxManagerService::GetPointReward(SRolePlayer& player,
                                                                                           int32_t pointId) {
-  SActiveTreasureBoxMgr& boxes = player.TreasureBoxMgr();
+  SActiveTreasureBoxMgr& boxes = TreasureBoxMgr(player);
   legacy::S2C_ActiveTreasureBoxPointReward reply;
   const auto* row = player.Tables().TbActiveTreasureBoxReward().GetOrDefault(pointId);
   if (pointId != boxes.PointRewardId) {
@@ -166,15 +167,34 @@ legacy::S2C_ActiveTreasureBoxPointReward SActiveTreasureBoxManagerService::GetPo
 }
 
 void SActiveTreasureBoxManagerService::SetPoint(SRolePlayer& player, int32_t point) {
-  player.TreasureBoxMgr().SetPoint(point);
+  TreasureBoxMgr(player).SetPoint(point);
   legacy::S2C_ActiveTreasureBoxPointUpdate update;
   update.set_point(point);
   player.Push(std::move(update));
 }
 
 void SActiveTreasureBoxManagerService::AddPoint(SRolePlayer& player, int64_t point) {
-  const int64_t total = std::clamp(int64_t{player.TreasureBoxMgr().Point} + point, int64_t{0}, kMostPoints);
+  const int64_t total = std::clamp(int64_t{TreasureBoxMgr(player).Point} + point, int64_t{0}, kMostPoints);
   SetPoint(player, static_cast<int32_t>(total));
 }
+
+}  // namespace emberwick::simserver
+
+// The record of the service, which the role file keeps.
+namespace emberwick::simserver {
+
+RECORD_FIELDS(DBActiveTreasureBox, Id, OpenCount)
+RECORD_FIELDS(DBActiveTreasureBoxData, Point, PointRewardId, Items)
+
+namespace {
+
+const ManagedRecord<DBActiveTreasureBoxData, SActiveTreasureBoxMgr> kSection({.key = "ActiveTreasureBoxData",
+                                                                              .part = SavePart::Role,
+                                                                              .place = 6});
+
+}  // namespace
+
+SActiveTreasureBoxMgr& TreasureBoxMgr(SRolePlayer& player) { return kSection.Of(player); }
+const SActiveTreasureBoxMgr& TreasureBoxMgr(const SRolePlayer& player) { return kSection.Of(player); }
 
 }  // namespace emberwick::simserver

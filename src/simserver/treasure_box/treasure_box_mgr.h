@@ -8,7 +8,21 @@
 #include "config/generated/treasure_boxes.h"
 #include "engine/base/ordered_map.h"
 #include "simserver/items/drop_rand_group.h"
-#include "simserver/save/save_records.h"
+
+namespace emberwick::simserver {
+
+struct DBActiveTreasureBox {
+  int32_t Id = 0;
+  int32_t OpenCount = 0;
+};
+
+struct DBActiveTreasureBoxData {
+  int32_t Point = 0;
+  int32_t PointRewardId = 0;
+  std::vector<DBActiveTreasureBox> Items;
+};
+
+}  // namespace emberwick::simserver
 
 namespace emberwick::legacy {
 class S2C_ActiveTreasureBoxInit;
@@ -81,5 +95,9 @@ struct SActiveTreasureBoxManagerService {
   // Stops at the largest balance that the field holds.
   static void AddPoint(SRolePlayer& player, int64_t point);
 };
+
+// The role's SActiveTreasureBoxMgr, which it saves under "ActiveTreasureBoxData".
+SActiveTreasureBoxMgr& TreasureBoxMgr(SRolePlayer& player);
+const SActiveTreasureBoxMgr& TreasureBoxMgr(const SRolePlayer& player);
 
 }  // namespace emberwick::simserver

@@ -18,6 +18,7 @@
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_root_instance.h"
 #include "game/tips/tips_system_manager.h"
+#include "simserver/levels/level_mgr.h"
 #include "simserver/mail/mail_box.h"
 #include "simserver/player/role_player.h"
 
@@ -179,7 +180,7 @@ void AddRunCommands(Vocabulary& words) {
   };
   commands["clear-level"] = [](Journey& journey, const Outline& line) {
     journey.Run().Server().WithRole(journey.Run().Account(), [&](simserver::SRolePlayer& player) {
-      player.LevelMgr().OnFightComplete(line.WordAs<int32_t>(1), line.WordAs<int32_t>(2), 0);
+      simserver::LevelMgr(player).OnFightComplete(line.WordAs<int32_t>(1), line.WordAs<int32_t>(2), 0);
     });
     journey.Run().Step(3);
   };

@@ -12,6 +12,7 @@
 #include "framework/core/text/localization_manager.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "game/unlocks/unlock_manager.h"
+#include "simserver/dungeons/dungeons.h"
 #include "simserver/player/role_player.h"
 
 namespace emberwick::dungeons {
@@ -41,7 +42,7 @@ class DungeonsTest : public battle::BattleTest, public Object {
   std::vector<std::string> TakeTips() { return std::exchange(m_tips, {}); }
   void ServerWins(int32_t naLevel) {
     run.Server().WithRole("veteran",
-                          [&](simserver::SRolePlayer& player) { player.LiveData().Dungeons.NaWon = naLevel; });
+                          [&](simserver::SRolePlayer& player) { simserver::DungeonData(player).NaWon = naLevel; });
   }
   bool InBattle() {
     return run.StepUntil([] { return !app::ChangeMap::Running() && Fight().Mode() && Hub().BattleData(); }, 5);

@@ -49,7 +49,7 @@ class MailTest : public RoleInPlay {
   // Drops mails on the server without the client hearing of it.
   void ServerForget(int64_t id) {
     run.Server().WithRole(kAccount, [&](simserver::SRolePlayer& player) {
-      std::erase_if(player.LiveData().Mail.Mails, [id](const auto& kept) { return kept.Id == id; });
+      std::erase_if(simserver::MailData(player).Mails, [id](const auto& kept) { return kept.Id == id; });
     });
   }
 };

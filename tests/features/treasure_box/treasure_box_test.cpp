@@ -6,6 +6,7 @@
 #include "framework/core/text/localization_manager.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "simserver/player/role_player.h"
+#include "simserver/treasure_box/treasure_box_mgr.h"
 
 namespace emberwick::treasure_box {
 namespace {
@@ -30,7 +31,8 @@ class TreasureBoxTest : public RoleInPlay {
   static int32_t Dot(std::string_view path) { return game::RedDotManager::Instance().GetValue(path); }
   int32_t ServerPoints() {
     int32_t points = 0;
-    run.Server().WithRole(kAccount, [&](simserver::SRolePlayer& player) { points = player.TreasureBoxMgr().Point; });
+    run.Server().WithRole(kAccount,
+                          [&](simserver::SRolePlayer& player) { points = simserver::TreasureBoxMgr(player).Point; });
     return points;
   }
 

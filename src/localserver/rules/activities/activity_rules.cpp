@@ -5,6 +5,7 @@
 #include "localserver/rules/battle_report.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/events.h"
+#include "simserver/levels/level_mgr.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -44,7 +45,7 @@ int32_t EndActivityBattle(Play& play, const live::C2S_BattleEnd_Test& report) {
     if (const auto* reward = rewards.GetOrDefault(rewardId)) loot->Add(reward->Reward);
   }
   loot->GiveTo(play.player);
-  play.player.LevelMgr().PayBattlePoints(report.pointcount());
+  simserver::LevelMgr(play.player).PayBattlePoints(report.pointcount());
   return ErrorCode::ERR_Success;
 }
 

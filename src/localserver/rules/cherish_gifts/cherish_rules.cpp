@@ -3,6 +3,7 @@
 #include "localserver/rules/rules.h"
 #include "protocol/live/gifts.h"
 #include "simserver/gifts/cherish_gifts.h"
+#include "simserver/pay/pay_recharge.h"
 
 namespace emberwick::localserver {
 namespace {

@@ -69,7 +69,7 @@ int32_t SendAll(Play& play, const live::C2S_DailyGoalAllData&) {
 
 std::map<int32_t, int32_t> Points(SRolePlayer& player) {
   std::map<int32_t, int32_t> points;
-  for (const auto& set : player.LiveData().DailyGoals) points[set.Type] = set.Point;
+  for (const auto& set : simserver::DailyGoalSets(player)) points[set.Type] = set.Point;
   return points;
 }
 

@@ -7,6 +7,7 @@
 #include "localserver/rules/loot.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/heroes.h"
+#include "simserver/heroes/hero_manager.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -44,7 +45,7 @@ const config::CfgItemComposeBase* MergeOf(const config::Tables& tables, int32_t 
 }
 
 std::optional<DBWornItem> FindWorn(SRolePlayer& player, auto matches) {
-  const auto& worn = player.LiveData().WornItems;
+  const auto& worn = player.WornItems();
   const auto found = std::ranges::find_if(worn, matches);
   return found == worn.end() ? std::nullopt : std::optional(*found);
 }
@@ -59,7 +60,7 @@ std::optional<DBWornItem> WornById(SRolePlayer& player, int64_t id) {
 
 // Fills or empties a slot. What was in it is gone.
 void SetSlot(SRolePlayer& player, int64_t heroId, int32_t part, const std::optional<DBItem>& item) {
-  auto& worn = player.LiveData().WornItems;
+  auto& worn = player.WornItems();
   std::erase_if(worn, [&](const DBWornItem& entry) { return entry.HeroId == heroId && entry.PartId == part; });
   live::S2C_HeroEquipSlotInfo push;
   push.set_heroid(heroId);
@@ -86,7 +87,7 @@ void Wear(SRolePlayer& player, int64_t heroId, const SItem& stack) {
 
 int32_t EquipOn(Play& play, const live::C2S_HeroEquipOn& request) {
   SRolePlayer& player = play.player;
-  const SHeroData* hero = player.HeroMgr().GetHero(request.id());
+  const SHeroData* hero = simserver::HeroMgr(player).GetHero(request.id());
   const SItem* stack = player.PackageMgr().GetItemById(request.itemuid());
   if (!hero) return kInvalidRequest;
   if (!stack) return ErrorCode::ERR_PackageNotFoundId;
@@ -121,7 +122,7 @@ const SItem* BetterPiece(SRolePlayer& player, const SHeroData& hero, int32_t par
 }
 
 int32_t OneKeyEquipOn(Play& play, const live::C2S_HeroOneKeyEquipOn& request) {
-  const SHeroData* hero = play.player.HeroMgr().GetHero(request.heroid());
+  const SHeroData* hero = simserver::HeroMgr(play.player).GetHero(request.heroid());
   if (!hero) return kInvalidRequest;
   int32_t result = ErrorCode::ERR_PackageNotFoundId;
   for (int32_t part = 1; part <= kPartCount; ++part) {
@@ -159,7 +160,7 @@ int32_t CheckMaterials(SRolePlayer& player, const live::C2S_HeroEquipCompose& re
 
 // The result takes the place of the worn base, and anything beyond that one piece goes to the package.
 void WearMergeResult(SRolePlayer& player, const DBWornItem& base, const config::CfgItemComposeBase& merge) {
-  const SHeroData* hero = player.HeroMgr().GetHero(base.HeroId);
+  const SHeroData* hero = simserver::HeroMgr(player).GetHero(base.HeroId);
   std::vector<config::CfgNeedItem> results = merge.RewardItem;
   config::CfgNeedItem& first = results.front();
   std::optional<DBItem> piece;

@@ -5,6 +5,7 @@
 #include "localserver/rules/sandbox_store.h"
 #include "protocol/live/gifts.h"
 #include "simserver/gifts/first_gift.h"
+#include "simserver/pay/pay_recharge.h"
 
 namespace emberwick::localserver {
 namespace {

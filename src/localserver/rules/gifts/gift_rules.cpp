@@ -7,8 +7,10 @@
 #include "protocol/live/gifts.h"
 #include "simserver/growth/growth_gift.h"
 #include "simserver/levels/chapter_info.h"
+#include "simserver/levels/level_mgr.h"
 #include "simserver/month_card/month_card.h"
-#include "simserver/player/progress_feed.h"
+#include "simserver/pay/pay_recharge.h"
+#include "simserver/progress_feed.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -22,7 +24,7 @@ void PayOut(SRolePlayer& player, const Loot& loot) {
 int64_t NowTicks(const SRolePlayer& player) { return player.Context().clock.LocalTicks(); }
 
 simserver::DBMonthCard& CardRecord(SRolePlayer& player, int32_t cardId) {
-  std::vector<simserver::DBMonthCard>& cards = player.LiveData().MonthCards;
+  std::vector<simserver::DBMonthCard>& cards = simserver::MonthCards(player);
   for (simserver::DBMonthCard& card : cards) {
     if (card.Id == cardId) return card;
   }
@@ -39,7 +41,7 @@ void FillCard(live::MonthCardInfo& info, const simserver::DBMonthCard& card, int
 void PayDailyRewards(SRolePlayer& player) {
   const int64_t now = NowTicks(player);
   Loot loot;
-  for (simserver::DBMonthCard& card : player.LiveData().MonthCards) {
+  for (simserver::DBMonthCard& card : simserver::MonthCards(player)) {
     const config::CfgMonthCard* row = player.Tables().TbMonthCard().GetOrDefault(card.Id);
     if (row && simserver::TakeDailyPay(card, now)) loot.Add(row->EverydayRewards);
   }
@@ -86,13 +88,15 @@ void CloseMonthCard(SRolePlayer& player, const simserver::DBPayOrder& order) {
 // An error push carries nothing else.
 int32_t FailMonthCard(SRolePlayer&, const simserver::DBPayOrder&) { return kPaymentDeclined; }
 
-simserver::SGrowthGifts GrowthGifts(SRolePlayer& player) { return {player.Tables(), player.LiveData()}; }
+simserver::SGrowthGifts GrowthGifts(SRolePlayer& player) {
+  return {player.Tables(), simserver::GrowthGiftRecords(player), simserver::GrowthTargetRecords(player)};
+}
 
 // Chapters cleared before the targets were counted count too: the reply that follows carries their progress.
 void CatchUpGrowth(SRolePlayer& player, simserver::SGrowthGifts& gifts) {
   for (const config::CfgGrowthTarget& row : player.Tables().TbGrowthTarget().DataList()) {
     if (row.ParamsList.empty()) continue;
-    const simserver::SChapterInfo* chapter = player.LevelMgr().GetChapter(row.ParamsList.front());
+    const simserver::SChapterInfo* chapter = simserver::LevelMgr(player).GetChapter(row.ParamsList.front());
     if (chapter && chapter->IsGetReward) gifts.OnChapterCleared(row.ParamsList.front());
   }
 }

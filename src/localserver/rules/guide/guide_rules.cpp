@@ -2,6 +2,7 @@
 #include "localserver/rules/rules.h"
 #include "protocol/legacy/guide.h"
 #include "protocol/live/guide.h"
+#include "simserver/levels/guide_mgr.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -17,7 +18,7 @@ int32_t ViewProgress(Play& play, const live::C2S_GuideData&) {
 }
 
 int32_t ViewSceneProgress(Play& play, const live::C2S_SceneGuideData&, live::S2C_SceneGuideData& reply) {
-  reply.set_data(play.player.GuideMgr().SceneData());
+  reply.set_data(simserver::GuideMgr(play.player).SceneData());
   return ErrorCode::ERR_Success;
 }
 
@@ -38,7 +39,7 @@ int32_t CompleteLevel(Play& play, const live::C2S_SceneGuideCompleteLevel& reque
   const auto* level = player.Tables().TbSceneGuideLevel().GetOrDefault(request.levelid());
   if (!level) return ErrorCode::GuideLevelCfgNotExist;
   if (level->Id <= player.GetSceneGuide()) return ErrorCode::GuideLevelAlreadyFinished;
-  player.GuideMgr().UpdateSceneGuide(level->Id);
+  simserver::GuideMgr(player).UpdateSceneGuide(level->Id);
   player.AddItems(simserver::SPropData::ListOf(player.Tables(), level->Reward));
   return ErrorCode::ERR_Success;
 }

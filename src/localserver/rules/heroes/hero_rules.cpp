@@ -3,6 +3,8 @@
 #include "localserver/rules/rules.h"
 #include "protocol/legacy/heroes.h"
 #include "protocol/live/heroes.h"
+#include "simserver/heroes/hero_manager.h"
+#include "simserver/heroes/hero_messages.h"
 #include "simserver/heroes/hero_requests.h"
 #include "simserver/player/entry_messages.h"
 
@@ -19,32 +21,32 @@ void NameHero(const simserver::SHeroData* hero, auto& reply) {
 
 int32_t Open(Play& play, const live::C2S_HeroOpen& request, live::S2C_HeroOpen& reply) {
   const int32_t error = simserver::RequestHeroOpen(play.player, request.herocfgid());
-  NameHero(play.player.HeroMgr().GetHeroByCfgId(request.herocfgid()), reply);
+  NameHero(simserver::HeroMgr(play.player).GetHeroByCfgId(request.herocfgid()), reply);
   return error;
 }
 
 int32_t LevelUp(Play& play, const live::C2S_HeroLevelUpgrade& request, live::S2C_HeroLevelUpgrade& reply) {
-  NameHero(play.player.HeroMgr().GetHero(request.id()), reply);
+  NameHero(simserver::HeroMgr(play.player).GetHero(request.id()), reply);
   return simserver::RequestHeroLevelUp(play.player, request.id());
 }
 
 int32_t StarUp(Play& play, const live::C2S_HeroStarLevelUpgrade& request, live::S2C_HeroStarLevelUpgrade& reply) {
-  NameHero(play.player.HeroMgr().GetHero(request.id()), reply);
+  NameHero(simserver::HeroMgr(play.player).GetHero(request.id()), reply);
   return simserver::RequestHeroStarUp(play.player, request.id(), request.fillpiececount());
 }
 
 int32_t GoBattle(Play& play, const live::C2S_HeroBattle& request) {
   if (!simserver::SBattleHeroGroup::IsSlot(request.groupindex())) return kInvalidRequest;
   // The client puts an entering hero in the first empty slot, whichever was asked for. Do the same.
-  const auto firstEmpty = static_cast<int32_t>(play.player.HeroMgr().GetBattleHeroIdList().size());
+  const auto firstEmpty = static_cast<int32_t>(simserver::HeroMgr(play.player).GetBattleHeroIdList().size());
   const int32_t slot = std::min(request.groupindex(), firstEmpty);
   return simserver::RequestHeroBattle(play.player, request.id(), slot, request.isbattle() > 0);
 }
 
 int32_t ChangeGroup(Play& play, const live::C2S_ChangeHeroGroup& request, live::S2C_ChangeHeroGroup& reply) {
   const int32_t error = simserver::RequestChangeHeroGroup(play.player, request.id());
-  reply.set_id(play.player.HeroMgr().GroupMgr().UseGroupId());
-  for (const int64_t heroId : play.player.HeroMgr().GetBattleHeroIdList()) reply.add_heroids(heroId);
+  reply.set_id(simserver::HeroMgr(play.player).GroupMgr().UseGroupId());
+  for (const int64_t heroId : simserver::HeroMgr(play.player).GetBattleHeroIdList()) reply.add_heroids(heroId);
   return error;
 }
 
@@ -52,7 +54,7 @@ std::unique_ptr<Message> HeroesWithEquipment(SRolePlayer& player, const Message&
   auto to = std::make_unique<live::S2C_HeroData>();
   CopyTwin(from, *to);
   for (live::S2C_HeroInfo& hero : *to->mutable_herolist()) {
-    for (const simserver::DBWornItem& worn : player.LiveData().WornItems) {
+    for (const simserver::DBWornItem& worn : player.WornItems()) {
       if (worn.HeroId != hero.id()) continue;
       live::EquipSlotInfo& slot = *hero.add_equipslotinfolist();
       slot.set_partid(worn.PartId);
@@ -72,7 +74,7 @@ void PrepareHeroes(simserver::SHeroManager& heroes) {
 }
 
 void EnterHeroes(SRolePlayer& player) {
-  PrepareHeroes(player.HeroMgr());
+  PrepareHeroes(simserver::HeroMgr(player));
   player.Push(simserver::BuildHeroData(player));
   player.Push(simserver::BuildHeroGroupData(player));
 }

@@ -6,6 +6,7 @@
 #include "localserver/rules/rules.h"
 #include "protocol/legacy/items.h"
 #include "simserver/items/drop_rand_group.h"
+#include "simserver/levels/offline_reward_mgr.h"
 #include "simserver/player/entry_messages.h"
 
 namespace emberwick::localserver {
@@ -26,7 +27,7 @@ std::optional<Loot> OpenChestCards(SRolePlayer& player, int32_t boxId, int32_t c
 }
 
 std::optional<Loot> CashOfflineTime(SRolePlayer& player, int32_t secondsEach, int32_t count) {
-  const auto items = player.OfflineRewardMgr().RewardForSeconds(int64_t{secondsEach} * count);
+  const auto items = simserver::OfflineRewardMgr(player).RewardForSeconds(int64_t{secondsEach} * count);
   if (items.empty()) return std::nullopt;
   Loot loot;
   for (const auto& item : items) loot.Add(item.ItemId, item.Count, item.IsBind);

@@ -18,6 +18,9 @@
 #include "protocol/legacy/main_levels.h"
 #include "protocol/live/battle.h"
 #include "protocol/live/main_levels.h"
+#include "simserver/levels/chapter_info.h"
+#include "simserver/levels/level_mgr.h"
+#include "simserver/levels/offline_reward_mgr.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -35,14 +38,14 @@ constexpr int32_t kMaxReportedStacks = 500;
 
 // The first chapter is always reached, and each later one once the reward of the one before is taken.
 SChapterInfo* ReachedChapter(SRolePlayer& player, int32_t chapterId) {
-  SChapterInfo* chapter = player.LevelMgr().GetChapter(chapterId);
+  SChapterInfo* chapter = simserver::LevelMgr(player).GetChapter(chapterId);
   if (!chapter) return nullptr;
-  const SChapterInfo* before = player.LevelMgr().GetChapter(chapterId - 1);
+  const SChapterInfo* before = simserver::LevelMgr(player).GetChapter(chapterId - 1);
   return !before || before->IsGetReward ? chapter : nullptr;
 }
 
 int32_t ViewChapter(Play& play, const live::C2S_MainLevel& request) {
-  simserver::SLevelMgr& levels = play.player.LevelMgr();
+  simserver::SLevelMgr& levels = simserver::LevelMgr(play.player);
   const int32_t chapterId =
       ReachedChapter(play.player, request.chapterid()) ? request.chapterid() : levels.LastChapter();
   if (!levels.GetChapter(chapterId)) return ErrorCode::ERR_MainLevelChapterIdInValid;
@@ -105,7 +108,7 @@ int32_t EndBattle(Play& play, const live::C2S_BattleEnd_Test& report) {
   if (!loot) return kInvalidRequest;
   play.enteredLevel = nullptr;
   loot->GiveTo(play.player);
-  play.player.LevelMgr().OnFightComplete(level->Chapter, level->LevelId, report.pointcount());
+  simserver::LevelMgr(play.player).OnFightComplete(level->Chapter, level->LevelId, report.pointcount());
   return ErrorCode::ERR_Success;
 }
 
@@ -119,7 +122,7 @@ int32_t CountKill(Play& play, const live::C2S_BattleKillMonster_Test& report) {
 
 int32_t TakeChapterReward(Play& play, const live::C2S_GetChapterReward& request, live::S2C_GetChapterReward& reply) {
   reply.set_chapterid(request.chapterid());
-  simserver::SLevelMgr& levels = play.player.LevelMgr();
+  simserver::SLevelMgr& levels = simserver::LevelMgr(play.player);
   const SChapterInfo* chapter = ReachedChapter(play.player, request.chapterid());
   if (!chapter || !chapter->isClean() || levels.GetChapterReward(chapter->ChapterId()) != SErrorCode::Success) {
     return ErrorCode::ERR_MainLevelChapterIdInValid;
@@ -139,7 +142,7 @@ int32_t TakeCountReward(Play& play, const live::C2S_GetChapterCountReward& reque
   const SChapterInfo* chapter = ReachedChapter(play.player, request.chapterid());
   const auto* row = play.player.Tables().TbCfgChapterCountReward().GetOrDefault(request.cfgid());
   if (!chapter || !row || row->Chapter != chapter->ChapterId()) return ErrorCode::ERR_MainLevelChapterIdInValid;
-  auto& claimed = play.player.LiveData().ClaimedCountRewards;
+  auto& claimed = simserver::ClaimedCountRewards(play.player);
   if (chapter->GetCompletedLevelCount() < row->FinishNum || std::ranges::count(claimed, row->Id) > 0) {
     return ErrorCode::ERR_MainLevelLevelIdInValid;
   }
@@ -168,14 +171,14 @@ std::unique_ptr<Message> Chapter(SRolePlayer& player, const Message& message) {
   to->set_chapterid(from.chapterid());
   to->set_currentlevelid(from.currentlevelid());
   to->set_isgetreward(from.isgetreward());
-  to->set_isclean(player.LevelMgr().GetChapter(from.chapterid())->isClean());
+  to->set_isclean(simserver::LevelMgr(player).GetChapter(from.chapterid())->isClean());
   for (const auto& level : from.levelinfolist()) CopyTwin(level, *to->add_levelinfolist());
   // A reward that is earned but unclaimed goes as 0: the client lights its red dot only when it finds that out itself.
   for (const auto& row : player.Tables().TbCfgChapterCountReward().DataList()) {
     if (row.Chapter != from.chapterid()) continue;
     live::S2C_CountRewardInfo& reward = *to->add_countrewardlist();
     reward.set_cfgid(row.Id);
-    if (std::ranges::count(player.LiveData().ClaimedCountRewards, row.Id) > 0) reward.set_status(kClaimed);
+    if (std::ranges::count(simserver::ClaimedCountRewards(player), row.Id) > 0) reward.set_status(kClaimed);
   }
   return to;
 }
@@ -185,13 +188,13 @@ std::unique_ptr<Message> LevelUpdate(SRolePlayer& player, const Message& message
   auto to = std::make_unique<live::S2C_MainLevelUpdate>();
   to->set_chapterid(from.chapterid());
   to->set_currentlevelid(from.currentlevelid());
-  to->set_chapterisclean(player.LevelMgr().GetChapter(from.chapterid())->isClean());
+  to->set_chapterisclean(simserver::LevelMgr(player).GetChapter(from.chapterid())->isClean());
   CopyTwin(from.levelinfolist(), *to->mutable_levelinfolist());
   return to;
 }
 
 void PushReachedChapters(SRolePlayer& player) {
-  for (int32_t id = 1; ReachedChapter(player, id); ++id) player.LevelMgr().SendClientLevelInfo(id);
+  for (int32_t id = 1; ReachedChapter(player, id); ++id) simserver::LevelMgr(player).SendClientLevelInfo(id);
 }
 
 }  // namespace

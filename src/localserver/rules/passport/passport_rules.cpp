@@ -5,6 +5,7 @@
 #include "localserver/rules/rules.h"
 #include "protocol/live/passport.h"
 #include "simserver/passport/passport_board.h"
+#include "simserver/pay/pay_recharge.h"
 
 namespace emberwick::localserver {
 namespace {

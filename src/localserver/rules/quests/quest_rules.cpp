@@ -23,8 +23,8 @@ int32_t CompleteQuest(Play& play, const live::C2S_QuestComplete& request) {
 }
 
 void EnterQuests(SRolePlayer& player) {
-  player.Push(player.QuestMgr().BuildQuestInit());
-  player.Push(player.QuestMgr().BuildAchievementInit());
+  player.Push(simserver::QuestMgr(player).BuildQuestInit());
+  player.Push(simserver::QuestMgr(player).BuildAchievementInit());
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void ReportLoginDay(SRolePlayer& player) {
   constexpr int64_t kTicksPerDay = int64_t{24 * 3600} * Clock::kTicksPerSecond;
   const auto day = static_cast<int32_t>((player.Context().clock.LocalTicks() - Clock::kUnixEpochTicks) / kTicksPerDay);
   // A clock that was set back must not count a day twice.
-  int32_t& last = player.LiveData().LoginDay;
+  int32_t& last = player.GetRoleData().LoginDay;
   if (day <= last) return;
   last = day;
   player.Report(simserver::progress::LoginDay{day});
@@ -49,14 +49,6 @@ void EnterRole(SRolePlayer& player) {
   CopyTwin(simserver::BuildRoleData(player), *entry.mutable_roledata());
   player.Push(std::move(entry));
   ReportLoginDay(player);
-}
-
-void LoadEnergy(SRolePlayer& player, const simserver::DBPlayer& record) {
-  player.GetRoleData().Energy = record.Live.Energy;
-}
-
-void StoreEnergy(const SRolePlayer& player, simserver::DBPlayer& record) {
-  record.Live.Energy = player.GetRoleData().Energy;
 }
 
 void PushEnergy(SRolePlayer& player) { player.SetEnergy(player.GetRoleData().Energy); }
@@ -73,7 +65,7 @@ void AddRoleService(ServiceBook& services) {
 // travels as a change.
 void AddEnergyService(ServiceBook& services) {
   services.After({AddRoleService});
-  services.saves.Add({.load = LoadEnergy, .store = StoreEnergy});
+  services.keepsEnergy = true;
   services.entry.push_back(PushEnergy);
 }
 

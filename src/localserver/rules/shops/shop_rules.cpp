@@ -29,7 +29,7 @@ void DrawOffers(SRolePlayer& player, DBDailyShopData& shop) {
 
 // Once the offers have lapsed, the day starts anew: new offers, nothing bought.
 DBDailyShopData& CurrentShop(SRolePlayer& player) {
-  DBDailyShopData& shop = player.LiveData().DailyShop;
+  DBDailyShopData& shop = simserver::DailyShopData(player);
   if (NowMilliseconds(player) >= shop.EndTime) {
     DrawOffers(player, shop);
     shop.Counts.clear();

@@ -7,6 +7,7 @@
 #include "localserver/rules/sandbox_store.h"
 #include "protocol/live/gifts.h"
 #include "simserver/gifts/special_gift.h"
+#include "simserver/pay/pay_recharge.h"
 
 namespace emberwick::localserver {
 namespace {

@@ -1,4 +1,4 @@
-#include "simserver/player/progress_feed.h"
+#include "simserver/progress_feed.h"
 
 #include <stdexcept>
 
