@@ -34,7 +34,7 @@ size_t EntityRegistry::ComponentCount() const {
 }
 
 void EntityRegistry::UpdateComponents() {
-  if (m_hasDropped) SqueezeUpdaters();
+  if (m_dropped * kGapShare > m_updaters.size()) SqueezeUpdaters();
   // Those enlisted meanwhile lie beyond the start, and wait for the next frame.
   for (size_t i = m_updaters.size(); i-- > 0;) {
     if (!m_updaters[i].enabled) continue;
@@ -79,11 +79,11 @@ void EntityRegistry::Unlist(Component& component) {
 void EntityRegistry::Drop(Updater& updater, Component* component) {
   if (component) component->m_updateSlot = Component::kNotListed;
   updater = {.dropped = true};
-  m_hasDropped = true;
+  ++m_dropped;
 }
 
 void EntityRegistry::SqueezeUpdaters() {
-  m_hasDropped = false;
+  m_dropped = 0;
   std::erase_if(m_updaters, [](const Updater& updater) { return updater.dropped; });
   for (size_t slot = 0; slot < m_updaters.size(); ++slot) {
     if (Component* component = m_updaters[slot].component.Peek()) component->m_updateSlot = static_cast<int>(slot);

@@ -62,10 +62,14 @@ class EntityRegistry : public Singleton<EntityRegistry> {
   void SqueezeUpdaters();
 
   static constexpr size_t kFirstSqueeze = 64;
+  // One entry in this many may be a gap.
+  static constexpr size_t kGapShare = 4;
 
   // Oldest first. Outlives the entities, whose components leave it as they go.
   std::vector<Updater> m_updaters;
-  bool m_hasDropped = false;
+  // Dropped entries stay as gaps until they are a good share of the list, so that squeezing them out, which tells
+  // each component its new place, happens seldom.
+  size_t m_dropped = 0;
   std::unordered_map<const std::type_info*, OrderedMap<Entity*, std::unique_ptr<Entity>>> m_entities;
   // Every component made, the dead among them squeezed out now and then.
   std::vector<Handle<Component>> m_allComponents;
