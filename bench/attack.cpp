@@ -1,5 +1,6 @@
 // A player in the game pings the local server while others try to wear it down: slow connections that never finish a
-// frame, a run of wrong passwords, and frames of random bytes.
+// frame, a run of wrong passwords, and frames of random bytes. Then, each on a server of its own, what players who are
+// let in can do to the others: flood the chat, send thousands of requests at once, or make accounts by the dozen.
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -20,6 +21,8 @@
 #include "protocol/frame.h"
 #include "protocol/live/login.h"
 #include "protocol/live/session.h"
+#include "protocol/live/shops.h"
+#include "protocol/live/social.h"
 
 namespace emberwick::bench {
 namespace {
@@ -87,6 +90,9 @@ class Player {
       m_frames.Append({bytes, static_cast<size_t>(got)});
     }
   }
+
+  // Frames whose answers nobody awaits; what comes back is read and dropped on the next call.
+  void SendRaw(std::string_view bytes) { SendAll(m_socket, bytes); }
 
   void Enter(const std::string& account, const std::string& password) {
     live::C2A_Login login;
@@ -169,15 +175,21 @@ void SendRandomFrames(uint16_t port) {
   }
 }
 
+// A server of its own, on a folder of its own.
+struct FreshServer {
+  const files::TemporaryFolder data;
+  platform::ServerProcess process{data.Path()};
+  const uint16_t port = process.WaitUntilReady().loginPort;
+};
+
 struct AttackFigures {
   double worstPingMilliseconds;
   double peakServerMegabytes;
 };
 
 AttackFigures RunAttack() {
-  const files::TemporaryFolder data;
-  platform::ServerProcess server(data.Path());
-  const uint16_t port = server.WaitUntilReady().loginPort;
+  FreshServer server;
+  const uint16_t port = server.port;
   Player bystander(port);
   bystander.Enter("bystander", "patience");
   Player(port).Enter("victim", "secret");
@@ -203,12 +215,131 @@ AttackFigures RunAttack() {
   }
   attackers.clear();
   bystander.Call(live::Ping());
-  server.Stop();
+  server.process.Stop();
 
   rusage children{};
   getrusage(RUSAGE_CHILDREN, &children);
   constexpr double kKilobytesPerMegabyte = 1024;
   return {worst, static_cast<double>(children.ru_maxrss) / kKilobytesPerMegabyte};
+}
+
+// A player in the game who pings five times a second, as a bystander of what the others do.
+class Bystander {
+ public:
+  explicit Bystander(uint16_t port) : m_player(port) {
+    m_player.Enter("bystander", "patience");
+    m_thread = std::jthread([this](std::stop_token stop) {
+      while (!stop.stop_requested()) {
+        const Stopwatch ping;
+        m_player.Call(live::Ping());
+        m_worst = std::max(m_worst.load(), ping.Milliseconds());
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      }
+    });
+  }
+
+  // The slowest round trip so far.
+  double Stop() {
+    m_thread.request_stop();
+    m_thread.join();
+    return m_worst;
+  }
+
+ private:
+  Player m_player;
+  std::atomic<double> m_worst = 0;
+  std::jthread m_thread;
+};
+
+double MillisecondsToEnter(uint16_t port, const std::string& account, const std::string& password) {
+  const Stopwatch login;
+  Player(port).Enter(account, password);
+  return login.Milliseconds();
+}
+
+struct LoadFigures {
+  double worstLoginMilliseconds = 0;
+  double worstPingMilliseconds = 0;
+};
+
+constexpr int kNewcomers = 5;
+constexpr int kLinesPerWrite = 200;
+
+// Two players send chat lines without pause while newcomers log in one after another.
+LoadFigures RunChatFlood() {
+  FreshServer server;
+  const uint16_t port = server.port;
+  Bystander bystander(port);
+  std::vector<std::jthread> flooders;
+  for (const char* name : {"chatter1", "chatter2"}) {
+    auto player = std::make_shared<Player>(port);
+    player->Enter(name, "secret");
+    flooders.emplace_back([player](std::stop_token stop) {
+      live::C2S_Chat chat;
+      chat.set_channel_id(32);
+      chat.set_msg("la la la");
+      std::string lines;
+      for (int line = 0; line < kLinesPerWrite; ++line) lines += protocol::EncodeFrame(chat);
+      while (!stop.stop_requested()) player->SendRaw(lines);
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  LoadFigures figures;
+  for (int newcomer = 0; newcomer < kNewcomers; ++newcomer) {
+    figures.worstLoginMilliseconds = std::max(
+        figures.worstLoginMilliseconds, MillisecondsToEnter(port, "newcomer" + std::to_string(newcomer), "secret"));
+  }
+  flooders.clear();
+  figures.worstPingMilliseconds = bystander.Stop();
+  server.process.Stop();
+  return figures;
+}
+
+constexpr int kBurstRefreshes = 3000;
+
+// One player writes thousands of free refreshes of the daily shop in one go, and then waits for them all.
+LoadFigures RunBurst() {
+  FreshServer server;
+  const uint16_t port = server.port;
+  Bystander bystander(port);
+  Player burster(port);
+  burster.Enter("burster", "secret");
+  std::string refreshes;
+  for (int refresh = 0; refresh < kBurstRefreshes; ++refresh) {
+    refreshes += protocol::EncodeFrame(live::C2S_DailyLimitShopRefresh());
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  burster.SendRaw(refreshes);
+  burster.Call(live::Ping());
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const LoadFigures figures{.worstPingMilliseconds = bystander.Stop()};
+  server.process.Stop();
+  return figures;
+}
+
+constexpr int kNewAccounts = 60;
+
+// A player with an account logs in just after 60 new accounts have asked to be made, each by its own connection.
+LoadFigures RunHashes() {
+  FreshServer server;
+  const uint16_t port = server.port;
+  Player(port).Enter("regular", "secret");
+  Bystander bystander(port);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::vector<int> sockets;
+  for (int account = 0; account < kNewAccounts; ++account) {
+    live::C2A_Login login;
+    login.set_rpcid(1);
+    login.set_account("made" + std::to_string(account));
+    login.set_password("secret");
+    sockets.push_back(Connect(port));
+    SendAll(sockets.back(), protocol::EncodeFrame(login));
+  }
+  LoadFigures figures{.worstLoginMilliseconds = MillisecondsToEnter(port, "regular", "secret")};
+  for (const int socket : sockets) close(socket);
+  figures.worstPingMilliseconds = bystander.Stop();
+  server.process.Stop();
+  return figures;
 }
 
 }  // namespace
@@ -217,6 +348,16 @@ void MeasureAttack() {
   const auto runs = InFreshProcesses<AttackFigures>(1, RunAttack);
   Report("attack_bystander_ping_ms", runs[0].worstPingMilliseconds);
   Report("attack_server_rss_mb", runs[0].peakServerMegabytes);
+}
+
+void MeasureCrowding() {
+  const LoadFigures flood = InFreshProcesses<LoadFigures>(1, RunChatFlood)[0];
+  Report("login_under_chat_flood_ms", flood.worstLoginMilliseconds);
+  Report("chat_flood_bystander_ping_ms", flood.worstPingMilliseconds);
+  Report("bystander_under_burst_ms", InFreshProcesses<LoadFigures>(1, RunBurst)[0].worstPingMilliseconds);
+  const LoadFigures hashes = InFreshProcesses<LoadFigures>(1, RunHashes)[0];
+  Report("login_behind_hashes_ms", hashes.worstLoginMilliseconds);
+  Report("hashes_bystander_ping_ms", hashes.worstPingMilliseconds);
 }
 
 }  // namespace emberwick::bench

@@ -39,5 +39,8 @@ void MeasureReveal();
 void MeasureBusiestScreen();
 // A player's worst ping, and the server's peak memory, while others attack the server.
 void MeasureAttack();
+// Newcomers' logins and a bystander's pings while players flood the chat, send thousands of requests at once, or make
+// accounts by the dozen.
+void MeasureCrowding();
 
 }  // namespace emberwick::bench

@@ -9,12 +9,13 @@ using namespace emberwick;
 
 int main(int argc, char** argv) {
   const std::map<std::string, void (*)()> benchmarks{
-      {"attack", bench::MeasureAttack},    {"drawing", bench::MeasureDrawing},
-      {"horde", bench::MeasureHorde},      {"mass-kill", bench::MeasureMassKill},
-      {"memory", bench::MeasureMemory},    {"start-up", bench::MeasureStartUp},
-      {"ui-heads", bench::MeasureUIHeads}, {"mail-box", bench::MeasureMailBox},
-      {"chat", bench::MeasureChat},        {"boss-rank", bench::MeasureBossRank},
-      {"reveal", bench::MeasureReveal},    {"busiest-screen", bench::MeasureBusiestScreen},
+      {"attack", bench::MeasureAttack},     {"drawing", bench::MeasureDrawing},
+      {"horde", bench::MeasureHorde},       {"mass-kill", bench::MeasureMassKill},
+      {"memory", bench::MeasureMemory},     {"start-up", bench::MeasureStartUp},
+      {"ui-heads", bench::MeasureUIHeads},  {"mail-box", bench::MeasureMailBox},
+      {"chat", bench::MeasureChat},         {"boss-rank", bench::MeasureBossRank},
+      {"reveal", bench::MeasureReveal},     {"busiest-screen", bench::MeasureBusiestScreen},
+      {"crowding", bench::MeasureCrowding},
   };
 
   std::string chosen;

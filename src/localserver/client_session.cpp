@@ -48,39 +48,81 @@ ClientSession::~ClientSession() { LeaveAccount(); }
 void ClientSession::OnBytes(std::string_view bytes) {
   m_frames.Append(bytes);
   // The login steps are short, so whoever has not passed the gate has no use for long frames.
-  if (!m_account && m_frames.BufferedBytes() > kMaxHeldBeforeGate) return Close();
-  TakeFrames();
+  if (!m_account && m_frames.BufferedBytes() > kMaxHeldBeforeGate) Close();
 }
 
-void ClientSession::TakeFrames() {
-  if (m_isTaking) return;
-  m_isTaking = true;
-  while (!m_closed && !m_isWaiting) {
+bool ClientSession::TakeTurn(int budget) {
+  if (m_closed || m_isWaiting) return false;
+  m_isInTurn = true;
+  for (int served = 0; served < budget && !m_closed && !m_isWaiting; ++served) {
     const auto frame = m_frames.Next();
     if (!frame) break;
     OnFrame(*frame);
   }
-  m_isTaking = false;
+  m_isInTurn = false;
+  EndTurn();
   if (m_frames.IsBroken()) Close();
+  return !m_closed && !m_isWaiting && HasBacklog();
 }
 
-void ClientSession::Send(const Message& message) { m_link.Send(EncodePush(message)); }
+bool ClientSession::SaveTurn() {
+  if (!std::exchange(m_isSaveDue, false) || !m_play) return true;
+  if (!console::Guard("saving a role", [&] { m_host.players.SavePlayer(m_play->player); })) return false;
+  m_hasUnsaved = false;
+  return true;
+}
+
+void ClientSession::EndTurn() {
+  if (!SaveTurn()) return FailTurn();
+  m_turnRequests.clear();
+  if (!m_turnBytes.empty()) m_link.Send(std::exchange(m_turnBytes, {}));
+}
+
+void ClientSession::FailTurn() {
+  std::string answers;
+  for (const auto& [type, rpcId] : m_turnRequests) {
+    const auto reply = type->create();
+    answers += EncodeReply(*type, *reply, rpcId, ErrorCode::ERR_NetWorkError);
+  }
+  m_turnRequests.clear();
+  m_turnBytes = std::move(answers);
+  m_isSaveDue = false;
+  // The role in memory may be half changed. Dropping it leaves what is on disk, which is all the client was told.
+  m_hasUnsaved = false;
+  Close();
+}
+
+void ClientSession::Write(std::string bytes) {
+  if (m_isInTurn) {
+    m_turnBytes += bytes;
+  } else {
+    m_link.Send(bytes);
+  }
+}
+
+void ClientSession::Send(const Message& message) { Write(EncodePush(message)); }
 
 void ClientSession::Close() {
+  if (m_closed) return;
+  m_isInTurn = false;
+  EndTurn();
   m_closed = true;
   LeaveAccount();
   m_link.Close();
 }
 
-void ClientSession::Commit() { m_link.Send(SaveAndTakePushes()); }
+void ClientSession::Commit() {
+  std::string pushes = TakePushes();
+  m_host.players.SavePlayer(m_play->player);
+  m_hasUnsaved = false;
+  Write(std::move(pushes));
+}
 
-std::string ClientSession::SaveAndTakePushes() {
+std::string ClientSession::TakePushes() {
   simserver::SRolePlayer& player = m_play->player;
   const LiveForms& forms = m_host.services.liveForms;
   std::string frames;
   for (auto& push : player.TakeOutbox()) frames += EncodePush(*forms.ToLive(player, std::move(push)));
-  m_host.players.SavePlayer(player);
-  m_hasUnsaved = false;
   return frames;
 }
 
@@ -95,6 +137,9 @@ void ClientSession::OnFrame(const protocol::Frame& frame) {
   if (type.opcode == kOpcodeOf<live::C2A_Login>) return StartLogin(static_cast<const live::C2A_Login&>(*request));
 
   auto reply = replyType ? replyType->create() : nullptr;
+  if (replyType) m_turnRequests.emplace_back(replyType, type.rpcId(*request));
+  // Passing the gate again leaves the role, so what the turn changed in it is written first, as at the turn's end.
+  if (type.opcode == kOpcodeOf<live::C2G_LoginGate> && !SaveTurn()) return FailTurn();
   int32_t error = ErrorCode::ERR_NetWorkError;
   std::string pushes;
   const bool served = console::Guard(type.name, [&] {
@@ -103,27 +148,24 @@ void ClientSession::OnFrame(const protocol::Frame& frame) {
     const int32_t result =
         isLoginStep ? ServeLoginStep(type.opcode, *request, *reply) : Serve(type, *request, reply.get());
     if (m_play && IsSaveDue(type.opcode)) {
-      pushes = SaveAndTakePushes();
+      pushes = TakePushes();
+      m_isSaveDue = true;
+      m_hasUnsaved = true;
     } else if (m_play && type.opcode != kOpcodeOf<live::Ping>) {
       m_hasUnsaved = true;
     }
     error = result;
   });
-  if (!served && reply) reply->Clear();
+  if (!served) return FailTurn();
 
   std::string answer;
   if (reply && error != kAnsweredByPush) answer = EncodeReply(*replyType, *reply, type.rpcId(*request), error);
   // One write, so that the client takes all of it in together. Only entering the game is answered before its pushes.
   if (type.opcode == kOpcodeOf<live::C2G_EnterGame>) {
-    m_link.Send(answer + pushes);
+    Write(answer + pushes);
     if (error == ErrorCode::ERR_Success && !m_play) Send(FailedEntry());
   } else {
-    m_link.Send(pushes + answer);
-  }
-  // The role in memory may be half changed. Dropping it leaves what is on disk, which is all the client was told.
-  if (!served) {
-    m_hasUnsaved = false;
-    Close();
+    Write(pushes + answer);
   }
 }
 
@@ -203,9 +245,9 @@ void ClientSession::FinishLogin(int32_t rpcId, int32_t error, simserver::SAccoun
     reply.set_key(m_host.realmKeys.Issue(*account));
   }
   Send(reply);
-  // As after any failure of the server's own: what went wrong is in the log, and the connection goes.
-  if (error == PasswordDesk::kFault) return Close();
-  TakeFrames();
+  // As after any failure of the server's own: what went wrong is in the log, and the connection goes. Otherwise the
+  // frames that waited are served in the connection's next turn.
+  if (error == PasswordDesk::kFault) Close();
 }
 
 int32_t ClientSession::Login(const live::C2R_Login& request, live::R2C_Login& reply) {

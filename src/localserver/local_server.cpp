@@ -15,7 +15,8 @@ namespace emberwick::localserver {
 struct LocalServer::State {
   State(const simserver::ServerContent& content, Clock& clock, const ServerSettings& settings)
       : host(content, clock, settings), sockets(clock, settings.limits) {
-    host.passwords.SetWake([this] { sockets.Post([] {}); });
+    // Results are handed out as soon as they come, ahead of the frames that wait for a turn.
+    host.passwords.SetWake([this] { sockets.Post([this] { host.passwords.Serve(); }); });
   }
   // The hashing thread wakes the sockets, so it ends first.
   ~State() { host.passwords.Stop(); }

@@ -56,7 +56,11 @@ void PasswordDesk::Serve() {
     Name& name = entry->second;
     // Those who went away are not worth a hash.
     std::erase_if(name.waiting, [](const Attempt& attempt) { return attempt.caller.expired(); });
-    if (!name.isBusy && !name.waiting.empty() && now >= name.notBefore) Start(entry->first, name);
+    name.roundLeft = std::min(name.roundLeft, static_cast<int>(name.waiting.size()));
+    if (!name.isBusy && !name.waiting.empty() && name.roundLeft == 0 && now >= name.notBefore) {
+      name.roundLeft = std::min(static_cast<int>(name.waiting.size()), kMostPerRound);
+    }
+    if (!name.isBusy && !name.waiting.empty() && name.roundLeft > 0) Start(entry->first, name);
     const bool isForgotten = !name.isBusy && name.waiting.empty() && name.failures == 0;
     entry = isForgotten ? m_names.erase(entry) : std::next(entry);
   }
@@ -66,67 +70,74 @@ void PasswordDesk::Serve() {
 void PasswordDesk::Start(const std::string& name, Name& entry) {
   Attempt attempt = std::move(entry.waiting.front());
   entry.waiting.pop_front();
+  --entry.roundLeft;
   simserver::SAccountData* account = nullptr;
   if (!console::Guard("finding an account", [&] { account = m_accounts.FindAccount(name); })) {
     return attempt.done(kFault, nullptr);
   }
   entry.isBusy = true;
   const simserver::PasswordStrength strength = m_strength;
-  Queue([this, name, attempt = std::move(attempt), stored = account ? account->Password : "", isNew = !account,
-         strength]() mutable -> std::function<void()> {
-    Result result{.name = name, .attempt = std::move(attempt), .isNew = isNew};
-    try {
-      if (isNew) {
-        result.hash = simserver::HashPassword(result.attempt.password, strength);
-      } else {
-        result.matches = simserver::VerifyPassword(stored, result.attempt.password);
-      }
-    } catch (const std::exception& error) {
-      result.failure = error.what();
-    }
-    return [this, result = std::move(result)]() mutable { Finish(std::move(result)); };
-  });
+  Queue(
+      [this, name, attempt = std::move(attempt), stored = account ? account->Password : "", isNew = !account,
+       strength]() mutable -> std::function<void()> {
+        Result result{.name = name, .attempt = std::move(attempt), .isNew = isNew};
+        try {
+          if (isNew) {
+            result.hash = simserver::HashPassword(result.attempt.password, strength);
+          } else {
+            result.matches = simserver::VerifyPassword(stored, result.attempt.password);
+          }
+        } catch (const std::exception& error) {
+          result.failure = error.what();
+        }
+        return [this, result = std::move(result)]() mutable { Finish(std::move(result)); };
+      },
+      account != nullptr);
 }
 
 void PasswordDesk::Hash(std::string password, std::weak_ptr<void> caller,
                         std::function<void(const std::string&)> done) {
-  Queue([password = std::move(password), strength = m_strength, caller = std::move(caller),
-         done = std::move(done)]() -> std::function<void()> {
-    std::string hash, failure;
-    try {
-      hash = simserver::HashPassword(password, strength);
-    } catch (const std::exception& error) {
-      failure = error.what();
-    }
-    return [caller, done, hash = std::move(hash), failure = std::move(failure)] {
-      if (!failure.empty()) console::Error("cannot hash a password: " + failure);
-      if (!caller.expired()) done(hash);
-    };
-  });
+  Queue(
+      [password = std::move(password), strength = m_strength, caller = std::move(caller),
+       done = std::move(done)]() -> std::function<void()> {
+        std::string hash, failure;
+        try {
+          hash = simserver::HashPassword(password, strength);
+        } catch (const std::exception& error) {
+          failure = error.what();
+        }
+        return [caller, done, hash = std::move(hash), failure = std::move(failure)] {
+          if (!failure.empty()) console::Error("cannot hash a password: " + failure);
+          if (!caller.expired()) done(hash);
+        };
+      },
+      false);
 }
 
 void PasswordDesk::Verify(std::string stored, std::string password, std::weak_ptr<void> caller,
                           std::function<void(bool)> done) {
-  Queue([stored = std::move(stored), password = std::move(password), caller = std::move(caller),
-         done = std::move(done)]() -> std::function<void()> {
-    bool matches = false;
-    std::string failure;
-    try {
-      matches = simserver::VerifyPassword(stored, password);
-    } catch (const std::exception& error) {
-      failure = error.what();
-    }
-    return [caller, done, matches, failure = std::move(failure)] {
-      if (!failure.empty()) console::Error("cannot check a password: " + failure);
-      if (!caller.expired()) done(matches);
-    };
-  });
+  Queue(
+      [stored = std::move(stored), password = std::move(password), caller = std::move(caller),
+       done = std::move(done)]() -> std::function<void()> {
+        bool matches = false;
+        std::string failure;
+        try {
+          matches = simserver::VerifyPassword(stored, password);
+        } catch (const std::exception& error) {
+          failure = error.what();
+        }
+        return [caller, done, matches, failure = std::move(failure)] {
+          if (!failure.empty()) console::Error("cannot check a password: " + failure);
+          if (!caller.expired()) done(matches);
+        };
+      },
+      true);
 }
 
-void PasswordDesk::Queue(Job job) {
+void PasswordDesk::Queue(Job job, bool isUrgent) {
   {
     const std::lock_guard lock(m_mutex);
-    m_jobs.push_back(std::move(job));
+    (isUrgent ? m_urgentJobs : m_jobs).push_back(std::move(job));
     ++m_jobsUnderWay;
   }
   m_jobReady.notify_one();
@@ -164,10 +175,11 @@ void PasswordDesk::Work() {
     Job job;
     {
       std::unique_lock lock(m_mutex);
-      m_jobReady.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+      m_jobReady.wait(lock, [this] { return m_stopping || !m_urgentJobs.empty() || !m_jobs.empty(); });
       if (m_stopping) return;
-      job = std::move(m_jobs.front());
-      m_jobs.pop_front();
+      std::deque<Job>& jobs = m_urgentJobs.empty() ? m_jobs : m_urgentJobs;
+      job = std::move(jobs.front());
+      jobs.pop_front();
     }
     std::function<void()> result = job();
     {

@@ -1,5 +1,7 @@
 // Password checks, hashed on a thread of their own so that the server goes on serving the others meanwhile, and
-// slowed down for an account name after repeated failures.
+// slowed down for an account name after repeated failures. Each name has at most one check on the thread's list, so
+// that guesses at one name, or a crowd of new accounts, never keep the others' checks waiting for long; checks of
+// existing accounts go before the hashes of new ones.
 #pragma once
 
 #include <condition_variable>
@@ -22,10 +24,13 @@ class PasswordDesk {
   using Done = std::function<void(int32_t error, simserver::SAccountData* account)>;
   static constexpr int32_t kFault = -1;
 
-  // After this many failures in a row, the next attempt for that name waits 1 second, and each failure after it
-  // doubles the wait, up to the longest.
+  // After this many failures in a row, the attempts for that name wait 1 second, and each failure after it doubles the
+  // wait, up to the longest. When the wait is over, the attempts that have come meanwhile are checked as one round, up
+  // to kMostPerRound, and those that come during the round wait for the next. So someone who guesses at a name gets a
+  // handful of answers every few seconds, and the name's owner is let in at the next round.
   static constexpr int kFreeFailures = 3;
-  static constexpr double kLongestWait = 30;
+  static constexpr double kLongestWait = 2;
+  static constexpr int kMostPerRound = 8;
 
   PasswordDesk(simserver::SAccountMgr& accounts, const Clock& clock, simserver::PasswordStrength strength);
   ~PasswordDesk();
@@ -56,6 +61,7 @@ class PasswordDesk {
   struct Name {
     std::deque<Attempt> waiting;
     bool isBusy = false;
+    int roundLeft = 0;  // Attempts of the round under way that may still be started.
     int failures = 0;
     double notBefore = 0;
   };
@@ -74,7 +80,8 @@ class PasswordDesk {
 
   void Start(const std::string& name, Name& entry);
   void Finish(Result result);
-  void Queue(Job job);
+  // A check of an existing account's password is urgent; a new hash is not.
+  void Queue(Job job, bool isUrgent);
   void Work();
 
   simserver::SAccountMgr& m_accounts;
@@ -88,6 +95,7 @@ class PasswordDesk {
   std::condition_variable m_jobReady;
   std::condition_variable m_resultReady;
   int m_jobsUnderWay = 0;
+  std::deque<Job> m_urgentJobs;
   std::deque<Job> m_jobs;
   std::deque<std::function<void()>> m_results;
   bool m_stopping = false;

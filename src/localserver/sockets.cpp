@@ -43,6 +43,8 @@ struct Sockets::State {
   std::list<Connection*> connections;
   size_t openCount = 0;
   size_t heldBytes = 0;
+  // Whether a connection was left with messages ready to serve, so that the next Poll must not wait.
+  bool hasMoreToServe = false;
   asio::io_context io;
   std::list<Listener> listeners;
 };
@@ -94,13 +96,30 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   size_t Counted() const { return m_counted; }
 
   // Closes a connection that has been quiet, or in the middle of a message, for too long. One that is closing and
-  // whose peer does not read what is left to send goes as well.
+  // whose peer does not read what is left to send goes as well. While the server owes an answer, the other side's
+  // silence is the server's delay, and the quiet starts again when it has been answered.
   void Expire(double now) {
     if (!m_socket.is_open()) return;
     const SocketLimits& limits = m_state.limits;
+    if (m_peer && m_peer->IsOwed()) m_lastHeard = now;
     const bool isMute = now - m_lastHeard > limits.idleSeconds;
     const bool isStuck = m_partialSince && now - *m_partialSince > limits.partialMessageSeconds;
     if (isMute || isStuck) Abort();
+  }
+
+  bool IsTalking(double now) const { return m_lastSpoke && now - *m_lastSpoke <= m_state.limits.talkingSeconds; }
+
+  // Serves one turn of what the peer holds, then reads on if it had stopped. True while more is ready.
+  bool ServeTurn() {
+    if (!m_socket.is_open() || !m_peer) return false;
+    const bool hasMore = m_peer->TakeTurn(Sockets::kFramesPerTurn);
+    Recount();
+    if (m_paused && m_socket.is_open() && !m_closing && !IsFull()) {
+      m_paused = false;
+      Read();
+      m_pausedSelf.reset();  // The read under way keeps it alive now.
+    }
+    return hasMore && m_socket.is_open();
   }
 
   void Abort() {
@@ -109,6 +128,8 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
     asio::error_code ignored;
     m_socket.close(ignored);
     Recount();
+    // A connection that had stopped reading goes once the loop is done with it, never in the middle of a call.
+    if (m_pausedSelf) asio::post(m_state.io, [self = std::move(m_pausedSelf)] {});
   }
 
  private:
@@ -117,6 +138,8 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
       if (error || m_closing) return Close();
       const double now = m_state.Now();
       m_lastHeard = now;
+      m_lastSpoke = now;
+      const bool wasServed = !m_peer->HasBacklog();
       m_peer->OnBytes({m_received.data(), size});
       if (!m_peer->IsMidMessage()) {
         m_partialSince.reset();
@@ -125,9 +148,20 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
       }
       Recount();
       m_state.ShedHeldBytes();
-      if (!m_closing) Read();
+      if (m_closing) return;
+      // What comes to a connection that had nothing left to serve is served at once, a turn of it, so that a lone
+      // request waits for no pass over the others; what is left waits for its turn in the pass, with the others.
+      if (wasServed && m_peer->HasBacklog() && ServeTurn()) m_state.hasMoreToServe = true;
+      if (m_closing || !m_socket.is_open()) return;
+      if (!IsFull()) return Read();
+      // Served in turns, it reads on once it has room; meanwhile nothing else keeps it alive.
+      m_paused = true;
+      m_pausedSelf = shared_from_this();
     });
   }
+
+  // Whether it holds enough that it should serve some of it before reading more.
+  bool IsFull() const { return m_peer->HasBacklog() && m_peer->HeldBytes() >= Sockets::kReadAhead; }
 
   void Write() {
     if (m_unsent.empty()) return;
@@ -163,8 +197,11 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   std::string m_unsent;
   bool m_closing = false;
   double m_lastHeard;
+  std::optional<double> m_lastSpoke;
   std::optional<double> m_partialSince;
   size_t m_counted = 0;
+  bool m_paused = false;
+  std::shared_ptr<Connection> m_pausedSelf;
   std::unique_ptr<Peer> m_peer;
 };
 
@@ -196,16 +233,20 @@ struct Listener {
 
 void Sockets::State::Admit(tcp::socket socket, const MakePeer& makePeer) {
   if (openCount >= limits.maxConnections) {
-    // The oldest connection of somebody unknown: a login finishes quickly, so that is the likeliest to be stuck.
-    Connection* oldest = nullptr;
+    // The oldest connection of somebody unknown: a login finishes quickly, so that is the likeliest to be stuck. One
+    // that has spoken just now is on its way through the login steps, and goes only when no silent one is left.
+    const double now = Now();
+    Connection* oldestSilent = nullptr;
+    Connection* oldestTalking = nullptr;
     for (Connection* connection : connections) {
-      if (connection->IsOpen() && !connection->IsKnown()) {
-        oldest = connection;
-        break;
-      }
+      if (!connection->IsOpen() || connection->IsKnown()) continue;
+      Connection*& oldest = connection->IsTalking(now) ? oldestTalking : oldestSilent;
+      if (!oldest) oldest = connection;
+      if (oldestSilent) break;
     }
-    if (!oldest) return;  // Everybody is in the game: the newcomer waits outside.
-    oldest->Abort();
+    Connection* evicted = oldestSilent ? oldestSilent : oldestTalking;
+    if (!evicted) return;  // Everybody is in the game: the newcomer waits outside.
+    evicted->Abort();
   }
   std::make_shared<Connection>(std::move(socket), *this)->Start(makePeer);
 }
@@ -240,9 +281,15 @@ void Sockets::Poll(std::chrono::milliseconds patience) {
     if (!listener.accepting && state.Now() >= listener.retryAt) listener.Accept(state);
   }
   state.io.restart();
-  if (patience.count() > 0) state.io.run_one_for(patience);
+  if (patience.count() > 0 && !state.hasMoreToServe) state.io.run_one_for(patience);
   int handled = 0;
   while (handled < kMaxHandlersPerPoll && state.io.poll_one() > 0) ++handled;
+
+  // One turn each, so that what one connection sends at once waits behind the others' turns and never the reverse.
+  state.hasMoreToServe = false;
+  for (Connection* connection : state.connections) {
+    if (connection->ServeTurn()) state.hasMoreToServe = true;
+  }
 
   const double now = state.Now();
   for (Connection* connection : state.connections) connection->Expire(now);

@@ -31,7 +31,14 @@ class Link {
 class Peer {
  public:
   virtual ~Peer() = default;
+  // Keeps what has arrived; a peer that answers in turns serves it in TakeTurn.
   virtual void OnBytes(std::string_view bytes) = 0;
+  // Serves up to `budget` of the messages that have come whole. True while more of them are ready to be served.
+  virtual bool TakeTurn(int budget) { return false; }
+  // Whether it holds whole messages that it has not served yet, ready or waiting for something.
+  virtual bool HasBacklog() const { return false; }
+  // Whether the other side waits for an answer from this server. Such a connection is never idle.
+  virtual bool IsOwed() const { return HasBacklog(); }
 
   // What it holds of the bytes received, counted against the server's memory.
   virtual size_t HeldBytes() const = 0;
@@ -44,8 +51,11 @@ class Peer {
 
 // What one slow, idle or hostile peer can take from the others.
 struct SocketLimits {
-  // Twice the period at which clients ping.
+  // Twice the period at which clients ping. The time in which the server owes an answer does not count.
   double idleSeconds = 4;
+  // A connection that has spoken this recently is on its way through the login steps. To make room for a newcomer,
+  // the oldest of those that have not passed the gate goes only when none of them is silent for longer.
+  double talkingSeconds = 1;
   double partialMessageSeconds = 5;
   size_t maxConnections = 256;
   // Received and not yet handled, or waiting to be sent, over all connections.
@@ -58,6 +68,10 @@ class Sockets {
  public:
   using MakePeer = std::function<std::unique_ptr<Peer>(Link&)>;
 
+  // So that one connection that sends many requests at once cannot keep the others waiting.
+  static constexpr int kFramesPerTurn = 16;
+  static constexpr size_t kReadAhead = 64 << 10;
+
   // Times are the clock's real time.
   explicit Sockets(const Clock& clock, const SocketLimits& limits = {});
   ~Sockets();
@@ -65,8 +79,10 @@ class Sockets {
   // Port 0 takes a free one. Returns the port, or throws with one line that says what is wrong.
   uint16_t Listen(const std::string& host, uint16_t port, MakePeer makePeer);
 
-  // Serves what is ready, after waiting up to `patience` for the first thing to be, then closes the connections that
-  // have stayed quiet or in the middle of a message for too long.
+  // Takes what has arrived, after waiting up to `patience` for the first thing to, unless messages wait to be served.
+  // Then it serves each connection a turn of at most kFramesPerTurn messages, in turn, and closes the connections that
+  // have stayed quiet or in the middle of a message for too long. A connection that has more to serve than its turn
+  // takes is served on in the next Poll, and is not read from while it holds more than kReadAhead bytes.
   void Poll(std::chrono::milliseconds patience);
 
   // Runs `work` inside a later Poll, and wakes a Poll that is waiting. Safe to call from any thread.

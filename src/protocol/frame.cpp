@@ -38,6 +38,13 @@ void FrameReader::Append(std::string_view bytes) {
   m_buffer += bytes;
 }
 
+bool FrameReader::HasFrame() const {
+  std::string_view unread = std::string_view(m_buffer).substr(m_consumed);
+  if (m_broken || unread.size() < sizeof(Length)) return m_broken;
+  const size_t length = ReadLittleEndian<Length>(unread);
+  return length < sizeof(Opcode) || length > kMaxFrameLength || unread.size() - sizeof(Length) >= length;
+}
+
 std::optional<Frame> FrameReader::Next() {
   std::string_view unread = std::string_view(m_buffer).substr(m_consumed);
   if (m_broken || unread.size() < sizeof(Length)) return std::nullopt;

@@ -29,6 +29,8 @@ class FrameReader {
 
   // The next whole frame; nothing while it is incomplete or once the stream is broken.
   std::optional<Frame> Next();
+  // Whether Next would give a frame, or find the stream broken.
+  bool HasFrame() const;
 
   // True for good after an impossible length: there is no finding the next frame, so close the connection.
   bool IsBroken() const { return m_broken; }

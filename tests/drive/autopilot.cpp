@@ -5,6 +5,7 @@
 #include "battle/level/chests/scene_chest_manager.h"
 #include "battle/level/chests/scene_hero_chest_box.h"
 #include "battle/level/drops/scene_drop_item.h"
+#include "battle/level/npcs/scene_gather_npc.h"
 #include "battle/level/npcs/scene_npc_manager.h"
 #include "battle/level/obstacles/scene_obstacle_manager.h"
 #include "battle/level/scene_fight_manager.h"
@@ -15,6 +16,7 @@
 #include "battle/units/monsters/scene_monster_manager.h"
 #include "battle/units/states/fsm_component.h"
 #include "battle/units/team/team_unit_manager.h"
+#include "config/configure_manager.h"
 #include "drive/widgets.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/display/screen.h"
@@ -29,6 +31,9 @@ using namespace battle;
 
 constexpr int kFramesPerTurn = 6;
 constexpr float kAnywhere = 100;
+constexpr float kStandingReach = 1.2f;
+constexpr float kMeleeRange = 2.5f;
+constexpr float kFightingRange = 5;
 
 SceneFightManager& Fight() { return SceneFightManager::Instance(); }
 
@@ -107,6 +112,25 @@ bool NeedsSecondApproach(const SceneObjectBase& object) {
 
 bool IsWaitingInReach(const SceneTrigger& trigger) {
   return trigger.IsActiveAndEnabled() && !trigger.IsBeginCheck() && IsInReach(trigger);
+}
+
+// Whether working the spot leaves that item on the ground, as its sign shows the player.
+bool Yields(const SceneNPC& npc, int32_t itemId) {
+  // A spot that has just come up has yet to read its row, so it is looked up here.
+  const auto& tables = config::ConfigureManager::CfgTable();
+  const auto* spot =
+      npc.NPCType() == config::ENPCType::Gather ? tables.TbGather().GetOrDefault(npc.NpcCfg().Id) : nullptr;
+  if (!spot) return false;
+  return std::ranges::any_of(spot->DropItem, [itemId, &tables](int32_t group) {
+    const auto* row = tables.TbDropGroup().GetOrDefault(group);
+    return row &&
+           std::ranges::any_of(row->DropItemMust, [itemId](const auto& entry) { return entry.ItemId == itemId; });
+  });
+}
+
+// Whether a goal of that kind counts what has that id or type.
+bool IsGoal(SceneLevelSectionDefine kind, SceneLevelSectionDefine byId, int32_t target, int32_t id, int32_t type) {
+  return (kind == byId ? id : type) == target;
 }
 
 // Ground marked for a blow that is about to fall, as the player sees it.
@@ -244,10 +268,12 @@ bool Autopilot::ChooseCard() {
 bool Autopilot::AnswerScreens() {
   // While the tutorial points at something, nothing else takes a tap.
   engine::Node* widget = FindWidget("UIGuidePanel/MainBorder");
+  const bool isGuided = widget != nullptr;
   if (!widget) widget = BestCard();
   if (!widget) widget = Fight().IsFighting() ? BuffToUse() : FindWidget("UIFightTipPanel/Dimed");
   if (!widget) return false;
   Halt();
+  if (!isGuided && IsTakingIn(*widget)) return true;
   m_finger.TapAt(ScreenCenterOf(*widget));
   return true;
 }
@@ -261,8 +287,11 @@ bool Autopilot::Dodge() {
   };
   if (std::ranges::none_of(SceneMonsterManager::Instance().GetMonsterList(), isBossWindingUp)) {
     m_refuge.reset();
+    m_warnedTurns = 0;
     return false;
   }
+  constexpr int kNewcomerWarnedTurns = 4;
+  if (m_manner == Manner::Newcomer && ++m_warnedTurns <= kNewcomerWarnedTurns) return false;
   const std::vector<Mark> marks = MarksNear(MainTeam()->GetPos());
   const bool isAnyHeroMarked = std::ranges::any_of(
       MainTeam()->HeroList(), [&](const auto& hero) { return IsMarked(marks, hero->GetPos(), kHeroRadius); });
@@ -279,9 +308,6 @@ bool Autopilot::Dodge() {
 }
 
 std::optional<Autopilot::Errand> Autopilot::ChooseErrand() const {
-  constexpr float kStandingReach = 1.2f;
-  constexpr float kMeleeRange = 2.5f;
-  constexpr float kFightingRange = 5;
   const std::vector<SceneChestBox*> chests = SceneChestManager::Instance().GetChest();
   const auto fetch = [](float range) {
     return Nearest(engine::World::Current().FindAll<SceneDropItem>(), range,
@@ -290,12 +316,22 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() const {
   const auto isLoot = [](const SceneChestBox& chest) {
     return chest.ChestType() == EChestType::MonsterChest && IsInReach(chest);
   };
-  const auto isGathered = [this](const SceneNPC& npc) {
-    const auto isLeft = [&npc](const Handle<SceneObjectBase>& spot) { return spot == &npc; };
-    return npc.NPCType() == config::ENPCType::Gather && IsInReach(npc) && std::ranges::none_of(m_givenUp, isLeft);
-  };
+  const auto isGathered = [this](const SceneNPC& npc) { return IsLeftToGather(npc); };
 
   const bool buys = m_spending == Spending::Buys;
+  const bool isNewcomer = m_manner == Manner::Newcomer;
+  // A newcomer buys only what it sees on its way, and with that and the fights that come to it aside, does what the
+  // step bar shows; where there is none it plays as anyone would.
+  constexpr float kInSight = 12;
+  const float buyingRange = isNewcomer ? kInSight : kAnywhere;
+  if (isNewcomer) {
+    if (NearestMonster(kMeleeRange)) return std::nullopt;
+    SceneObjectBase* chest =
+        buys ? Nearest(chests, kInSight, [](const auto& chest) { return IsWorthBuying(chest) && IsInReach(chest); })
+             : nullptr;
+    if (chest) return Errand{chest, kStandingReach};
+    if (auto errand = StageErrand()) return errand;
+  }
   // A spot at its feet, which the heroes set about when the team stands, it lets them work before it walks off.
   SceneObjectBase* object = nullptr;
   if (SceneNPC* spot = SceneNpcManager::Instance().GetNearGatherDistance(MainTeam()->GetPos())) {
@@ -303,7 +339,7 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() const {
   }
   if (!object && buys) object = Nearest(SceneHeroTowerManager::Instance().UnitList(), 15, IsWorthUpgrading);
   if (!object && buys) {
-    object = Nearest(chests, kAnywhere, [](const auto& chest) { return IsWorthBuying(chest) && IsInReach(chest); });
+    object = Nearest(chests, buyingRange, [](const auto& chest) { return IsWorthBuying(chest) && IsInReach(chest); });
   }
   if (!object && NearestMonster(kMeleeRange)) return std::nullopt;
   if (SceneObjectBase* intruder = object ? nullptr : Intruder(); intruder && !NearestMonster(kFightingRange)) {
@@ -330,6 +366,70 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() const {
   return object ? std::optional(Errand{object, 0.5f}) : std::nullopt;
 }
 
+bool Autopilot::IsLeftToGather(const SceneNPC& npc) const {
+  const auto isLeft = [&npc](const Handle<SceneObjectBase>& spot) { return spot == &npc; };
+  return npc.NPCType() == config::ENPCType::Gather && IsInReach(npc) && std::ranges::none_of(m_givenUp, isLeft);
+}
+
+std::optional<Autopilot::Errand> Autopilot::StageErrand() const {
+  using enum SceneLevelSectionDefine;
+  const SceneLevelSection* stage = Fight().LevelSectionMgr().GetCurrentSection();
+  if (!stage || stage->Stauts() != ESceneSectionStauts::Active) return std::nullopt;
+  const auto& npcs = SceneNpcManager::Instance().GetList();
+  const auto drops = engine::World::Current().FindAll<SceneDropItem>();
+  const auto fightOrGoOn = []() -> std::optional<Errand> {
+    if (SceneObjectBase* monster = NearestMonster(kAnywhere)) return Errand{monster, kFightingRange - 0.5f};
+    SceneObjectBase* trigger = Nearest(SceneTriggerManager::Instance().GetList(), kAnywhere, IsWaitingInReach);
+    return trigger ? std::optional(Errand{trigger, 0.5f}) : std::nullopt;
+  };
+  for (const std::vector<int64_t>& goal : stage->SectionCfg().Condition) {
+    if (goal.size() < 2) continue;
+    const auto kind = static_cast<SceneLevelSectionDefine>(goal[0]);
+    const auto target = static_cast<int32_t>(goal[1]);
+    SceneObjectBase* object = nullptr;
+    if (kind == GATHER_BY_ID || kind == GATHER_BY_TYPE) {
+      object = Nearest(npcs, kAnywhere, [&](const SceneNPC& npc) {
+        const auto* spot = dynamic_cast<const SceneGatherNPC*>(&npc);
+        const int32_t type = spot ? static_cast<int32_t>(spot->GatherType()) : 0;
+        return IsLeftToGather(npc) && IsGoal(kind, GATHER_BY_ID, target, npc.NpcCfg().Id, type);
+      });
+    } else if (kind == OPEN_CHEST_BOX_BY_ID || kind == OPEN_CHEST_BOX_BY_TYPE) {
+      object = Nearest(SceneChestManager::Instance().GetChest(), kAnywhere, [&](const SceneChestBox& chest) {
+        const int32_t type = static_cast<int32_t>(chest.ChestType());
+        return IsInReach(chest) && IsGoal(kind, OPEN_CHEST_BOX_BY_ID, target, chest.Info()->ConfigId, type);
+      });
+    } else if (kind == DROP_COLLECTION_BY_ID || kind == DROP_COLLECTION_BY_TYPE) {
+      object = Nearest(drops, kAnywhere, [](const SceneDropItem& drop) { return IsInReach(drop); });
+    } else if (kind == OBSTACLE_BY_ID || kind == OBSTACLE_BY_TYPE) {
+      SceneObstacle* obstacle = nullptr;
+      for (SceneObstacle* candidate : SceneObstacleManager::Instance().GetList()) {
+        const config::CfgObstacle& row = candidate->Config();
+        if (!candidate->IsDead() && IsGoal(kind, OBSTACLE_BY_ID, target, row.Id, row.Type)) obstacle = candidate;
+      }
+      if (!obstacle) continue;
+      // Its sign asks for so many of an item: it picks up what lies about, works the spots that give it, and pays once
+      // it carries the price, or all that there is to be had.
+      const config::CfgNeedItem& price = obstacle->Config().NeedItem;
+      const int32_t carried = Fight().GetItemNumber(price.Id);
+      const auto isPrice = [&](const SceneDropItem& drop) {
+        return drop.DropItemData().ItemId == price.Id && IsInReach(drop);
+      };
+      if (!obstacle->IsMaxCostItem() && carried < price.Num) {
+        object = Nearest(drops, kAnywhere, isPrice);
+        if (!object) {
+          object = Nearest(npcs, kAnywhere,
+                           [&](const SceneNPC& npc) { return IsLeftToGather(npc) && Yields(npc, price.Id); });
+        }
+      }
+      if (!object && CanPay(*obstacle)) return Errand{obstacle, obstacle->GetRadius() - 0.2f};
+    } else {
+      return fightOrGoOn();
+    }
+    if (object) return Errand{object, kStandingReach};
+  }
+  return std::nullopt;
+}
+
 void Autopilot::Act() {
   constexpr int kPatienceTurns = 40;
   constexpr int kStandingTurns = 6;
@@ -342,11 +442,58 @@ void Autopilot::Act() {
   if (!m_errand || isStale || !m_errand->object || m_errand->object->IsDead()) {
     m_errand = ChooseErrand();
     m_errandTurns = m_standingTurns = 0;
+    const bool isNew = m_errand && m_errand->object != m_lastErrand;
+    if (isNew && m_manner == Manner::Newcomer) {
+      constexpr int kMusingTurns = 10;
+      m_musingTurns = kMusingTurns;
+      ChooseDetour();
+    }
+    if (isNew) m_lastErrand = m_errand->object;
+  }
+  if (m_musingTurns > 0) {
+    --m_musingTurns;
+    return Halt();
   }
   ++m_errandTurns;
-  if (m_errand && DistanceTo(m_errand->object->GetPos()) > m_errand->reach) return Steer(m_errand->object->GetPos());
+  if (m_errand && DistanceTo(m_errand->object->GetPos()) > m_errand->reach) {
+    constexpr float kRoundTheDetour = 1.5f;
+    if (m_detour && DistanceTo(*m_detour) > kRoundTheDetour) return Steer(*m_detour);
+    m_detour.reset();
+    return Steer(m_errand->object->GetPos());
+  }
   ++m_standingTurns;
   Halt();
+}
+
+bool Autopilot::IsTakingIn(const engine::Node& widget) {
+  constexpr int kTakingInTurns = 10;
+  if (m_manner != Manner::Newcomer) return false;
+  if (&widget != m_beheld) {
+    m_beheld = &widget;
+    m_beheldTurns = 0;
+  }
+  return ++m_beheldTurns <= kTakingInTurns;
+}
+
+void Autopilot::ChooseDetour() {
+  // Half way along, off to one side and the other in turn, by half the way but no more than a few steps.
+  constexpr float kShortWay = 4;
+  constexpr float kWidestArc = 8;
+  m_detour.reset();
+  const Vec3 from = MainTeam()->GetPos();
+  const Vec3 way = Flat(m_errand->object->GetPos() - from);
+  const float length = glm::length(way);
+  // A monster is run at: it would be elsewhere by the end of an arc.
+  if (length < kShortWay || dynamic_cast<const SceneMonster*>(m_errand->object.Get())) return;
+  m_detoursLeft = !m_detoursLeft;
+  const Vec3 side = Normalized(Vec3(-way.z, 0, way.x)) * std::min(length / 2, kWidestArc);
+  for (const Vec3 offset : {m_detoursLeft ? side : -side, m_detoursLeft ? -side : side}) {
+    const Vec3 place = from + way * 0.5f + offset;
+    if (engine::Navigation::Mesh().Contains(place) && !IsNearTrap(place)) {
+      m_detour = place;
+      return;
+    }
+  }
 }
 
 void Autopilot::NoteFruitlessStay(const Errand& errand) {

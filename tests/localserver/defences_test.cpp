@@ -3,21 +3,56 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cmath>
+
 #include "engine/base/console.h"
 #include "localserver/password_desk.h"
 #include "localserver/server_fixture.h"
 #include "protocol/live/login.h"
+#include "protocol/live/session.h"
+#include "protocol/live/shops.h"
+#include "protocol/live/social.h"
 
 namespace emberwick::localserver {
 namespace {
 
-using DefencesTest = ServerTest;
+class DefencesTest : public ServerTest {
+ protected:
+  // A second player in the game.
+  std::unique_ptr<TestClient> EnterAs(const std::string& account) {
+    server->CreateAccount(account, "secret");
+    auto client = Connect();
+    client->Enter(account);
+    return client;
+  }
+};
 
 live::C2A_Login Login(const std::string& account, const std::string& password) {
   live::C2A_Login login;
   login.set_account(account);
   login.set_password(password);
   return login;
+}
+
+live::C2A_Login Login(const std::string& account, const std::string& password, int32_t rpcId) {
+  live::C2A_Login login = Login(account, password);
+  login.set_rpcid(rpcId);
+  return login;
+}
+
+// Many frames in one write, as a client that never waits for its answers sends them.
+template <class Message>
+std::string Burst(const Message& message, int count) {
+  std::string frames;
+  for (int number = 0; number < count; ++number) frames += protocol::EncodeFrame(message);
+  return frames;
+}
+
+live::C2S_Chat ChatLine() {
+  live::C2S_Chat chat;
+  chat.set_channel_id(32);
+  chat.set_msg("la");
+  return chat;
 }
 
 // The first four bytes of a frame that claims the longest body.
@@ -103,6 +138,105 @@ TEST_F(DefencesTest, RepeatedFailuresForOneNameWaitWhileOthersAreServed) {
   clock.Step(2);
   EXPECT_EQ(guesser->Call(Login("ash", "secret")).error(), 0);
   EXPECT_EQ(guesser->Call(Login("ash", "guess")).error(), ErrorCode::ERR_AccountPasswordError) << "answered at once";
+}
+
+TEST_F(DefencesTest, ALoginIsAnsweredWhilePlayersFloodTheChat) {
+  Enter();
+  const auto birch = EnterAs("birch");
+  constexpr int kLines = 4000;
+  ash->SendBytes(Burst(ChatLine(), kLines));
+  birch->SendBytes(Burst(ChatLine(), kLines));
+  EXPECT_EQ(Connect()->Call(Login("cedar", "secret")).error(), 0);
+  EXPECT_LT(server->ReceivedCount("C2S_Chat"), kLines) << "the newcomer waited for the flood";
+  ash->Settle();
+  birch->Settle();
+  EXPECT_EQ(server->ReceivedCount("C2S_Chat"), 2 * kLines);
+}
+
+TEST_F(DefencesTest, RequestsSentAllAtOnceAreServedInTurnsWithTheOthers) {
+  Enter();
+  const auto birch = EnterAs("birch");
+  constexpr int kRefreshes = 600;
+  birch->SendBytes(Burst(live::C2S_DailyLimitShopRefresh(), kRefreshes));
+  EXPECT_EQ(ash->Call(live::Ping()).error(), 0);
+  EXPECT_LT(server->ReceivedCount("C2S_DailyLimitShopRefresh"), kRefreshes / 2) << "the bystander waited for them all";
+  birch->Settle();
+  EXPECT_EQ(server->ReceivedCount("C2S_DailyLimitShopRefresh"), kRefreshes);
+  int answered = 0;
+  for (const auto& push : birch->pushes) answered += protocol::TypeOf(*push).name == "S2C_DailyLimitShopData";
+  EXPECT_EQ(answered, kRefreshes) << "each is answered once, after its turn is saved";
+}
+
+TEST_F(DefencesTest, AConnectionThatTheServerOwesAnAnswerIsNeverIdle) {
+  server->CreateAccount("ash", "secret");
+  const auto guesser = Connect();
+  for (int guess = 0; guess < PasswordDesk::kFreeFailures; ++guess) guesser->Call(Login("ash", "guess"));
+  guesser->Send(Login("ash", "guess", 1000));
+  guesser->Send(live::Ping());
+  EXPECT_FALSE(guesser->HasArrived());
+  // The wait is the server's own, however long it takes to come round: the server takes a turn in which the client
+  // sends nothing.
+  clock.Step(5);
+  guesser->HasArrived();
+  guesser->Settle();
+  EXPECT_EQ(guesser->Last<live::A2C_Login>().error(), ErrorCode::ERR_AccountPasswordError);
+  clock.Step(3);
+  EXPECT_EQ(guesser->Call(live::Ping()).error(), 0) << "and the quiet counts from its answer";
+  clock.Step(5);
+  EXPECT_EQ(guesser->ReadToEnd(), "");
+}
+
+TEST_F(DefencesTest, TheOwnerGetsInWithinSecondsWhileSomebodyGuessesAtTheName) {
+  server->CreateAccount("ash", "secret");
+  std::vector<std::unique_ptr<TestClient>> guesses;
+  int answeredAtOnce = 0;
+  const auto guess = [&] {
+    guesses.push_back(Connect());
+    guesses.back()->Send(Login("ash", fmt::format("guess{}", guesses.size()), 1));
+    answeredAtOnce += guesses.back()->HasArrived();
+    clock.Step(0.5);
+  };
+  for (int second = 0; second < 10; ++second) guess(), guess();
+  const auto owner = Connect();
+  owner->Send(Login("ash", "secret", 1000));
+  double waited = 0;
+  while (!owner->HasArrived() && waited < 10) {
+    guess();
+    waited += 0.5;
+  }
+  EXPECT_LE(waited, PasswordDesk::kLongestWait + 0.5);
+  owner->Settle();
+  EXPECT_EQ(owner->Last<live::A2C_Login>().error(), 0);
+  // Only a guess that comes just as its name's round opens may join it at once; the others wait for the next round.
+  const double seconds = 0.5 * static_cast<double>(guesses.size());
+  const int rounds = static_cast<int>(std::ceil(seconds / PasswordDesk::kLongestWait)) + 1;
+  EXPECT_GE(answeredAtOnce, PasswordDesk::kFreeFailures);
+  EXPECT_LE(answeredAtOnce, PasswordDesk::kFreeFailures + rounds) << "of " << guesses.size() << " guesses";
+}
+
+TEST_F(DefencesTest, ANewcomerOnItsWayThroughTheLoginOutranksSilentConnections) {
+  Restart({.maxConnections = 4});
+  Enter();
+  server->CreateAccount("birch", "secret");
+  const auto newcomer = Connect();
+  live::C2R_Login realm;
+  realm.set_logintoken(newcomer->Call(Login("birch", "secret")).key());
+  std::vector<std::unique_ptr<TestClient>> silent;
+  for (int number = 0; number < 2; ++number) silent.push_back(Connect());
+  ash->Settle();
+  clock.Step(3);
+  ash->Settle();
+  const auto route = newcomer->Call(realm);
+  for (int number = 0; number < 2; ++number) {
+    silent.push_back(Connect());
+    ash->Settle();
+  }
+  EXPECT_EQ(silent[0]->ReadToEnd(), "");
+  EXPECT_EQ(silent[1]->ReadToEnd(), "");
+  live::C2G_LoginGate gate;
+  gate.set_key(route.key());
+  gate.set_gateid(route.gateid());
+  EXPECT_EQ(newcomer->Call(gate).error(), 0);
 }
 
 }  // namespace

@@ -219,6 +219,28 @@ TEST_F(LoginTest, AChangeThatCannotBeSavedIsNotReportedAsDone) {
   EXPECT_EQ(Name(*ash, "Ashen"), 0);
 }
 
+TEST_F(LoginTest, AChangeThatCannotBeSavedIsNotReportedAsDoneWhenTheSameWritePassesTheGateAgain) {
+  Enter();
+  const auto other = Connect();
+  live::C2R_Login realm;
+  realm.set_logintoken(other->Call(Login("ash", "secret")).key());
+  const auto route = other->Call(realm);
+  const std::filesystem::path roles = RoleFile().parent_path();
+  std::filesystem::rename(roles, folder.Path() / "away");
+  files::Write(roles, "a file where the folder was");
+  const console::Capture log;
+  live::C2S_ChangePlayerName name;
+  name.set_rpcid(77);
+  name.set_rolename("Ashen");
+  live::C2G_LoginGate gate;
+  gate.set_rpcid(78);
+  gate.set_key(route.key());
+  gate.set_gateid(route.gateid());
+  ash->SendBytes(protocol::EncodeFrame(name) + protocol::EncodeFrame(gate));
+  ash->AwaitClose();
+  EXPECT_EQ(ash->Last<protocol::ReplyOf<live::C2S_ChangePlayerName>>().error(), ErrorCode::ERR_NetWorkError);
+}
+
 TEST_F(LoginTest, WebPages) {
   const auto get = [&](uint16_t port, std::string_view path) {
     const auto client = Connect(port);

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include "simserver/rules_fixture.h"
 
 namespace emberwick::simserver {
@@ -16,6 +18,29 @@ class SavesTest : public RulesTest {
 
   SAccountMgr accounts{context, players};
 };
+
+TEST(RoleFileTextTest, TheTextIsTheRecordsWholeJsonAfterEachChangeAndNothingUnchangedIsWrittenTwice) {
+  DBPlayer record;
+  RoleFileText text;
+  const std::function<void(DBPlayer&)> changes[] = {
+      [](DBPlayer&) {},
+      [](DBPlayer& role) { role.RoleName = "Ash \"the\" \xff"; },
+      [](DBPlayer& role) { role.PackageData.Items.push_back({.Id = 1, .ItemId = 7, .Count = 3}); },
+      [](DBPlayer& role) { role.Live.Energy = 5; },
+      [](DBPlayer& role) { role.Live.FeedBack.FeedBacks.push_back({.Id = 1, .Content = std::string(1 << 16, 'x')}); },
+      [](DBPlayer& role) { role.Live.FeedBack.FeedBacks[0].Content.back() = 'y'; },
+      [](DBPlayer& role) { role.Live.Dungeons.TowerWon = 2; },
+      [](DBPlayer& role) { role.PackageData.Items.clear(); },
+  };
+  for (size_t step = 0; step < std::size(changes); ++step) {
+    changes[step](record);
+    EXPECT_TRUE(text.Update(record)) << step;
+    EXPECT_EQ(text.Text(), ToJson(record)) << step;
+    if (step == 2) continue;  // As when writing failed: it is asked for again.
+    text.MarkWritten();
+    EXPECT_FALSE(text.Update(record)) << step;
+  }
+}
 
 TEST_F(SavesTest, AnAccountIsMadeByItsFirstLoginAndChecksItsPasswordAfterARestart) {
   const SAccountData* ash = accounts.Login("ash", "secret1").account;

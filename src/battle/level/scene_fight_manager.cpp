@@ -41,6 +41,7 @@ void SceneFightManager::InitBattle(std::shared_ptr<game::BattleMode> mode, int32
   m_mode = std::move(mode);
   m_sceneId = sceneId;
   m_battleTime = battleTime;
+  m_isClockHeld = false;
   m_killMonsterCount = 0;
   m_openHeroCount = 0;
   m_battleResult = false;
@@ -87,6 +88,7 @@ engine::Routine SceneFightManager::ReadySequence() {
   co_yield engine::wait::Seconds(kSecondsFromReadyToGo);
   if (m_battleTime > 0) {
     m_battleCountdown.Start(m_battleTime, {this, &SceneFightManager::OnTick}, {this, &SceneFightManager::EndFight});
+    m_battleCountdown.Hold(m_isClockHeld);
   }
   UIMgr::Instance().ShowPanel(panel::kJoyStick);
   MonsterEnableBehavior();
@@ -104,6 +106,11 @@ void SceneFightManager::MonsterEnableBehavior() {
 
 void SceneFightManager::Update() {
   if (m_isFighting) m_waveManager.Update();
+}
+
+void SceneFightManager::HoldClock(bool isHeld) {
+  m_isClockHeld = isHeld;
+  m_battleCountdown.Hold(isHeld);
 }
 
 void SceneFightManager::OnTick(int32_t secondsLeft) {

@@ -47,6 +47,9 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
   void EndFight();
   // Stops whatever is under way, reporting nothing.
   void OnChangeMap();
+  // The timer stands while the player is asked to choose, and the seconds that the choice takes are not lost. The
+  // fight itself goes on.
+  void HoldClock(bool isHeld);
 
   // The only place where hit points fall (fight_events.cpp, like the rest of this group).
   void Attack(SceneFighterObject* caster, SceneFighterObject* targetFighter, int64_t damage);
@@ -133,6 +136,7 @@ class SceneFightManager : public framework::Singleton<SceneFightManager, BattleE
   bool m_hasEnded = true;
   bool m_battleResult = false;
   int32_t m_battleTime = 0;
+  bool m_isClockHeld = false;
   int32_t m_killMonsterCount = 0;
   int32_t m_openHeroCount = 0;
 

@@ -25,11 +25,18 @@ void Countdown::Show(engine::Text* label, int32_t seconds, Format format, Delega
 
 void Countdown::Stop() {
   m_isRunning = false;
+  m_isHeld = false;
   if (auto* tasks = TimeTaskManager::Existing()) tasks->RemoveTask(m_task);
   m_task = nullptr;
   m_onTick = {};
   m_onZero = {};
   m_label = nullptr;
+}
+
+void Countdown::Hold(bool isHeld) {
+  if (!m_task) return;
+  m_isHeld = isHeld;
+  isHeld ? m_task->Stop() : m_task->Work();
 }
 
 void Countdown::Tick() {

@@ -30,8 +30,11 @@ class Countdown : public Object {
   void Show(engine::Text* label, int32_t seconds, Format format, Delegate<> onZero = {});
   // Makes no further call. A stopped countdown is fine.
   void Stop();
+  // While held it stands still, then goes on from the same point of its second; Start and Stop let go of it.
+  void Hold(bool isHeld);
 
   bool IsRunning() const { return m_isRunning; }
+  bool IsHeld() const { return m_isHeld; }
   int32_t SecondsLeft() const { return m_isRunning ? m_left : 0; }
 
  private:
@@ -47,6 +50,7 @@ class Countdown : public Object {
   Format m_format = nullptr;
   int32_t m_left = 0;
   bool m_isRunning = false;
+  bool m_isHeld = false;
 };
 
 }  // namespace emberwick::game

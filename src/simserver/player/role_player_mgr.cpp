@@ -34,7 +34,9 @@ SRolePlayer* SRolePlayerMgr::GetPlayerFromDB(int64_t roleId) {
   if (!record) return player;
   if (!player) player = &Add(roleId, record->AccountId);
   player->LoadFromDB(*record);
-  m_dicRolePlayer.at(roleId).savedText = ToJson(*record);
+  RoleFileText& text = m_dicRolePlayer.at(roleId).text;
+  text.Update(*record);
+  text.MarkWritten();
   return player;
 }
 
@@ -43,10 +45,9 @@ void SRolePlayerMgr::Forget(int64_t roleId) { m_dicRolePlayer.erase(roleId); }
 void SRolePlayerMgr::SavePlayer(const SRolePlayer& player) {
   Entry& entry = m_dicRolePlayer.at(player.Id());
   const DBPlayer record = player.GetDBData();
-  std::string text = ToJson(record);
-  if (text == entry.savedText) return;
-  m_store.SavePlayerDb(record);
-  entry.savedText = std::move(text);
+  if (!entry.text.Update(record)) return;
+  m_store.SavePlayerText(record.RoleId, entry.text.Text());
+  entry.text.MarkWritten();
   if (m_names) m_names->insert(record.RoleName);
 }
 

@@ -41,7 +41,7 @@ class SRolePlayerMgr {
  private:
   struct Entry {
     std::unique_ptr<SRolePlayer> player;
-    std::string savedText;
+    RoleFileText text;
     double nextAutoSave = 0;
   };
 

@@ -1,5 +1,8 @@
 #include "simserver/save/save_records.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <concepts>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -12,11 +15,18 @@ using Json = nlohmann::ordered_json;
 
 // Lists a record's fields once, for reading and writing alike.
 #define VISIT_FIELD(field) visit(#field, record.field);
-#define RECORD_FIELDS(Type, ...)                                        \
-  template <class Record>                                               \
-    requires std::same_as<std::remove_const_t<Record>, Type>            \
-  void ForEachField(Record& record, auto visit) {                       \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VISIT_FIELD, __VA_ARGS__)) \
+#define VISIT_FIELDS(field) visit(#field, record.field, other.field);
+#define RECORD_FIELDS(Type, ...)                                                                               \
+  template <class Record>                                                                                      \
+    requires std::same_as<std::remove_const_t<Record>, Type>                                                   \
+  void ForEachField(Record& record, auto visit) {                                                              \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VISIT_FIELD, __VA_ARGS__))                                        \
+  }                                                                                                            \
+  /* The same field of two records at once. */                                                                 \
+  template <class Record, class Other>                                                                         \
+    requires std::same_as<std::remove_const_t<Record>, Type> && std::same_as<std::remove_const_t<Other>, Type> \
+  void ForEachFieldOf(Record& record, Other& other, auto visit) {                                              \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VISIT_FIELDS, __VA_ARGS__))                                       \
   }
 
 RECORD_FIELDS(DBAccount, AccountName, Password, AccuontID, CreateTime, LastLoginTime, Type, RoleIds)
@@ -73,6 +83,7 @@ RECORD_FIELDS(DBPlayer, AccountId, RoleId, RoleName, RoleLevel, CreateTime, Real
               OfflineRewardData, PullCardData, GuideData, Live)
 
 #undef RECORD_FIELDS
+#undef VISIT_FIELDS
 #undef VISIT_FIELD
 
 template <class T>
@@ -127,7 +138,75 @@ void Read(const Json& json, const std::string& name, T& value) {
 
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+template <class T>
+bool Same(const T& one, const T& other) {
+  if constexpr (Scalar<T>) {
+    return one == other;
+  } else if constexpr (List<T>) {
+    return one.size() == other.size() &&
+           std::ranges::equal(one, other, [](const auto& a, const auto& b) { return Same(a, b); });
+  } else {
+    bool same = true;
+    ForEachFieldOf(one, other, [&](const char*, const auto& a, const auto& b) { same = same && Same(a, b); });
+    return same;
+  }
+}
+
+// The text of one key and its value in a compact object, as Dump writes it.
+template <class T>
+std::string KeyText(const char* key, const T& value) {
+  return fmt::format("\"{}\":{}", key, Dump(Write(value)));
+}
+
 }  // namespace
+
+bool RoleFileText::Update(const DBPlayer& record) {
+  size_t section = 0;
+  bool changed = false;
+  const auto refresh = [&](const char* key, const auto& value, auto& last) {
+    if (section == m_sections.size()) {
+      m_sections.emplace_back();
+    } else if (Same(value, last)) {
+      ++section;
+      return;
+    }
+    last = value;
+    m_sections[section++] = KeyText(key, value);
+    changed = true;
+  };
+  ForEachFieldOf(record, m_last, [&](const char* key, const auto& value, auto& last) {
+    if constexpr (std::same_as<std::remove_cvref_t<decltype(value)>, DBLiveData>) {
+      ForEachFieldOf(value, last, refresh);
+    } else {
+      refresh(key, value, last);
+    }
+  });
+  if (changed) {
+    m_isWritten = false;
+    Join();
+  }
+  return !m_isWritten;
+}
+
+void RoleFileText::Join() {
+  size_t section = 0;
+  m_text = "{";
+  ForEachField(m_last, [&](const char* key, const auto& value) {
+    if (section > 0) m_text += ',';
+    if constexpr (std::same_as<std::remove_cvref_t<decltype(value)>, DBLiveData>) {
+      m_text += fmt::format("\"{}\":{{", key);
+      bool isFirst = true;
+      ForEachField(value, [&](const char*, const auto&) {
+        if (!std::exchange(isFirst, false)) m_text += ',';
+        m_text += m_sections[section++];
+      });
+      m_text += '}';
+    } else {
+      m_text += m_sections[section++];
+    }
+  });
+  m_text += '}';
+}
 
 std::string ToJson(const DBAccount& record) { return Dump(Write(record)); }
 std::string ToJson(const DBPlayer& record) { return Dump(Write(record)); }

@@ -345,6 +345,25 @@ struct DBPlayer {
   DBLiveData Live;
 };
 
+// The text of a role's file, made again only for the parts of the record that differ from the last one given, so that
+// looking for changes after a request costs what the request changed rather than the size of the role. The parts are
+// the keys of the record, and those of its live part.
+class RoleFileText {
+ public:
+  // Whether the record has to be written: it differs from the last one given, or that one's text was never written.
+  bool Update(const DBPlayer& record);
+  const std::string& Text() const { return m_text; }
+  void MarkWritten() { m_isWritten = true; }
+
+ private:
+  void Join();
+
+  DBPlayer m_last;
+  std::vector<std::string> m_sections;
+  std::string m_text;
+  bool m_isWritten = false;
+};
+
 // Compact JSON with every key, in the order of the fields.
 std::string ToJson(const DBAccount& record);
 std::string ToJson(const DBPlayer& record);

@@ -49,8 +49,10 @@ std::optional<DBAccount> ServerDataManager::LoadData(std::string_view accountNam
   return Load<DBAccount>(AccountFile(accountName));
 }
 
-void ServerDataManager::SavePlayerDb(const DBPlayer& player) const {
-  files::WriteAtomically(RoleFile(player.RoleId), ToJson(player));
+void ServerDataManager::SavePlayerDb(const DBPlayer& player) const { SavePlayerText(player.RoleId, ToJson(player)); }
+
+void ServerDataManager::SavePlayerText(int64_t roleId, std::string_view text) const {
+  files::WriteAtomically(RoleFile(roleId), text);
 }
 
 std::optional<DBPlayer> ServerDataManager::LoadPlayerDb(int64_t roleId) const {

@@ -24,6 +24,8 @@ class ServerDataManager {
   std::optional<DBAccount> LoadData(std::string_view accountName) const;
 
   void SavePlayerDb(const DBPlayer& player) const;
+  // The role's file text as ToJson gives it.
+  void SavePlayerText(int64_t roleId, std::string_view text) const;
   std::optional<DBPlayer> LoadPlayerDb(int64_t roleId) const;
   bool HasPlayerDb(int64_t roleId) const;
   std::vector<int64_t> SavedRoleIds() const;

@@ -127,7 +127,8 @@ TEST_F(BattleScreensTest, SystemTipsInABurstStandApartAndCoverNoButton) {
       }
       mostShown = std::max(mostShown, shown.size());
       framesUnderBanners += !banners.empty() && !shown.empty();
-      EXPECT_EQ(drive::ControlsUnderToasts(), std::vector<std::string>{}) << width << "x" << height << " frame " << frame;
+      EXPECT_EQ(drive::ControlsUnderToasts(), std::vector<std::string>{})
+          << width << "x" << height << " frame " << frame;
       for (size_t i = 0; i < whole.size(); ++i) {
         for (size_t j = i + 1; j < whole.size(); ++j) {
           EXPECT_TRUE(whole[i].Intersection(whole[j]).IsEmpty()) << width << "x" << height << " frame " << frame;

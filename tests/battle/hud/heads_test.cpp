@@ -2,6 +2,9 @@
 #include "battle/hud/heads/monster_head.h"
 #include "battle/hud/heads/team_unit_head.h"
 #include "battle/level/battle_panels.h"
+#include "battle/level/chests/scene_chest_manager.h"
+#include "battle/level/npcs/scene_npc_manager.h"
+#include "battle/level/obstacles/scene_obstacle_manager.h"
 #include "battle/support/battle_test.h"
 #include "battle/units/heroes/scene_fighter_hero_unit.h"
 #include "drive/widgets.h"
@@ -11,6 +14,8 @@
 
 namespace emberwick::battle {
 namespace {
+
+constexpr int32_t kBoulder = 3, kTree = 11, kGoldChest = 101;
 
 TEST(TrailingBarTest, EachLowerBoundBelongsToTheBetterColour) {
   const std::pair<float, uint32_t> cases[] = {{0.75f, 0x00D8FF}, {0.74f, 0xFFEB04}, {0.5f, 0xFFEB04},
@@ -27,6 +32,11 @@ class HeadsTest : public BattleTest {
   static float Fill(const Head& head, std::string_view name) {
     return FindWidget<engine::Image>(*head.GetNode(), name)->FillAmount();
   }
+  // The team's label on the screen, and where a point of the world shows.
+  static Rect TeamLabel() {
+    return FindWidget<engine::RectTransform>(*TheHead<TeamUnitHead>().GetNode(), "BgBorder")->ScreenRect();
+  }
+  static Vec2 Shown(Vec3 point) { return engine::Camera::Main()->WorldToScreenPoint(point); }
   static size_t NumberCount() {
     const auto nodes = engine::World::Current().FindAll<engine::RectTransform>(true);
     return std::ranges::count(nodes, "DamageHp", [](const auto* rect) { return rect->GetNode()->Name(); });
@@ -268,6 +278,66 @@ TEST_F(HeadsTest, NumbersFromAMonsterAmongTheTeamFloatClearOfTheTeamsMarks) {
     }
   }
   EXPECT_GE(mostShown, 3u);
+}
+
+TEST_F(HeadsTest, TheTeamsLabelKeepsOffTheRockThatTheTeamStandsAtAndComesBackOverItOnceTheRockIsGone) {
+  StartFight();
+  run.Step(5);
+  const Vec2 resting = TeamLabel().Center();
+  // Just ahead of the team, where the label stood over it.
+  const Vec3 spot = Team().GetPos() + Vec3(0, 0, 2.5f);
+  const Vec2 rockCentre = Shown(spot + Vec3(0, 0.8f, 0));
+  ASSERT_TRUE(TeamLabel().Contains(rockCentre));
+  SceneObstacle* rock = SceneObstacleManager::Instance().Add(kBoulder, spot, kZero);
+  run.Step(10);
+  for (const float height : {0.f, 0.8f, 1.6f, 2.4f}) {
+    for (const float side : {-1.2f, 0.f, 1.2f}) {
+      EXPECT_FALSE(TeamLabel().Contains(Shown(spot + Vec3(side, height, 0)))) << side << "," << height;
+    }
+  }
+  rock->Dead();
+  run.Step(10);
+  EXPECT_LT(glm::length(TeamLabel().Center() - resting), 1);
+}
+
+TEST_F(HeadsTest, TheTeamsLabelGoesBesideTheHeroesWhenATreeIsAheadAndAChestBehind) {
+  // Nobody fells the tree meanwhile.
+  for (const int32_t hero : {1001, 1002, 1003}) {
+    EditRow<config::TbHeroBase>(hero, [](config::CfgHeroBase& row) { row.IsGather = false; });
+  }
+  StartFight();
+  run.Step(5);
+  const Vec3 tree = Team().GetPos() + Vec3(0, 0, 2.5f);
+  // Just beyond the team's reach, so that it is not offered meanwhile.
+  const Vec3 chest = Team().GetPos() + Vec3(0, 0, -2.6f);
+  ASSERT_TRUE(TeamLabel().Contains(Shown(tree + Vec3(0, 0.8f, 0))));
+  SceneNpcManager::Instance().Create(kTree, tree, kZero);
+  SceneChestManager::Instance().CreateChestBox(config::ConfigureManager::CfgTable().TbChest().Get(kGoldChest), chest,
+                                               1);
+  run.Step(10);
+  for (const float height : {0.f, 0.8f, 1.6f, 2.4f}) {
+    EXPECT_FALSE(TeamLabel().Contains(Shown(tree + Vec3(0, height, 0)))) << "tree " << height;
+  }
+  for (const float height : {0.f, 0.5f}) {
+    EXPECT_FALSE(TeamLabel().Contains(Shown(chest + Vec3(0, height, 0)))) << "chest " << height;
+  }
+  EXPECT_GT(std::abs(TeamLabel().Center().x - Shown(Team().GetPos()).x), TeamLabel().Width() / 2);
+}
+
+TEST_F(HeadsTest, TheTeamsLabelHemmedInByChestsTakesThePlaceThatCoversLeastAndLeavesTheRockAheadClear) {
+  StartFight();
+  run.Step(5);
+  const Vec3 rock = Team().GetPos() + Vec3(0, 0, 2.5f);
+  SceneObstacleManager::Instance().Add(kBoulder, rock, kZero);
+  // Behind the team and at either side, each just beyond its reach.
+  const config::CfgChest& chest = config::ConfigureManager::CfgTable().TbChest().Get(kGoldChest);
+  for (const Vec3 side : {Vec3(0, 0, -2.6f), Vec3(2.6f, 0, 0), Vec3(-2.6f, 0, 0)}) {
+    SceneChestManager::Instance().CreateChestBox(chest, Team().GetPos() + side, 1);
+  }
+  run.Step(10);
+  for (const float height : {0.f, 0.8f, 1.6f}) {
+    EXPECT_FALSE(TeamLabel().Contains(Shown(rock + Vec3(0, height, 0)))) << height;
+  }
 }
 
 TEST_F(HeadsTest, EachMonsterBringsOneNumberSoTheFirstBlowOnACrowdMakesNone) {

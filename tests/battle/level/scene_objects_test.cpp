@@ -20,7 +20,7 @@ using framework::EGameEventEnum;
 using framework::GameEventController;
 
 constexpr int32_t kBeacon = 1, kGate = 2, kPedlar = 3, kVillager = 6, kTree = 11, kNest = 13, kShrine = 14;
-constexpr int32_t kBarricade = 1;
+constexpr int32_t kBarricade = 1, kBridge = 2, kBoulder = 3;
 constexpr int32_t kSpikes = 1, kBrazier = 2;
 constexpr int32_t kWood = 80040002;
 constexpr int32_t kGloomling = 2001;
@@ -190,6 +190,33 @@ TEST_F(SceneObjectsTest, AnObstacleWithoutAnEffectOpensOnceAfterALongCountdown) 
   run.StepSeconds(1);
   EXPECT_TRUE(obstacle->IsDead());
   EXPECT_TRUE(IsWalkable(place));
+}
+
+// The player lets go once the heroes are at the obstacle, and then the middle of a full team stands a whole row of
+// heroes back from it, at either end of it as well as before its middle.
+TEST_F(SceneObjectsTest, AnObstacleIsPaidFromWhereverAFullTeamsFrontRowTouchesIt) {
+  constexpr float kFrontRow = 1.8f + 0.5f;
+  for (const int32_t id : {kBarricade, kBridge, kBoulder}) {
+    EditRow<config::TbObstacle>(id, [](config::CfgObstacle& row) { row.NeedItem.Num = 99; });
+  }
+  StartFight();
+  for (const int32_t id : {kBarricade, kBridge, kBoulder}) {
+    const Vec3 place{0, 0, 8};
+    SceneObstacle* obstacle = SceneObstacleManager::Instance().Add(id, place, kZero);
+    const int32_t item = obstacle->Config().NeedItem.Id;
+    const Vec2 half = Vec2(obstacle->Config().ObstacleSize[0], obstacle->Config().ObstacleSize[2]) / 2.f;
+    for (const float side : {-1.f, 0.f, 1.f}) {
+      for (const float out : {0.1f, kFrontRow}) {
+        Team().SetPosition(place + Vec3(side * half.x, 0, -half.y - out));
+        Fight().AddMuCai(item, 1);
+        run.StepSeconds(0.4);
+        EXPECT_EQ(Fight().GetItemNumber(item), 0) << id << " at " << side << "," << out;
+        Fight().RemoveItem(item, Fight().GetItemNumber(item));
+      }
+    }
+    obstacle->Dead();
+    run.StepSeconds(1.5);
+  }
 }
 
 TEST_F(SceneObjectsTest, TheSceneFileGivesTheBlockerOnlyWhereTheRowHasNone) {

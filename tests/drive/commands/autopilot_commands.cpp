@@ -21,15 +21,22 @@ Autopilot::Spending SpendingOf(const Outline& line) {
   return line.Get("buys", 1) ? Autopilot::Spending::Buys : Autopilot::Spending::Thrifty;
 }
 
+// `as=newcomer` plays slowly, and does the stages in the order the step bar shows.
+Autopilot::Manner MannerOf(const Outline& line) {
+  return line.Get("as", std::string("seasoned")) == "newcomer" ? Autopilot::Manner::Newcomer
+                                                               : Autopilot::Manner::Seasoned;
+}
+
 void PlayUntil(Journey& journey, const Outline& line) {
   const double seconds = line.Get("within", 120.0);
-  if (!Autopilot(journey.Run(), journey.Hand(), SpendingOf(line)).PlayUntil(ConditionOf(journey, line), seconds)) {
+  Autopilot autopilot(journey.Run(), journey.Hand(), SpendingOf(line), MannerOf(line));
+  if (!autopilot.PlayUntil(ConditionOf(journey, line), seconds)) {
     throw Failure(fmt::format("it did not come about in {} s of play", seconds));
   }
 }
 
 void Play(Journey& journey, const Outline& line) {
-  Autopilot(journey.Run(), journey.Hand(), SpendingOf(line)).PlayFor(line.WordAs<double>(1));
+  Autopilot(journey.Run(), journey.Hand(), SpendingOf(line), MannerOf(line)).PlayFor(line.WordAs<double>(1));
 }
 
 void Walk(Journey& journey, const Outline& line) {

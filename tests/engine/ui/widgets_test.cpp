@@ -30,6 +30,20 @@ TEST_F(WidgetTest, AButtonCallsEveryListenerButOnlyForARealTap) {
   EXPECT_EQ(calls, "ab");
 }
 
+// A ribbon or plate with nothing to say is not shown empty, and comes back with its text.
+TEST_F(WidgetTest, ATextShowsItsFrameOnlyWhileItHasText) {
+  Make("Card\n  Plate +Image\n    Label +Text text=Goal frame=..\n  Ribbon +Image\n    Title +Text frame=..");
+  const auto isShown = [this](std::string_view name) { return root->FindByName(name)->IsActiveSelf(); };
+  Get<Text>("Title").SetText("");
+  Get<Text>("Label").SetText("Goal");
+  EXPECT_FALSE(isShown("Ribbon"));
+  EXPECT_TRUE(isShown("Plate"));
+  Get<Text>("Label").SetText("");
+  Get<Text>("Title").SetText("Thorn Path");
+  EXPECT_FALSE(isShown("Plate"));
+  EXPECT_TRUE(isShown("Ribbon"));
+}
+
 TEST_F(WidgetTest, ADimmedButtonIsDrawnGreyAndStillAnswersATap) {
   Make("Go size=400 +Button");
   Button& button = Get<Button>("Go");

@@ -50,6 +50,27 @@ TEST_F(KitTest, ACountdownTicksEachSecondDownToZeroAndThenCallsOnce) {
   EXPECT_FALSE(countdown.IsRunning());
 }
 
+TEST_F(KitTest, AHeldCountdownStandsStillAndGoesOnFromThePointOfItsSecondThatItHadReached) {
+  Countdown countdown;
+  std::vector<int32_t> ticks;
+  countdown.Hold(true);
+  countdown.Start(3, {&owner, [&](int32_t left) { ticks.push_back(left); }});
+  EXPECT_FALSE(countdown.IsHeld());
+  Seconds(1.5);
+  countdown.Hold(true);
+  Seconds(10);
+  EXPECT_THAT(ticks, ElementsAre(2));
+  EXPECT_EQ(countdown.SecondsLeft(), 2);
+  countdown.Hold(false);
+  Seconds(0.6);
+  EXPECT_THAT(ticks, ElementsAre(2, 1));
+
+  countdown.Hold(true);
+  countdown.Start(1, {&owner, [&](int32_t left) { ticks.push_back(left); }});
+  Seconds(1.1);
+  EXPECT_THAT(ticks, ElementsAre(2, 1, 0));
+}
+
 TEST_F(KitTest, ACountdownEndsWithItsOwnerItselfOrARestart) {
   int calls = 0;
   {

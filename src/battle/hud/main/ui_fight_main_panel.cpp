@@ -168,9 +168,11 @@ engine::Routine UIFightMainPanel::PlayReadyGo() {
   m_goEffect.Play("Effect_UI_txt_go", View().GetObject("ReadyGo"), {.scale = kCenterEffectScale});
 }
 
-void UIFightMainPanel::OnFightFinish(bool) {
+void UIFightMainPanel::OnFightFinish(bool result) {
   FadeTimeLeft(0);
   View().Resources.SlideOut();
+  // A lost battle is not celebrated.
+  if (!result) return;
   m_rainRowEffect.Play("Effect_UI_ConfettiRainbow", View().GetObject("RainBowRoot"), {.scale = kConfettiScale});
 }
 

@@ -82,11 +82,13 @@ void UIHeroSelectPanelView::OnShow() {
     UIMgr::Instance().HidePanel<UIHeroSelectPanel>();
     return;
   }
+  SceneFightManager::Instance().HoldClock(true);
   const game::BattleMode* mode = SceneFightManager::Instance().Mode();
   GuideManager::Instance().TriggerGuide(mode ? mode->HeroCardGuideGroup() : GuideManager::kHeroCardGroup);
 }
 
 void UIHeroSelectPanelView::OnHide() {
+  if (auto* battle = SceneFightManager::Existing()) battle->HoldClock(false);
   m_isHeroCardAnimation = false;
   m_cardViewList.Resize(0);
   m_otherCardViewList.Resize(0);

@@ -28,9 +28,11 @@ void Text::Describe(Fields& fields) {
   fields.Add("outlineColor", m_outlineColor);
   fields.Add("rich", m_rich);
   fields.Add("sprites", m_inlineSprites);
+  fields.Add("frame", m_frame);
 }
 
 void Text::SetText(std::string text) {
+  if (m_frame) m_frame->SetActive(!text.empty());
   if (text == m_text) return;
   m_text = std::move(text);
   m_visibleCharacters = INT32_MAX;

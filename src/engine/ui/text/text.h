@@ -73,6 +73,8 @@ class Text : public Graphic {
   Color m_outlineColor = Color::Rgb(0x1B1430);
   bool m_rich = true;
   AssetPtr<SpriteAtlas> m_inlineSprites;
+  // What frames the text, such as its plate or ribbon, is shown only while there is text to frame.
+  Handle<Node> m_frame;
   int m_visibleCharacters = INT32_MAX;
 
   mutable std::optional<std::vector<StyledChar>> m_characters;
