@@ -13,6 +13,28 @@ namespace {
 constexpr int kWarmUpFrames = 360;
 constexpr int kFrames = 720;
 
+// A horde's mean frame, and the floor's beside it in the same process.
+struct Horde {
+  double horde = 0;
+  double floor = 0;
+  double ratio = 0;
+};
+
+Horde MeasureOneHorde(int monsters) {
+  HordeBattle battle(monsters);
+  battle.MeanFrame(kWarmUpFrames);
+  const double horde = battle.MeanFrame(kFrames);
+  const double floor = BareCrowdMilliseconds(monsters, kWarmUpFrames, kFrames);
+  return {.horde = horde, .floor = floor, .ratio = horde / floor};
+}
+
+// Prints the middle value under the name, and the least and the most beside it.
+void ReportSpread(std::string_view name, const Spread& spread) {
+  Report(name, spread.median);
+  Report(fmt::format("{}_min", name), spread.least);
+  Report(fmt::format("{}_max", name), spread.most);
+}
+
 struct Blow {
   double frame = 0;
   // Over the mean frame before it.
@@ -37,15 +59,22 @@ Blow DealKillingBlow() {
 }  // namespace
 
 void MeasureHorde() {
-  for (const int monsters : {300, 1000}) {
-    HordeBattle battle(monsters);
-    battle.MeanFrame(kWarmUpFrames);
-    const double horde = battle.MeanFrame(kFrames);
-    const double floor = BareCrowdMilliseconds(monsters, kWarmUpFrames, kFrames);
-    Report(fmt::format("horde_{}_ms", monsters), horde);
-    Report(fmt::format("floor_{}_ms", monsters), floor);
-    Report(fmt::format("horde_{}_ratio", monsters), horde / floor);
+  // A mean over a few hundred frames on a shared machine strays far between runs, and the floor with it: so each size
+  // is measured in processes of its own, the floor after the battle in each, and the middle one of each figure counts.
+  constexpr int kRuns = 5;
+  Spread battles[2], floors[2];
+  for (int size = 0; const int monsters : {300, 1000}) {
+    const std::vector<Horde> runs = InFreshProcesses<Horde>(kRuns, [monsters] { return MeasureOneHorde(monsters); });
+    battles[size] = SpreadOf(runs, &Horde::horde);
+    floors[size] = SpreadOf(runs, &Horde::floor);
+    ReportSpread(fmt::format("horde_{}_ms", monsters), battles[size]);
+    ReportSpread(fmt::format("floor_{}_ms", monsters), floors[size]);
+    ReportSpread(fmt::format("horde_{}_ratio", monsters), SpreadOf(runs, &Horde::ratio));
+    ++size;
   }
+  // How much dearer a frame grows from the smaller horde to the larger, beside the same for the floor.
+  Report("horde_growth", battles[1].median / battles[0].median);
+  Report("floor_growth", floors[1].median / floors[0].median);
 }
 
 void MeasureMassKill() {
@@ -53,8 +82,8 @@ void MeasureMassKill() {
   // battles of their own, each in a fresh process, and the middle one of each figure is what counts.
   constexpr int kBattles = 7;
   const std::vector<Blow> blows = InFreshProcesses<Blow>(kBattles, DealKillingBlow);
-  Report("mass_kill_ms", Median(blows, &Blow::frame));
-  Report("mass_kill_ratio", Median(blows, &Blow::ratio));
+  ReportSpread("mass_kill_ms", SpreadOf(blows, &Blow::frame));
+  ReportSpread("mass_kill_ratio", SpreadOf(blows, &Blow::ratio));
 }
 
 void MeasureDrawing() {

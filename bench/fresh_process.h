@@ -30,14 +30,24 @@ std::vector<T> InFreshProcesses(int runs, const Trial& trial) {
   return results;
 }
 
-// The middle value of one field over the runs; the mean of the two middle ones for an even count.
+// One field over the runs.
+struct Spread {
+  // The middle value; the mean of the two middle ones for an even count.
+  double median = 0;
+  double least = 0;
+  double most = 0;
+};
+
 template <class T>
-double Median(const std::vector<T>& runs, double T::*field) {
+Spread SpreadOf(const std::vector<T>& runs, double T::*field) {
   std::vector<double> values;
   for (const T& run : runs) values.push_back(run.*field);
+  if (values.empty()) return {};
   std::ranges::sort(values);
   const size_t half = values.size() / 2;
-  return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+  return {.median = values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2,
+          .least = values.front(),
+          .most = values.back()};
 }
 
 }  // namespace emberwick::bench

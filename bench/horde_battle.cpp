@@ -84,9 +84,7 @@ double HordeBattle::RunFrame() {
     if (!hero->IsFullHealth()) hero->SetHp(*hero->GetAttributeValue(combat::EPropertyType::HpMax));
   }
   ++m_frame;
-  const Stopwatch stopwatch;
-  m_run.Step();
-  return stopwatch.Milliseconds();
+  return m_run.StepGameTimed();
 }
 
 double HordeBattle::MeanFrame(int frames) {

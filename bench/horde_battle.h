@@ -9,7 +9,8 @@ class HordeBattle {
  public:
   explicit HordeBattle(int monsters);
 
-  // The team stands and fights for two seconds, then moves for one, and so on. Returns the frame's milliseconds.
+  // The team stands and fights for two seconds, then moves for one, and so on. Returns the game's milliseconds of the
+  // frame, without the server's turn.
   double RunFrame();
   double MeanFrame(int frames);
   // Has the leader start one cast that will kill every monster.

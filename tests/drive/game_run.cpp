@@ -1,6 +1,7 @@
 #include "drive/game_run.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -196,14 +197,20 @@ void GameRun::LogIn(const std::string& account) {
 }
 
 void GameRun::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    Game().GetWorld().StepFrames();
-    ++m_framesSinceStop;
-    if (m_server && !m_serverFrozen) m_server->Poll();
-    CheckConsole();
-    if (!m_noticesShown) CloseNotice();
-    if (m_frameWatcher) m_frameWatcher();
-  }
+  for (int i = 0; i < frames; ++i) StepGameTimed();
+}
+
+double GameRun::StepGameTimed() {
+  const auto start = std::chrono::steady_clock::now();
+  Game().GetWorld().StepFrames();
+  const double milliseconds =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  ++m_framesSinceStop;
+  if (m_server && !m_serverFrozen) m_server->Poll();
+  CheckConsole();
+  if (!m_noticesShown) CloseNotice();
+  if (m_frameWatcher) m_frameWatcher();
+  return milliseconds;
 }
 
 void GameRun::StepSeconds(double seconds) { Step(ToInt(std::round(seconds / kFrameSeconds))); }

@@ -79,6 +79,9 @@ class GameRun : public Object {
 
   // Throws Failure after a frame that logged an error which nobody allowed, or in which a text was missing.
   void Step(int frames = 1);
+  // Steps one frame as Step does, and returns the milliseconds of the game's own part of it. The server's turn is left
+  // out, as the game runs its server in a process of its own.
+  double StepGameTimed();
   // Runs after each frame that Step runs.
   void AfterEachFrame(std::function<void()> watcher) { m_frameWatcher = std::move(watcher); }
   void StepSeconds(double seconds);

@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_locator.h"
 
+#include <recastnavigation/DetourCommon.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -70,11 +72,38 @@ NavLocator::Answer& NavLocator::AnswerFor(const Vec3& point) {
   return m_answers[(mixed ^ mixed >> 16) & ((1u << kAnswerBits) - 1)];
 }
 
+// Most ground is level, and a crowd stands on it in every frame. There the height is that of the polygon's corners
+// wherever in it the point lies, exactly what the query would work out from the polygon's detail, so only the test that
+// the point lies in the polygon is left to do.
 std::optional<NavPlace> NavLocator::On(dtPolyRef polygon, const Vec3& point) const {
   const Vec3 level = Flat(point);
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* shape = nullptr;
+  if (dtStatusFailed(m_tiles.Mesh().getTileAndPolyByRef(polygon, &tile, &shape))) return std::nullopt;
+  if (const auto height = LevelHeight(*tile, *shape)) {
+    float corners[3 * DT_VERTS_PER_POLYGON];
+    for (int i = 0; i < shape->vertCount; ++i) {
+      std::copy_n(&tile->verts[3 * size_t{shape->verts[i]}], 3, &corners[3 * i]);
+    }
+    if (!dtPointInPolygon(&level.x, corners, shape->vertCount)) return std::nullopt;
+    return NavPlace{polygon, {point.x, *height, point.z}};
+  }
   float height = 0.f;
   if (dtStatusFailed(m_query.getPolyHeight(polygon, &level.x, &height))) return std::nullopt;
   return NavPlace{polygon, {point.x, height, point.z}};
+}
+
+std::optional<float> NavLocator::LevelHeight(const dtMeshTile& tile, const dtPoly& shape) {
+  if (shape.getType() != DT_POLYTYPE_GROUND || shape.vertCount == 0) return std::nullopt;
+  const float height = tile.verts[3 * size_t{shape.verts[0]} + 1];
+  for (int i = 1; i < shape.vertCount; ++i) {
+    if (tile.verts[3 * size_t{shape.verts[i]} + 1] != height) return std::nullopt;
+  }
+  const dtPolyDetail& detail = tile.detailMeshes[&shape - tile.polys];
+  for (unsigned int i = 0; i < detail.vertCount; ++i) {
+    if (tile.detailVerts[3 * (size_t{detail.vertBase} + i) + 1] != height) return std::nullopt;
+  }
+  return height;
 }
 
 std::optional<NavPlace> NavLocator::Search(const Vec3& point, float reach) const {

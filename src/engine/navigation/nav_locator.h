@@ -43,6 +43,8 @@ class NavLocator {
 
   Answer& AnswerFor(const Vec3& point);
   std::optional<NavPlace> On(dtPolyRef polygon, const Vec3& point) const;
+  // The height of a polygon whose corners and detail all lie at one height.
+  static std::optional<float> LevelHeight(const dtMeshTile& tile, const dtPoly& shape);
   std::optional<NavPlace> Search(const Vec3& point, float reach) const;
 
   const NavTiles& m_tiles;

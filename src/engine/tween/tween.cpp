@@ -33,16 +33,25 @@ class TweenRunner final : public Object {
     return timeline->IsActive() && !timeline->IsNested();
   }
 
+  // Those that have ended are squeezed out in the same walk, so that each timeline is visited once a frame.
   void Advance() {
     const Clock& clock = Clock::Main();
+    size_t kept = 0;
     // What the callbacks start waits for the next frame, so a tween that renews itself cannot hold up this one.
-    for (size_t i = 0, count = m_timelines.size(); i < count; ++i) {
-      if (!RunsByItself(m_timelines[i])) continue;
-      Timeline& timeline = *m_timelines[i];
-      const float seconds = timeline.unscaled ? clock.UnscaledDeltaTime() : clock.DeltaTime();
-      if (!console::Guard("tween", [&] { timeline.Advance(seconds); })) timeline.Kill();
+    const size_t count = m_timelines.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (RunsByItself(m_timelines[i])) {
+        Timeline& timeline = *m_timelines[i];
+        const float seconds = timeline.unscaled ? clock.UnscaledDeltaTime() : clock.DeltaTime();
+        if (!console::Guard("tween", [&] { timeline.Advance(seconds); })) timeline.Kill();
+      }
+      if (RunsByItself(m_timelines[i])) std::swap(m_timelines[kept++], m_timelines[i]);
     }
-    std::erase_if(m_timelines, std::not_fn(RunsByItself));
+    // Those started meanwhile follow, as they came.
+    for (size_t i = count; i < m_timelines.size(); ++i) {
+      if (RunsByItself(m_timelines[i])) std::swap(m_timelines[kept++], m_timelines[i]);
+    }
+    m_timelines.resize(kept);
   }
 
   std::vector<std::shared_ptr<Timeline>> m_timelines;

@@ -32,6 +32,21 @@ TEST(NavMesh, NearestPointLiesAtTheHeightOfTheGroundAndClearOfItsRim) {
   EXPECT_FALSE(mesh.Contains({9.6, 0, 0}));
 }
 
+TEST(NavMesh, OnASlopeThePointRisesWithTheGroundAndOnLevelGroundItKeepsItsHeight) {
+  const NavOutline ramp{{0, 0, -10}, {20, 4, -10}, {20, 4, 10}, {0, 0, 10}};
+  const NavMesh mesh(NavGeometry{{Slab(-20, -10, 0, 10, 0), ramp}});
+  // The baked ground follows the ramp to within a step of its cells.
+  float below = 0;
+  for (const float x : {5.f, 10.f, 15.f}) {
+    const float height = mesh.NearestPoint({x, 9, 1}, 20).value().y;
+    EXPECT_NEAR(height, x / 5, 0.5) << x;
+    EXPECT_GT(height, below) << x;
+    below = height;
+  }
+  for (const Vec3 level : {Vec3(-15, 0, 3), Vec3(-12.5f, 0, -7.5f)}) EXPECT_EQ(mesh.NearestPoint(level, 1), level);
+  EXPECT_TRUE(mesh.Contains({12, 0, 0}));
+}
+
 TEST(NavMesh, RaysAndEdgesFaceIntoTheMesh) {
   const NavMesh mesh(Yard());
   EXPECT_FALSE(mesh.Raycast({13, 0, -20}, {13, 0, 20}));

@@ -90,6 +90,27 @@ TEST_F(EntityTest, AComponentIsUniqueAndTicksOnlyWhileEnabled) {
   EXPECT_THROW(root->RemoveComponent<Part>(), std::logic_error);
 }
 
+// The frame keeps its own copy of each flag, in its own list: both must follow the components as others leave it.
+TEST_F(EntityTest, AnEnabledComponentTicksInItsTurnAfterOthersHaveLeft) {
+  Probe* gone = root->AddChild<Probe>(log, "gone");
+  gone->AddComponent<Part>(log);
+  Part* older = root->AddChild<Probe>(log, "older")->AddComponent<Part>(log, false);
+  Probe* younger = Ticking("b");
+  Frames();
+  EXPECT_EQ(TakeLog(), "b.tick part.tick ");
+
+  Entity::Destroy(gone);
+  Frames();
+  TakeLog();
+  younger->onUpdate = {younger, [&] { older->SetEnable(true); }};
+  Frames();
+  EXPECT_EQ(TakeLog(), "b.tick part.tick ");
+  younger->onUpdate = {};
+  older->SetEnable(false);
+  Frames();
+  EXPECT_EQ(TakeLog(), "part.disable b.tick ");
+}
+
 TEST_F(EntityTest, TicksRunLastToFirstWhileEntitiesComeAndGo) {
   Ticking("a");
   Probe* victim = Ticking("b");

@@ -51,7 +51,8 @@ SceneObjectComponent* SceneObjectBase::GetSceneComponent(const std::type_info& t
 
 void SceneObjectBase::OnFrame() {
   OnUpdate();
-  std::erase(m_componentList, nullptr);
+  std::erase_if(m_componentList,
+                [](const SceneObjectComponent* component) { return !component || !component->m_updates; });
   // An update may add a component, which waits for the next frame, or dispose of the whole unit.
   for (size_t i = 0, count = m_componentList.size(); i < std::min(count, m_componentList.size()); ++i) {
     if (m_componentList[i]) m_componentList[i]->Update();

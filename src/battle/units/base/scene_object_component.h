@@ -33,7 +33,8 @@ class SceneObjectComponent : public Object {
   virtual void Setup(const std::any& setupData) {}
   // Never called by the unit: a component that needs it calls it itself.
   virtual void Start() {}
-  virtual void Update() {}
+  // Each frame. One that does not define it is not called again.
+  virtual void Update() { m_updates = false; }
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
@@ -43,6 +44,7 @@ class SceneObjectComponent : public Object {
 
   SceneObjectBase* m_owner = nullptr;
   bool m_enable = false;
+  bool m_updates = true;
 };
 
 }  // namespace emberwick::battle

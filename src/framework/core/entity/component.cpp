@@ -2,6 +2,7 @@
 
 #include "engine/base/type_name.h"
 #include "framework/core/entity/entity.h"
+#include "framework/core/entity/entity_registry.h"
 #include "framework/core/log/klog.h"
 
 namespace emberwick::framework {
@@ -18,11 +19,13 @@ void Component::Destroy(Component* component) {
   logged([&] { component->OnDestroy(); });
   if (Entity::EnableLog) KLog::Debug("{0}->Dispose", ShortTypeName(typeid(*component)));
   logged([&] { component->SetEnable(false); });
+  EntityRegistry::Unlist(*component);
   component->MarkDead();
 }
 
 void Component::SetEnable(bool enable) {
   if (std::exchange(m_enable, enable) == enable) return;
+  EntityRegistry::NoteEnable(*this);
   enable ? OnEnable() : OnDisable();
 }
 

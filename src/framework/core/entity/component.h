@@ -37,18 +37,23 @@ class Component : public Object {
 
   virtual void Awake() {}
   virtual void Setup() {}
-  // Every frame while enabled, the youngest component first.
-  virtual void Update() {}
+  // Every frame while enabled, the youngest component first. One that does not define it is not called again.
+  virtual void Update() { m_updates = false; }
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
  private:
   friend class Entity;
+  friend class EntityRegistry;
 
   Entity* m_entity = nullptr;
   bool m_enable = false;
   bool m_destroying = false;
+  bool m_updates = true;
+  // Its place in the registry's list of components that may update, or kNotListed.
+  static constexpr int kNotListed = -1;
+  int m_updateSlot = kNotListed;
 };
 
 }  // namespace emberwick::framework

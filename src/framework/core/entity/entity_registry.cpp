@@ -34,10 +34,59 @@ size_t EntityRegistry::ComponentCount() const {
 }
 
 void EntityRegistry::UpdateComponents() {
-  std::erase_if(m_allComponents, [](const Handle<Component>& component) { return !component; });
-  for (size_t i = m_allComponents.size(); i-- > 0;) {
-    Component* component = m_allComponents[i].Get();
-    if (component && component->Enable()) component->Update();
+  if (m_dropped * kGapShare > m_updaters.size()) SqueezeUpdaters();
+  // Those enlisted meanwhile lie beyond the start, and wait for the next frame.
+  for (size_t i = m_updaters.size(); i-- > 0;) {
+    if (!m_updaters[i].enabled) continue;
+    Component* component = m_updaters[i].component.Get();
+    if (!component) {
+      Drop(m_updaters[i], nullptr);
+      continue;
+    }
+    component->Update();
+    // One that does not define Update has said so in it. Its memory lasts the frame even if the update ended it.
+    if (!component->m_updates) Drop(m_updaters[i], component);
+  }
+}
+
+void EntityRegistry::Enlist(Component* component) {
+  component->m_updateSlot = static_cast<int>(m_updaters.size());
+  m_updaters.push_back({component, component->m_enable});
+  m_allComponents.emplace_back(component);
+  if (m_allComponents.size() < m_squeezeAt) return;
+  std::erase_if(m_allComponents, [](const Handle<Component>& made) { return !made; });
+  m_squeezeAt = std::max(kFirstSqueeze, 2 * m_allComponents.size());
+}
+
+EntityRegistry::Updater* EntityRegistry::SlotOf(Component& component) {
+  const auto slot = static_cast<size_t>(component.m_updateSlot);
+  if (component.m_updateSlot == Component::kNotListed || slot >= m_updaters.size()) return nullptr;
+  // A registry that was torn down and made afresh does not know the components of the one before.
+  Updater& updater = m_updaters[slot];
+  return updater.component.Peek() == &component ? &updater : nullptr;
+}
+
+void EntityRegistry::NoteEnable(Component& component) {
+  EntityRegistry* registry = Existing();
+  if (Updater* updater = registry ? registry->SlotOf(component) : nullptr) updater->enabled = component.m_enable;
+}
+
+void EntityRegistry::Unlist(Component& component) {
+  EntityRegistry* registry = Existing();
+  if (Updater* updater = registry ? registry->SlotOf(component) : nullptr) registry->Drop(*updater, &component);
+}
+
+void EntityRegistry::Drop(Updater& updater, Component* component) {
+  if (component) component->m_updateSlot = Component::kNotListed;
+  updater = {.dropped = true};
+  ++m_dropped;
+}
+
+void EntityRegistry::SqueezeUpdaters() {
+  m_dropped = 0;
+  std::erase_if(m_updaters, [](const Updater& updater) { return updater.dropped; });
+  for (size_t slot = 0; slot < m_updaters.size(); ++slot) {
+    if (Component* component = m_updaters[slot].component.Peek()) component->m_updateSlot = static_cast<int>(slot);
   }
 }
 

@@ -38,15 +38,42 @@ class EntityRegistry : public Singleton<EntityRegistry> {
   void UpdateComponents();
 
  private:
+  friend class Component;
   friend class Entity;
   friend class MasterEntity;
 
   void Adopt(std::unique_ptr<Entity> entity);
   std::unique_ptr<Entity> Surrender(Entity* entity);
-  void Enlist(Component* component) { m_allComponents.emplace_back(component); }
+  void Enlist(Component* component);
+  // What a component's SetEnable and Destroy tell the list of those that may update.
+  static void NoteEnable(Component& component);
+  static void Unlist(Component& component);
 
+  // A component that may update, with a copy of its enable flag: the frame reads these in a row, and touches only
+  // the components that are enabled.
+  struct Updater {
+    Handle<Component> component;
+    bool enabled = false;
+    bool dropped = false;
+  };
+
+  Updater* SlotOf(Component& component);
+  void Drop(Updater& updater, Component* component);
+  void SqueezeUpdaters();
+
+  static constexpr size_t kFirstSqueeze = 64;
+  // One entry in this many may be a gap.
+  static constexpr size_t kGapShare = 4;
+
+  // Oldest first. Outlives the entities, whose components leave it as they go.
+  std::vector<Updater> m_updaters;
+  // Dropped entries stay as gaps until they are a good share of the list, so that squeezing them out, which tells
+  // each component its new place, happens seldom.
+  size_t m_dropped = 0;
   std::unordered_map<const std::type_info*, OrderedMap<Entity*, std::unique_ptr<Entity>>> m_entities;
+  // Every component made, the dead among them squeezed out now and then.
   std::vector<Handle<Component>> m_allComponents;
+  size_t m_squeezeAt = kFirstSqueeze;
   std::unique_ptr<Entity> m_master;
 };
 
