@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/console.h"
+#include "engine/render/drawn_scale.h"
 
 namespace emberwick::engine {
 namespace {
@@ -20,11 +21,15 @@ void AttachStorage(const GlObject& buffer, GLenum attachment, GLenum format, int
 
 void UploadRows(const Bitmap& bitmap, int top, int bottom) {
   const bool rgba = bitmap.format == PixelFormat::Rgba;
-  std::vector<uint8_t> rows(bitmap.At(0, top), bitmap.At(0, bottom));
-  if (rgba) MultiplyAlpha(rows);
+  // Coverage goes as it stands; colours are copied to have their alpha multiplied in.
+  std::vector<uint8_t> rows;
+  if (rgba) {
+    rows.assign(bitmap.At(0, top), bitmap.At(0, bottom));
+    MultiplyAlpha(rows);
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-                  rows.data());
+                  rgba ? rows.data() : bitmap.At(0, top));
 }
 
 void Upload(const Bitmap& bitmap) {
@@ -47,6 +52,12 @@ void AllocateLevels(const std::vector<Bitmap>& levels) {
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
   if (levels.size() > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+// Whether a picture decoded ahead left out the levels that are now left out.
+bool DecodedWithout(const Texture& texture, const std::vector<Bitmap>& levels, int skipped) {
+  return !levels.empty() && levels[0].width == texture.Width() >> skipped &&
+         levels[0].height == texture.Height() >> skipped;
 }
 
 // About what the software renderer copies in a couple of milliseconds.
@@ -84,9 +95,11 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (!texture.m_file.empty()) {
-    // Decoded ahead, or else now; also again when the card has lost the texture.
-    std::vector<Bitmap> levels =
-        texture.m_decoding.valid() ? texture.m_decoding.get() : Texture::DecodeFile(texture.m_file);
+    // Decoded ahead, or else now; also again when the card has lost the texture, or it is drawn at another scale.
+    gpu.m_skippedLevels = SkippedPictureLevels();
+    std::vector<Bitmap> levels;
+    if (texture.m_decoding.valid()) levels = texture.m_decoding.get();
+    if (!DecodedWithout(texture, levels, gpu.m_skippedLevels)) levels = Texture::DecodeFile(texture.m_file);
     if (levels.empty()) {
       console::Error("Cannot read the picture " + texture.m_file.string());
       levels.emplace_back(1, 1);
@@ -104,7 +117,8 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
 
 GpuTexture& GpuTexture::Prepare(const Texture& texture) {
   auto* gpu = static_cast<GpuTexture*>(texture.m_gpu.get());
-  const bool fresh = !gpu || gpu->m_texture.IsLost();
+  const bool fresh =
+      !gpu || gpu->m_texture.IsLost() || (!texture.m_file.empty() && gpu->m_skippedLevels != SkippedPictureLevels());
   if (fresh) {
     texture.m_gpu = std::make_shared<GpuTexture>();
     gpu = static_cast<GpuTexture*>(texture.m_gpu.get());
