@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <semaphore>
 #include <thread>
-
-#include "engine/render/drawn_scale.h"
 
 namespace emberwick::engine {
 namespace {
@@ -15,7 +12,6 @@ namespace {
 constexpr int kLastMipLevel = 3;
 
 std::atomic<bool> decodingAhead = false;
-std::atomic<int> skippedLevels = 0;
 
 // Pictures decode side by side, leaving the frame loop and the graphics driver a share of the processor.
 std::counting_semaphore<>& DecodingTurns() {
@@ -25,30 +21,16 @@ std::counting_semaphore<>& DecodingTurns() {
 
 }  // namespace
 
-void DrawPicturesAtMost(float scale) {
-  // Pictures are sampled from the nearest level, with the bias of the quad pass's shader: at a level of detail lambda
-  // past a half, level ceil(lambda + 1/2) - 1. Drawn at `scale`, lambda is -log2(scale) - 0.4.
-  constexpr float kBias = -0.4f;
-  const float lambda = scale > 0 ? -std::log2(scale) + kBias : 0;
-  const int nearest = lambda > 0.5f ? static_cast<int>(std::ceil(lambda + 0.5f)) - 1 : 0;
-  skippedLevels = std::clamp(nearest, 0, kLastMipLevel);
-}
-
-int SkippedPictureLevels() { return skippedLevels; }
-
 std::vector<Bitmap> Texture::DecodeFile(const std::filesystem::path& file) {
-  const int skipped = skippedLevels;
   DecodingTurns().acquire();
   std::optional<Bitmap> decoded = LoadBitmap(file);
   DecodingTurns().release();
   std::vector<Bitmap> levels;
   if (!decoded) return levels;
   levels.push_back(std::move(*decoded));
-  // Halving stops short of a side that would vanish. A level left out goes as soon as the next is made from it.
-  for (int level = 0; level < kLastMipLevel && levels.back().width >= 2 && levels.back().height >= 2; ++level) {
-    Bitmap smaller = levels.back().Shrunk(2);
-    if (level < skipped) levels.pop_back();
-    levels.push_back(std::move(smaller));
+  // Halving stops short of a side that would vanish.
+  while (static_cast<int>(levels.size()) <= kLastMipLevel && levels.back().width >= 2 && levels.back().height >= 2) {
+    levels.push_back(levels.back().Shrunk(2));
   }
   for (Bitmap& level : levels) MultiplyAlpha(level.pixels);
   return levels;

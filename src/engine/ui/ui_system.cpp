@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
-#include "engine/render/drawn_scale.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -40,14 +39,7 @@ Node* UISystem::HitTest(Vec2 screen) const {
 }
 
 void UISystem::FitCanvases() {
-  float largest = 0;
-  for (Canvas* canvas : m_canvases) {
-    canvas->FitToCamera();
-    const Camera* camera = canvas->UICamera();
-    if (camera && !camera->Target()) largest = std::max(largest, canvas->ScaleFactor());
-  }
-  // Pictures drawn into a texture are drawn at the scale of the screen, or smaller.
-  if (largest > 0) DrawPicturesAtMost(largest);
+  for (Canvas* canvas : m_canvases) canvas->FitToCamera();
 }
 
 void UISystem::RouteInput() {

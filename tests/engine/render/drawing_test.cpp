@@ -3,7 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/display/screen.h"
 #include "engine/render/display/window.h"
-#include "engine/render/drawn_scale.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/template.h"
@@ -176,41 +175,6 @@ TEST_F(DrawingTest, APictureDrawnWhileOnItsWayShowsWhole) {
   EXPECT_EQ(PixelAt(10, 5), kGreen);
   EXPECT_EQ(PixelAt(30, 10), kGreen);
   EXPECT_EQ(PixelAt(30, 30), kRed);
-}
-
-// A screen smaller than the interface's design leaves out a picture's largest level: shrunk as that screen draws it,
-// the picture shows as it did with every level, and once the screen grows it is made again, sharp at full size.
-TEST_F(DrawingTest, APictureKeepsTheLevelsThatItsScreenDraws) {
-  const files::TemporaryFolder folder;
-  constexpr int kSide = 16;
-  Bitmap picture(kSide, kSide);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      uint8_t* pixel = picture.At(x, y);
-      pixel[(x + y) % 2] = 255;  // Red and green, pixel by pixel: yellow when halved.
-      pixel[3] = 255;
-    }
-  }
-  const auto file = folder.Path() / "checks.png";
-  ASSERT_TRUE(SavePng(picture, file));
-  const TexturePtr texture = Texture::FromFile(file, kSide, kSide);
-  AddCamera();
-  AddSquare(0, 0, kSide / 2, {}, {texture.get()});
-  AddSquare(0, 20, 20 + kSide, {}, {texture.get()});
-  const uint32_t halved = PixelAt(3, 3);
-  EXPECT_NEAR(halved >> 16, 127, 3);
-  EXPECT_NEAR(halved >> 8 & 0xFF, 127, 3);
-
-  struct Reset {
-    ~Reset() { DrawPicturesAtMost(0); }
-  } reset;
-  DrawPicturesAtMost(0.5f);
-  ASSERT_EQ(SkippedPictureLevels(), 1);
-  EXPECT_EQ(PixelAt(3, 3), halved);
-  DrawPicturesAtMost(1);
-  EXPECT_EQ(SkippedPictureLevels(), 0);
-  EXPECT_EQ(PixelAt(20, 20) | PixelAt(21, 20), kRed | kGreen);
-  EXPECT_NE(PixelAt(20, 20), PixelAt(21, 20));
 }
 
 TEST_F(DrawingTest, AStackedCameraShowsAnotherCamerasTextureTheRightWayUp) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/base/console.h"
-#include "engine/render/drawn_scale.h"
 
 namespace emberwick::engine {
 namespace {
@@ -54,12 +53,6 @@ void AllocateLevels(const std::vector<Bitmap>& levels) {
   if (levels.size() > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
-// Whether a picture decoded ahead left out the levels that are now left out.
-bool DecodedWithout(const Texture& texture, const std::vector<Bitmap>& levels, int skipped) {
-  return !levels.empty() && levels[0].width == texture.Width() >> skipped &&
-         levels[0].height == texture.Height() >> skipped;
-}
-
 // About what the software renderer copies in a couple of milliseconds.
 constexpr size_t kUploadPixelsPerFrame = size_t{1} << 19;
 
@@ -95,11 +88,9 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (!texture.m_file.empty()) {
-    // Decoded ahead, or else now; also again when the card has lost the texture, or it is drawn at another scale.
-    gpu.m_skippedLevels = SkippedPictureLevels();
-    std::vector<Bitmap> levels;
-    if (texture.m_decoding.valid()) levels = texture.m_decoding.get();
-    if (!DecodedWithout(texture, levels, gpu.m_skippedLevels)) levels = Texture::DecodeFile(texture.m_file);
+    // Decoded ahead, or else now; also again when the card has lost the texture.
+    std::vector<Bitmap> levels =
+        texture.m_decoding.valid() ? texture.m_decoding.get() : Texture::DecodeFile(texture.m_file);
     if (levels.empty()) {
       console::Error("Cannot read the picture " + texture.m_file.string());
       levels.emplace_back(1, 1);
@@ -117,8 +108,7 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
 
 GpuTexture& GpuTexture::Prepare(const Texture& texture) {
   auto* gpu = static_cast<GpuTexture*>(texture.m_gpu.get());
-  const bool fresh =
-      !gpu || gpu->m_texture.IsLost() || (!texture.m_file.empty() && gpu->m_skippedLevels != SkippedPictureLevels());
+  const bool fresh = !gpu || gpu->m_texture.IsLost();
   if (fresh) {
     texture.m_gpu = std::make_shared<GpuTexture>();
     gpu = static_cast<GpuTexture*>(texture.m_gpu.get());

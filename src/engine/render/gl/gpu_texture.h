@@ -50,8 +50,6 @@ class GpuTexture : public GpuResource {
 
   GlObject m_texture{GlObject::Kind::Texture};
   std::optional<Framebuffer> m_framebuffer;
-  // Of a file's picture: how many of its largest levels were left out (see DrawPicturesAtMost).
-  int m_skippedLevels = 0;
   // A file's picture and its smaller levels while they are on their way, and where the next band starts.
   std::vector<Bitmap> m_pendingLevels;
   size_t m_pendingLevel = 0;
