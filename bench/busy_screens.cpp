@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include "bench/benchmarks.h"
+#include "bench/drawn_frames.h"
 #include "drive/finger.h"
 #include "drive/game_run.h"
+#include "drive/widgets.h"
 #include "engine/render/display/window.h"
 #include "engine/render/texture.h"
 #include "simserver/mail/mail_box.h"
@@ -13,16 +15,17 @@ namespace {
 struct Screen {
   const char* name;
   const char* button;  // On the main city screen; none for the city itself.
+  const char* panel;   // What stands once the screen has opened.
 };
 
 constexpr Screen kScreens[] = {
-    {"city", nullptr},
-    {"heroes", "UIMainPanel/HeroCard"},
-    {"shop", "UIMainPanel/ShopBtn"},
-    {"daily", "UIMainPanel/PayActivityBtn"},
-    {"dungeons", "UIMainPanel/ActivityBtn"},
-    {"seven_day", "UIMainPanel/SevenDayBtn"},
-    {"mail", "UIMainPanel/MailBoxBtn"},
+    {"city", nullptr, "UIMainPanel"},
+    {"heroes", "UIMainPanel/HeroCard", "UIHeroListPanel"},
+    {"shop", "UIMainPanel/ShopBtn", "UIShopPanel"},
+    {"daily", "UIMainPanel/PayActivityBtn", "UIRiChangPanel"},
+    {"dungeons", "UIMainPanel/ActivityBtn", "UIDailyCopyMapPanel"},
+    {"seven_day", "UIMainPanel/SevenDayBtn", "UISevenDayPanel"},
+    {"mail", "UIMainPanel/MailBoxBtn", "UIMailBoxPanel"},
 };
 
 struct Figures {
@@ -31,11 +34,12 @@ struct Figures {
 };
 
 // A well-stocked role with 30 mails, at 540 x 960: the slowest drawn frame, game and drawing, from the tap that opens
-// the screen until it has run for a second, and the most draw calls of one of those frames.
+// the screen until it has stood for a second, and the most draw calls of one of those frames.
 Figures MeasureScreen(const Screen& screen) {
   constexpr int kMails = 30;
   constexpr int kShownFrames = 30;
   constexpr int kMeasuredFrames = static_cast<int>(1 / drive::GameRun::kFrameSeconds);
+  constexpr int kPatienceFrames = 5 * kMeasuredFrames;
   drive::GameRun run;
   run.PrepareRole("busy", {.name = "Goldie",
                            .pastGuides = true,
@@ -53,20 +57,18 @@ Figures MeasureScreen(const Screen& screen) {
   });
   engine::Window window({.offscreen = true});
   drive::Finger finger(run);
-  Figures figures;
-  const auto drawnFrame = [&] {
-    const Stopwatch stopwatch;
-    run.Step();
-    window.Present();
-    figures.slowestMs = std::max(figures.slowestMs, stopwatch.Milliseconds());
-    figures.drawCalls = std::max(figures.drawCalls, window.DrawCalls());
-  };
+  DrawnFrames frames(run, window);
   // The city as the player sees it before the tap, its pictures on the card already.
-  for (int frame = 0; frame < kShownFrames; ++frame) drawnFrame();
-  figures = {};
+  for (int frame = 0; frame < kShownFrames; ++frame) frames.Step();
+  frames.Restart();
   if (screen.button) finger.Tap(screen.button);
-  for (int frame = 0; frame < kMeasuredFrames; ++frame) drawnFrame();
-  return figures;
+  for (int frame = 0; !drive::FindWidget(screen.panel); ++frame) {
+    if (frame > kPatienceFrames) throw drive::Failure(fmt::format("{} did not open", screen.panel));
+    frames.Step();
+  }
+  for (int frame = 0; frame < kMeasuredFrames; ++frame) frames.Step();
+  frames.Print(screen.name);
+  return {frames.SlowestMs(), frames.MostDrawCalls()};
 }
 
 }  // namespace

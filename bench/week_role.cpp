@@ -133,6 +133,7 @@ void VisitScreens(drive::GameRun& run, const std::filesystem::path& shots) {
   if (!shown("UIMainPanel/RoleName")) throw drive::Failure("the city did not stand");
   run.StepSeconds(kSettleSeconds);
   if (!shots.empty()) run.SaveScreenshot(shots / "city.png");
+  fmt::print(stderr, "the city: peak {:.1f} MB\n", PeakMegabytes());
   drive::Finger finger(run);
   for (const Screen& screen : kScreens) {
     finger.Tap(screen.button);
@@ -141,6 +142,7 @@ void VisitScreens(drive::GameRun& run, const std::filesystem::path& shots) {
     if (!shots.empty()) run.SaveScreenshot(shots / fmt::format("{}.png", screen.panel));
     finger.Tap(screen.wayBack);
     run.StepSeconds(kSettleSeconds);
+    fmt::print(stderr, "{}: peak {:.1f} MB\n", screen.panel, PeakMegabytes());
   }
 }
 

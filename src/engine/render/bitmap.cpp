@@ -34,19 +34,33 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
 
 Bitmap Bitmap::Shrunk(int factor) const {
   Bitmap small(width / factor, height / factor);
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
   for (int y = 0; y < small.height; ++y) {
-    for (int x = 0; x < small.width; ++x) {
-      // Weighted by alpha, so that the colour of transparent pixels does not seep into the edges.
+    const uint8_t* top = At(0, y * factor);
+    uint8_t* mean = small.At(0, y);
+    for (int x = 0; x < small.width; ++x, mean += 4) {
+      // Weighted by alpha, so that the colour of transparent pixels does not seep into the edges. Where all the
+      // pixels share one alpha the weights cancel, which spares the divisions.
       std::array<int, 4> sum{};
-      for (int i = 0; i < factor * factor; ++i) {
-        const uint8_t* pixel = At(x * factor + i % factor, y * factor + i / factor);
-        for (int c = 0; c < 3; ++c) sum[c] += pixel[c] * pixel[3];
-        sum[3] += pixel[3];
+      std::array<int, 3> plain{};
+      const uint8_t* corner = top + static_cast<size_t>(x) * factor * 4;
+      const int firstAlpha = corner[3];
+      bool evenAlpha = true;
+      for (int row = 0; row < factor; ++row) {
+        const uint8_t* pixel = corner + row * rowBytes;
+        for (int column = 0; column < factor; ++column, pixel += 4) {
+          for (int c = 0; c < 3; ++c) {
+            sum[c] += pixel[c] * pixel[3];
+            plain[c] += pixel[c];
+          }
+          sum[3] += pixel[3];
+          evenAlpha &= pixel[3] == firstAlpha;
+        }
       }
       if (sum[3] == 0) continue;
-      uint8_t* mean = small.At(x, y);
-      for (int c = 0; c < 3; ++c) mean[c] = static_cast<uint8_t>(sum[c] / sum[3]);
-      mean[3] = static_cast<uint8_t>(sum[3] / (factor * factor));
+      const int count = factor * factor;
+      for (int c = 0; c < 3; ++c) mean[c] = static_cast<uint8_t>(evenAlpha ? plain[c] / count : sum[c] / sum[3]);
+      mean[3] = static_cast<uint8_t>(sum[3] / count);
     }
   }
   return small;

@@ -20,11 +20,15 @@ void AttachStorage(const GlObject& buffer, GLenum attachment, GLenum format, int
 
 void UploadRows(const Bitmap& bitmap, int top, int bottom) {
   const bool rgba = bitmap.format == PixelFormat::Rgba;
-  std::vector<uint8_t> rows(bitmap.At(0, top), bitmap.At(0, bottom));
-  if (rgba) MultiplyAlpha(rows);
+  // Coverage goes as it stands; colours are copied to have their alpha multiplied in.
+  std::vector<uint8_t> rows;
+  if (rgba) {
+    rows.assign(bitmap.At(0, top), bitmap.At(0, bottom));
+    MultiplyAlpha(rows);
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-                  rows.data());
+                  rgba ? rows.data() : bitmap.At(0, top));
 }
 
 void Upload(const Bitmap& bitmap) {

@@ -1,0 +1,42 @@
+// The drawn frames of a screen as a player meets them: the game's part of each, with its server in a process of its
+// own, and the drawing that follows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drive/game_run.h"
+#include "engine/render/display/window.h"
+
+namespace emberwick::bench {
+
+class DrawnFrames {
+ public:
+  DrawnFrames(drive::GameRun& run, engine::Window& window) : m_run(run), m_window(window) {}
+
+  // Steps and draws one frame; returns its milliseconds.
+  double Step();
+  // Forgets the frames so far.
+  void Restart();
+
+  double SlowestMs() const { return m_slowestMs; }
+  int MostDrawCalls() const { return m_mostDrawCalls; }
+  // With EMBERWICK_BENCH_FRAMES set, every frame since the restart on stderr, under this title.
+  void Print(const std::string& title) const;
+
+ private:
+  struct Frame {
+    double gameMs;
+    double drawMs;
+    double drawCpuMs;  // Of every thread of the process, the software renderer's included.
+    int drawCalls;
+  };
+
+  drive::GameRun& m_run;
+  engine::Window& m_window;
+  std::vector<Frame> m_frames;
+  double m_slowestMs = 0;
+  int m_mostDrawCalls = 0;
+};
+
+}  // namespace emberwick::bench
