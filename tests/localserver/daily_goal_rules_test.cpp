@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <string_view>
 #include <tuple>
 

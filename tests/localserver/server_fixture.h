@@ -1,6 +1,7 @@
 // The local server of the small game, run in this process and reached over loopback.
 #pragma once
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/files.h"

@@ -1,4 +1,5 @@
 // The socket and web-socket clients of the legacy set, against listeners of the test's own on 127.0.0.1.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <asio/io_context.hpp>

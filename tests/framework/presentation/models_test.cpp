@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/rect_transform.h"
