@@ -1,5 +1,7 @@
 // The first gifts and the special gifts through the sandbox store: the order of their answers, what they grant, and
 // what a role keeps.
+#include <gmock/gmock.h>
+
 #include "localserver/one_role_host.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/gifts.h"

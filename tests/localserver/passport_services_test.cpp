@@ -1,5 +1,7 @@
 // Cherish gifts and the passport as the loopback host answers them: the entry pushes, the chain and the claims, the
 // paid ones through the sandbox store, and seasons that renew at entry.
+#include <gmock/gmock.h>
+
 #include "localserver/one_role_host.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/gifts.h"

@@ -1,5 +1,6 @@
 // The emberwick-server program, as a process of its own.
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>

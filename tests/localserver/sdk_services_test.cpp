@@ -1,5 +1,6 @@
 // The SDK back-end's services of the local server, reached over HTTP as the back-ends reach them.
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <openssl/evp.h>
 
 #include <array>

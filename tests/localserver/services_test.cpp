@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <stdexcept>
 
 #include "engine/base/files.h"

@@ -1,4 +1,6 @@
 // Gem packs through the sandbox store, the monthly recharge total, and the live daily shop of each role.
+#include <gmock/gmock.h>
+
 #include "localserver/one_role_host.h"
 #include "localserver/rules/rules.h"
 #include "protocol/live/role.h"

@@ -1,4 +1,5 @@
 // The in-process server answering a client made of the game's own legacy half, over the real bridge.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <regex>

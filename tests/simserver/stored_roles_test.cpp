@@ -1,5 +1,7 @@
 // Role, account and boss rank files that the build before the save records moved into their services wrote: this
 // build reads them and writes them back byte for byte, and a role of the small game saves them as that build did.
+#include <fmt/format.h>
+
 #include "simserver/dungeons/boss_rank_board.h"
 #include "simserver/rules_fixture.h"
 #include "simserver/save/server_data_manager.h"
