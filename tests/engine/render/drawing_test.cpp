@@ -194,6 +194,8 @@ struct Page {
   bool hides;
 };
 
+void PrintTo(const Page& page, std::ostream* out) { *out << page.what; }
+
 class HiddenDrawingTest : public DrawingTest, public testing::WithParamInterface<Page> {};
 
 // 16 x 16: opaque red, or with a clear edge round a red middle; or opaque green in the top left 8 x 8, the rest clear.
@@ -243,7 +245,8 @@ TEST_P(HiddenDrawingTest, WhatAnOpaquePageHidesIsNotDrawn) {
     const uint8_t* pixel = shown.At(x, shown.height - 1 - y);
     return uint32_t{pixel[0]} << 16 | pixel[1] << 8 | pixel[2];
   };
-  EXPECT_EQ(window.DrawCalls(), page.hides ? 1 : 2) << page.what;
+  // The page's quads take one draw call, or two when the page has a clip of its own; the world's box one more.
+  EXPECT_EQ(window.DrawCalls(), (page.clipped ? 2 : 1) + (page.hides ? 0 : 1)) << page.what;
   EXPECT_EQ(pixelAt(20, 20), kBlue) << page.what;
   if (page.hides && page.paint == Page::Paint::Plain) EXPECT_EQ(pixelAt(2, 2), 0x336699u) << page.what;
   if (page.hides && page.paint == Page::Paint::OpaquePicture) EXPECT_EQ(pixelAt(2, 2), kRed) << page.what;
@@ -260,9 +263,18 @@ INSTANTIATE_TEST_SUITE_P(
              .high = 400,
              .hides = true},
         Page{.what = "greyed", .paint = Page::Paint::Plain, .shading = Shading::Grey, .hides = true},
-        Page{.what = "a picture opaque throughout", .paint = Page::Paint::OpaquePicture, .hides = true},
-        Page{.what = "the opaque corner of a picture, magnified", .paint = Page::Paint::OpaqueCorner, .hides = true},
-        Page{.what = "all of a picture with a clear edge", .paint = Page::Paint::EdgedPicture, .hides = false},
+        Page{.what = "a picture opaque throughout",
+             .paint = Page::Paint::OpaquePicture,
+             .color = {1, 1, 1, 1},
+             .hides = true},
+        Page{.what = "the opaque corner of a picture, magnified",
+             .paint = Page::Paint::OpaqueCorner,
+             .color = {1, 1, 1, 1},
+             .hides = true},
+        Page{.what = "all of a picture with a clear edge",
+             .paint = Page::Paint::EdgedPicture,
+             .color = {1, 1, 1, 1},
+             .hides = false},
         Page{.what = "one pixel short of an edge", .paint = Page::Paint::Plain, .high = 39, .hides = false},
         Page{.what = "nearly opaque", .paint = Page::Paint::Plain, .color = {0.2f, 0.4f, 0.6f, 0.99f}, .hides = false},
         Page{.what = "added light", .paint = Page::Paint::Plain, .shading = Shading::Additive, .hides = false},
