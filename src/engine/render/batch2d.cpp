@@ -107,7 +107,22 @@ uint8_t Batch2D::SlotFor(const Texture* texture, std::span<const Quad> quads) {
     m_runPixels = 0;
     m_countedVertices = m_vertices.size();
   };
+  // Quads of a texture already in the run, or of plain colour, still sample all of its textures at every pixel: large
+  // ones take a run of their own, where they sample one.
+  const auto wouldSampleTooMuch = [&] {
+    const int others = m_runs.back().textureCount - 1;
+    if (others <= 0 || m_runs.back().quadCount == 0) return false;
+    const Mat4 localToClip = m_worldToClip * m_transform;
+    float samplesAdded = 0;
+    for (auto quad = quads.begin(); quad != quads.end() && samplesAdded <= kPixelsWorthADrawCall; ++quad) {
+      const std::array<Vec3, 4> corners{(*quad)[0].position, (*quad)[1].position, (*quad)[2].position,
+                                        (*quad)[3].position};
+      samplesAdded += PixelsOf(localToClip, corners) * static_cast<float>(others);
+    }
+    return samplesAdded > kPixelsWorthADrawCall;
+  };
   if (m_runs.empty() || m_runs.back().clip != clip) startRun();
+  if (wouldSampleTooMuch()) startRun();
   if (!texture) return kTextureSlots;
 
   const auto& textures = m_runs.back().textures;

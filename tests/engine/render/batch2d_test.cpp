@@ -62,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         Arrangement{"a dimming cover, then a textured square", {{-1, 960}, {0, 20}}, 2},
         Arrangement{"a background, then more of its own texture and plain colour", {{0, 960}, {0, 20}, {-1, 300}}, 1},
         Arrangement{"a background clipped small, then another texture", {{0, 960, 20}, {1, 20, 20}}, 1},
-        Arrangement{"five textures", {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}, 2}));
+        Arrangement{"five textures", {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}, 2},
+        Arrangement{"two textures, then a large square of the first", {{0, 20}, {1, 20}, {0, 400}}, 2},
+        Arrangement{"two textures, then a large square of plain colour", {{0, 20}, {1, 20}, {-1, 400}}, 2},
+        Arrangement{"two textures, then a square of the first too small to part", {{0, 20}, {1, 20}, {0, 200}}, 1}));
 
 }  // namespace
 }  // namespace emberwick::engine

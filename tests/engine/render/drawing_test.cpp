@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/base/files.h"
 #include "engine/render/batch2d.h"
 #include "engine/render/camera.h"
@@ -178,6 +181,105 @@ TEST_F(DrawingTest, APictureDrawnWhileOnItsWayShowsWhole) {
   EXPECT_EQ(PixelAt(30, 10), kGreen);
   EXPECT_EQ(PixelAt(30, 30), kRed);
 }
+
+// A white box fills the screen behind a page drawn by an overlay, with a small blue square over the page. Where the
+// page hides all of the screen, nothing beneath it is drawn, and the picture is the page's alone.
+struct Page {
+  const char* what;
+  enum class Paint : uint8_t { Plain, OpaquePicture, OpaqueCorner, EdgedPicture } paint;
+  float low = 0, high = 40;
+  Color color{0.2f, 0.4f, 0.6f, 1};
+  Shading shading = Shading::Picture;
+  bool clipped = false;
+  bool hides;
+};
+
+void PrintTo(const Page& page, std::ostream* out) { *out << page.what; }
+
+class HiddenDrawingTest : public DrawingTest, public testing::WithParamInterface<Page> {};
+
+// 16 x 16: opaque red, or with a clear edge round a red middle; or opaque green in the top left 8 x 8, the rest clear.
+Bitmap PagePicture(Page::Paint paint) {
+  Bitmap picture(16, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      uint8_t* pixel = picture.At(x, y);
+      const bool corner = x < 8 && y < 8, edge = x == 0 || y == 0 || x == 15 || y == 15;
+      if (paint == Page::Paint::OpaqueCorner ? corner : paint == Page::Paint::OpaquePicture || !edge) {
+        pixel[paint == Page::Paint::OpaqueCorner ? 1 : 0] = 255;
+        pixel[3] = 255;
+      }
+    }
+  }
+  return picture;
+}
+
+TEST_P(HiddenDrawingTest, WhatAnOpaquePageHidesIsNotDrawn) {
+  const Page& page = GetParam();
+  const files::TemporaryFolder folder;
+  const auto file = folder.Path() / "page.png";
+  ASSERT_TRUE(SavePng(PagePicture(page.paint), file));
+  const TexturePtr picture = Texture::FromFile(file, 16, 16);
+  AddCamera("layers=Default");
+  AddCamera("layers=UI overlay depth=1");
+  Make("Box pos=20,20,0\n  +MeshRenderer\n    box size=40 glow=1");
+  AddSketch(0,
+            [&](Batch2D& batch) {
+              if (page.clipped) batch.PushClip({0, 0}, {40, 39});
+              const Texture* texture = page.paint == Page::Paint::Plain ? nullptr : picture.get();
+              // The corner's middle, magnified, samples only its largest level.
+              const auto [uvLow, uvHigh] = page.paint == Page::Paint::OpaqueCorner
+                                               ? std::pair(Vec2(0.1f, 0.4f), Vec2(0.4f, 0.1f))
+                                               : std::pair(Vec2(0, 1), Vec2(1, 0));
+              batch.Add({texture, page.shading}, MakeQuad(Vec2(page.low), Vec2(page.high), uvLow, uvHigh, page.color));
+              if (page.clipped) batch.PopClip();
+              batch.Add({}, MakeQuad({18, 18}, {22, 22}, {}, {}, Color::Rgb(kBlue)));
+            })
+      ->GetNode()
+      ->SetLayer(kUILayer);
+
+  // Its picture first reaches the card, before anyone can tell what it hides.
+  window.Capture();
+  const Bitmap shown = window.Capture();
+  const auto pixelAt = [&](int x, int y) {
+    const uint8_t* pixel = shown.At(x, shown.height - 1 - y);
+    return uint32_t{pixel[0]} << 16 | pixel[1] << 8 | pixel[2];
+  };
+  // The page's quads take one draw call, or two when the page has a clip of its own; the world's box one more.
+  EXPECT_EQ(window.DrawCalls(), (page.clipped ? 2 : 1) + (page.hides ? 0 : 1)) << page.what;
+  EXPECT_EQ(pixelAt(20, 20), kBlue) << page.what;
+  if (page.hides && page.paint == Page::Paint::Plain) EXPECT_EQ(pixelAt(2, 2), 0x336699u) << page.what;
+  if (page.hides && page.paint == Page::Paint::OpaquePicture) EXPECT_EQ(pixelAt(2, 2), kRed) << page.what;
+  if (page.hides && page.paint == Page::Paint::OpaqueCorner) EXPECT_EQ(pixelAt(2, 2), kGreen) << page.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, HiddenDrawingTest,
+    testing::Values(
+        Page{.what = "plain colour over all", .paint = Page::Paint::Plain, .hides = true},
+        Page{.what = "plain colour far past the edges",
+             .paint = Page::Paint::Plain,
+             .low = -100,
+             .high = 400,
+             .hides = true},
+        Page{.what = "greyed", .paint = Page::Paint::Plain, .shading = Shading::Grey, .hides = true},
+        Page{.what = "a picture opaque throughout",
+             .paint = Page::Paint::OpaquePicture,
+             .color = {1, 1, 1, 1},
+             .hides = true},
+        Page{.what = "the opaque corner of a picture, magnified",
+             .paint = Page::Paint::OpaqueCorner,
+             .color = {1, 1, 1, 1},
+             .hides = true},
+        Page{.what = "all of a picture with a clear edge",
+             .paint = Page::Paint::EdgedPicture,
+             .color = {1, 1, 1, 1},
+             .hides = false},
+        Page{.what = "one pixel short of an edge", .paint = Page::Paint::Plain, .high = 39, .hides = false},
+        Page{.what = "nearly opaque", .paint = Page::Paint::Plain, .color = {0.2f, 0.4f, 0.6f, 0.99f}, .hides = false},
+        Page{.what = "added light", .paint = Page::Paint::Plain, .shading = Shading::Additive, .hides = false},
+        Page{.what = "clipped short of the top", .paint = Page::Paint::Plain, .clipped = true, .hides = false}),
+    [](const testing::TestParamInfo<Page>& info) { return std::to_string(info.index); });
 
 TEST_F(DrawingTest, AStackedCameraShowsAnotherCamerasTextureTheRightWayUp) {
   const TexturePtr target = Texture::RenderTarget(40, 40);

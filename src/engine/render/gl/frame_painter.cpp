@@ -1,5 +1,7 @@
 #include "engine/render/gl/frame_painter.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/display/screen.h"
 #include "engine/render/meshes/mesh_renderer.h"
@@ -30,6 +32,62 @@ void AddShadowsAndHalos(const View& view, Batch2D& batch) {
   }
 }
 
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// Whether the quad, in pixels of a target of this size, is convex and holds all of the target. Every pixel's centre
+// then lies inside one of its two triangles.
+bool CoversTarget(const std::array<Vec2, 4>& corners, Vec2 size) {
+  const float turn = Cross(corners[1] - corners[0], corners[2] - corners[1]);
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 from = corners[i], edge = corners[(i + 1) % 4] - from;
+    if (turn == 0 || Cross(edge, corners[(i + 2) % 4] - corners[(i + 1) % 4]) * turn <= 0) return false;
+    for (const Vec2 point : {Vec2(0, 0), Vec2(size.x, 0), size, Vec2(0, size.y)}) {
+      if (Cross(edge, point - from) * turn < 0) return false;
+    }
+  }
+  return true;
+}
+
+// How far the texture coordinates move from one pixel to the next along x and along y, in the triangle of these
+// corners.
+std::optional<std::pair<Vec2, Vec2>> UvSteps(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 uv0, Vec2 uv1, Vec2 uv2) {
+  const Vec2 a = p1 - p0, b = p2 - p0, ua = uv1 - uv0, ub = uv2 - uv0;
+  const float det = Cross(a, b);
+  if (det == 0) return std::nullopt;
+  return std::pair((ua * b.y - ub * a.y) / det, (ub * a.x - ua * b.x) / det);
+}
+
+// Whether the quad's pixels come out the same whatever lies beneath them: opaque paint, blended over all of the target
+// without a clip, at a depth that nothing drawn before can hide. The alpha of an opaque texel and of an opaque vertex
+// colour is exactly one, and one minus it exactly zero, so the picture beneath drops out of the blend.
+bool HidesAllBeneath(const Batch2D& batch, const Batch2D::Run& run, size_t quad, const Mat4& worldToClip, Vec2 size) {
+  if (run.clip && (run.clip->left > 0 || run.clip->bottom > 0 || run.clip->right < size.x || run.clip->top < size.y)) {
+    return false;
+  }
+  const std::span<const Batch2D::Vertex, 4> vertices(&batch.Vertices()[quad * 4], 4);
+  std::array<Vec2, 4> pixels;
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Batch2D::Vertex& vertex = vertices[i];
+    if (vertex.color[3] != 255 || vertex.style != vertices[0].style) return false;
+    const Vec4 clip = worldToClip * Vec4(vertex.position, 1);
+    // Interpolated without perspective, a constant alpha stays exactly one.
+    if (clip.w != 1) return false;
+    pixels[i] = (Vec2(clip) + 1.f) / 2.f * size;
+  }
+  if (static_cast<Shading>(vertices[0].style[1]) == Shading::Additive || !CoversTarget(pixels, size)) return false;
+  const uint8_t slot = vertices[0].style[0];
+  if (slot >= run.textureCount) return true;  // Plain colour.
+
+  Vec2 uvMin = vertices[0].uv, uvMax = vertices[0].uv;
+  for (const Batch2D::Vertex& vertex : vertices) uvMin = glm::min(uvMin, vertex.uv), uvMax = glm::max(uvMax, vertex.uv);
+  const auto first = UvSteps(pixels[0], pixels[1], pixels[2], vertices[0].uv, vertices[1].uv, vertices[2].uv);
+  const auto second = UvSteps(pixels[0], pixels[2], pixels[3], vertices[0].uv, vertices[2].uv, vertices[3].uv);
+  if (!first || !second) return false;
+  const Texture& texture = *run.textures[slot];
+  return GpuTexture::IsOpaque(texture, uvMin, uvMax, first->first, first->second) &&
+         GpuTexture::IsOpaque(texture, uvMin, uvMax, second->first, second->second);
+}
+
 }  // namespace
 
 int FramePainter::Paint(bool smooth) {
@@ -38,54 +96,105 @@ int FramePainter::Paint(bool smooth) {
     m_screen = Texture::RenderTarget(Screen::Width(), Screen::Height());
   }
   const Framebuffer& screen = GpuTexture::FramebufferOf(*m_screen, smooth);
+
+  // Batched in the order they draw, as a renderer that lays itself out may change what a later camera sees.
+  RenderSystem& system = RenderSystem::Instance();
+  m_passes.clear();
+  m_batchesUsed = 0;
+  for (const auto [camera, clears] : system.Passes()) {
+    system.BeginCameraRendering.Emit(*camera);
+    const Framebuffer* target = camera->Target() ? &GpuTexture::FramebufferOf(*camera->Target(), true) : &screen;
+    BatchCamera(m_passes.emplace_back(CameraPass{camera, clears, target, std::make_unique<View>(*camera), {}}));
+  }
+
+  m_drawCalls = 0;
   screen.BindForDrawing();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-
-  m_drawCalls = 0;
-  RenderSystem& system = RenderSystem::Instance();
-  for (const auto [camera, clears] : system.Passes()) {
-    system.BeginCameraRendering.Emit(*camera);
-    const Framebuffer& target = camera->Target() ? GpuTexture::FramebufferOf(*camera->Target(), true) : screen;
-    target.BindForDrawing();
-    PaintCamera(*camera, clears);
-    if (&target != &screen) target.Resolve();
+  const Start start = FindStart(screen);
+  for (size_t i = 0; i < m_passes.size(); ++i) {
+    const CameraPass& pass = m_passes[i];
+    if (pass.target != &screen) {
+      PaintCamera(pass, 0, 0);
+      pass.target->Resolve();
+    } else if (i >= start.pass) {
+      PaintCamera(pass, i == start.pass ? start.step : 0, i == start.pass ? start.quad : 0);
+    }
   }
   screen.Resolve();
   return m_drawCalls;
 }
 
-void FramePainter::PaintCamera(const Camera& camera, bool clears) {
-  const View view(camera);
-  const Color background = camera.Background();
-  glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
-  if (clears) glClear(GL_COLOR_BUFFER_BIT);
+Batch2D& FramePainter::NewBatch(CameraPass& pass) {
+  if (m_batchesUsed == m_batches.size()) m_batches.emplace_back();
+  pass.steps.push_back({.batch = m_batchesUsed});
+  Batch2D& batch = m_batches[m_batchesUsed++];
+  batch.Begin(pass.view->worldToClip, pass.camera->PixelSize());
+  return batch;
+}
 
-  const Mat4 upsideDown = Mat4(glm::mat3(1, 0, 0, 0, -1, 0, 0, 0, 1)) * view.worldToClip;
-  bool depthCleared = false;
-  const auto drawMeshes = [&](std::span<const MeshRenderer* const> meshes) {
-    if (!std::exchange(depthCleared, true)) glClear(GL_DEPTH_BUFFER_BIT);
-    m_drawCalls += m_meshes.Draw(meshes, view, upsideDown);
-  };
-  const Vec2 size = camera.PixelSize();
-  const auto drawBatch = [&] {
-    m_drawCalls += m_quads.Draw(m_batch, upsideDown, static_cast<int>(size.y), !view.solids.empty());
-    m_batch.Begin(view.worldToClip, size);
-  };
-
-  if (!view.solids.empty()) drawMeshes(view.solids);
-  m_batch.Begin(view.worldToClip, size);
-  AddShadowsAndHalos(view, m_batch);
+void FramePainter::BatchCamera(CameraPass& pass) {
+  const View& view = *pass.view;
+  if (!view.solids.empty()) pass.steps.push_back({});
+  Batch2D* batch = &NewBatch(pass);
+  AddShadowsAndHalos(view, *batch);
   for (Renderer* renderer : view.blended) {
     if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) {
-      drawBatch();
-      drawMeshes({&mesh, 1});
+      pass.steps.push_back({.blendedMesh = mesh});
+      batch = &NewBatch(pass);
       continue;
     }
-    m_batch.SetTransform(Mat4(1));
-    renderer->Draw(m_batch, camera);
+    batch->SetTransform(Mat4(1));
+    renderer->Draw(*batch, *pass.camera);
   }
-  drawBatch();
+}
+
+FramePainter::Start FramePainter::FindStart(const Framebuffer& screen) const {
+  for (size_t i = m_passes.size(); i-- > 0;) {
+    const CameraPass& pass = m_passes[i];
+    // Quads tested against the depth of meshes may be hidden by them.
+    if (pass.target != &screen || !pass.view->solids.empty()) continue;
+    const Vec2 size = pass.camera->PixelSize();
+    for (size_t step = pass.steps.size(); step-- > 0;) {
+      if (!pass.steps[step].batch) continue;
+      const Batch2D& batch = m_batches[*pass.steps[step].batch];
+      for (auto run = batch.Runs().rbegin(); run != batch.Runs().rend(); ++run) {
+        for (size_t quad = run->firstQuad + run->quadCount; quad-- > run->firstQuad;) {
+          if (!HidesAllBeneath(batch, *run, quad, pass.view->worldToClip, size)) continue;
+          // Meshes after it would test their depth against those before it.
+          const auto isMesh = [](const Step& each) { return !each.batch; };
+          const bool meshesBefore = std::any_of(pass.steps.begin(), pass.steps.begin() + step, isMesh);
+          const bool meshesAfter = std::any_of(pass.steps.begin() + step, pass.steps.end(), isMesh);
+          if (meshesBefore && meshesAfter) return {};
+          return {i, step, quad};
+        }
+      }
+    }
+  }
+  return {};
+}
+
+void FramePainter::PaintCamera(const CameraPass& pass, size_t firstStep, size_t firstQuad) {
+  const View& view = *pass.view;
+  pass.target->BindForDrawing();
+  const Color background = pass.camera->Background();
+  glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+  if (pass.clears && firstStep == 0 && firstQuad == 0) glClear(GL_COLOR_BUFFER_BIT);
+
+  const Mat4 upsideDown = Mat4(glm::mat3(1, 0, 0, 0, -1, 0, 0, 0, 1)) * view.worldToClip;
+  const int height = static_cast<int>(pass.camera->PixelSize().y);
+  bool depthCleared = false;
+  for (size_t i = firstStep; i < pass.steps.size(); ++i) {
+    const Step& step = pass.steps[i];
+    if (step.batch) {
+      m_drawCalls += m_quads.Draw(m_batches[*step.batch], upsideDown, height, !view.solids.empty(),
+                                  i == firstStep ? firstQuad : 0);
+      continue;
+    }
+    if (!std::exchange(depthCleared, true)) glClear(GL_DEPTH_BUFFER_BIT);
+    m_drawCalls += step.blendedMesh ? m_meshes.Draw({&step.blendedMesh, 1}, view, upsideDown)
+                                    : m_meshes.Draw(view.solids, view, upsideDown);
+  }
 }
 
 }  // namespace emberwick::engine

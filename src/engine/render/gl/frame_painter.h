@@ -1,24 +1,55 @@
 // Draws a whole frame: every camera in its turn.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/quad_pass.h"
 
 namespace emberwick::engine {
 
+// Every camera is batched before any draws, so that whatever a later opaque quad hides all of on the screen, such as
+// the world behind a full-screen page, is not drawn. What the picture shows stays as it would be.
 class FramePainter {
  public:
   // Draws at the Screen's size and leaves the picture bound for reading. Gives the number of draw calls.
   int Paint(bool smooth);
 
  private:
-  void PaintCamera(const Camera& camera, bool clears);
+  // The view's solid meshes, one blended mesh, or a batch of quads.
+  struct Step {
+    const MeshRenderer* blendedMesh = nullptr;
+    std::optional<size_t> batch;
+  };
+  struct CameraPass {
+    const Camera* camera;
+    bool clears;
+    const Framebuffer* target;
+    std::unique_ptr<View> view;
+    std::vector<Step> steps;
+  };
+  // From where the screen's picture is drawn: the steps and quads before it are hidden.
+  struct Start {
+    size_t pass = 0;
+    size_t step = 0;
+    size_t quad = 0;
+  };
+
+  void BatchCamera(CameraPass& pass);
+  Batch2D& NewBatch(CameraPass& pass);
+  Start FindStart(const Framebuffer& screen) const;
+  void PaintCamera(const CameraPass& pass, size_t firstStep, size_t firstQuad);
 
   TexturePtr m_screen;
   MeshPass m_meshes;
   QuadPass m_quads;
-  Batch2D m_batch;
+  std::vector<CameraPass> m_passes;
+  // Kept from frame to frame for their room; the first m_batchesUsed belong to this frame.
+  std::vector<Batch2D> m_batches;
+  size_t m_batchesUsed = 0;
   int m_drawCalls = 0;
 };
 

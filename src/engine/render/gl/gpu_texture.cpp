@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -96,6 +97,8 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
       levels.emplace_back(1, 1);
     }
     AllocateLevels(levels);
+    gpu.m_opaqueBlocks.clear();
+    for (const Bitmap& level : levels) gpu.m_opaqueBlocks.emplace_back(level.width, level.height);
     gpu.m_pendingLevels = std::move(levels);
     gpu.m_pendingLevel = 0;
     gpu.m_pendingRow = 0;
@@ -130,6 +133,7 @@ bool GpuTexture::UploadPending(size_t pixels) {
     const int rows = static_cast<int>(std::min<size_t>(budgetRows, bitmap.height - m_pendingRow));
     glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(m_pendingLevel), 0, m_pendingRow, bitmap.width, rows, GL_RGBA,
                     GL_UNSIGNED_BYTE, bitmap.At(0, m_pendingRow));
+    m_opaqueBlocks[m_pendingLevel].Scan(bitmap, m_pendingRow, rows);
     pixels -= std::min(pixels, static_cast<size_t>(rows) * bitmap.width);
     m_pendingRow += rows;
     if (m_pendingRow >= bitmap.height) {
@@ -176,6 +180,58 @@ void GpuTexture::UploadOneWaiting() {
   const TexturePtr texture = ready->lock();
   if (Prepare(*texture).UploadPending(kUploadPixelsPerFrame)) waiting.erase(ready);
   glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+GpuTexture::OpaqueBlocks::OpaqueBlocks(int width, int height)
+    : width(width),
+      height(height),
+      columns((width + kSide - 1) / kSide),
+      opaque(static_cast<size_t>(columns) * ((height + kSide - 1) / kSide), true) {}
+
+void GpuTexture::OpaqueBlocks::Scan(const Bitmap& level, int top, int rows) {
+  for (int y = top; y < top + rows; ++y) {
+    const uint8_t* alpha = level.At(0, y) + 3;
+    for (int x = 0; x < level.width; ++x, alpha += 4) {
+      if (*alpha != 255) opaque[static_cast<size_t>(y / kSide * columns + x / kSide)] = false;
+    }
+  }
+}
+
+bool GpuTexture::OpaqueBlocks::AllOpaque(int left, int top, int right, int bottom) const {
+  left = std::max(left, 0) / kSide, right = std::min(right, width - 1) / kSide;
+  top = std::max(top, 0) / kSide, bottom = std::min(bottom, height - 1) / kSide;
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (!opaque[static_cast<size_t>(row * columns + column)]) return false;
+    }
+  }
+  return true;
+}
+
+bool GpuTexture::IsOpaque(const Texture& texture, Vec2 uvMin, Vec2 uvMax, Vec2 uvPerPixelX, Vec2 uvPerPixelY) {
+  const auto* gpu = static_cast<const GpuTexture*>(texture.m_gpu.get());
+  if (!gpu || gpu->m_texture.IsLost() || !gpu->m_pendingLevels.empty() || gpu->m_opaqueBlocks.empty()) return false;
+  for (const float coordinate : {uvMin.x, uvMin.y, uvMax.x, uvMax.y}) {
+    if (!std::isfinite(coordinate)) return false;
+  }
+  // The textures clamp to their edges.
+  uvMin = glm::clamp(uvMin, 0.f, 1.f), uvMax = glm::clamp(uvMax, 0.f, 1.f);
+  const OpaqueBlocks& largest = gpu->m_opaqueBlocks.front();
+  const Vec2 size(largest.width, largest.height);
+  const float texelsPerPixel = std::max(glm::length(uvPerPixelX * size), glm::length(uvPerPixelY * size));
+  if (!std::isfinite(texelsPerPixel)) return false;
+  // The card takes the level nearest to the logarithm of that, a little less for the bias of the quads' sampling; a
+  // level more keeps to the safe side of its rounding.
+  const float lastLevel = texelsPerPixel > 0 ? std::max(0.f, std::floor(std::log2(texelsPerPixel) + 1)) : 0;
+  for (size_t level = 0; level < gpu->m_opaqueBlocks.size() && static_cast<float>(level) <= lastLevel; ++level) {
+    const OpaqueBlocks& blocks = gpu->m_opaqueBlocks[level];
+    const Vec2 levelSize(blocks.width, blocks.height);
+    // Filtering reads the texel on either side of a texel's centre; one more on each side for rounding.
+    const glm::ivec2 low = glm::ivec2(glm::floor(uvMin * levelSize - 0.5f)) - 1;
+    const glm::ivec2 high = glm::ivec2(glm::floor(uvMax * levelSize - 0.5f)) + 2;
+    if (!blocks.AllOpaque(low.x, low.y, high.x, high.y)) return false;
+  }
+  return true;
 }
 
 Framebuffer& GpuTexture::FramebufferOf(const Texture& target, bool smooth) {

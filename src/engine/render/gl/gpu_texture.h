@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/maths.h"
 #include "engine/render/gl/gl_objects.h"
 #include "engine/render/texture.h"
 
@@ -39,8 +40,28 @@ class GpuTexture : public GpuResource {
   // Hands the card a band of the first picture that Texture::UploadSoon asked for and that has finished decoding, if
   // any, so that a large picture spreads over several frames rather than stalling one.
   static void UploadOneWaiting();
+  // Whether a quad that shows this rectangle of texture coordinates, and moves by these steps of them from one pixel to
+  // the next along each axis of the target, samples opaque texels alone at every level it may use. Known only of a
+  // file's picture once all of it is on the card; false for anything else.
+  static bool IsOpaque(const Texture& texture, Vec2 uvMin, Vec2 uvMax, Vec2 uvPerPixelX, Vec2 uvPerPixelY);
 
  private:
+  // A level's 4 x 4 blocks of texels, each marked when all of its texels are opaque.
+  struct OpaqueBlocks {
+    static constexpr int kSide = 4;
+
+    OpaqueBlocks(int width, int height);
+    // Unmarks the blocks of the transparent texels of these rows of the level.
+    void Scan(const Bitmap& level, int top, int rows);
+    // Texels inclusive, clamped to the level.
+    bool AllOpaque(int left, int top, int right, int bottom) const;
+
+    int width;
+    int height;
+    int columns;
+    std::vector<bool> opaque;
+  };
+
   // Gives the texture its storage on the card, bound to the active unit; a file's levels wait in m_pendingLevels.
   static GpuTexture& Prepare(const Texture& texture);
   static void Allocate(const Texture& texture, GpuTexture& gpu);
@@ -54,6 +75,8 @@ class GpuTexture : public GpuResource {
   std::vector<Bitmap> m_pendingLevels;
   size_t m_pendingLevel = 0;
   int m_pendingRow = 0;
+  // Of a file's levels, as their rows reach the card; to be trusted once none is pending.
+  std::vector<OpaqueBlocks> m_opaqueBlocks;
 };
 
 }  // namespace emberwick::engine

@@ -1,5 +1,6 @@
 #include "engine/render/gl/quad_pass.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,8 @@ void QuadPass::ReserveIndices(size_t quads) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
 }
 
-int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids) {
+int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids,
+                   size_t firstQuad) {
   const std::span vertices(batch.Vertices());
   if (vertices.empty()) return 0;
   glBindVertexArray(m_layout.Id());
@@ -108,7 +110,10 @@ int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeig
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+  int drawCalls = 0;
   for (const Batch2D::Run& run : batch.Runs()) {
+    const size_t first = std::max(run.firstQuad, firstQuad), end = run.firstQuad + run.quadCount;
+    if (first >= end) continue;
     const GlProgram& program = ProgramFor(run.textureCount);
     program.Use();
     glUniformMatrix4fv(program.Uniform("worldToClip"), 1, GL_FALSE, &worldToClip[0][0]);
@@ -117,12 +122,13 @@ int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeig
       GpuTexture::Bind(*run.textures[slot]);
     }
     SetScissor(run.clip, targetHeight);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
-                   BufferOffset(run.firstQuad * 6 * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
+                   BufferOffset(first * 6 * sizeof(uint32_t)));
+    ++drawCalls;
   }
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  return static_cast<int>(batch.Runs().size());
+  return drawCalls;
 }
 
 }  // namespace emberwick::engine

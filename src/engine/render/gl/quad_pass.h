@@ -13,8 +13,9 @@ class QuadPass {
  public:
   QuadPass();
 
-  // Gives the number of draw calls. With `behindSolids`, meshes drawn earlier hide what lies behind them.
-  int Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids);
+  // Gives the number of draw calls. With `behindSolids`, meshes drawn earlier hide what lies behind them. The quads
+  // before `firstQuad` are left out.
+  int Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids, size_t firstQuad = 0);
 
  private:
   const GlProgram& ProgramFor(int textureCount);
