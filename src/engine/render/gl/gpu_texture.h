@@ -50,6 +50,8 @@ class GpuTexture : public GpuResource {
 
   GlObject m_texture{GlObject::Kind::Texture};
   std::optional<Framebuffer> m_framebuffer;
+  // Of a file's picture: whether its full-size level came with it (see Texture::NoteDrawnAt).
+  bool m_wholeLevels = true;
   // A file's picture and its smaller levels while they are on their way, and where the next band starts.
   std::vector<Bitmap> m_pendingLevels;
   size_t m_pendingLevel = 0;
