@@ -1,6 +1,8 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "engine/base/files.h"
 #include "engine/render/batch2d.h"
 #include "engine/render/camera.h"
