@@ -119,11 +119,30 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
   }
 }
 
+bool GpuTexture::Sharpen(const Texture& texture, GpuTexture& gpu) {
+  if (!gpu.m_sharper) {
+    if (!texture.WholeLevelsReady()) return true;
+    // Not decoded ahead, the whole picture is decoded now and takes this one's place at once, as on a first drawing.
+    if (!texture.m_decoding.valid()) return false;
+    gpu.m_sharper = std::make_shared<GpuTexture>();
+    glBindTexture(GL_TEXTURE_2D, gpu.m_sharper->m_texture.Id());
+    Allocate(texture, *gpu.m_sharper);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, gpu.m_sharper->m_texture.Id());
+  }
+  // Decoded ahead, it goes to the card a band a frame, as a picture asked for soon does. Then the texture lets go of
+  // `gpu`.
+  if (gpu.m_sharper->UploadPending(kUploadPixelsPerFrame)) texture.m_gpu = std::move(gpu.m_sharper);
+  return true;
+}
+
 GpuTexture& GpuTexture::Prepare(const Texture& texture) {
   auto* gpu = static_cast<GpuTexture*>(texture.m_gpu.get());
-  // Drawn at full size after it reached the card without that level, it is made again with it once that is decoded.
-  const bool fresh = !gpu || gpu->m_texture.IsLost() ||
-                     (!gpu->m_wholeLevels && texture.m_drawnAtFullSize && texture.WholeLevelsReady());
+  bool fresh = !gpu || gpu->m_texture.IsLost();
+  if (!fresh && !gpu->m_wholeLevels && texture.m_drawnAtFullSize) {
+    fresh = !Sharpen(texture, *gpu);
+    gpu = static_cast<GpuTexture*>(texture.m_gpu.get());
+  }
   if (fresh) {
     texture.m_gpu = std::make_shared<GpuTexture>();
     gpu = static_cast<GpuTexture*>(texture.m_gpu.get());
