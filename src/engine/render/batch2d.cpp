@@ -13,6 +13,27 @@ int ToPixel(float clipCoordinate, float size) {
   return pixel > 0 ? static_cast<int>(std::lround(std::min(pixel, size))) : 0;
 }
 
+// The most texels of the texture that a step of one pixel along either axis of the target crosses, along either of
+// its own axes, as the graphics card works out which level to sample. A quad in perspective counts as drawn at full
+// size, and one that covers nothing as not drawn.
+float TexelsPerPixel(const Mat4& toClip, const Quad& quad, Vec2 targetSize, Vec2 textureSize) {
+  constexpr float kFlat = 1e-4f;
+  std::array<Vec2, 4> pixels;
+  const float firstW = (toClip * Vec4(quad[0].position, 1)).w;
+  for (size_t i = 0; i < quad.size(); ++i) {
+    const Vec4 point = toClip * Vec4(quad[i].position, 1);
+    if (point.w <= 0 || std::abs(point.w - firstW) > kFlat * firstW) return 0;
+    pixels[i] = (Vec2(point) / point.w + 1.f) * 0.5f * targetSize;
+  }
+  const Vec2 across = pixels[3] - pixels[0], up = pixels[1] - pixels[0];
+  const Vec2 texelsAcross = (quad[3].uv - quad[0].uv) * textureSize, texelsUp = (quad[1].uv - quad[0].uv) * textureSize;
+  const float determinant = across.x * up.y - across.y * up.x;
+  if (std::abs(determinant) < kFlat) return INFINITY;
+  const Vec2 perX = (texelsAcross * up.y - texelsUp * across.y) / determinant;
+  const Vec2 perY = (texelsUp * across.x - texelsAcross * up.x) / determinant;
+  return std::max({std::abs(perX.x), std::abs(perX.y), std::abs(perY.x), std::abs(perY.y)});
+}
+
 }  // namespace
 
 Quad MakeQuad(Vec2 min, Vec2 max, Vec2 uvAtMin, Vec2 uvAtMax, Color color) {
@@ -141,6 +162,13 @@ void Batch2D::Add(const Paint& paint, std::span<const Quad> quads, Color tint) {
   if (!m_clips.empty()) {
     const Clip& clip = m_clips.back();
     if (clip.left >= clip.right || clip.bottom >= clip.top) return;
+  }
+  if (paint.texture && paint.texture->WantsDrawnSize()) {
+    const Mat4 localToClip = m_worldToClip * m_transform;
+    const Vec2 textureSize(paint.texture->Width(), paint.texture->Height());
+    for (auto quad = quads.begin(); quad != quads.end() && paint.texture->WantsDrawnSize(); ++quad) {
+      paint.texture->NoteDrawnAt(TexelsPerPixel(localToClip, *quad, m_targetSize, textureSize));
+    }
   }
   const std::array<uint8_t, 4> style{SlotFor(paint.texture, quads), static_cast<uint8_t>(paint.shading), 0, 0};
   for (const Quad& quad : quads) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <mutex>
 #include <semaphore>
+#include <set>
 #include <thread>
 
 namespace emberwick::engine {
@@ -13,6 +16,16 @@ constexpr int kLastMipLevel = 3;
 
 std::atomic<bool> decodingAhead = false;
 
+// The picture files that have been drawn at full size, so that they come whole when they are loaded again.
+struct FilesDrawnWhole {
+  std::mutex mutex;
+  std::set<std::filesystem::path> files;
+};
+FilesDrawnWhole& DrawnWhole() {
+  static FilesDrawnWhole drawn;
+  return drawn;
+}
+
 // Pictures decode side by side, leaving the frame loop and the graphics driver a share of the processor.
 std::counting_semaphore<>& DecodingTurns() {
   static std::counting_semaphore<> turns(std::max<std::ptrdiff_t>(1, std::thread::hardware_concurrency() / 4));
@@ -21,16 +34,17 @@ std::counting_semaphore<>& DecodingTurns() {
 
 }  // namespace
 
-std::vector<Bitmap> Texture::DecodeFile(const std::filesystem::path& file) {
+std::vector<Bitmap> Texture::DecodeFile(const std::filesystem::path& file, bool whole) {
   DecodingTurns().acquire();
   std::optional<Bitmap> decoded = LoadBitmap(file);
   DecodingTurns().release();
   std::vector<Bitmap> levels;
   if (!decoded) return levels;
   levels.push_back(std::move(*decoded));
-  // Halving stops short of a side that would vanish.
-  while (static_cast<int>(levels.size()) <= kLastMipLevel && levels.back().width >= 2 && levels.back().height >= 2) {
+  // Halving stops short of a side that would vanish. The full size, when it is left out, goes once the half is made.
+  for (int level = 1; level <= kLastMipLevel && levels.back().width >= 2 && levels.back().height >= 2; ++level) {
     levels.push_back(levels.back().Shrunk(2));
+    if (level == 1 && !whole) levels.erase(levels.begin());
   }
   for (Bitmap& level : levels) MultiplyAlpha(level.pixels);
   return levels;
@@ -45,8 +59,37 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap) {
 TexturePtr Texture::FromFile(std::filesystem::path file, int width, int height) {
   TexturePtr texture(new Texture(width, height));
   texture->m_file = std::move(file);
-  if (decodingAhead) texture->m_decoding = std::async(std::launch::async, DecodeFile, texture->m_file);
+  {
+    FilesDrawnWhole& drawn = DrawnWhole();
+    const std::scoped_lock lock(drawn.mutex);
+    texture->m_drawnAtFullSize = drawn.files.contains(texture->m_file);
+  }
+  if (decodingAhead) {
+    texture->m_decodingWhole = texture->m_drawnAtFullSize;
+    texture->m_decoding = std::async(std::launch::async, DecodeFile, texture->m_file, texture->m_decodingWhole);
+  }
   return texture;
+}
+
+void Texture::NoteDrawnAt(float texelsPerPixel) const {
+  // The quad pass samples the nearest level with a bias of -0.4, so the full size is sampled up to 2^0.9 texels a
+  // pixel, and the half level from there on. Sampling is worked out per block of pixels, with approximations: drawn
+  // any larger than the half level's own size, the picture keeps its full size.
+  constexpr float kHalfLevelTexelsPerPixel = 2 * 0.995f;
+  if (texelsPerPixel >= kHalfLevelTexelsPerPixel) return;
+  m_drawnAtFullSize = true;
+  FilesDrawnWhole& drawn = DrawnWhole();
+  const std::scoped_lock lock(drawn.mutex);
+  drawn.files.insert(m_file);
+}
+
+bool Texture::WholeLevelsReady() const {
+  if (!decodingAhead) return true;
+  if (!m_decoding.valid()) {
+    m_decoding = std::async(std::launch::async, DecodeFile, m_file, true);
+    m_decodingWhole = true;
+  }
+  return m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Texture::DecodeFilesAhead(bool ahead) { decodingAhead = ahead; }

@@ -34,6 +34,12 @@ class Texture {
   // Replaces part of a texture made from a bitmap. Allowed while a frame is being batched, as glyph caches need.
   void Write(const Bitmap& patch, int x, int y);
 
+  // A file's picture keeps its full-size level on the card only once something is drawn from it large enough to sample
+  // that level; until then its half level is the largest it needs. The renderer tells it how it is drawn, before it
+  // binds it: by the most texels of the texture that a step of one pixel crosses, along either axis of the target.
+  bool WantsDrawnSize() const { return !m_file.empty() && !m_drawnAtFullSize; }
+  void NoteDrawnAt(float texelsPerPixel) const;
+
  private:
   friend class GpuTexture;
 
@@ -42,15 +48,21 @@ class Texture {
   // What UploadSoon asked for and no frame has taken yet; a texture dropped meanwhile is skipped.
   static std::vector<std::weak_ptr<Texture>>& WaitingUploads();
 
-  // The picture and its smaller levels, colours multiplied by alpha; none when the file cannot be read.
-  static std::vector<Bitmap> DecodeFile(const std::filesystem::path& file);
+  // The picture and its smaller levels, colours multiplied by alpha, from the full size or from the half level when
+  // `whole` is false; none when the file cannot be read.
+  static std::vector<Bitmap> DecodeFile(const std::filesystem::path& file, bool whole);
+  // Of a file's picture on the card without its full-size level, once that is drawn: whether the levels that replace
+  // it are ready. Decoding ahead, they decode away from the frame loop meanwhile and the half level stands in.
+  bool WholeLevelsReady() const;
 
   int m_width;
   int m_height;
   Bitmap m_bitmap;
   std::filesystem::path m_file;
-  // What DecodeFile gives, for the first upload.
+  // What DecodeFile gives, for the first upload or for the one that brings the full-size level, and which it was.
   mutable std::future<std::vector<Bitmap>> m_decoding;
+  mutable bool m_decodingWhole = false;
+  mutable bool m_drawnAtFullSize = false;
   // The rows written since the last upload: [top, bottom).
   mutable int m_dirtyTop = 0;
   mutable int m_dirtyBottom = 0;

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "engine/base/files.h"
 #include "engine/render/batch2d.h"
@@ -145,6 +147,85 @@ TEST_P(PictureFileTest, BlendsAlikeAtEverySizeItIsDrawnAt) {
     EXPECT_EQ(pixel >> 8 & 0xFF, 0u);
     EXPECT_NEAR(pixel & 0xFF, 127, 3);
   }
+}
+
+// Red and green pixel by pixel, and blue in every other pair of columns: a dark yellow with blue stripes at the half
+// level, and a smaller level shows no stripes.
+Bitmap Checks(int side) {
+  Bitmap checks(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      uint8_t* pixel = checks.At(x, y);
+      pixel[(x + y) % 2] = 255;
+      pixel[2] = x / 2 % 2 == 0 ? 255 : 0;
+      pixel[3] = 255;
+    }
+  }
+  return checks;
+}
+
+// A picture keeps its full-size level only once it is drawn large enough to sample it: wherever it is, even turned or
+// only slightly larger than its half level, it then shows as a picture made from a bitmap, which has one level alone.
+// Drawn at half size it shows its half level. Drawn first at half size, and only later larger, it comes sharp too;
+// decoded ahead, within a few frames.
+TEST_P(PictureFileTest, ShowsItsFullSizeWhereverItIsDrawnLargerThanItsHalfLevel) {
+  constexpr int kSide = 16;
+  const files::TemporaryFolder folder;
+  const auto file = folder.Path() / "checks.png";
+  ASSERT_TRUE(SavePng(Checks(kSide), file));
+  const TexturePtr whole = Texture::FromBitmap(Checks(kSide)), half = Texture::FromBitmap(Checks(kSide).Shrunk(2));
+  Screen::SetSize(80, 80);
+  Make("Eye pos=40,40,-50 +Camera orthographic size=40");
+
+  struct Case {
+    float side;
+    float turn;  // In degrees.
+    const Texture* alike;
+  };
+  const Case cases[] = {{8, 0, half.get()}, {16, 0, whole.get()}, {10, 0, whole.get()}, {12, 30, whole.get()}};
+  std::vector<TexturePtr> pictures;
+  for (size_t row = 0; row < std::size(cases); ++row) pictures.push_back(Texture::FromFile(file, kSide, kSide));
+  // Drawn at half size first, the last picture reaches the card without its full-size level.
+  bool small = true;
+  AddSketch(0, [&](Batch2D& batch) {
+    if (small) batch.Add({pictures.back().get()}, MakeQuad({4, 4}, {12, 12}, {0, 1}, {1, 0}, Color::Rgb(0xFFFFFF)));
+  });
+  window.Present();
+  small = false;
+
+  // Each picture to the left, and its like to the right, in the same place within its half.
+  for (size_t row = 0; row < std::size(cases); ++row) {
+    const auto [side, turn, alike] = cases[row];
+    const Vec2 right = side / 2 * Vec2(std::cos(glm::radians(turn)), std::sin(glm::radians(turn)));
+    const Vec2 up(-right.y, right.x);
+    const auto quad = [=](Vec2 centre) {
+      const Color white = Color::Rgb(0xFFFFFF);
+      return Quad{{{Vec3(centre - right - up, 0), {0, 1}, white},
+                   {Vec3(centre - right + up, 0), {0, 0}, white},
+                   {Vec3(centre + right + up, 0), {1, 0}, white},
+                   {Vec3(centre + right - up, 0), {1, 1}, white}}};
+    };
+    const Vec2 centre(20, 10 + 20.f * static_cast<float>(row));
+    AddSketch(0, [=, picture = pictures[row].get()](Batch2D& batch) {
+      batch.Add({picture}, quad(centre));
+      batch.Add({alike}, quad(centre + Vec2(40, 0)));
+    });
+  }
+  const auto halvesAlike = [&] {
+    const Bitmap shown = window.Capture();
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        if (!std::equal(shown.At(x, y), shown.At(x, y) + 4, shown.At(x + 40, y))) return false;
+      }
+    }
+    return true;
+  };
+  bool alike = halvesAlike();
+  for (int frame = 0; GetParam() && !alike && frame < 500; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    alike = halvesAlike();
+  }
+  EXPECT_TRUE(alike);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheSpotAndAhead, PictureFileTest, testing::Bool());

@@ -89,12 +89,25 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (!texture.m_file.empty()) {
-    // Decoded ahead, or else now; also again when the card has lost the texture.
-    std::vector<Bitmap> levels =
-        texture.m_decoding.valid() ? texture.m_decoding.get() : Texture::DecodeFile(texture.m_file);
+    // Decoded ahead, or else now; also again when the card has lost the texture, or once it is drawn at full size.
+    const bool wanted = texture.m_drawnAtFullSize;
+    std::vector<Bitmap> levels;
+    gpu.m_wholeLevels = wanted;
+    if (texture.m_decoding.valid()) {
+      gpu.m_wholeLevels = texture.m_decodingWhole;
+      levels = texture.m_decoding.get();
+    } else {
+      levels = Texture::DecodeFile(texture.m_file, wanted);
+    }
+    // Drawn at full size with only its half level decoded ahead, that stands in while the whole picture decodes.
+    if (!gpu.m_wholeLevels && wanted && texture.WholeLevelsReady()) {
+      levels = texture.m_decoding.valid() ? texture.m_decoding.get() : Texture::DecodeFile(texture.m_file, true);
+      gpu.m_wholeLevels = true;
+    }
     if (levels.empty()) {
       console::Error("Cannot read the picture " + texture.m_file.string());
       levels.emplace_back(1, 1);
+      gpu.m_wholeLevels = true;
     }
     AllocateLevels(levels);
     gpu.m_opaqueBlocks.clear();
@@ -109,9 +122,30 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
   }
 }
 
+bool GpuTexture::Sharpen(const Texture& texture, GpuTexture& gpu) {
+  if (!gpu.m_sharper) {
+    if (!texture.WholeLevelsReady()) return true;
+    // Not decoded ahead, the whole picture is decoded now and takes this one's place at once, as on a first drawing.
+    if (!texture.m_decoding.valid()) return false;
+    gpu.m_sharper = std::make_shared<GpuTexture>();
+    glBindTexture(GL_TEXTURE_2D, gpu.m_sharper->m_texture.Id());
+    Allocate(texture, *gpu.m_sharper);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, gpu.m_sharper->m_texture.Id());
+  }
+  // Decoded ahead, it goes to the card a band a frame, as a picture asked for soon does. Then the texture lets go of
+  // `gpu`.
+  if (gpu.m_sharper->UploadPending(kUploadPixelsPerFrame)) texture.m_gpu = std::move(gpu.m_sharper);
+  return true;
+}
+
 GpuTexture& GpuTexture::Prepare(const Texture& texture) {
   auto* gpu = static_cast<GpuTexture*>(texture.m_gpu.get());
-  const bool fresh = !gpu || gpu->m_texture.IsLost();
+  bool fresh = !gpu || gpu->m_texture.IsLost();
+  if (!fresh && !gpu->m_wholeLevels && texture.m_drawnAtFullSize) {
+    fresh = !Sharpen(texture, *gpu);
+    gpu = static_cast<GpuTexture*>(texture.m_gpu.get());
+  }
   if (fresh) {
     texture.m_gpu = std::make_shared<GpuTexture>();
     gpu = static_cast<GpuTexture*>(texture.m_gpu.get());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -65,12 +66,20 @@ class GpuTexture : public GpuResource {
   // Gives the texture its storage on the card, bound to the active unit; a file's levels wait in m_pendingLevels.
   static GpuTexture& Prepare(const Texture& texture);
   static void Allocate(const Texture& texture, GpuTexture& gpu);
+  // Of a file's picture drawn at full size after it reached the card without that level: brings the whole picture to
+  // the card while `gpu` stands in, and puts it in its place once it is all there. False when the whole picture is
+  // to be made now, in place of `gpu`.
+  static bool Sharpen(const Texture& texture, GpuTexture& gpu);
   // Hands over rows of the waiting levels, about `pixels` of them, or all when there is no limit. True once all are
   // on the card.
   bool UploadPending(size_t pixels = SIZE_MAX);
 
   GlObject m_texture{GlObject::Kind::Texture};
   std::optional<Framebuffer> m_framebuffer;
+  // Of a file's picture: whether its full-size level came with it (see Texture::NoteDrawnAt), and if not, the whole
+  // picture on its way once it is drawn at that size.
+  bool m_wholeLevels = true;
+  std::shared_ptr<GpuTexture> m_sharper;
   // A file's picture and its smaller levels while they are on their way, and where the next band starts.
   std::vector<Bitmap> m_pendingLevels;
   size_t m_pendingLevel = 0;
