@@ -7,6 +7,7 @@
 #include "battle/units/base/scene_helper.h"
 #include "battle/units/fighter/scene_fighter_object.h"
 #include "engine/base/clock.h"
+#include "engine/navigation/nav_agent.h"
 #include "framework/presentation/navigation/scene_map.h"
 
 namespace emberwick::battle {
@@ -67,14 +68,21 @@ void CustomNavComponent::Update() {
   engine::Node& node = *m_fighter->GetNode();
   const Vec3 corner = m_cornersLeft.back();
   const Vec3 from = node.Position();
-  node.SetForward(corner - from);
   // A full step could carry a fast unit to and fro across the corner for ever.
   const Vec3 to = MoveTowards(from, corner, std::max(m_fighter->GetMoveSpeed(), 0.f) * Clock::Main().DeltaTime());
-  node.SetPosition(to);
+  Step(node, to, corner - from);
 
   if (!IsWithinReach(to, corner)) return;
   m_cornersLeft.pop_back();
   if (m_cornersLeft.empty()) Arrive();
+}
+
+// A unit in the crowd takes its step as the crowd gives way, in one move of its node.
+void CustomNavComponent::Step(engine::Node& node, Vec3 to, Vec3 forward) {
+  if (!m_agent) m_agent = node.GetComponent<engine::NavAgent>();
+  if (m_agent) return m_agent->StepTo(to, forward);
+  node.SetForward(forward);
+  node.SetPosition(to);
 }
 
 void CustomNavComponent::Arrive() {
