@@ -15,7 +15,9 @@ namespace {
 
 // A monster that asks again for the way to about the same goal walks on along the path it has, for a while: a horde
 // that chases the team asks in every frame. Heroes answer the player's stick, and are few, so they plan each time.
+// About the same is near enough not to turn the chase by more than a few degrees, and never more than a short step.
 constexpr float kReplanShift = 0.25f;
+constexpr float kReplanTurn = 0.1f;
 constexpr double kReplanSeconds = 0.5;
 
 }  // namespace
@@ -39,9 +41,11 @@ ENavAgentErrorCode CustomNavComponent::SetDestination(Vec3 destination, float ar
 
 bool CustomNavComponent::IsPathStillGood(Vec3 destination) const {
   if (m_fighter->Kind() != combat::FighterKind::Monster || !m_isNavigationPath || m_cornersLeft.empty()) return false;
-  if (SqrLength(destination - m_plannedFor) > kReplanShift * kReplanShift) return false;
   if (Clock::Main().GameTime() >= m_planExpiry) return false;
-  return !IsWithinReach(m_fighter->GetPos(), destination);
+  const Vec3 position = m_fighter->GetPos();
+  const float shift = std::max(kReplanShift, kReplanTurn * Distance(position, m_plannedFor));
+  if (SqrLength(destination - m_plannedFor) > shift * shift) return false;
+  return !IsWithinReach(position, destination);
 }
 
 // Between a half and the whole, from one unit to the next, so that a horde made in one frame does not plan in one.
