@@ -1,5 +1,6 @@
 #include "game/features/go_to.h"
 
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
