@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace emberwick::engine {
 namespace {
@@ -15,8 +16,10 @@ constexpr float kInset = 0.002f;
 constexpr float kFirstReach = 1.f;
 constexpr float kReachGrowth = 4.f;
 constexpr int kAnswerBits = 12;
+// Far more than the rounding of a point's square, and little enough that nearly every square inside a polygon counts.
+constexpr float kCoverMargin = 0.01f;
 
-size_t Square(float offset) { return static_cast<size_t>(offset / kHintSquare); }
+size_t SquareAt(float offset) { return static_cast<size_t>(offset / kHintSquare); }
 
 float GroundDistance(const Vec3& a, const Vec3& b) { return glm::length(Flat(a - b)); }
 
@@ -25,8 +28,8 @@ float GroundDistance(const Vec3& a, const Vec3& b) { return glm::length(Flat(a -
 NavLocator::NavLocator(const NavTiles& tiles, const dtNavMeshQuery& query)
     : m_tiles(tiles),
       m_query(query),
-      m_columns(Square(tiles.Max().x - tiles.Min().x) + 1),
-      m_hints(m_columns * (Square(tiles.Max().z - tiles.Min().z) + 1)),
+      m_columns(SquareAt(tiles.Max().x - tiles.Min().x) + 1),
+      m_squares(m_columns * (SquareAt(tiles.Max().z - tiles.Min().z) + 1)),
       m_answers(size_t{1} << kAnswerBits) {}
 
 std::optional<NavPlace> NavLocator::Under(const Vec3& point) {
@@ -34,19 +37,27 @@ std::optional<NavPlace> NavLocator::Under(const Vec3& point) {
   if (!(point.x >= min.x && point.x <= max.x && point.z >= min.z && point.z <= max.z)) return std::nullopt;
 
   // A hint from before a tile was baked again is no longer a valid reference, and so simply misses.
-  dtPolyRef& hint = m_hints[Square(point.z - min.z) * m_columns + Square(point.x - min.x)];
+  const size_t index = SquareAt(point.z - min.z) * m_columns + SquareAt(point.x - min.x);
+  Square& square = m_squares[index];
+  // Most of a crowd stands well inside large level polygons: there the square alone gives the answer.
+  if (square.covered) return NavPlace{square.hint, {point.x, square.level, point.z}};
   // The same polygon gives the same point, so an answer holds for as long as its polygon is still the square's hint.
   Answer& answer = AnswerFor(point);
   const uint32_t x = std::bit_cast<uint32_t>(point.x), z = std::bit_cast<uint32_t>(point.z);
-  if (answer.place.polygon == hint && hint != 0 && answer.x == x && answer.z == z) return answer.place;
-  if (const auto place = On(hint, point)) {
+  if (answer.place.polygon == square.hint && square.hint != 0 && answer.x == x && answer.z == z) return answer.place;
+  if (const auto place = On(square.hint, point)) {
     answer = {x, z, *place};
+    if (!std::exchange(square.tested, true)) {
+      const auto level = Covers(square.hint, index);
+      square.covered = level.has_value();
+      square.level = level.value_or(0.f);
+    }
     return place;
   }
 
   const auto found = Search(point, kInset);
   if (!found || GroundDistance(found->point, point) > kInset / 2) return std::nullopt;
-  hint = found->polygon;
+  square = {.hint = found->polygon};
   return found;
 }
 
@@ -64,7 +75,11 @@ std::optional<NavPlace> NavLocator::Nearest(const Vec3& point, float reach) {
   }
 }
 
-void NavLocator::Forget() { std::ranges::fill(m_answers, Answer{}); }
+// A square keeps its hint, which is tested again, or misses if its polygon is gone.
+void NavLocator::Forget() {
+  std::ranges::fill(m_answers, Answer{});
+  for (Square& square : m_squares) square = {.hint = square.hint};
+}
 
 NavLocator::Answer& NavLocator::AnswerFor(const Vec3& point) {
   const uint32_t mixed =
@@ -102,6 +117,35 @@ std::optional<float> NavLocator::LevelHeight(const dtMeshTile& tile, const dtPol
   const dtPolyDetail& detail = tile.detailMeshes[&shape - tile.polys];
   for (unsigned int i = 0; i < detail.vertCount; ++i) {
     if (tile.detailVerts[3 * (size_t{detail.vertBase} + i) + 1] != height) return std::nullopt;
+  }
+  return height;
+}
+
+// A polygon is convex, so it holds the whole square when it holds the square's corners. They are tested a little
+// beyond the square, and clear of the edges, for points whose square was worked out with some rounding.
+std::optional<float> NavLocator::Covers(dtPolyRef polygon, size_t square) const {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* shape = nullptr;
+  if (dtStatusFailed(m_tiles.Mesh().getTileAndPolyByRef(polygon, &tile, &shape))) return std::nullopt;
+  const auto height = LevelHeight(*tile, *shape);
+  if (!height) return std::nullopt;
+
+  float corners[3 * DT_VERTS_PER_POLYGON];
+  for (int i = 0; i < shape->vertCount; ++i) {
+    std::copy_n(&tile->verts[3 * size_t{shape->verts[i]}], 3, &corners[3 * i]);
+  }
+  const Vec3& min = m_tiles.Min();
+  const float left = min.x + static_cast<float>(square % m_columns) * kHintSquare - kCoverMargin;
+  const float near = min.z + static_cast<float>(square / m_columns) * kHintSquare - kCoverMargin;
+  const float side = kHintSquare + 2 * kCoverMargin;
+  for (const Vec3 corner : {Vec3(left, 0, near), Vec3(left + side, 0, near), Vec3(left, 0, near + side),
+                            Vec3(left + side, 0, near + side)}) {
+    if (!dtPointInPolygon(&corner.x, corners, shape->vertCount)) return std::nullopt;
+    for (int i = 0, previous = shape->vertCount - 1; i < shape->vertCount; previous = i++) {
+      float along = 0.f;
+      const float squared = dtDistancePtSegSqr2D(&corner.x, &corners[3 * previous], &corners[3 * i], along);
+      if (squared < kCoverMargin * kCoverMargin) return std::nullopt;
+    }
   }
   return height;
 }

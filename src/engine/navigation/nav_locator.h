@@ -41,8 +41,20 @@ class NavLocator {
     NavPlace place;
   };
 
+  // A square of the ground, with the polygon last found on it.
+  struct Square {
+    dtPolyRef hint = 0;
+    // Whether the hint was tested against the whole square, and then whether it covers all of it on level ground.
+    bool tested = false;
+    bool covered = false;
+    // The height of the covering polygon.
+    float level = 0.f;
+  };
+
   Answer& AnswerFor(const Vec3& point);
   std::optional<NavPlace> On(dtPolyRef polygon, const Vec3& point) const;
+  // Whether every point of the square lies in the polygon, clear of its edges, at the height returned.
+  std::optional<float> Covers(dtPolyRef polygon, size_t square) const;
   // The height of a polygon whose corners and detail all lie at one height.
   static std::optional<float> LevelHeight(const dtMeshTile& tile, const dtPoly& shape);
   std::optional<NavPlace> Search(const Vec3& point, float reach) const;
@@ -51,7 +63,7 @@ class NavLocator {
   const dtNavMeshQuery& m_query;
   dtQueryFilter m_filter;
   size_t m_columns;
-  std::vector<dtPolyRef> m_hints;
+  std::vector<Square> m_squares;
   std::vector<Answer> m_answers;
 };
 

@@ -33,6 +33,8 @@ class Separation {
 
  private:
   void SortIntoBuckets(std::span<const CrowdBody> bodies);
+  // Bit k tells whether the body at m_sorted[first + k] overlaps the one at m_sorted[self], for k below `tests`.
+  uint32_t Overlaps(uint32_t self, uint32_t first, uint32_t tests) const;
   glm::ivec2 CellOf(Vec2 position) const;
   static size_t BucketOf(glm::ivec2 cell);
 
@@ -41,6 +43,8 @@ class Separation {
   std::vector<uint32_t> m_starts;
   std::vector<BucketedBody> m_sorted;
   std::vector<glm::ivec2> m_cells;
+  // The places and radii of m_sorted side by side, with room at the end for a window of tests that runs over.
+  std::vector<float> m_xs, m_ys, m_radii;
 };
 
 }  // namespace emberwick::engine

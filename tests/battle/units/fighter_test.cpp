@@ -126,6 +126,25 @@ TEST_F(FighterTest, AWalkEndsAtItsGoalAtAnySpeedAndAFailedOneEndsAtOnce) {
   EXPECT_TRUE(monster.Fsm().IsIn(IDLE_STATE));
 }
 
+// A monster that is asked again and again for the way to a goal that moves walks on along the path it has while the
+// goal has moved too little to turn it by more than a few degrees, or by more than a short step when it is near.
+TEST_F(FighterTest, AChaserPlansAgainOnlyWhenItsGoalHasMovedEnoughToMatter) {
+  SceneMonster& monster = Settled();
+  CustomNavComponent& nav = BehaviorOf(monster).Nav();
+  const Vec3 start = monster.GetPos();
+  struct Case {
+    float away, shift;
+    bool plansAgain;
+  } cases[] = {{9, 0.5f, false}, {9, 1.5f, true}, {1.5f, 0.2f, false}, {1.5f, 0.4f, true}};
+  for (const auto& [away, shift, plansAgain] : cases) {
+    const Vec3 goal = start + Vec3(away, 0, 0);
+    ASSERT_EQ(nav.SetDestination(goal), ENavAgentErrorCode::Success) << away;
+    ASSERT_EQ(nav.SetDestination(goal + Vec3(0, 0, shift)), ENavAgentErrorCode::Success) << away;
+    EXPECT_EQ(nav.GetNavPath().back().z, plansAgain ? goal.z + shift : goal.z) << away << " " << shift;
+    nav.Stop();
+  }
+}
+
 TEST_F(FighterTest, NeitherALateTreeNorAStunRaisesTheDead) {
   SceneMonster& monster = Spawn(kMonster, {-3, 0, -6}, "monster_chase");
   monster.Dead();

@@ -102,6 +102,33 @@ TEST(NavMesh, CarvingShutsAndOpensAWayThatWasAlreadyAskedFor) {
   EXPECT_TRUE(mesh.FindPath({0, 0, -10}, {0, 0, 10}, corners));
 }
 
+// A crowd asks again and again about the same squares of ground, which are then answered from what is kept of them.
+// Those answers must be the ones that a first look gives, at the rim, beside the wall and on a ramp as much as in the
+// open, and along a slanting blocker: so each square of half a unit is asked about once on one mesh, and on its twin
+// only after other points in it.
+TEST(NavMesh, AGroundAskedAboutAgainAnswersAsAtTheFirstLook) {
+  NavGeometry geometry = Yard();
+  geometry.ground.push_back({{30, 0, -10}, {40, 3, -10}, {40, 3, 10}, {30, 0, 10}});
+  geometry.blockers.push_back({{0, 0, -21.1f}, {5.2f, 0, -15}, {0, 0, -9.3f}, {-4.7f, 0, -15}});
+  const NavMesh once(geometry), again(geometry);
+  Random random(7);
+  const auto inSquare = [&](float x, float z) {
+    return Vec3(x + random.Range(0.f, 0.5f), random.Range(-1.f, 4.f), z + random.Range(0.f, 0.5f));
+  };
+  int found = 0;
+  for (float z = -31; z < 31; z += 0.5f) {
+    for (float x = -31; x < 41; x += 0.5f) {
+      for (int ask = 0; ask < 3; ++ask) again.NearestPoint(inSquare(x, z), 5);
+      const Vec3 point = inSquare(x, z);
+      const std::optional<Vec3> first = once.NearestPoint(point, 5);
+      ASSERT_EQ(again.NearestPoint(point, 5), first) << point.x << "," << point.z;
+      ASSERT_EQ(again.Contains(point), once.Contains(point)) << point.x << "," << point.z;
+      found += first.has_value();
+    }
+  }
+  EXPECT_GT(found, 10000);
+}
+
 // Shared corridors could send a walker to and fro between two polygons for ever.
 TEST(NavMesh, WalkersWhoAskAgainAtEveryStepArriveWithoutLongDetours) {
   Random random(7);

@@ -1,5 +1,7 @@
 #include "engine/navigation/navigation.h"
 
+#include <string_view>
+
 #include "engine/scene/template.h"
 #include "support/world_test.h"
 
@@ -87,6 +89,49 @@ TEST_F(NavigationTest, AnAgentWalksRoundABlockerAndStopsShort) {
   world.StepSeconds(4);
   EXPECT_FALSE(agent->HasPath());
   EXPECT_NEAR(Distance(agent->GetNode()->Position(), {0, 0, 12}), 1, 0.01);
+}
+
+// A step handed over waits for the crowd's turn, so that the node moves once in the frame; whatever moves or turns the
+// node in the meantime comes later, and keeps its move.
+TEST_F(NavigationTest, AStepIsTakenWithTheCrowdUnlessTheNodeWasMovedMeanwhile) {
+  const Vec3 east(1, 0, 0), north(0, 0, 1);
+  struct Case {
+    const char* meanwhile;
+    Vec3 to, facing;
+  } cases[] = {{"nothing", {-3, 0, 2}, east}, {"moved", {-5, 0, -5}, east}, {"turned", {-3, 0, 2}, north}};
+  for (const auto& [meanwhile, to, facing] : cases) {
+    NavAgent* agent = Agent({-3, 0, 1});
+    Node& node = *agent->GetNode();
+    node.SetForward({-1, 0, 0});
+    world.StepFrames();
+    agent->StepTo({-3, 0, 2}, east);
+    EXPECT_EQ(node.Position(), Vec3(-3, 0, 1)) << meanwhile;
+    if (meanwhile == std::string_view("moved")) node.SetPosition({-5, 0, -5});
+    if (meanwhile == std::string_view("turned")) node.SetForward(north);
+    world.StepFrames();
+    EXPECT_EQ(node.Position(), to) << meanwhile;
+    EXPECT_NEAR(glm::dot(node.Forward(), facing), 1, 1e-5) << meanwhile;
+    node.Destroy();
+  }
+}
+
+// Agents leave the crowd while others hold steps, and a leaving one takes the step it holds.
+TEST_F(NavigationTest, StepsReachTheirOwnAgentsWhileOthersComeAndGo) {
+  std::vector<NavAgent*> row;
+  for (int i = 0; i < 6; ++i) row.push_back(Agent({-10 + 3.f * static_cast<float>(i), 0, -5}));
+  world.StepFrames();
+  for (int round = 0; round < 2; ++round) {
+    for (NavAgent* agent : row) agent->StepTo(agent->GetNode()->Position() + Vec3(0, 0, 1), Vec3(0, 0, 1));
+    row[2 + round]->SetEnabled(false);
+    EXPECT_EQ(row[2 + round]->GetNode()->Position().z, -4.f + static_cast<float>(round));
+    world.StepFrames();
+    for (const NavAgent* agent : row) EXPECT_EQ(agent->GetNode()->Position().z, -4.f + static_cast<float>(round));
+    row[2 + round]->SetEnabled(true);
+  }
+  row[0]->GetNode()->Destroy();
+  row[5]->SetEnabled(false);
+  row[5]->StepTo({20, 0, 20}, Vec3(1, 0, 0));
+  EXPECT_EQ(row[5]->GetNode()->Position(), Vec3(20, 0, 20));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "battle/units/base/scene_helper.h"
 #include "battle/units/fighter/scene_fighter_object.h"
 #include "engine/base/clock.h"
+#include "engine/navigation/nav_agent.h"
 #include "framework/presentation/navigation/scene_map.h"
 
 namespace emberwick::battle {
@@ -14,7 +15,9 @@ namespace {
 
 // A monster that asks again for the way to about the same goal walks on along the path it has, for a while: a horde
 // that chases the team asks in every frame. Heroes answer the player's stick, and are few, so they plan each time.
+// About the same is near enough not to turn the chase by more than a few degrees, and never more than a short step.
 constexpr float kReplanShift = 0.25f;
+constexpr float kReplanTurn = 0.1f;
 constexpr double kReplanSeconds = 0.5;
 
 }  // namespace
@@ -38,9 +41,11 @@ ENavAgentErrorCode CustomNavComponent::SetDestination(Vec3 destination, float ar
 
 bool CustomNavComponent::IsPathStillGood(Vec3 destination) const {
   if (m_fighter->Kind() != combat::FighterKind::Monster || !m_isNavigationPath || m_cornersLeft.empty()) return false;
-  if (SqrLength(destination - m_plannedFor) > kReplanShift * kReplanShift) return false;
   if (Clock::Main().GameTime() >= m_planExpiry) return false;
-  return !IsWithinReach(m_fighter->GetPos(), destination);
+  const Vec3 position = m_fighter->GetPos();
+  const float shift = std::max(kReplanShift, kReplanTurn * Distance(position, m_plannedFor));
+  if (SqrLength(destination - m_plannedFor) > shift * shift) return false;
+  return !IsWithinReach(position, destination);
 }
 
 // Between a half and the whole, from one unit to the next, so that a horde made in one frame does not plan in one.
@@ -67,14 +72,21 @@ void CustomNavComponent::Update() {
   engine::Node& node = *m_fighter->GetNode();
   const Vec3 corner = m_cornersLeft.back();
   const Vec3 from = node.Position();
-  node.SetForward(corner - from);
   // A full step could carry a fast unit to and fro across the corner for ever.
   const Vec3 to = MoveTowards(from, corner, std::max(m_fighter->GetMoveSpeed(), 0.f) * Clock::Main().DeltaTime());
-  node.SetPosition(to);
+  Step(node, to, corner - from);
 
   if (!IsWithinReach(to, corner)) return;
   m_cornersLeft.pop_back();
   if (m_cornersLeft.empty()) Arrive();
+}
+
+// A unit in the crowd takes its step as the crowd gives way, in one move of its node.
+void CustomNavComponent::Step(engine::Node& node, Vec3 to, Vec3 forward) {
+  if (!m_agent) m_agent = node.GetComponent<engine::NavAgent>();
+  if (m_agent) return m_agent->StepTo(to, forward);
+  node.SetForward(forward);
+  node.SetPosition(to);
 }
 
 void CustomNavComponent::Arrive() {

@@ -3,6 +3,12 @@
 
 #include "battle/units/motion/nav_path_base.h"
 #include "engine/base/delegate.h"
+#include "engine/base/handle.h"
+
+namespace emberwick::engine {
+class NavAgent;
+class Node;
+}  // namespace emberwick::engine
 
 namespace emberwick::battle {
 
@@ -33,10 +39,13 @@ class CustomNavComponent final : public NavPathBase {
   bool IsPathStillGood(Vec3 destination) const;
   double PlanLifeShare() const;
   bool IsWithinReach(Vec3 from, Vec3 point) const;
+  void Step(engine::Node& node, Vec3 to, Vec3 forward);
   void Arrive();
   void DropPath();
 
   SceneFighterObject* m_fighter = nullptr;
+  // The crowd's agent on the unit's node, once it has one.
+  Handle<engine::NavAgent> m_agent;
   // The corners to walk to, the current one last.
   std::vector<Vec3> m_cornersLeft;
   // The goal of the path in hand, and when it is to be planned afresh.
