@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "combat/items/ability_item.h"
 #include "combat/items/target_filter.h"
 #include "combat/support/combat_test.h"
