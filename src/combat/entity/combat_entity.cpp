@@ -60,7 +60,11 @@ GameTask<SkillAbility*> CombatEntity::LoadSkill(int32_t skillId, std::string pat
   co_return IsDisposed() ? nullptr : AttachSkill(skillId, std::move(config));
 }
 
-SkillAbility* CombatEntity::GetSkill(int32_t skillId) const { return m_idSkills.ValueOr(skillId).Get(); }
+// Monsters ask for their skill in every frame: a copy of the handle would write to its record twice.
+SkillAbility* CombatEntity::GetSkill(int32_t skillId) const {
+  const Handle<SkillAbility>* skill = m_idSkills.Find(skillId);
+  return skill ? skill->Get() : nullptr;
+}
 
 SpellComponent& CombatEntity::Spells() const {
   auto* spells = GetComponent<SpellComponent>();

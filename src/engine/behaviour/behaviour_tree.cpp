@@ -9,11 +9,11 @@ AssetPtr<BehaviourTreeAsset> BehaviourTreeAsset::Decode(AssetFile& file) {
 }
 
 void BehaviourTree::Load(const BehaviourTreeAsset& asset, const TaskRegistry& tasks) {
-  if (m_root) throw std::logic_error("this component already has a behaviour tree");
+  if (m_tasks) throw std::logic_error("this component already has a behaviour tree");
   m_context.node = GetNode();
-  auto root = tasks.BuildTree(asset.source, m_context);
-  root->Awake();
-  m_root = std::move(root);
+  TaskTree built = tasks.BuildTree(asset.source, m_context);
+  built.Root().Awake();
+  m_tasks = std::move(built);
 }
 
 void BehaviourTree::Stop() {
@@ -22,23 +22,24 @@ void BehaviourTree::Stop() {
 }
 
 void BehaviourTree::OnFrame() {
-  if (!m_playing || !m_root) return;
+  if (!m_playing || !m_tasks) return;
 
+  m_tasks.Prefetch();
   TaskStatus status = TaskStatus::Failure;
   m_ticking = true;
-  const bool ran = console::Guard("behaviour tree", [&] { status = m_root->Tick(); });
+  const bool ran = console::Guard("behaviour tree", [&] { status = m_tasks.Root().Tick(); });
   m_ticking = false;
 
   const bool halted = std::exchange(m_context.halted, false);
-  if (halted || !ran) m_root->Interrupt(false);
+  if (halted || !ran) m_tasks.Root().Interrupt(false);
   if (!halted && status != TaskStatus::Running && !m_restartWhenComplete) m_playing = false;
 }
 
 void BehaviourTree::Halt() {
   if (m_ticking) {
     m_context.halted = true;
-  } else if (m_root) {
-    m_root->Interrupt(false);
+  } else if (m_tasks) {
+    m_tasks.Root().Interrupt(false);
   }
 }
 

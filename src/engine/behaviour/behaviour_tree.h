@@ -1,8 +1,6 @@
 // A behaviour tree as an asset, and the component that runs one for its node.
 #pragma once
 
-#include <memory>
-
 #include "engine/assets/asset.h"
 #include "engine/behaviour/task.h"
 #include "engine/scene/component.h"
@@ -22,7 +20,7 @@ class BehaviourTree final : public Component {
  public:
   // Builds the tasks for this node and wakes them. A component takes one tree, once. Throws ContentError.
   void Load(const BehaviourTreeAsset& asset, const TaskRegistry& tasks);
-  bool IsLoaded() const { return m_root != nullptr; }
+  bool IsLoaded() const { return static_cast<bool>(m_tasks); }
 
   // Variables may be set before the tree is loaded, and then outweigh its first values.
   BehaviourVariables& Variables() { return m_context.variables; }
@@ -41,7 +39,8 @@ class BehaviourTree final : public Component {
   void Halt();
 
   TaskContext m_context;
-  std::unique_ptr<BehaviourTask> m_root;
+  // After the context, which its tasks point into.
+  TaskTree m_tasks;
   bool m_restartWhenComplete = false;
   bool m_playing = false;
   bool m_ticking = false;

@@ -1,9 +1,13 @@
 // The tasks that behaviour trees are made of, and the registry through which trees name them.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
-#include <memory>
+#include <new>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/outline.h"
@@ -14,7 +18,7 @@ namespace emberwick::engine {
 
 class Node;
 
-enum class TaskStatus { Failure, Success, Running };
+enum class TaskStatus : uint8_t { Failure, Success, Running };
 
 inline TaskStatus SuccessIf(bool holds) { return holds ? TaskStatus::Success : TaskStatus::Failure; }
 
@@ -64,10 +68,13 @@ struct TaskContext {
 // The game's leaves derive from BehaviourAction or BehaviourConditional.
 class BehaviourTask {
  public:
+  BehaviourTask() = default;
+  BehaviourTask(const BehaviourTask&) = delete;
+  BehaviourTask& operator=(const BehaviourTask&) = delete;
   virtual ~BehaviourTask() = default;
 
   // Takes the task's settings and children from its line. Throws ContentError.
-  void Build(const Outline& line, TaskContext& context, std::vector<std::unique_ptr<BehaviourTask>> children);
+  void Build(const Outline& line, TaskContext& context, std::span<BehaviourTask* const> children);
   // Runs OnAwake here and beneath.
   void Awake();
   TaskStatus Tick();
@@ -97,11 +104,13 @@ class BehaviourTask {
   // The node that carries the tree. From OnAwake on.
   Node& GetNode() const { return *m_context->node; }
   TaskStatus LastStatus() const { return m_status; }
-  const std::vector<std::unique_ptr<BehaviourTask>>& ChildTasks() const { return m_children; }
+  std::span<BehaviourTask* const> ChildTasks() const { return {m_children, m_childCount}; }
 
  private:
   TaskContext* m_context = nullptr;
-  std::vector<std::unique_ptr<BehaviourTask>> m_children;
+  // Inside the tree's block, after this task.
+  BehaviourTask* const* m_children = nullptr;
+  uint32_t m_childCount = 0;
   TaskStatus m_status = TaskStatus::Failure;
 };
 
@@ -113,6 +122,37 @@ class BehaviourConditional : public BehaviourTask {
   bool ConditionChanged() final { return OnUpdate() != LastStatus(); }
 };
 
+// The tasks of one built tree. They sit in one block in the order in which a tick reaches them, each followed by the
+// list of its children, so that the frame's walk over many trees reads few and neighbouring cache lines.
+class TaskTree {
+ public:
+  TaskTree() = default;
+  TaskTree(TaskTree&& other) noexcept { *this = std::move(other); }
+  TaskTree& operator=(TaskTree&& other) noexcept;
+  ~TaskTree() { Clear(); }
+
+  explicit operator bool() const { return m_root != nullptr; }
+  BehaviourTask& Root() const { return *m_root; }
+  // Asks for the whole block at once, ahead of a tick that would otherwise wait for it line by line.
+  void Prefetch() const {
+    for (size_t at = 0; at < m_size; at += kCacheLine) __builtin_prefetch(m_block + at);
+  }
+
+ private:
+  friend class TaskRegistry;
+
+  void Clear();
+
+  static constexpr size_t kCacheLine = 64;
+
+  std::byte* m_block = nullptr;
+  size_t m_size = 0;
+  // The first task in the block; null until the tree is whole.
+  BehaviourTask* m_root = nullptr;
+  // In the order in which they were made; they are destroyed the other way round.
+  std::vector<BehaviourTask*> m_tasks;
+};
+
 // The tasks that trees may name. It starts with the built-in ones, which docs/motion.md lists.
 class TaskRegistry {
  public:
@@ -120,17 +160,28 @@ class TaskRegistry {
 
   template <class Task>
   TaskRegistry& Add(std::string name = ShortTypeName<Task>()) {
-    m_makers[std::move(name)] = []() -> std::unique_ptr<BehaviourTask> { return std::make_unique<Task>(); };
+    static_assert(alignof(Task) <= alignof(std::max_align_t), "a task's block is aligned for ordinary types only");
+    m_makers[std::move(name)] = {sizeof(Task), alignof(Task),
+                                 [](void* where) -> BehaviourTask* { return new (where) Task; }};
     return *this;
   }
 
   // Builds the tree that `source` describes, defining its variables in `context`. Throws ContentError.
-  std::unique_ptr<BehaviourTask> BuildTree(const Outline& source, TaskContext& context) const;
+  TaskTree BuildTree(const Outline& source, TaskContext& context) const;
 
  private:
-  std::unique_ptr<BehaviourTask> BuildTask(const Outline& line, TaskContext& context) const;
+  struct Maker {
+    size_t size = 0;
+    size_t alignment = 0;
+    BehaviourTask* (*make)(void* where) = nullptr;
+  };
 
-  std::map<std::string, std::unique_ptr<BehaviourTask> (*)(), std::less<>> m_makers;
+  // How many bytes the task on `line` and all beneath it take in a block. Throws ContentError for an unknown task.
+  size_t BlockSize(const Outline& line) const;
+  BehaviourTask* BuildTask(const Outline& line, TaskContext& context, TaskTree& tree, size_t& used) const;
+  const Maker& MakerFor(const Outline& line) const;
+
+  std::map<std::string, Maker, std::less<>> m_makers;
 };
 
 }  // namespace emberwick::engine

@@ -3,7 +3,6 @@
 
 #include <any>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,17 +10,26 @@
 
 namespace emberwick::engine {
 
-// A task's field that a tree may bind to one of its variables. Unbound, it holds a value of its own.
+// A task's field that a tree may bind to one of its variables. Unbound, it holds a value of its own, inside the task,
+// so that a tick reads it from the task's own memory.
 template <class T>
 class Shared {
  public:
-  Shared(T value = {}) : m_value(std::make_shared<T>(std::move(value))) {}
+  Shared(T value = {}) : m_own(std::move(value)) {}
 
-  const T& Value() const { return *m_value; }
-  void SetValue(T value) { *m_value = std::move(value); }
+  // Bound to a value that outlives this field: its tree's variable.
+  static Shared Bound(T& variable) {
+    Shared shared;
+    shared.m_bound = &variable;
+    return shared;
+  }
+
+  const T& Value() const { return m_bound ? *m_bound : m_own; }
+  void SetValue(T value) { (m_bound ? *m_bound : m_own) = std::move(value); }
 
  private:
-  std::shared_ptr<T> m_value;
+  T m_own;
+  T* m_bound = nullptr;
 };
 
 // Reads content into any type that has a spelling there.
@@ -34,9 +42,14 @@ void ReadSpelling(std::string_view text, T& value) {
   }
 }
 
-// A variable takes the type of its first use. Using it as another type throws ValueError.
+// A variable takes the type of its first use. Using it as another type throws ValueError. A variable's value stays at
+// one address for as long as the variables do, which is what a bound field points to.
 class BehaviourVariables {
  public:
+  BehaviourVariables() = default;
+  BehaviourVariables(const BehaviourVariables&) = delete;
+  BehaviourVariables& operator=(const BehaviourVariables&) = delete;
+
   // `initial` is the spelling of the first value; empty for the type's default.
   void Define(std::string name, std::string initial = {}) {
     m_slots.try_emplace(std::move(name), Slot{std::move(initial)});
@@ -61,22 +74,24 @@ class BehaviourVariables {
     const auto found = m_slots.find(name);
     if (found == m_slots.end()) throw ValueError(name, "a variable of this tree");
     Slot& slot = found->second;
-    if (!slot.shared.has_value()) {
+    if (!slot.value.has_value()) {
       T value{};
       if (!slot.initial.empty()) ReadSpelling(slot.initial, value);
-      slot.shared = Shared<T>(std::move(value));
+      slot.value = std::move(value);
     }
-    const auto* shared = std::any_cast<Shared<T>>(&slot.shared);
-    if (!shared) throw ValueError(name, "used with one type throughout");
-    return *shared;
+    // The slot is never assigned again, so the value keeps its address.
+    T* value = std::any_cast<T>(&slot.value);
+    if (!value) throw ValueError(name, "used with one type throughout");
+    return Shared<T>::Bound(*value);
   }
 
  private:
   struct Slot {
     std::string initial;
-    std::any shared;
+    std::any value;
   };
 
+  // A map's entries never move.
   std::map<std::string, Slot, std::less<>> m_slots;
 };
 

@@ -32,8 +32,12 @@ void TickLists::RunStartHooks() {
 }
 
 void TickLists::Run(Component::Tick tick, void (Component::*hook)()) {
+  // The components of a busy scene lie all over the heap, and a hook mostly waits for its component to be read: so
+  // the walk asks for the component a few places ahead while this one runs.
+  constexpr size_t kAhead = 4;
   std::vector<Component*>& list = m_lists[tick];
   for (size_t i = 0, count = list.size(); i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
     Component* component = list[i];
     if (!component) continue;
     component->RunHook(hook);

@@ -39,7 +39,7 @@ class BehaviourTreeTest : public WorldTest {
  protected:
   void Play(const std::string& text) {
     tree = Node::Create()->AddComponent<BehaviourTree>();
-    tree->Load({Outline::Parse("variables Log Alarm Calm=true\n" + text)}, TaskRegistry().Add<Probe>());
+    tree->Load({Outline::Parse("variables Log Alarm Goal Calm=true\n" + text)}, TaskRegistry().Add<Probe>());
     tree->SetRestartWhenComplete(true);
     tree->Play();
   }
@@ -83,6 +83,15 @@ TEST_F(BehaviourTreeTest, AWatchedConditionAbortsOnlyWhenItsAnswerChanges) {
   EXPECT_EQ(Frames(1), "!)(fight");
   tree->Variables().Set("Alarm", false);
   EXPECT_EQ(Frames(1), "!)(x)(p");
+}
+
+// A bound field keeps a pointer to its variable's value, which must stay put however many variables come after it.
+TEST_F(BehaviourTreeTest, ABoundFieldFollowsItsVariableWhileMoreAreDefined) {
+  Play("selector\n  invert\n    is-point-set value=$Goal\n  Probe name=g log=$Log");
+  EXPECT_EQ(Frames(1), "");
+  for (int i = 0; i < 64; ++i) tree->Variables().Set("Extra" + std::to_string(i), Vec3(static_cast<float>(i)));
+  tree->Variables().Set("Goal", Vec3(1, 0, 0));
+  EXPECT_EQ(Frames(1), "(g)");
 }
 
 TEST_F(BehaviourTreeTest, ATaskThatStopsItsTreeIsTheLastToRun) {

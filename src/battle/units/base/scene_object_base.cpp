@@ -50,12 +50,20 @@ SceneObjectComponent* SceneObjectBase::GetSceneComponent(const std::type_info& t
 }
 
 void SceneObjectBase::OnFrame() {
+  // The unit's components lie apart on the heap: asking for all of them first lets their updates wait less.
+  for (const SceneObjectComponent* component : m_componentList) __builtin_prefetch(component);
   OnUpdate();
-  std::erase_if(m_componentList,
-                [](const SceneObjectComponent* component) { return !component || !component->m_updates; });
-  // An update may add a component, which waits for the next frame, or dispose of the whole unit.
+  // An update may add a component, which waits for the next frame, or dispose of the whole unit. A component whose
+  // Update turned out empty, or that was removed, leaves the list after the walk, which thus reads each one once.
+  bool squeeze = false;
   for (size_t i = 0, count = m_componentList.size(); i < std::min(count, m_componentList.size()); ++i) {
-    if (m_componentList[i]) m_componentList[i]->Update();
+    SceneObjectComponent* component = m_componentList[i];
+    if (component && component->m_updates) component->Update();
+    squeeze = squeeze || !component || !component->m_updates;
+  }
+  if (squeeze) {
+    std::erase_if(m_componentList,
+                  [](const SceneObjectComponent* component) { return !component || !component->m_updates; });
   }
 }
 

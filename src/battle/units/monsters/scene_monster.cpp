@@ -200,7 +200,15 @@ bool SceneMonster::FindAttackTarget() {
 combat::SkillAbility* SceneMonster::GetCanSpellSkill() {
   combat::CombatEntity* entity = GetCombatEntity();
   if (!entity || m_skillIds.empty()) return nullptr;
-  entity->HoldSkillAbility = entity->GetSkill(m_skillIds.back());
+  // Asked in every frame: the skill found before saves a search of the twin's skills, and a skill that is held already
+  // a new handle, which would write to two records.
+  combat::SkillAbility* skill = m_spellSkillEntity == entity ? m_spellSkill.Get() : nullptr;
+  if (!skill) {
+    skill = entity->GetSkill(m_skillIds.back());
+    m_spellSkill = skill;
+    m_spellSkillEntity = entity;
+  }
+  if (!skill || entity->HoldSkillAbility.Get() != skill) entity->HoldSkillAbility = skill;
   return entity->HoldSkillAbility.Get();
 }
 

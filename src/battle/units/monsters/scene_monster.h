@@ -74,6 +74,9 @@ class SceneMonster : public SceneFighterObject {
   std::vector<int32_t> m_skillIds;
   // The skill that SkillCast last considered.
   Handle<combat::SkillAbility> m_skillAbility;
+  // What GetCanSpellSkill found, and on which twin: an id keeps its skill for as long as that lives.
+  Handle<combat::SkillAbility> m_spellSkill;
+  const combat::CombatEntity* m_spellSkillEntity = nullptr;
   Handle<MonsterHead> m_head;
   Handle<framework::TimeTask> m_deadTask;
   float m_clearTakeDamageStateTime = 0;
