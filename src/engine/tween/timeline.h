@@ -46,6 +46,11 @@ class Timeline {
   Direction direction = Direction::Forwards;
   Delegate<void()> onComplete;
 
+  // The runner's: the order in which timelines were made, and whether this one waits paused outside its walk.
+  uint64_t serial = 0;
+  bool parked = false;
+  size_t parkedSlot = 0;
+
  private:
   struct Child {
     float start;

@@ -13,51 +13,143 @@ namespace {
 using Direction = Timeline::Direction;
 
 // Owns the world's tweens and advances them in the order in which they were made.
+//
+// A tween that waits paused, as the many ready to play again over the heads of a horde do, is kept aside, so that the
+// walk of each frame meets only those that move. Played again, it takes its place in that order once more: at once if
+// the walk has yet to reach its place, or else from the next frame, as if it had never left the walk.
 class TweenRunner final : public Object {
  public:
   TweenRunner() { World::Current().On(Phase::Tweens).Add({this, &TweenRunner::Advance}); }
 
   std::shared_ptr<Timeline> Start(Object& target, const Object* node, float seconds,
                                   std::function<TweenApply()> begin) {
-    return m_timelines.emplace_back(std::make_shared<Timeline>(target, node, seconds, std::move(begin)));
+    auto timeline = std::make_shared<Timeline>(target, node, seconds, std::move(begin));
+    timeline->serial = ++m_lastSerial;
+    return m_timelines.emplace_back(Entry{timeline->serial, timeline}).timeline;
+  }
+
+  // Called whenever a timeline is set going, which only matters to one that is kept aside.
+  void Resume(Timeline& timeline) {
+    if (!timeline.parked) return;
+    timeline.parked = false;
+    std::shared_ptr<Timeline> resumed = std::move(m_parked[timeline.parkedSlot]);
+    m_parked[timeline.parkedSlot] = std::move(m_parked.back());
+    m_parked.pop_back();
+    if (timeline.parkedSlot < m_parked.size()) m_parked[timeline.parkedSlot]->parkedSlot = timeline.parkedSlot;
+
+    Entry entry{timeline.serial, std::move(resumed)};
+    if (!m_walking || entry.serial < m_walkSerial) {
+      m_resumed.push_back(std::move(entry));
+      return;
+    }
+    // Still ahead of the walk: it moves in this frame, in its place.
+    const auto begin = m_timelines.begin() + static_cast<std::ptrdiff_t>(m_walkIndex) + 1;
+    const auto end = m_timelines.begin() + static_cast<std::ptrdiff_t>(m_walkCount);
+    m_timelines.insert(std::ranges::upper_bound(begin, end, entry.serial, {}, &Entry::serial), std::move(entry));
+    ++m_walkCount;
   }
 
   void KillFor(const Object& target) {
-    for (const auto& timeline : m_timelines) timeline->KillFor(target);
+    for (const std::vector<Entry>* list : {&m_timelines, &m_resumed}) {
+      for (const Entry& entry : *list) {
+        if (entry.timeline) entry.timeline->KillFor(target);
+      }
+    }
+    for (const auto& timeline : m_parked) timeline->KillFor(target);
   }
 
-  size_t Count() const { return static_cast<size_t>(std::ranges::count_if(m_timelines, RunsByItself)); }
+  size_t Count() const {
+    const auto running = [](const Entry& entry) { return RunsByItself(entry.timeline); };
+    return static_cast<size_t>(std::ranges::count_if(m_timelines, running) + std::ranges::count_if(m_resumed, running) +
+                               std::ranges::count_if(m_parked, RunsByItself));
+  }
 
  private:
+  struct Entry {
+    uint64_t serial;
+    std::shared_ptr<Timeline> timeline;
+  };
+
   static bool RunsByItself(const std::shared_ptr<Timeline>& timeline) {
-    return timeline->IsActive() && !timeline->IsNested();
+    return timeline && timeline->IsActive() && !timeline->IsNested();
   }
 
   // Those that have ended are squeezed out in the same walk, so that each timeline is visited once a frame.
   void Advance() {
+    TakeBackResumed();
     const Clock& clock = Clock::Main();
     size_t kept = 0;
     // What the callbacks start waits for the next frame, so a tween that renews itself cannot hold up this one.
-    const size_t count = m_timelines.size();
-    for (size_t i = 0; i < count; ++i) {
-      if (RunsByItself(m_timelines[i])) {
-        Timeline& timeline = *m_timelines[i];
+    m_walking = true;
+    m_walkCount = m_timelines.size();
+    for (m_walkIndex = 0; m_walkIndex < m_walkCount; ++m_walkIndex) {
+      Entry& entry = m_timelines[m_walkIndex];
+      m_walkSerial = entry.serial;
+      if (RunsByItself(entry.timeline)) {
+        Timeline& timeline = *entry.timeline;
         const float seconds = timeline.unscaled ? clock.UnscaledDeltaTime() : clock.DeltaTime();
         if (!console::Guard("tween", [&] { timeline.Advance(seconds); })) timeline.Kill();
       }
-      if (RunsByItself(m_timelines[i])) std::swap(m_timelines[kept++], m_timelines[i]);
+      Keep(m_timelines[m_walkIndex], kept);
     }
+    m_walking = false;
     // Those started meanwhile follow, as they came.
-    for (size_t i = count; i < m_timelines.size(); ++i) {
-      if (RunsByItself(m_timelines[i])) std::swap(m_timelines[kept++], m_timelines[i]);
-    }
+    for (size_t i = m_walkCount; i < m_timelines.size(); ++i) Keep(m_timelines[i], kept);
     m_timelines.resize(kept);
+    SweepParked();
   }
 
-  std::vector<std::shared_ptr<Timeline>> m_timelines;
+  // Moves a timeline that still runs to the front part of the list, or aside while it waits paused.
+  void Keep(Entry& entry, size_t& kept) {
+    if (!RunsByItself(entry.timeline)) return;
+    if (entry.timeline->direction != Timeline::Direction::Paused) {
+      std::swap(m_timelines[kept++], entry);
+      return;
+    }
+    entry.timeline->parked = true;
+    entry.timeline->parkedSlot = m_parked.size();
+    m_parked.push_back(std::move(entry.timeline));
+  }
+
+  // Those played again since the last walk go back among the others, in the order of making.
+  void TakeBackResumed() {
+    if (m_resumed.empty()) return;
+    std::ranges::sort(m_resumed, {}, &Entry::serial);
+    const auto middle = static_cast<std::ptrdiff_t>(m_timelines.size());
+    std::ranges::move(m_resumed, std::back_inserter(m_timelines));
+    m_resumed.clear();
+    std::inplace_merge(m_timelines.begin(), m_timelines.begin() + middle, m_timelines.end(),
+                       [](const Entry& a, const Entry& b) { return a.serial < b.serial; });
+  }
+
+  // Those killed or bereft of their target while they waited are let go once the aside has doubled since the last
+  // look, so that each is looked at a bounded number of times.
+  void SweepParked() {
+    constexpr size_t kLeastSweep = 64;
+    if (m_parked.size() < std::max(kLeastSweep, 2 * m_parkedAfterSweep)) return;
+    std::erase_if(m_parked, [](const std::shared_ptr<Timeline>& timeline) { return !RunsByItself(timeline); });
+    for (size_t slot = 0; slot < m_parked.size(); ++slot) m_parked[slot]->parkedSlot = slot;
+    m_parkedAfterSweep = m_parked.size();
+  }
+
+  // By order of making; during a walk, the part behind it may hold empty entries.
+  std::vector<Entry> m_timelines;
+  std::vector<std::shared_ptr<Timeline>> m_parked;
+  std::vector<Entry> m_resumed;
+  uint64_t m_lastSerial = 0;
+  size_t m_parkedAfterSweep = 0;
+  bool m_walking = false;
+  uint64_t m_walkSerial = 0;
+  size_t m_walkIndex = 0;
+  size_t m_walkCount = 0;
 };
 
 TweenRunner* FindRunner() { return World::Exists() ? World::Current().FindService<TweenRunner>() : nullptr; }
+
+void SetGoing(Timeline& timeline, Direction direction) {
+  timeline.direction = direction;
+  if (TweenRunner* runner = FindRunner()) runner->Resume(timeline);
+}
 
 }  // namespace
 
@@ -121,11 +213,11 @@ void Tween::Restart() {
 }
 
 void Tween::PlayForward() {
-  if (const auto timeline = Lock()) timeline->direction = Direction::Forwards;
+  if (const auto timeline = Lock()) SetGoing(*timeline, Direction::Forwards);
 }
 
 void Tween::PlayBackwards() {
-  if (const auto timeline = Lock()) timeline->direction = Direction::Backwards;
+  if (const auto timeline = Lock()) SetGoing(*timeline, Direction::Backwards);
 }
 
 Sequence::Sequence(Object& target) : Tween(TweenProgress(target, 0.f, nullptr).SetEase(Ease::Linear)) {}

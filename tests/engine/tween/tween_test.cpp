@@ -83,6 +83,42 @@ TEST_F(TweenTest, ATweenOfNoLengthThatRenewsItselfTakesAFrameEachTime) {
   EXPECT_EQ(notes, "aaaa");
 }
 
+// Each tween notes its letter whenever it moves, so the notes of a frame tell the order in which the tweens moved.
+TEST_F(TweenTest, ATweenPlayedAgainMovesInTheOrderOfMakingFromWhereverItIsWoken) {
+  const struct {
+    char waker;  // The tween that wakes the waiting one as it moves; none wakes it before the frame.
+    const char* firstFrame;
+  } cases[] = {{0, "eal"}, {'e', "eal"}, {'l', "el"}};
+  for (const auto& [waker, firstFrame] : cases) {
+    Tween again;
+    bool armed = false;
+    const auto noting = [&](char letter, float seconds) {
+      return TweenProgress(*node, seconds, [&, letter] {
+        return [&, letter](float) {
+          notes += letter;
+          if (letter == waker && std::exchange(armed, false)) again.PlayBackwards();
+        };
+      });
+    };
+    noting('e', 100);
+    again = noting('a', 0.1f).SetAutoKill(false);
+    noting('l', 100);
+    world.StepSeconds(0.5);
+    ASSERT_FALSE(again.IsPlaying());
+
+    notes.clear();
+    if (waker) armed = true;
+    if (!waker) again.PlayBackwards();
+    world.StepFrames(1);
+    EXPECT_EQ(notes, firstFrame) << "woken by " << (waker ? waker : '-');
+    notes.clear();
+    world.StepFrames(1);
+    EXPECT_EQ(notes, "eal") << "woken by " << (waker ? waker : '-');
+    KillTweens(*node);
+    EXPECT_EQ(ActiveTweenCount(), 0u);
+  }
+}
+
 TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTheGameIsPaused) {
   Clock::Main().SetTimeScale(0);
   Move(1, 1).OnComplete(Note('a'));
