@@ -3,6 +3,7 @@
 // object on the next frame, never inside the call that caused it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
