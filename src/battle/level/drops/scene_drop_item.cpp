@@ -68,8 +68,9 @@ void SceneDropItem::OnAwake() {
   m_collider->SetOnEnter({this, &SceneDropItem::OnTouch});
 }
 
-void SceneDropItem::SetItem(SceneDropItemData data, float speed, float delayBornTime) {
+void SceneDropItem::SetItem(SceneDropItemData data, const Vec3& origin, float speed, float delayBornTime) {
   m_dropItemData = std::move(data);
+  m_origin = origin;
   m_speed = speed;
   m_waitTime = delayBornTime;
   Info()->AssetName = m_dropItemData.DropBaseItem->SceneAsset;
@@ -91,6 +92,8 @@ void SceneDropItem::OnUpdate() {
 }
 
 engine::Routine SceneDropItem::Fly() {
+  // The way is looked at only now, when the leap needs it: the drops of a crowd leap over the frames after it fell.
+  if (!SceneHelper::VerifyPosition(m_origin, m_dropItemData.Pos)) m_dropItemData.Pos = m_origin;
   const Arc arc(GetPos(), m_dropItemData.Pos);
   for (float time = 0; time < arc.Duration(); time += m_speed * Clock::Main().DeltaTime()) {
     const Vec3 next = arc.At(time);

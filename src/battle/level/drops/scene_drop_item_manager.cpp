@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/level/drops/scene_drop_item.h"
-#include "battle/units/base/scene_helper.h"
 #include "engine/base/random.h"
 #include "framework/presentation/scene/game_unit_creater.h"
 
@@ -37,12 +36,11 @@ void SceneDropItemManager::DropItem(const Vec3& centre, DropList records) {
     SceneDropItemData& record = records[index];
     if (!record.DropBaseItem) continue;
     const Vec2 offset = offsets[index] * random.Range(record.DropBaseItem->MinRange, record.DropBaseItem->MaxRange);
-    const Vec3 landing = centre + Vec3(offset.x, 0, offset.y);
-    record.Pos = SceneHelper::VerifyPosition(centre, landing) ? landing : centre;
+    record.Pos = centre + Vec3(offset.x, 0, offset.y);
 
     const float speed = random.Range(2.f, 2.8f);
     const float delayBornTime = random.Range(0.1f, 0.5f);
-    CreateDropItem(centre)->SetItem(std::move(record), speed, delayBornTime);
+    CreateDropItem(centre)->SetItem(std::move(record), centre, speed, delayBornTime);
   }
 }
 
