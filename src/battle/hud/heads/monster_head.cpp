@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/hud/heads/head_parts.h"
+#include "battle/level/out_of_sight.h"
 #include "framework/presentation/ui/ui_widgets.h"
 
 namespace emberwick::battle {
@@ -29,9 +30,18 @@ void MonsterHead::OnStart() {
 
 void MonsterHead::SetActiveHp(bool active) { framework::UIViewBase::SetActive(m_infoRoot, active); }
 
-// Numbers that are in the air together keep apart, so that each can be read.
+// A number over a head beyond the edge of the screen can wait for a later frame, where it rises unseen all the same.
 template <class Part>
 void MonsterHead::Float(const std::string& text) {
+  if (Owner() && out_of_sight::Hides(Owner()->GetPos() + Offset())) {
+    return out_of_sight::Later({this, [this, text](float) { Launch<Part>(text); }});
+  }
+  Launch<Part>(text);
+}
+
+// Numbers that are in the air together keep apart, so that each can be read.
+template <class Part>
+void MonsterHead::Launch(const std::string& text) {
   std::vector<const HeadPartBase*> others;
   for (const Owned<HeadPartBase>& part : m_partsInFlight) others.push_back(part.get());
   auto* part = m_partsInFlight.emplace_back(HeadPartPool::Instance().GetPool<Part>()).get();
