@@ -70,11 +70,12 @@ SceneDropItem* SceneDropItemManager::CreateDropItem(const Vec3& pos) {
   return drop;
 }
 
-void SceneDropItemManager::Stock(size_t monsters) {
+void SceneDropItemManager::Stock(size_t drops) {
   Prune();
-  if (m_stock.size() >= monsters) return;
-  // Made under an inactive node, it is awake but neither enabled nor started until it is dropped.
-  m_stock.emplace_back(framework::GameUnitCreater::CreateGameUnit<SceneDropItem>(&StockHolder()));
+  // Made under an inactive node, each is awake but neither enabled nor started until it is dropped.
+  while (m_stock.size() < drops) {
+    m_stock.emplace_back(framework::GameUnitCreater::CreateGameUnit<SceneDropItem>(&StockHolder()));
+  }
 }
 
 engine::Node& SceneDropItemManager::StockHolder() {
