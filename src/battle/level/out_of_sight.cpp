@@ -34,13 +34,15 @@ class Deferred final : public Object {
     return !reach.Contains(m_projection->WorldPointToUILocalPoint(point));
   }
 
-  void Add(Delegate<void(float)> work) { m_jobs.push_back({std::move(work), Clock::Main().FrameCount(), 0}); }
+  void Add(float wait, Delegate<void(float)> work) {
+    m_jobs.push_back({std::move(work), Clock::Main().FrameCount(), wait});
+  }
 
  private:
   struct Job {
     Delegate<void(float)> work;
     int64_t frame;
-    float waited;
+    float left;
   };
 
   // Before the start hooks and updates: what a job makes starts and takes its first turn in this frame, as it would
@@ -53,8 +55,8 @@ class Deferred final : public Object {
       m_jobs.pop_front();
     }
     const float delta = Clock::Main().DeltaTime();
-    for (Job& job : m_jobs) job.waited += delta;
-    for (const Job& job : due) job.work(job.waited);
+    for (Job& job : m_jobs) job.left -= delta;
+    for (const Job& job : due) job.work(job.left);
   }
 
   std::deque<Job> m_jobs;
@@ -66,6 +68,8 @@ class Deferred final : public Object {
 
 bool Hides(const Vec3& point) { return engine::World::Current().Service<Deferred>().Hides(point); }
 
-void Later(Delegate<void(float waited)> work) { engine::World::Current().Service<Deferred>().Add(std::move(work)); }
+void Later(float wait, Delegate<void(float left)> work) {
+  engine::World::Current().Service<Deferred>().Add(wait, std::move(work));
+}
 
 }  // namespace emberwick::battle::out_of_sight

@@ -34,7 +34,7 @@ class MonsterHead : public Head {
   template <class Part>
   void Float(const std::string& text = {});
   template <class Part>
-  void Launch(const std::string& text);
+  void Launch(const std::string& text, int32_t stray);
 
   TrailingBar m_bar;
   BarFlash m_flash;

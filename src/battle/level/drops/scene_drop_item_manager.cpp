@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/level/drops/scene_drop_item.h"
-#include "battle/level/out_of_sight.h"
 #include "engine/base/random.h"
 #include "framework/presentation/scene/game_unit_creater.h"
 
@@ -33,24 +32,15 @@ DropList SceneDropItemManager::CreateSceneDropItemDataList(const game::PropList&
 void SceneDropItemManager::DropItem(const Vec3& centre, DropList records) {
   Random& random = Random::Main();
   const std::vector<Vec2> offsets = GetRandomPos(records.size());
-  // Drops that leap out beyond the edge of the screen are made in the next frames, after the same draws as the others,
-  // and wait for their leap only as long as they have left.
-  const bool isUnseen = out_of_sight::Hides(centre);
   for (size_t index = 0; index < records.size(); ++index) {
     SceneDropItemData& record = records[index];
     if (!record.DropBaseItem) continue;
     const Vec2 offset = offsets[index] * random.Range(record.DropBaseItem->MinRange, record.DropBaseItem->MaxRange);
     record.Pos = centre + Vec3(offset.x, 0, offset.y);
+
     const float speed = random.Range(2.f, 2.8f);
     const float delayBornTime = random.Range(0.1f, 0.5f);
-    if (!isUnseen) {
-      CreateDropItem(centre)->SetItem(std::move(record), centre, speed, delayBornTime);
-      continue;
-    }
-    out_of_sight::Later(
-        {&StockHolder(), [this, centre, record = std::move(record), speed, delayBornTime](float waited) {
-           CreateDropItem(centre)->SetItem(record, centre, speed, delayBornTime - waited);
-         }});
+    CreateDropItem(centre)->SetItem(std::move(record), centre, speed, delayBornTime);
   }
 }
 
@@ -72,18 +62,15 @@ SceneDropItem* SceneDropItemManager::CreateDropItem(const Vec3& pos) {
 
 void SceneDropItemManager::Stock(size_t drops) {
   Prune();
-  // Made under an inactive node, each is awake but neither enabled nor started until it is dropped.
-  while (m_stock.size() < drops) {
-    m_stock.emplace_back(framework::GameUnitCreater::CreateGameUnit<SceneDropItem>(&StockHolder()));
-  }
-}
-
-engine::Node& SceneDropItemManager::StockHolder() {
+  if (m_stock.size() >= drops) return;
   if (!m_stockHolder) {
     m_stockHolder = engine::Node::Create("DropStock");
     m_stockHolder->SetActive(false);
   }
-  return *m_stockHolder;
+  // Made under an inactive node, each is awake but neither enabled nor started until it is dropped.
+  while (m_stock.size() < drops) {
+    m_stock.emplace_back(framework::GameUnitCreater::CreateGameUnit<SceneDropItem>(m_stockHolder.Get()));
+  }
 }
 
 size_t SceneDropItemManager::StockCount() {

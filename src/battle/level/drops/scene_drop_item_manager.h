@@ -30,8 +30,6 @@ class SceneDropItemManager : public framework::Singleton<SceneDropItemManager> {
  private:
   // Forgets the stock once it has gone with its scene.
   void Prune();
-  // Holds the stock out of sight, and goes with the scene: so do the drops still to be made for it.
-  engine::Node& StockHolder();
 
   Handle<engine::Node> m_stockHolder;
   std::vector<Handle<SceneDropItem>> m_stock;

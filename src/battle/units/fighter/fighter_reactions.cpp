@@ -1,5 +1,4 @@
 // How a fighter answers what happens to its twin in the combat rules.
-#include "battle/level/out_of_sight.h"
 #include "battle/level/scene_fight_manager.h"
 #include "battle/units/fighter/scene_fighter_object.h"
 #include "battle/units/model/model_component.h"
@@ -89,11 +88,7 @@ void SceneFighterObject::OnReceiveDamage(CombatEntityBase& action) {
   const auto* skill = SourceAbilityOf<combat::SkillAbility>(*blow);
   if (!skill || skill->SkillConfig().SkillHurtEffect.empty()) return;
   const Vec3 point = GetAttachPoint(EAttachPointType::HurtPoint);
-  if (point == kZero) return;
-  const std::string& effect = skill->SkillConfig().SkillHurtEffect;
-  // A spark beyond the edge of the screen can wait for a later frame.
-  if (!out_of_sight::Hides(point)) return PlayEffectAt(effect, point);
-  out_of_sight::Later({this, [effect, point](float) { PlayEffectAt(effect, point); }});
+  if (point != kZero) PlayEffectAt(skill->SkillConfig().SkillHurtEffect, point);
 }
 
 void SceneFighterObject::OnReceiveStatus(CombatEntityBase& action) {
