@@ -12,7 +12,7 @@
 namespace emberwick::battle::out_of_sight {
 namespace {
 
-// Beyond the view by this much, in the HUD canvas's units, neither a rising number nor a drop's leap reaches into it.
+// Beyond the view by this much, in the HUD canvas's units, a rising number does not reach into it.
 constexpr float kMargin = 240;
 // Jobs run in one frame at most: the blow's own frame left a few hundred of them.
 constexpr size_t kShare = 40;
@@ -34,19 +34,15 @@ class Deferred final : public Object {
     return !reach.Contains(m_projection->WorldPointToUILocalPoint(point));
   }
 
-  void Add(float wait, Delegate<void(float)> work) {
-    m_jobs.push_back({std::move(work), Clock::Main().FrameCount(), wait});
-  }
+  void Add(Delegate<> work) { m_jobs.push_back({std::move(work), Clock::Main().FrameCount()}); }
 
  private:
   struct Job {
-    Delegate<void(float)> work;
+    Delegate<> work;
     int64_t frame;
-    float left;
   };
 
-  // Before the start hooks and updates: what a job makes starts and takes its first turn in this frame, as it would
-  // have in its own. The jobs left over are to miss this frame's updates too.
+  // Before the start hooks and updates, so that what a job makes starts and takes its first turn in this frame.
   void Run() {
     const int64_t frame = Clock::Main().FrameCount();
     std::vector<Job> due;
@@ -54,9 +50,7 @@ class Deferred final : public Object {
       due.push_back(std::move(m_jobs.front()));
       m_jobs.pop_front();
     }
-    const float delta = Clock::Main().DeltaTime();
-    for (Job& job : m_jobs) job.left -= delta;
-    for (const Job& job : due) job.work(job.left);
+    for (const Job& job : due) job.work();
   }
 
   std::deque<Job> m_jobs;
@@ -68,8 +62,6 @@ class Deferred final : public Object {
 
 bool Hides(const Vec3& point) { return engine::World::Current().Service<Deferred>().Hides(point); }
 
-void Later(float wait, Delegate<void(float left)> work) {
-  engine::World::Current().Service<Deferred>().Add(wait, std::move(work));
-}
+void Later(Delegate<> work) { engine::World::Current().Service<Deferred>().Add(std::move(work)); }
 
 }  // namespace emberwick::battle::out_of_sight

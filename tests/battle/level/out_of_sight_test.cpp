@@ -28,42 +28,37 @@ class OutOfSightTest : public LevelTest {
   }
 };
 
-TEST_F(OutOfSightTest, WorkWaitsForLaterFramesAShareAtATimeAndItsCountdownGoesOnMeanwhile) {
+TEST_F(OutOfSightTest, WorkWaitsForLaterFramesAShareAtATimeAndNotForItsOwnerGone) {
   StartFight();
   constexpr int kJobs = 100;
-  constexpr float kWait = 0.1f;
-  std::vector<float> left;
+  int done = 0;
   Object owner;
   auto gone = std::make_unique<Object>();
-  for (int i = 0; i < kJobs; ++i) out_of_sight::Later(kWait, {&owner, [&](float seconds) { left.push_back(seconds); }});
+  for (int i = 0; i < kJobs; ++i) out_of_sight::Later({&owner, [&] { ++done; }});
   bool ranForTheGone = false;
-  out_of_sight::Later(0, {gone.get(), [&](float) { ranForTheGone = true; }});
+  out_of_sight::Later({gone.get(), [&] { ranForTheGone = true; }});
   gone.reset();
-  EXPECT_TRUE(left.empty()) << "nothing runs before the next frame";
+  EXPECT_EQ(done, 0) << "nothing runs before the next frame";
 
-  std::vector<size_t> ran;
+  std::vector<int> ran;
   for (int frame = 0; frame < 4; ++frame) {
     run.Step(1);
-    ran.push_back(left.size());
+    ran.push_back(done);
   }
   EXPECT_THAT(ran, testing::ElementsAre(40, 80, kJobs, kJobs));
-  // Queued after the updates of a frame, the first share misses none; each later one, the frames before it.
-  const float frame = static_cast<float>(drive::GameRun::kFrameSeconds);
-  EXPECT_FLOAT_EQ(left.front(), kWait);
-  EXPECT_FLOAT_EQ(left.at(40), kWait - frame);
-  EXPECT_FLOAT_EQ(left.back(), kWait - 2 * frame);
   EXPECT_FALSE(ranForTheGone);
 }
 
 TEST_F(OutOfSightTest, ANumberOverAMonsterBeyondTheScreenRisesAFrameLaterAfterTheSameDraws) {
   StartFight();
-  SceneMonster& near = Spawn(kGloomling, Leader().GetPos() + Vec3(2, 0, 0));
+  SceneMonster& near = Spawn(kGloomling, Leader().GetPos() + Vec3(0, 0, 8));
   SceneMonster& far = Spawn(kGloomling, kFarAway);
   run.Step(5);
   ASSERT_FALSE(out_of_sight::Hides(near.GetPos()));
   ASSERT_TRUE(out_of_sight::Hides(far.GetPos()));
 
   // What the game draws next is the same whether the number rises now or later.
+  const size_t nearBefore = NumbersOver(near), farBefore = NumbersOver(far);
   std::vector<float> nextDraws;
   for (SceneMonster* monster : {&near, &far}) {
     Random::Main().Seed(3);
@@ -71,10 +66,10 @@ TEST_F(OutOfSightTest, ANumberOverAMonsterBeyondTheScreenRisesAFrameLaterAfterTh
     nextDraws.push_back(Random::Main().Value());
   }
   EXPECT_EQ(nextDraws.at(0), nextDraws.at(1));
-  EXPECT_EQ(NumbersOver(near), 1u);
-  EXPECT_EQ(NumbersOver(far), 0u);
+  EXPECT_EQ(NumbersOver(near), nearBefore + 1);
+  EXPECT_EQ(NumbersOver(far), farBefore);
   run.Step(1);
-  EXPECT_EQ(NumbersOver(far), 1u);
+  EXPECT_EQ(NumbersOver(far), farBefore + 1);
 }
 
 }  // namespace

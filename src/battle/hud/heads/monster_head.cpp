@@ -35,7 +35,7 @@ template <class Part>
 void MonsterHead::Float(const std::string& text) {
   const int32_t stray = HeadPartBase::DrawStray<Part>();
   if (Owner() && out_of_sight::Hides(Owner()->GetPos() + Offset())) {
-    return out_of_sight::Later(0, {this, [this, text, stray](float) { Launch<Part>(text, stray); }});
+    return out_of_sight::Later({this, [this, text, stray] { Launch<Part>(text, stray); }});
   }
   Launch<Part>(text, stray);
 }
