@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/ui/text/text.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/widgets/button.h"
