@@ -1,5 +1,6 @@
 #include "app/scenes/change_map.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/base/files.h"
 #include "engine/render/batch2d.h"
 #include "engine/render/camera.h"

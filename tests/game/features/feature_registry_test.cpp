@@ -1,5 +1,7 @@
 #include "game/features/feature_registry.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>

@@ -1,5 +1,7 @@
 #include "game/features/go_to.h"
 
+#include <gmock/gmock.h>
+
 #include <stdexcept>
 #include <string_view>
 #include <utility>

@@ -1,5 +1,6 @@
 #include "game/net/net_mgr.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "framework/core/events/event_controller.h"
