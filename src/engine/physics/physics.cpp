@@ -5,6 +5,8 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "engine/scene/world.h"
 
@@ -75,22 +77,35 @@ void Physics::Step() {
   for (const Watch& watch : watches) Report(watch);
 }
 
-// Only the few listeners go into the tree; each of the many other colliders just asks it.
+// Only the listeners go into the trees; each of the other colliders just asks them. Listeners that hear the same layers
+// share a tree, and a collider asks only the trees that hear its own layer: a crowd of listeners that lie close
+// together and hear only some other layer never look for one another.
 void Physics::FindContacts(std::vector<Watch>& watches) const {
-  btDbvt tree;
-  for (Watch& watch : watches) tree.insert(BoundsOf(watch.volume), &watch);
+  std::vector<std::pair<LayerMask, std::unique_ptr<btDbvt>>> trees;
+  for (Watch& watch : watches) {
+    const LayerMask heard = watch.collider->m_contactLayers;
+    auto tree = std::ranges::find(trees, heard, &std::pair<LayerMask, std::unique_ptr<btDbvt>>::first);
+    if (tree == trees.end()) tree = trees.insert(tree, {heard, std::make_unique<btDbvt>()});
+    tree->second->insert(BoundsOf(watch.volume), &watch);
+  }
 
   LeafCollector near;
   btNodeStack stack;
   for (Collider* other : m_colliders) {
-    const Volume volume = other->WorldVolume();
     const Node* node = other->GetNode();
-    near.found.clear();
-    tree.collideTVNoStackAlloc(tree.m_root, BoundsOf(volume), stack, near);
-    for (void* found : near.found) {
-      Watch& watch = *static_cast<Watch*>(found);
-      const bool hears = watch.collider->GetNode() != node && (watch.collider->m_contactLayers & MaskOf(node->Layer()));
-      if (hears && Overlap(watch.volume, volume)) watch.touching.push_back({other->m_serial, other});
+    const LayerMask layer = MaskOf(node->Layer());
+    std::optional<Volume> volume;
+    for (const auto& [heard, tree] : trees) {
+      if (!(heard & layer)) continue;
+      if (!volume) volume = other->WorldVolume();
+      near.found.clear();
+      tree->collideTVNoStackAlloc(tree->m_root, BoundsOf(*volume), stack, near);
+      for (void* found : near.found) {
+        Watch& watch = *static_cast<Watch*>(found);
+        if (watch.collider->GetNode() != node && Overlap(watch.volume, *volume)) {
+          watch.touching.push_back({other->m_serial, other});
+        }
+      }
     }
   }
 }
@@ -110,12 +125,14 @@ void Physics::Report(const Watch& watch) {
   for (const Collider::Contact& contact : before) {
     if (listening() && contact.other && !holds(watch.touching, contact)) tell(self.m_onExit, *contact.other);
   }
+  self.m_contacts.reserve(watch.touching.size());
   for (const Collider::Contact& contact : watch.touching) {
     if (!listening()) return;
     const bool stays = holds(before, contact);
     const bool present = contact.other && contact.other->m_serial == contact.serial;
     if (stays || present) self.m_contacts.push_back(contact);
-    if (present) tell(stays ? self.m_onStay : self.m_onEnter, *contact.other);
+    const Collider::Listener& listener = stays ? self.m_onStay : self.m_onEnter;
+    if (present && listener) tell(listener, *contact.other);
   }
 }
 

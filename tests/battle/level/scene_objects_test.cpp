@@ -95,30 +95,32 @@ TEST_F(SceneObjectsTest, GatheringReleasesWhatTheKindHoldsOnce) {
   EXPECT_EQ(gathered, 3);
 }
 
-TEST_F(SceneObjectsTest, EachMonsterStocksADropThatFallsAndIsCollectedAsANewOneWould) {
+TEST_F(SceneObjectsTest, MonstersStockWhatTheyCanBeExpectedToDropWhichFallsAndIsCollectedAsANewDropWould) {
   StartFight();
   SceneDropItemManager& drops = SceneDropItemManager::Instance();
   ASSERT_EQ(drops.StockCount(), 0u);
+  // A small monster's group gives one pick in four cases and two in the fourth, and another in three cases of 25.
   for (const float x : {-8.f, 0.f, 8.f}) Spawn(kGloomling, {x, 0, 30});
-  EXPECT_EQ(drops.StockCount(), 3u) << "one for each monster";
+  EXPECT_EQ(drops.StockCount(), 5u) << "three times 1.37, made whole";
   EXPECT_TRUE(engine::World::Current().FindAll<SceneDropItem>().empty()) << "the stock lies out of sight";
 
   int collected = 0;
   GameEventController::Instance().AddEvent(EGameEventEnum::SceneDropItemCollect,
                                            {&listener, [&](const SceneDropItemData&) { ++collected; }});
-  // Three drops come from the stock and two are made: all five fall, land and fly into the leader alike.
+  // Five drops come from the stock and two are made: all seven fall, land and fly into the leader alike.
+  constexpr int kDrops = 7;
   DropList records;
-  for (int i = 0; i < 5; ++i) records.push_back(*SceneDropItemData::FromPick(kWood, 1));
+  for (int i = 0; i < kDrops; ++i) records.push_back(*SceneDropItemData::FromPick(kWood, 1));
   drops.DropItem(Leader().GetPos(), std::move(records));
   EXPECT_EQ(drops.StockCount(), 0u);
-  EXPECT_EQ(engine::World::Current().FindAll<SceneDropItem>().size(), 5u);
-  for (int frame = 0; frame < 900 && collected < 5; ++frame) {
+  EXPECT_EQ(engine::World::Current().FindAll<SceneDropItem>().size(), static_cast<size_t>(kDrops));
+  for (int frame = 0; frame < 900 && collected < kDrops; ++frame) {
     const auto lying = engine::World::Current().FindAll<SceneDropItem>();
     if (!lying.empty()) Leader().SetPositionTick(lying.front()->GetNode()->Position());
     run.Step(1);
   }
-  EXPECT_EQ(collected, 5);
-  EXPECT_EQ(Fight().GetItemNumber(kWood), 5);
+  EXPECT_EQ(collected, kDrops);
+  EXPECT_EQ(Fight().GetItemNumber(kWood), kDrops);
   EXPECT_TRUE(engine::World::Current().FindAll<SceneDropItem>().empty());
 }
 

@@ -83,6 +83,25 @@ TEST_F(PhysicsTest, ShapesFollowScaleAndLayersFilterContactsAndRays) {
   EXPECT_FALSE(physics.Raycast(kZero, kRight, 2));
 }
 
+TEST_F(PhysicsTest, ListenersThatHearDifferentLayersEachHearTheirOwnInOrder) {
+  Collider* a = Body("a", 0);
+  Collider* b = Body("b", 0);
+  b->GetNode()->SetLayer(3);
+  Body("c", 0);
+  Collider* picky = Zone(1);
+  picky->GetNode()->SetName("picky");
+  picky->SetContactLayers(MaskOf(3));
+  Collider* other = Zone(1);
+  other->GetNode()->SetName("other");
+  other->SetOnStay({});
+  picky->SetOnEnter(Note('p'));
+  // Each zone hears the other only where it hears the other's layer; the one without a listener for staying is told
+  // nothing of what stays.
+  EXPECT_EQ(Step(), "pb+a+b+c+picky");
+  a->GetNode()->SetLayer(3);
+  EXPECT_EQ(Step(), "pa=b");
+}
+
 TEST_F(PhysicsTest, ASphereFindsTheCollidersOfItsLayersAndSolidOnesAlone) {
   Collider* a = Body("a", 3);
   Collider* b = Body("b", 4);

@@ -7,7 +7,6 @@
 #include "battle/hud/heads/head.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/ui_tweens.h"
-#include "framework/core/random_helper.h"
 #include "framework/presentation/resources/resource_mgr.h"
 #include "framework/presentation/ui/ui_root_instance.h"
 
@@ -80,10 +79,10 @@ std::array<uint32_t, kRows> PlacesInside(std::span<const Rect> boxes) {
 
 }  // namespace
 
-void HeadPartBase::Launch(engine::Node& owner, const std::string& text, std::span<const HeadPartBase* const> others) {
+void HeadPartBase::Launch(engine::Node& owner, const std::string& text, int32_t stray,
+                          std::span<const HeadPartBase* const> others) {
   if (!Load(owner)) return;
   if (!text.empty()) SetText(m_label, text);
-  const int stray = framework::RandomHelper::RandomNumber(-m_style.scatter, m_style.scatter + 1);
   const Vec2 start = m_style.start + Vec2(stray, 0);
   // The newest first: they are the nearest to the start, and so the likeliest in the way. The lists outlive the call,
   // for a blow on a crowd launches hundreds of parts in one frame.

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/core/random_helper.h"
 #include "framework/core/singleton.h"
 #include "framework/presentation/ui/ui_view_base.h"
 
@@ -13,9 +14,16 @@ namespace emberwick::battle {
 
 class HeadPartBase : public framework::UIViewBase {
  public:
+  // Where a part of the kind starts, to one side or the other of its style's start; drawn when the blow lands, for a
+  // number that rises out of sight is launched in a later frame, and the draws of the frames between stay as they were.
+  template <class Part>
+  static int32_t DrawStray() {
+    return framework::RandomHelper::RandomNumber(-Part::kScatter, Part::kScatter + 1);
+  }
   // Hangs the part under `owner`, shows `text` unless it is empty, and lets it rise and fade from the place nearest its
-  // start whose way up keeps clear of the `others` that can still be seen. Its template is loaded at the first use.
-  void Launch(engine::Node& owner, const std::string& text, std::span<const HeadPartBase* const> others);
+  // start, moved sideways by `stray`, whose way up keeps clear of the `others` that can still be seen. Its template is
+  // loaded at the first use.
+  void Launch(engine::Node& owner, const std::string& text, int32_t stray, std::span<const HeadPartBase* const> others);
   // Loads the template out of sight, its text hidden as after a flight. False when it cannot be loaded.
   bool Prepare();
   // What the text still covers on its way up, in the space of its owner: none once it has faded.
@@ -31,8 +39,6 @@ class HeadPartBase : public framework::UIViewBase {
   struct Style {
     std::string_view assetName;
     Vec2 start;
-    // How far the start may stray to either side.
-    int32_t scatter;
     float rise;
   };
 
@@ -55,17 +61,21 @@ class HeadPartBase : public framework::UIViewBase {
 
 class CritHeadPart final : public HeadPartBase {
  public:
-  CritHeadPart() : HeadPartBase({.assetName = "CritShow", .start = {0, 40}, .scatter = 5, .rise = 80}) {}
+  // How far the start may stray to either side.
+  static constexpr int32_t kScatter = 5;
+  CritHeadPart() : HeadPartBase({.assetName = "CritShow", .start = {0, 40}, .rise = 80}) {}
 };
 
 class NormalDamageHeadPart final : public HeadPartBase {
  public:
-  NormalDamageHeadPart() : HeadPartBase({.assetName = "DamageHp", .start = {0, 20}, .scatter = 5, .rise = 60}) {}
+  static constexpr int32_t kScatter = 5;
+  NormalDamageHeadPart() : HeadPartBase({.assetName = "DamageHp", .start = {0, 20}, .rise = 60}) {}
 };
 
 class MissShowHeadPart final : public HeadPartBase {
  public:
-  MissShowHeadPart() : HeadPartBase({.assetName = "MissShow", .start = {20, 60}, .scatter = 0, .rise = 100}) {}
+  static constexpr int32_t kScatter = 0;
+  MissShowHeadPart() : HeadPartBase({.assetName = "MissShow", .start = {20, 60}, .rise = 100}) {}
 };
 
 class HeadPartPool : public framework::Singleton<HeadPartPool> {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/hud/heads/head_parts.h"
+#include "battle/level/out_of_sight.h"
 #include "framework/presentation/ui/ui_widgets.h"
 
 namespace emberwick::battle {
@@ -29,13 +30,23 @@ void MonsterHead::OnStart() {
 
 void MonsterHead::SetActiveHp(bool active) { framework::UIViewBase::SetActive(m_infoRoot, active); }
 
-// Numbers that are in the air together keep apart, so that each can be read.
+// A number over a head beyond the edge of the screen can wait for a later frame, where it rises unseen all the same.
 template <class Part>
 void MonsterHead::Float(const std::string& text) {
+  const int32_t stray = HeadPartBase::DrawStray<Part>();
+  if (Owner() && out_of_sight::Hides(Owner()->GetPos() + Offset())) {
+    return out_of_sight::Later({this, [this, text, stray] { Launch<Part>(text, stray); }});
+  }
+  Launch<Part>(text, stray);
+}
+
+// Numbers that are in the air together keep apart, so that each can be read.
+template <class Part>
+void MonsterHead::Launch(const std::string& text, int32_t stray) {
   std::vector<const HeadPartBase*> others;
   for (const Owned<HeadPartBase>& part : m_partsInFlight) others.push_back(part.get());
   auto* part = m_partsInFlight.emplace_back(HeadPartPool::Instance().GetPool<Part>()).get();
-  part->Launch(*GetNode(), text, others);
+  part->Launch(*GetNode(), text, stray, others);
   part->FinishCallback = {this, [this, part] {
                             const auto found = std::ranges::find(m_partsInFlight, part, &Owned<HeadPartBase>::get);
                             HeadPartPool::Instance().Push<Part>(std::move(*found));

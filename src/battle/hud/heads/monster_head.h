@@ -33,6 +33,8 @@ class MonsterHead : public Head {
   void OnRelease() override;
   template <class Part>
   void Float(const std::string& text = {});
+  template <class Part>
+  void Launch(const std::string& text, int32_t stray);
 
   TrailingBar m_bar;
   BarFlash m_flash;

@@ -60,13 +60,17 @@ void SceneDropItem::OnAwake() {
       [](engine::Node& model) { framework::SetLayerRecursively(model, kPlayerLayer); });
   m_modelComponent->SetModelLoadHandler(GetNode(), putOnPlayerLayer);
   m_collider = static_cast<engine::SphereCollider*>(GetNode()->AddComponent(&MakeSleepingCollider));
-  const Delegate<void(engine::Collider&)> touch{this, &SceneDropItem::OnTouch};
-  m_collider->SetOnEnter(touch);
-  m_collider->SetOnStay(touch);
+  // Only a hero picks a drop up, and heroes stand on the units' layer, which the drops themselves do not: a blow on a
+  // crowd leaves hundreds of them lying together, each of which would otherwise hear all the others in every step.
+  // Hearing only what enters is enough, for the collider is awake only while the drop lies landed, and a hero already
+  // inside when it wakes enters it in the next step.
+  m_collider->SetContactLayers(engine::MaskOf(kPlayerLayer));
+  m_collider->SetOnEnter({this, &SceneDropItem::OnTouch});
 }
 
-void SceneDropItem::SetItem(SceneDropItemData data, float speed, float delayBornTime) {
+void SceneDropItem::SetItem(SceneDropItemData data, const Vec3& origin, float speed, float delayBornTime) {
   m_dropItemData = std::move(data);
+  m_origin = origin;
   m_speed = speed;
   m_waitTime = delayBornTime;
   Info()->AssetName = m_dropItemData.DropBaseItem->SceneAsset;
@@ -88,6 +92,8 @@ void SceneDropItem::OnUpdate() {
 }
 
 engine::Routine SceneDropItem::Fly() {
+  // The way is looked at only now, when the leap needs it: the drops of a crowd leap over the frames after it fell.
+  if (!SceneHelper::VerifyPosition(m_origin, m_dropItemData.Pos)) m_dropItemData.Pos = m_origin;
   const Arc arc(GetPos(), m_dropItemData.Pos);
   for (float time = 0; time < arc.Duration(); time += m_speed * Clock::Main().DeltaTime()) {
     const Vec3 next = arc.At(time);
@@ -108,8 +114,9 @@ void SceneDropItem::Land() {
 }
 
 void SceneDropItem::OnTouch(engine::Collider& other) {
+  if (m_stage != Stage::Landed) return;
   auto* hero = other.GetNode()->GetComponent<SceneFighterHeroUnit>();
-  if (m_stage != Stage::Landed || !hero) return;
+  if (!hero) return;
   m_stage = Stage::Claimed;
   m_target = hero;
   m_collider->SetEnabled(false);

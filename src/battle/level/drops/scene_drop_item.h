@@ -12,8 +12,9 @@ class SceneFighterObject;
 
 class SceneDropItem final : public SceneObjectBase {
  public:
-  // The record has a row. `speed` is the rate of the flight's clock.
-  void SetItem(SceneDropItemData data, float speed, float delayBornTime);
+  // The record has a row, and its place is where the drop is to land unless the way there from `origin`, where it lies
+  // while it waits, is closed: then it lands back on the origin. `speed` is the rate of the flight's clock.
+  void SetItem(SceneDropItemData data, const Vec3& origin, float speed, float delayBornTime);
   const SceneDropItemData& DropItemData() const { return m_dropItemData; }
 
  private:
@@ -34,6 +35,7 @@ class SceneDropItem final : public SceneObjectBase {
   void Collect();
 
   SceneDropItemData m_dropItemData{0, 0};
+  Vec3 m_origin{0};
   ModelComponent* m_modelComponent = nullptr;
   Handle<engine::SphereCollider> m_collider;
   Handle<SceneFighterObject> m_target;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/level/drops/scene_drop_item.h"
-#include "battle/units/base/scene_helper.h"
 #include "engine/base/random.h"
 #include "framework/presentation/scene/game_unit_creater.h"
 
@@ -37,12 +36,11 @@ void SceneDropItemManager::DropItem(const Vec3& centre, DropList records) {
     SceneDropItemData& record = records[index];
     if (!record.DropBaseItem) continue;
     const Vec2 offset = offsets[index] * random.Range(record.DropBaseItem->MinRange, record.DropBaseItem->MaxRange);
-    const Vec3 landing = centre + Vec3(offset.x, 0, offset.y);
-    record.Pos = SceneHelper::VerifyPosition(centre, landing) ? landing : centre;
+    record.Pos = centre + Vec3(offset.x, 0, offset.y);
 
     const float speed = random.Range(2.f, 2.8f);
     const float delayBornTime = random.Range(0.1f, 0.5f);
-    CreateDropItem(centre)->SetItem(std::move(record), speed, delayBornTime);
+    CreateDropItem(centre)->SetItem(std::move(record), centre, speed, delayBornTime);
   }
 }
 
@@ -62,15 +60,17 @@ SceneDropItem* SceneDropItemManager::CreateDropItem(const Vec3& pos) {
   return drop;
 }
 
-void SceneDropItemManager::Stock(size_t monsters) {
+void SceneDropItemManager::Stock(size_t drops) {
   Prune();
-  if (m_stock.size() >= monsters) return;
+  if (m_stock.size() >= drops) return;
   if (!m_stockHolder) {
     m_stockHolder = engine::Node::Create("DropStock");
     m_stockHolder->SetActive(false);
   }
-  // Made under an inactive node, it is awake but neither enabled nor started until it is dropped.
-  m_stock.emplace_back(framework::GameUnitCreater::CreateGameUnit<SceneDropItem>(m_stockHolder.Get()));
+  // Made under an inactive node, each is awake but neither enabled nor started until it is dropped.
+  while (m_stock.size() < drops) {
+    m_stock.emplace_back(framework::GameUnitCreater::CreateGameUnit<SceneDropItem>(m_stockHolder.Get()));
+  }
 }
 
 size_t SceneDropItemManager::StockCount() {

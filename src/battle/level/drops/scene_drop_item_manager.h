@@ -22,9 +22,9 @@ class SceneDropItemManager : public framework::Singleton<SceneDropItemManager> {
   // A drop of the stock when there is one, else a new one.
   SceneDropItem* CreateDropItem(const Vec3& pos);
 
-  // Each monster that can drop something brings one drop, made out of sight, up to one for each of the `monsters`
-  // there are, so that a blow on a crowd finds most of its drops made. The stock goes with the scene.
-  void Stock(size_t monsters);
+  // Makes drops out of sight until the stock holds `drops`: as many as the monsters there are can be expected to leave,
+  // so that a blow on a crowd finds its drops made. The stock goes with the scene.
+  void Stock(size_t drops);
   size_t StockCount();
 
  private:

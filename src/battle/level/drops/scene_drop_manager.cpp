@@ -1,5 +1,7 @@
 #include "battle/level/drops/scene_drop_manager.h"
 
+#include <algorithm>
+
 #include "battle/level/drops/scene_drop_item_manager.h"
 #include "battle/units/monsters/scene_monster.h"
 #include "config/configure_manager.h"
@@ -14,6 +16,28 @@ std::optional<DropRandGroup> SceneDropManager::GetSceneDropGroup(int32_t id) con
 DropList SceneDropManager::GetDropItems(int32_t id) const {
   const auto group = GetSceneDropGroup(id);
   return group ? group->GetDropItemList() : DropList();
+}
+
+namespace {
+
+// The mean count of picks of one half of a group, which has none without entries to pick.
+float ExpectedPicks(const std::vector<config::CfgDropNumWeight>& counts,
+                    const std::vector<config::CfgDropGroupWeight>& entries) {
+  if (std::ranges::none_of(entries, [](const auto& entry) { return entry.Weight > 0; })) return 0;
+  float picks = 0, weights = 0;
+  for (const config::CfgDropNumWeight& count : counts) {
+    picks += static_cast<float>(count.Time) * static_cast<float>(count.Weight);
+    weights += static_cast<float>(count.Weight);
+  }
+  return weights > 0 ? picks / weights : 0;
+}
+
+}  // namespace
+
+float SceneDropManager::ExpectedDrops(int32_t id) const {
+  const auto* row = config::ConfigureManager::CfgTable().TbDropGroup().GetOrDefault(id);
+  if (!row) return 0;
+  return ExpectedPicks(row->DropNumMust, row->DropItemMust) + ExpectedPicks(row->DropNumRandom, row->DropItemRandom);
 }
 
 void SceneDropManager::DropGroup(int32_t id, const Vec3& centre) const {

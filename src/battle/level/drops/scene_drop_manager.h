@@ -17,6 +17,8 @@ class SceneDropManager : public framework::Singleton<SceneDropManager> {
   std::optional<DropRandGroup> GetSceneDropGroup(int32_t id) const;
   // One roll of the group; nothing for an unknown id.
   DropList GetDropItems(int32_t id) const;
+  // How many drops a roll of the group leaves on average, as the weights of its counts give them; 0 for an unknown id.
+  float ExpectedDrops(int32_t id) const;
   // Rolls the group and scatters the result around a point.
   void DropGroup(int32_t id, const Vec3& centre) const;
   // Drops a monster's loot where it fell.

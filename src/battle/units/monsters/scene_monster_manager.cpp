@@ -51,7 +51,10 @@ SceneMonster* SceneMonsterManager::CreateMonster(const ISceneMonsterData& data) 
   monster->SetPosition(data.Position);
   monster->Event().AddEvent(ESceneObjectEvent::Dead, {this, &SceneMonsterManager::OnMonsterDead});
   AddMonster(monster);
-  if (monster->GetDropGroup() != 0) SceneDropItemManager::Instance().Stock(m_monsterDic.size());
+  if (monster->GetDropGroup() != 0) {
+    m_expectedDrops += SceneDropManager::Instance().ExpectedDrops(monster->GetDropGroup());
+    SceneDropItemManager::Instance().Stock(ToInt<size_t>(std::ceil(m_expectedDrops)));
+  }
   return monster;
 }
 
@@ -116,6 +119,8 @@ void SceneMonsterManager::Del(int64_t uniqueId) {
   if (!monster) return;
   m_monsterDic.erase(uniqueId);
   std::erase(m_list, monster);
+  m_expectedDrops =
+      std::max(0.f, m_expectedDrops - SceneDropManager::Instance().ExpectedDrops(monster->GetDropGroup()));
   monster->Dispose();
 }
 
@@ -133,6 +138,7 @@ void SceneMonsterManager::DestroyObject() {
     if (generator) generator->Dispose();
   }
   m_monsterDic.clear();
+  m_expectedDrops = 0;
   for (SceneMonster* monster : std::exchange(m_list, {})) monster->Dispose();
 }
 

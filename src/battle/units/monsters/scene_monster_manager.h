@@ -45,6 +45,8 @@ class SceneMonsterManager : public framework::Singleton<SceneMonsterManager> {
   // Only this class disposes of a monster, and it unlists it first, so plain pointers are safe here.
   std::vector<SceneMonster*> m_list;
   std::unordered_map<int64_t, SceneMonster*> m_monsterDic;
+  // What the monsters listed can be expected to drop, all told.
+  float m_expectedDrops = 0;
   std::vector<Handle<SceneObjectBase>> m_monsterGenerator;
   Handle<engine::Node> m_monsterRoot;
 };
