@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/outline.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/type_name.h"
 #include "engine/behaviour/variables.h"
 
@@ -134,16 +135,12 @@ class TaskTree {
   explicit operator bool() const { return m_root != nullptr; }
   BehaviourTask& Root() const { return *m_root; }
   // Asks for the whole block at once, ahead of a tick that would otherwise wait for it line by line.
-  void Prefetch() const {
-    for (size_t at = 0; at < m_size; at += kCacheLine) __builtin_prefetch(m_block + at);
-  }
+  void Prefetch() const { PrefetchBytes(m_block, m_size); }
 
  private:
   friend class TaskRegistry;
 
   void Clear();
-
-  static constexpr size_t kCacheLine = 64;
 
   std::byte* m_block = nullptr;
   size_t m_size = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/clock.h"
+#include "engine/base/prefetch.h"
 #include "engine/scene/world.h"
 
 namespace emberwick::engine {
@@ -17,7 +18,6 @@ constexpr float kMaxPushSpeed = 5.f;
 constexpr float kMaxPushStep = kNavClearance / 2;
 // How many agents ahead the walk asks for a node's memory.
 constexpr size_t kLookAhead = 8;
-constexpr size_t kCacheLine = 64;
 
 Vec3 PushStep(Vec2 push, float seconds) {
   const Vec3 wanted = Vec3(push.x, 0.f, push.y) * std::min(kStiffness * seconds, 1.f);
@@ -34,10 +34,7 @@ Vec3 Pushed(const NavMesh& mesh, const Vec3& place, const Vec3& step) {
 
 // The walk reads each agent's node, and nodes lie anywhere on the heap: so it asks for one's memory a few agents before
 // it gets there, and the fetches overlap.
-void Prefetch(const Node* node) {
-  const auto* bytes = reinterpret_cast<const char*>(node);
-  for (size_t line = 0; line < sizeof(Node); line += kCacheLine) __builtin_prefetch(bytes + line);
-}
+void Prefetch(const Node* node) { PrefetchBytes(node, sizeof(Node)); }
 
 }  // namespace
 
