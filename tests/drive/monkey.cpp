@@ -32,9 +32,10 @@ constexpr double kStuckSeconds = 300;
 // A panel seen less often than this draws the monkey back to the widget that opened it.
 constexpr float kOftenSeen = 6;
 
-// After this long without a battle it taps these before anything else: the way into a level, and out of the screens
-// that hide it. The map's arrow onwards is shown only on a won chapter, whose levels are all closed, and leads back
-// from wherever the monkey has paged the map to.
+// After this long without a level of the campaign, and while no other battle is on, it taps these before anything
+// else: the way into a level, and out of the screens that hide it. The map's arrow onwards is shown only on a won
+// chapter, whose levels are all closed, and leads back from wherever the monkey has paged the map to. The other
+// battles, such as the activities', which cost nothing, hold the way back off only while they last.
 constexpr double kLongestPeaceSeconds = 75;
 constexpr std::string_view kWayToBattle[] = {"GoBattle",    "GoNext",   "NextBtn",    "Bottom",
                                              "BattleStage", "Exit_Btn", "ButtonClose"};
@@ -75,7 +76,7 @@ void Monkey::Play(double seconds, double mishapsPerHour) {
   CheckPurchases();
   // What the run starts on is seen before the first tap, which may close it.
   LookAround();
-  m_movedOnAt = m_foughtAt = Now();
+  m_movedOnAt = m_leveledAt = Now();
   for (const double end = Now() + seconds; Now() < end;) {
     Act();
     // A mishap waits for something to happen: that is when it hurts, and it must not free a monkey that is stuck.
@@ -163,7 +164,7 @@ void Monkey::TapAWidget() {
 
 float Monkey::Staleness(const Node& widget) {
   const auto* step = std::ranges::find(kWayToBattle, widget.Name());
-  if (step != std::end(kWayToBattle) && Now() - m_foughtAt > kLongestPeaceSeconds) {
+  if (step != std::end(kWayToBattle) && !m_wasFighting && Now() - m_leveledAt > kLongestPeaceSeconds) {
     return 0.001f * static_cast<float>(1 << (step - kWayToBattle));
   }
   const std::string path = widget.Path();
@@ -206,7 +207,7 @@ bool Monkey::LookAround() {
     ++m_tally[fmt::format("battle:{}", BattleKind())];
     if (level) ++m_tally[fmt::format("level {}", level->Id)];
   }
-  if (m_wasFighting) m_foughtAt = Now();
+  if (m_wasFighting && BattleKind() == "main-level") m_leveledAt = Now();
   if (scene == m_scene && panels == m_panels && kills == m_kills) return false;
 
   if (scene != m_scene) {

@@ -73,7 +73,8 @@ class Monkey {
   // Whether it means to see this scene's battle through.
   bool m_isEarnest = false;
   double m_movedOnAt = 0;
-  double m_foughtAt = 0;
+  // When it last fought a level of the campaign.
+  double m_leveledAt = 0;
   // For each role met: its recharge total then, and how long the store's record was by then.
   std::map<int64_t, std::pair<int64_t, size_t>> m_firstMet;
   size_t m_notesChecked = 0;
