@@ -8,11 +8,10 @@
 #include <set>
 #include <thread>
 
+#include "engine/render/picture_rows.h"
+
 namespace emberwick::engine {
 namespace {
-
-// The smallest level of a file's picture, counting the full size as level 0.
-constexpr int kLastMipLevel = 3;
 
 std::atomic<bool> decodingAhead = false;
 
@@ -36,17 +35,15 @@ std::counting_semaphore<>& DecodingTurns() {
 
 std::vector<Bitmap> Texture::DecodeFile(const std::filesystem::path& file, bool whole) {
   DecodingTurns().acquire();
-  std::optional<Bitmap> decoded = LoadBitmap(file);
+  // The full size, when it is left out, is halved as its rows come and never held whole.
+  const std::unique_ptr<PictureRows> rows = PictureRows::Open(file);
+  const bool halved = rows && !whole && rows->Width() >= 2 && rows->Height() >= 2;
+  std::optional<Bitmap> decoded = halved ? rows->ReadHalved(nullptr) : rows ? rows->ReadAll() : LoadBitmap(file);
   DecodingTurns().release();
   std::vector<Bitmap> levels;
   if (!decoded) return levels;
   levels.push_back(std::move(*decoded));
-  // Halving stops short of a side that would vanish. The full size, when it is left out, goes once the half is made.
-  for (int level = 1; level <= kLastMipLevel && levels.back().width >= 2 && levels.back().height >= 2; ++level) {
-    levels.push_back(levels.back().Shrunk(2));
-    if (level == 1 && !whole) levels.erase(levels.begin());
-  }
-  for (Bitmap& level : levels) MultiplyAlpha(level.pixels);
+  FinishLevels(levels, halved ? 1 : 0);
   return levels;
 }
 

@@ -230,6 +230,38 @@ TEST_P(PictureFileTest, ShowsItsFullSizeWhereverItIsDrawnLargerThanItsHalfLevel)
 
 INSTANTIATE_TEST_SUITE_P(OnTheSpotAndAhead, PictureFileTest, testing::Bool());
 
+// A picture decoded on the spot to be drawn at full size reaches the card a band of rows at a time as it is read:
+// taller than a few bands and of odd sides, with translucent pixels, it shows as the same picture made from a bitmap.
+TEST_F(DrawingTest, APictureReadABandAtATimeShowsAsItsBitmapDoes) {
+  constexpr int kWidth = 39, kHeight = 151;
+  Bitmap picture(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      uint8_t* pixel = picture.At(x, y);
+      pixel[0] = static_cast<uint8_t>(x * 6), pixel[1] = static_cast<uint8_t>(y), pixel[2] = 200;
+      pixel[3] = static_cast<uint8_t>((x + y) % 3 == 0 ? 255 : 90 + x);
+    }
+  }
+  const files::TemporaryFolder folder;
+  const auto file = folder.Path() / "tall.png";
+  ASSERT_TRUE(SavePng(picture, file));
+  const TexturePtr read = Texture::FromFile(file, kWidth, kHeight), made = Texture::FromBitmap(picture);
+  Screen::SetSize(2 * kWidth, kHeight);
+  Make(fmt::format("Eye pos={},{},-50 +Camera orthographic size={} background=#204060", kWidth, kHeight / 2.f,
+                   kHeight / 2.f));
+  AddSketch(0, [&](Batch2D& batch) {
+    const Color white = Color::Rgb(0xFFFFFF);
+    batch.Add({read.get()}, MakeQuad({0, 0}, {kWidth, kHeight}, {0, 1}, {1, 0}, white));
+    batch.Add({made.get()}, MakeQuad({kWidth, 0}, {2 * kWidth, kHeight}, {0, 1}, {1, 0}, white));
+  });
+  const Bitmap shown = window.Capture();
+  int unlike = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) unlike += !std::equal(shown.At(x, y), shown.At(x, y) + 4, shown.At(x + kWidth, y));
+  }
+  EXPECT_EQ(unlike, 0);
+}
+
 // A large picture asked for ahead reaches the card a band of rows each frame. Drawn before all bands are there, it
 // shows whole: its last rows at full size, and every level when shrunk.
 TEST_F(DrawingTest, APictureDrawnWhileOnItsWayShowsWhole) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/console.h"
+#include "engine/render/picture_rows.h"
 
 namespace emberwick::engine {
 namespace {
@@ -43,16 +44,17 @@ void Upload(const Bitmap& bitmap) {
   }
 }
 
-// Room for levels whose alpha is already multiplied in, as a file's picture decodes; their rows follow in bands.
-void AllocateLevels(const std::vector<Bitmap>& levels) {
-  for (size_t level = 0; level < levels.size(); ++level) {
-    const Bitmap& bitmap = levels[level];
-    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
-  }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
-  if (levels.size() > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+// Room for levels whose alpha is already multiplied in, as a file's picture decodes; their rows follow in bands. All of
+// it is made at once: given a level at a time, the driver holds each apart and copies them into one texture when it is
+// first drawn, so that for a moment the picture is on the card twice.
+void AllocateLevels(int width, int height, int levels) {
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  if (levels > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
+
+// Rows of a picture's full size handed to the card together as it is read.
+constexpr int kStreamedRows = 64;
 
 // About what the software renderer copies in a couple of milliseconds.
 constexpr size_t kUploadPixelsPerFrame = size_t{1} << 19;
@@ -96,6 +98,8 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
     if (texture.m_decoding.valid()) {
       gpu.m_wholeLevels = texture.m_decodingWhole;
       levels = texture.m_decoding.get();
+    } else if (wanted && StreamWholeLevels(texture, gpu)) {
+      return;
     } else {
       levels = Texture::DecodeFile(texture.m_file, wanted);
     }
@@ -109,7 +113,7 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
       levels.emplace_back(1, 1);
       gpu.m_wholeLevels = true;
     }
-    AllocateLevels(levels);
+    AllocateLevels(levels.front().width, levels.front().height, static_cast<int>(levels.size()));
     gpu.m_opaqueBlocks.clear();
     for (const Bitmap& level : levels) gpu.m_opaqueBlocks.emplace_back(level.width, level.height);
     gpu.m_pendingLevels = std::move(levels);
@@ -120,6 +124,54 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
   } else {
     Upload(texture.m_bitmap);
   }
+}
+
+bool GpuTexture::StreamWholeLevels(const Texture& texture, GpuTexture& gpu) {
+  const std::unique_ptr<PictureRows> rows = PictureRows::Open(texture.m_file);
+  if (!rows || rows->Width() < 2 || rows->Height() < 2) return false;
+  const int width = rows->Width();
+  const int levels = PictureLevels(width, rows->Height());
+  AllocateLevels(width, rows->Height(), levels);
+  gpu.m_opaqueBlocks.clear();
+  for (int level = 0; level < levels; ++level) gpu.m_opaqueBlocks.emplace_back(width >> level, rows->Height() >> level);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  Bitmap band(width, kStreamedRows);
+  int bandTop = 0;
+  int bandRows = 0;
+  const auto send = [&] {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bandTop, width, bandRows, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels.data());
+    gpu.m_opaqueBlocks.front().Scan(band.pixels.data(), bandTop, bandRows);
+    bandTop += bandRows;
+    bandRows = 0;
+  };
+  std::optional<Bitmap> half = rows->ReadHalved([&](const Bitmap& read, int count) {
+    for (int row = 0; row < count; ++row) {
+      uint8_t* into = band.At(0, bandRows);
+      std::copy_n(read.At(0, row), static_cast<size_t>(width) * 4, into);
+      MultiplyAlpha({into, static_cast<size_t>(width) * 4});
+      if (++bandRows == kStreamedRows) send();
+    }
+  });
+  if (bandRows > 0) send();
+  gpu.m_wholeLevels = true;
+  gpu.m_pendingLevels.clear();
+  if (!half) {
+    console::Error("Cannot read the picture " + texture.m_file.string());
+    gpu.m_opaqueBlocks.clear();
+    return true;
+  }
+  // The full size is on the card, and stands first among the levels without its pixels, as an uploaded level does;
+  // the smaller levels follow it as any file's levels do.
+  std::vector<Bitmap> smaller;
+  smaller.push_back(std::move(*half));
+  FinishLevels(smaller, 1);
+  gpu.m_pendingLevels.resize(1);
+  gpu.m_pendingLevels.front().width = width;
+  gpu.m_pendingLevels.front().height = rows->Height();
+  std::ranges::move(smaller, std::back_inserter(gpu.m_pendingLevels));
+  gpu.m_pendingLevel = 1;
+  gpu.m_pendingRow = 0;
+  return true;
 }
 
 bool GpuTexture::Sharpen(const Texture& texture, GpuTexture& gpu) {
@@ -167,7 +219,7 @@ bool GpuTexture::UploadPending(size_t pixels) {
     const int rows = static_cast<int>(std::min<size_t>(budgetRows, bitmap.height - m_pendingRow));
     glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(m_pendingLevel), 0, m_pendingRow, bitmap.width, rows, GL_RGBA,
                     GL_UNSIGNED_BYTE, bitmap.At(0, m_pendingRow));
-    m_opaqueBlocks[m_pendingLevel].Scan(bitmap, m_pendingRow, rows);
+    m_opaqueBlocks[m_pendingLevel].Scan(bitmap.At(0, m_pendingRow), m_pendingRow, rows);
     pixels -= std::min(pixels, static_cast<size_t>(rows) * bitmap.width);
     m_pendingRow += rows;
     if (m_pendingRow >= bitmap.height) {
@@ -222,10 +274,10 @@ GpuTexture::OpaqueBlocks::OpaqueBlocks(int width, int height)
       columns((width + kSide - 1) / kSide),
       opaque(static_cast<size_t>(columns) * ((height + kSide - 1) / kSide), true) {}
 
-void GpuTexture::OpaqueBlocks::Scan(const Bitmap& level, int top, int rows) {
+void GpuTexture::OpaqueBlocks::Scan(const uint8_t* pixels, int top, int rows) {
+  const uint8_t* alpha = pixels + 3;
   for (int y = top; y < top + rows; ++y) {
-    const uint8_t* alpha = level.At(0, y) + 3;
-    for (int x = 0; x < level.width; ++x, alpha += 4) {
+    for (int x = 0; x < width; ++x, alpha += 4) {
       if (*alpha != 255) opaque[static_cast<size_t>(y / kSide * columns + x / kSide)] = false;
     }
   }

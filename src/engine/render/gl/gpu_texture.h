@@ -52,8 +52,8 @@ class GpuTexture : public GpuResource {
     static constexpr int kSide = 4;
 
     OpaqueBlocks(int width, int height);
-    // Unmarks the blocks of the transparent texels of these rows of the level.
-    void Scan(const Bitmap& level, int top, int rows);
+    // Unmarks the blocks of the transparent texels of these rows of the level, which `pixels` holds from row `top` on.
+    void Scan(const uint8_t* pixels, int top, int rows);
     // Texels inclusive, clamped to the level.
     bool AllOpaque(int left, int top, int right, int bottom) const;
 
@@ -66,6 +66,10 @@ class GpuTexture : public GpuResource {
   // Gives the texture its storage on the card, bound to the active unit; a file's levels wait in m_pendingLevels.
   static GpuTexture& Prepare(const Texture& texture);
   static void Allocate(const Texture& texture, GpuTexture& gpu);
+  // Of a file's whole picture decoded now: hands its rows to the card a band at a time as they are read, so that its
+  // full size is never held beside the card's copy, and leaves the smaller levels made meanwhile waiting. False when
+  // the file cannot be read that way.
+  static bool StreamWholeLevels(const Texture& texture, GpuTexture& gpu);
   // Of a file's picture drawn at full size after it reached the card without that level: brings the whole picture to
   // the card while `gpu` stands in, and puts it in its place once it is all there. False when the whole picture is
   // to be made now, in place of `gpu`.

@@ -72,6 +72,9 @@ void Mesh::Finish() {
   tiles.clear();
   for (const MeshVertex& vertex : vertices) bounds.Include(vertex.position);
   if (parts.size() == 1 && !bounds.IsEmpty() && bounds.Radius() > 2 * kTileSize) SortIntoTiles(*this);
+  // Scenery combined into one mesh grows by appending, which leaves room for up to as many vertices again.
+  vertices.shrink_to_fit();
+  indices.shrink_to_fit();
 }
 
 }  // namespace emberwick::engine
