@@ -136,9 +136,11 @@ Rect HeadPartBase::Flight() const {
 }
 
 Vec2 HeadPartBase::HalfReach() const {
-  // The width first, whose layout tells the height too.
-  const float width = m_label->PreferredWidth();
-  return Vec2(width, m_label->PreferredHeight()) * (1 + kPunch) / 2.f + kNumberGap / 2;
+  return HeadPartPool::Instance().Reach(m_style.assetName, m_label->GetText(), [this] {
+    // The width first, whose layout tells the height too.
+    const float width = m_label->PreferredWidth();
+    return Vec2(width, m_label->PreferredHeight()) * (1 + kPunch) / 2.f + kNumberGap / 2;
+  });
 }
 
 Rect HeadPartBase::FlightFrom(Vec2 place, float risen, Vec2 halfReach) const {
@@ -212,8 +214,19 @@ void HeadPartBase::Dispose() {
   UIViewBase::Dispose();
 }
 
+Vec2 HeadPartPool::Reach(std::string_view kind, const std::string& text, const std::function<Vec2()>& measure) {
+  // A blow on a crowd brings many numbers of the same few texts; one that strikes every foe for a new sum brings as
+  // many new texts, so the table starts over once it has grown.
+  constexpr size_t kMostTexts = 512;
+  std::unordered_map<std::string, Vec2>& reaches = m_reaches[kind];
+  if (const auto found = reaches.find(text); found != reaches.end()) return found->second;
+  if (reaches.size() >= kMostTexts) reaches.clear();
+  return reaches.emplace(text, measure()).first->second;
+}
+
 void HeadPartPool::DisposeObject() {
   m_heads = 0;
+  m_reaches.clear();
   for (const auto& [kind, stack] : std::exchange(m_pool, {})) {
     for (const Owned<HeadPartBase>& part : stack) part->Dispose();
   }
