@@ -128,14 +128,18 @@ Tween TweenLocalPath(Node& node, std::vector<Vec3> points, float seconds, int sa
   });
 }
 
-Tween TweenPunchScale(Node& node, const Vec3& punch, float seconds, int vibrations, float elasticity) {
+Vec3 PunchAt(const Vec3& punch, float seconds, float at, int vibrations, float elasticity) {
   // A punch swings out and back in turn, so each turning point is worked out when it is needed rather than kept.
   const int swings = SwingCount(vibrations, seconds);
   const Vec3 back = -punch * Clamp01(elasticity);
-  const auto begin = [&node, punch, back, swings]() -> TweenApply {
-    return [&node, punch, back, swings, rest = node.LocalScale()](float at) {
-      const auto offset = [&](size_t turn) { return Faded(turn % 2 == 1 ? punch : back, turn, swings); };
-      node.SetLocalScale(rest + OffsetAt(static_cast<size_t>(swings) + 1, offset, at));
+  const auto offset = [&](size_t turn) { return Faded(turn % 2 == 1 ? punch : back, turn, swings); };
+  return OffsetAt(static_cast<size_t>(swings) + 1, offset, at);
+}
+
+Tween TweenPunchScale(Node& node, const Vec3& punch, float seconds, int vibrations, float elasticity) {
+  const auto begin = [&node, punch, seconds, vibrations, elasticity]() -> TweenApply {
+    return [&node, punch, seconds, vibrations, elasticity, rest = node.LocalScale()](float at) {
+      node.SetLocalScale(rest + PunchAt(punch, seconds, at, vibrations, elasticity));
     };
   };
   return TweenProgress(node, seconds, begin).SetEase(Ease::Linear);

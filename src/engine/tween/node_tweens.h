@@ -24,6 +24,9 @@ Tween TweenLocalPath(Node& node, std::vector<Vec3> points, float seconds, int sa
 // Swings the scale out by `punch` and lets it settle back. `vibrations` counts swings a second; `elasticity`, from 0
 // to 1, is how far they reach to the other side.
 Tween TweenPunchScale(Node& node, const Vec3& punch, float seconds, int vibrations = 10, float elasticity = 1.f);
+// The offset from the rest scale that such a punch shows at `at`, from 0 at its start to 1 at its end, for a tween
+// that moves more than the scale alone.
+Vec3 PunchAt(const Vec3& punch, float seconds, float at, int vibrations = 10, float elasticity = 1.f);
 
 // Jolts the local position by up to `strength` along each axis, fading out, and ends where it began. `vibrations`
 // counts jolts a second; each points away from the last, give or take `randomness` degrees.

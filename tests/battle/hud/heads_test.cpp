@@ -246,6 +246,54 @@ TEST_F(HeadsTest, NumbersInTheAirTogetherNeverTouch) {
   EXPECT_GE(mostShown, 4u);
 }
 
+// A number punches for 0.8 s, waits 0.7 s and then fades for 0.3 s, while it rises for 1.3 s.
+TEST_F(HeadsTest, ANumberPunchesFadesAndRisesEachOnItsOwnClock) {
+  StartFight();
+  SceneMonster& monster = Spawn(2001, {0, 0, 15});
+  run.Step(5);
+  monster.SetHp(monster.GetHp() - 1);
+  TheHead<MonsterHead>().NormalDamage("57");
+  struct Sample {
+    double seconds;
+    Vec3 scale;
+    float alpha, height;
+    bool shown;
+  };
+  std::vector<Sample> samples;
+  const engine::Text* text = nullptr;
+  for (const auto* each : engine::World::Current().FindAll<engine::Text>(true)) {
+    if (each->GetNode()->Parent()->Name() == "DamageHp" && each->GetText() == "57") text = each;
+  }
+  ASSERT_NE(text, nullptr);
+  for (int frame = 1; frame <= 90; ++frame) {
+    run.Step(1);
+    const engine::Node& node = *text->GetNode();
+    samples.push_back({frame * drive::GameRun::kFrameSeconds, node.LocalScale(), text->GetColor().a,
+                       node.LocalPosition().y, node.IsActiveSelf()});
+  }
+  const Vec3 rest = samples.back().scale;
+  float highest = 0;
+  for (const Sample& sample : samples) {
+    SCOPED_TRACE(sample.seconds);
+    const double frame = drive::GameRun::kFrameSeconds;
+    if (sample.seconds < 0.1) EXPECT_GT(sample.scale.x, rest.x);
+    if (sample.seconds > 0.8 + frame) EXPECT_EQ(sample.scale, rest);
+    if (sample.seconds < 0.7) EXPECT_EQ(sample.alpha, 1.f);
+    if (sample.seconds > 0.75 && sample.seconds < 0.95) {
+      EXPECT_GT(sample.alpha, 0.f);
+      EXPECT_LT(sample.alpha, 1.f);
+    }
+    if (sample.seconds > 1.0 + frame) EXPECT_EQ(sample.alpha, 0.f);
+    if (sample.seconds < 1.3 - frame) {
+      EXPECT_TRUE(sample.shown);
+      highest = std::max(highest, sample.height);
+    }
+    if (sample.seconds > 1.3 + frame) EXPECT_FALSE(sample.shown);
+  }
+  // It overshoots its rise of 60 on the way up, and settles there.
+  EXPECT_GT(highest, 60.f);
+}
+
 TEST_F(HeadsTest, NumbersFromAMonsterAmongTheTeamFloatClearOfTheTeamsMarks) {
   StartFight();
   drive::AddHero(1002);

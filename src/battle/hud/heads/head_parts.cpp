@@ -1,12 +1,12 @@
 #include "battle/hud/heads/head_parts.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <ranges>
 
 #include "battle/hud/heads/head.h"
 #include "engine/tween/node_tweens.h"
-#include "engine/ui/ui_tweens.h"
 #include "framework/presentation/resources/resource_mgr.h"
 #include "framework/presentation/ui/ui_root_instance.h"
 
@@ -18,6 +18,8 @@ constexpr float kFadeDelay = 0.7f;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kPunch = 0.4f;
 constexpr float kPunchSeconds = 0.8f;
+// A tween counts a moment this close to its end, or to the end of its wait, as reached.
+constexpr float kEndSlack = 1e-4f;
 // Numbers in the air together keep this far apart, even at the height of their punch.
 constexpr float kNumberGap = 12;
 
@@ -134,27 +136,51 @@ Rect HeadPartBase::Flight() const {
 }
 
 Vec2 HeadPartBase::HalfReach() const {
-  // The width first, whose layout tells the height too.
-  const float width = m_label->PreferredWidth();
-  return Vec2(width, m_label->PreferredHeight()) * (1 + kPunch) / 2.f + kNumberGap / 2;
+  return HeadPartPool::Instance().Reach(m_style.assetName, m_label->GetText(), [this] {
+    // The width first, whose layout tells the height too.
+    const float width = m_label->PreferredWidth();
+    return Vec2(width, m_label->PreferredHeight()) * (1 + kPunch) / 2.f + kNumberGap / 2;
+  });
 }
 
 Rect HeadPartBase::FlightFrom(Vec2 place, float risen, Vec2 halfReach) const {
   return {place + Vec2(-halfReach.x, risen - halfReach.y), place + Vec2(halfReach.x, m_style.rise + halfReach.y)};
 }
 
+// One tween over the rise shows the punch and the fade too, each as a tween of its own would, for a blow on a crowd
+// launches hundreds of numbers at once.
 void HeadPartBase::Animate() {
   engine::Node& text = *m_label->GetNode();
   text.SetActive(true);
-  engine::TweenLocalMove(text, {text.LocalPosition().x, m_style.rise, 0}, kRiseSeconds)
-      .SetEase(engine::Ease::OutBack)
-      .OnComplete({this, &HeadPartBase::Finish});
   m_label->SetColor({1, 1, 1, 1});
-  engine::TweenAlpha(*m_label, 0, kFadeSeconds).SetEase(engine::Ease::Linear).SetDelay(kFadeDelay);
-  engine::TweenPunchScale(text, Vec3(kPunch), kPunchSeconds);
+  const Vec3 top(text.LocalPosition().x, m_style.rise, 0);
+  engine::Text* label = m_label.Get();
+  const auto begin = [&text, label, top]() -> engine::TweenApply {
+    return [&text, label, top, from = text.LocalPosition(), rest = text.LocalScale(), fadeFrom = -1.f, punching = true,
+            fading = true](float progress) mutable {
+      text.SetLocalPosition(engine::Blend(from, top, engine::Eased(engine::Ease::OutBack, progress)));
+      const float seconds = progress * kRiseSeconds;
+      if (punching) {
+        punching = seconds + kEndSlack < kPunchSeconds;
+        const float at = punching ? seconds / kPunchSeconds : 1.f;
+        text.SetLocalScale(rest +
+                           engine::PunchAt(Vec3(kPunch), kPunchSeconds, engine::Eased(engine::Ease::Linear, at)));
+      }
+      // The fade starts from the alpha that the text has when its wait is over.
+      if (fading && seconds + kEndSlack >= kFadeDelay) {
+        if (fadeFrom < 0) fadeFrom = label->Alpha();
+        fading = seconds + kEndSlack < kFadeDelay + kFadeSeconds;
+        const float at = fading ? std::max(0.f, seconds - kFadeDelay) / kFadeSeconds : 1.f;
+        label->SetAlpha(engine::Blend(fadeFrom, 0.f, engine::Eased(engine::Ease::Linear, at)));
+      }
+    };
+  };
+  engine::TweenProgress(text, kRiseSeconds, begin)
+      .SetEase(engine::Ease::Linear)
+      .OnComplete({this, &HeadPartBase::Finish});
 }
 
-// The rise outlasts the other two tweens, so none is left to kill.
+// The punch and the fade are over before the rise, so nothing is left to stop.
 void HeadPartBase::Finish() {
   SetActive(m_label, false);
   m_label->GetNode()->SetLocalPosition(kZero);
@@ -188,8 +214,19 @@ void HeadPartBase::Dispose() {
   UIViewBase::Dispose();
 }
 
+Vec2 HeadPartPool::Reach(std::string_view kind, const std::string& text, const std::function<Vec2()>& measure) {
+  // A blow on a crowd brings many numbers of the same few texts; one that strikes every foe for a new sum brings as
+  // many new texts, so the table starts over once it has grown.
+  constexpr size_t kMostTexts = 512;
+  std::unordered_map<std::string, Vec2>& reaches = m_reaches[kind];
+  if (const auto found = reaches.find(text); found != reaches.end()) return found->second;
+  if (reaches.size() >= kMostTexts) reaches.clear();
+  return reaches.emplace(text, measure()).first->second;
+}
+
 void HeadPartPool::DisposeObject() {
   m_heads = 0;
+  m_reaches.clear();
   for (const auto& [kind, stack] : std::exchange(m_pool, {})) {
     for (const Owned<HeadPartBase>& part : stack) part->Dispose();
   }

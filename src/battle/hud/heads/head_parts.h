@@ -1,7 +1,10 @@
 // The numbers that float up from a monster's head, and their pool.
 #pragma once
 
+#include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -107,11 +110,15 @@ class HeadPartPool : public framework::Singleton<HeadPartPool> {
   void Leave() {
     if (m_heads > 0) --m_heads;
   }
+  // Half of what a part of the `kind` covers with the `text` at the height of its punch, as `measure` gives it: the
+  // template sets the style, so parts of one kind that show one text measure it once.
+  Vec2 Reach(std::string_view kind, const std::string& text, const std::function<Vec2()>& measure);
   // Destroys every parked part.
   void DisposeObject();
 
  private:
   std::unordered_map<std::type_index, std::vector<Owned<HeadPartBase>>> m_pool;
+  std::unordered_map<std::string_view, std::unordered_map<std::string, Vec2>> m_reaches;
   size_t m_heads = 0;
 };
 

@@ -16,6 +16,8 @@ void MonsterHead::OnAwake() {
   m_flash.Bind(*GetNode());
   m_infoRoot = Widget("InfoRoot");
   HeadPartPool::Instance().Enter<NormalDamageHeadPart>();
+  // Room for the numbers of a few blows in a row, made with the head rather than at the first blow.
+  m_partsInFlight.reserve(4);
 }
 
 void MonsterHead::UpdateHp() {
@@ -43,7 +45,9 @@ void MonsterHead::Float(const std::string& text) {
 // Numbers that are in the air together keep apart, so that each can be read.
 template <class Part>
 void MonsterHead::Launch(const std::string& text, int32_t stray) {
-  std::vector<const HeadPartBase*> others;
+  // The list outlives the call, for a blow on a crowd launches hundreds of numbers in one frame.
+  thread_local std::vector<const HeadPartBase*> others;
+  others.clear();
   for (const Owned<HeadPartBase>& part : m_partsInFlight) others.push_back(part.get());
   auto* part = m_partsInFlight.emplace_back(HeadPartPool::Instance().GetPool<Part>()).get();
   part->Launch(*GetNode(), text, stray, others);

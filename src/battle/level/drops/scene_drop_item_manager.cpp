@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/level/drops/scene_drop_item.h"
+#include "battle/units/base/scene_helper.h"
 #include "engine/base/random.h"
 #include "framework/presentation/scene/game_unit_creater.h"
 
@@ -32,6 +33,9 @@ DropList SceneDropItemManager::CreateSceneDropItemDataList(const game::PropList&
 void SceneDropItemManager::DropItem(const Vec3& centre, DropList records) {
   Random& random = Random::Main();
   const std::vector<Vec2> offsets = GetRandomPos(records.size());
+  // Every drop of a fall waits where it fell, on the ground there, so the ground is found once for all of them.
+  Vec3 ground = centre;
+  if (Vec3 hit; SceneHelper::SamplePosition(centre, hit)) ground.y = hit.y;
   for (size_t index = 0; index < records.size(); ++index) {
     SceneDropItemData& record = records[index];
     if (!record.DropBaseItem) continue;
@@ -40,11 +44,11 @@ void SceneDropItemManager::DropItem(const Vec3& centre, DropList records) {
 
     const float speed = random.Range(2.f, 2.8f);
     const float delayBornTime = random.Range(0.1f, 0.5f);
-    CreateDropItem(centre)->SetItem(std::move(record), centre, speed, delayBornTime);
+    CreateDropItem(ground)->SetItem(std::move(record), centre, speed, delayBornTime);
   }
 }
 
-SceneDropItem* SceneDropItemManager::CreateDropItem(const Vec3& pos) {
+SceneDropItem* SceneDropItemManager::CreateDropItem(const Vec3& ground) {
   Prune();
   while (!m_stock.empty() && !m_stock.back()) m_stock.pop_back();
   SceneDropItem* drop = nullptr;
@@ -56,7 +60,7 @@ SceneDropItem* SceneDropItemManager::CreateDropItem(const Vec3& pos) {
     // Out of the holder, which is never active, onto the scene's top level as a new drop.
     drop->GetNode()->SetParent(nullptr);
   }
-  drop->SetPosition(pos);
+  drop->SetPositionTick(ground);
   return drop;
 }
 

@@ -19,8 +19,8 @@ class SceneDropItemManager : public framework::Singleton<SceneDropItemManager> {
 
   // Each drop takes its record over.
   void DropItem(const Vec3& centre, DropList records);
-  // A drop of the stock when there is one, else a new one.
-  SceneDropItem* CreateDropItem(const Vec3& pos);
+  // A drop of the stock when there is one, else a new one, standing at `ground`, a place on the ground.
+  SceneDropItem* CreateDropItem(const Vec3& ground);
 
   // Makes drops out of sight until the stock holds `drops`: as many as the monsters there are can be expected to leave,
   // so that a blow on a crowd finds its drops made. The stock goes with the scene.
