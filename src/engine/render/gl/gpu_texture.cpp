@@ -43,14 +43,12 @@ void Upload(const Bitmap& bitmap) {
   }
 }
 
-// Room for levels whose alpha is already multiplied in, as a file's picture decodes; their rows follow in bands.
+// Room for levels whose alpha is already multiplied in, as a file's picture decodes; their rows follow in bands. All
+// the levels are made at once: given one at a time, the software renderer keeps each apart, then makes the room a
+// second time and copies them all over in the frame that first draws the picture.
 void AllocateLevels(const std::vector<Bitmap>& levels) {
-  for (size_t level = 0; level < levels.size(); ++level) {
-    const Bitmap& bitmap = levels[level];
-    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
-  }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+  glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels.front().width,
+                 levels.front().height);
   if (levels.size() > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
