@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "bench/benchmarks.h"
 #include "bench/drawn_frames.h"
 #include "drive/finger.h"
 #include "drive/game_run.h"
 #include "drive/widgets.h"
+#include "engine/render/display/input.h"
 #include "engine/render/display/window.h"
 #include "engine/render/texture.h"
 #include "simserver/mail/mail_box.h"
@@ -60,8 +63,15 @@ Figures MeasureScreen(const Screen& screen) {
   DrawnFrames frames(run, window);
   // The city as the player sees it before the tap, its pictures on the card already.
   for (int frame = 0; frame < kShownFrames; ++frame) frames.Step();
+  // The tap's own frames are drawn and timed too: the screen is built in them.
+  const std::optional<Vec2> point = screen.button ? std::optional(finger.Aim(screen.button)) : std::nullopt;
   frames.Restart();
-  if (screen.button) finger.Tap(screen.button);
+  if (point) {
+    for (const auto type : {engine::InputEvent::Type::PointerDown, engine::InputEvent::Type::PointerUp}) {
+      engine::Input::Instance().Push({.type = type, .position = *point});
+      frames.Step();
+    }
+  }
   for (int frame = 0; !drive::FindWidget(screen.panel); ++frame) {
     if (frame > kPatienceFrames) throw drive::Failure(fmt::format("{} did not open", screen.panel));
     frames.Step();

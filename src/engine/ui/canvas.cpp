@@ -67,6 +67,15 @@ void DrawBranch(const Branch& branch, Batch2D& batch, DrawStyle style) {
   if (clips) batch.PopClip();
 }
 
+// What the drawing that follows will ask of the glyph cache, so that it can make new glyphs several at once.
+void WantGlyphsOf(const Branch& branch, float pixelScale, std::vector<GlyphShape>& wanted) {
+  for (const CanvasElement* element : branch.elements) element->WantGlyphs(pixelScale, wanted);
+  for (int i = 0; i < branch.node.ChildCount(); ++i) {
+    const Node& child = *branch.node.Child(i);
+    if (BelongsToParentCanvas(child)) WantGlyphsOf(Branch(child), pixelScale, wanted);
+  }
+}
+
 Node* HitBranch(const Branch& branch, Vec2 screen) {
   if (branch.Any(&CanvasElement::HidesFromPointer)) return nullptr;
   if (branch.Any(&CanvasElement::ClipsChildren) && !branch.Contains(screen)) return nullptr;
@@ -155,7 +164,11 @@ void Canvas::Draw(Batch2D& batch, const Camera& camera) {
   if (!root || root->UICamera() != &camera) return;
   DrawStyle style{.pixelScale = root->ScaleFactor()};
   InheritStyle(GetNode()->Parent(), style);
-  DrawBranch(Branch(*GetNode()), batch, style);
+  const Branch branch(*GetNode());
+  std::vector<GlyphShape> wanted;
+  WantGlyphsOf(branch, style.pixelScale, wanted);
+  if (!wanted.empty()) UISystem::Instance().Glyphs().Prepare(wanted);
+  DrawBranch(branch, batch, style);
 }
 
 }  // namespace emberwick::engine

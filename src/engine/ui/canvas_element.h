@@ -2,12 +2,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/ui/rect_transform.h"
 
 namespace emberwick::engine {
 
 class Batch2D;
+struct GlyphShape;
 
 // What a node hands down to everything beneath it while a canvas is drawn.
 struct DrawStyle {
@@ -28,6 +30,8 @@ class CanvasElement : public Component {
   virtual void Restyle(DrawStyle& style) const {}
   // Adds quads in the node's local space. Only called in frames that are really drawn.
   virtual void Draw(Batch2D& batch, const DrawStyle& style) {}
+  // Before a drawing: the glyphs that Draw, at this scale, may make that it has not made before.
+  virtual void WantGlyphs(float pixelScale, std::vector<GlyphShape>& wanted) const {}
   // Whether the children are cut off at the rectangle, for the eye and for the pointer.
   virtual bool ClipsChildren() const { return false; }
   // Whether the pointer passes through the node and all beneath it.

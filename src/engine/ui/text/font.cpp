@@ -8,9 +8,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 namespace emberwick::engine {
@@ -99,16 +104,101 @@ class Face {
   std::unordered_map<char32_t, float> m_advances;
 };
 
+// A face serves one thread at a time, so each thread that draws glyphs opens its own.
 Face& FaceOf(FontWeight weight) {
   if (weight == FontWeight::Regular) {
-    static Face regular("NotoSansCJK-Regular.ttc");
+    thread_local Face regular("NotoSansCJK-Regular.ttc");
     return regular;
   }
-  static Face bold("NotoSansCJK-Bold.ttc");
+  thread_local Face bold("NotoSansCJK-Bold.ttc");
   return bold;
 }
 
 float Thickening(FontWeight weight) { return weight == FontWeight::Heavy ? kHeavyGrowth : 0; }
+
+// A few threads that stay, with their faces open, to share the glyphs of a batch with the thread that asks.
+class Rasterisers {
+ public:
+  static Rasterisers& Instance() {
+    static Rasterisers rasterisers;
+    return rasterisers;
+  }
+
+  Rasterisers() {
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency() / 4, 1u, 3u);
+    for (unsigned i = 0; i < helpers; ++i) m_threads.emplace_back([this] { Serve(); });
+  }
+  ~Rasterisers() {
+    {
+      const std::scoped_lock lock(m_mutex);
+      m_stopping = true;
+    }
+    m_wake.notify_all();
+    for (std::thread& thread : m_threads) thread.join();
+  }
+
+  std::vector<GlyphBitmap> Run(std::span<const GlyphShape> shapes) {
+    const std::scoped_lock one(m_calls);
+    Batch batch{shapes, std::vector<GlyphBitmap>(shapes.size())};
+    {
+      const std::scoped_lock lock(m_mutex);
+      m_batch = &batch;
+      ++m_generation;
+    }
+    m_wake.notify_all();
+    Work(batch);
+    std::unique_lock lock(m_mutex);
+    m_batch = nullptr;
+    m_done.wait(lock, [&] { return m_busy == 0; });
+    if (batch.failure) std::rethrow_exception(batch.failure);
+    return std::move(batch.bitmaps);
+  }
+
+ private:
+  struct Batch {
+    std::span<const GlyphShape> shapes;
+    std::vector<GlyphBitmap> bitmaps;
+    std::atomic<size_t> next = 0;
+    std::exception_ptr failure;  // The first; guarded by m_mutex.
+  };
+
+  void Serve() {
+    uint64_t seen = 0;
+    std::unique_lock lock(m_mutex);
+    while (true) {
+      m_wake.wait(lock, [&] { return m_stopping || (m_batch && m_generation != seen); });
+      if (m_stopping) return;
+      seen = m_generation;
+      Batch& batch = *m_batch;
+      ++m_busy;
+      lock.unlock();
+      Work(batch);
+      lock.lock();
+      if (--m_busy == 0) m_done.notify_all();
+    }
+  }
+
+  void Work(Batch& batch) {
+    for (size_t i; (i = batch.next++) < batch.shapes.size();) {
+      try {
+        batch.bitmaps[i] = RasteriseGlyph(batch.shapes[i]);
+      } catch (...) {
+        const std::scoped_lock lock(m_mutex);
+        if (!batch.failure) batch.failure = std::current_exception();
+      }
+    }
+  }
+
+  std::mutex m_calls;
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::condition_variable m_done;
+  Batch* m_batch = nullptr;
+  uint64_t m_generation = 0;
+  int m_busy = 0;
+  bool m_stopping = false;
+  std::vector<std::thread> m_threads;
+};
 
 }  // namespace
 
@@ -116,8 +206,13 @@ float GlyphAdvance(char32_t character, FontWeight weight) {
   return FaceOf(weight).Advance(character) + Thickening(weight);
 }
 
-GlyphBitmap RasteriseGlyph(char32_t character, FontWeight weight, int size, float outline) {
-  return FaceOf(weight).Rasterise(character, size, Thickening(weight) * static_cast<float>(size), outline);
+GlyphBitmap RasteriseGlyph(const GlyphShape& shape) {
+  return FaceOf(shape.weight)
+      .Rasterise(shape.character, shape.size, Thickening(shape.weight) * static_cast<float>(shape.size), shape.outline);
+}
+
+std::vector<GlyphBitmap> RasteriseGlyphs(std::span<const GlyphShape> shapes) {
+  return Rasterisers::Instance().Run(shapes);
 }
 
 }  // namespace emberwick::engine

@@ -129,18 +129,40 @@ void Text::BuildGlyphs(float pixelScale) {
   }
 }
 
-void Text::AddGlyphs(float pixelScale, bool asOutline) {
-  GlyphCache& cache = UISystem::Instance().Glyphs();
+Text::GlyphScale Text::ScaleOfGlyphs(float pixelScale, bool asOutline) const {
   const TextLayout& layout = CurrentLayout();
   const float onScreen = layout.fontSize * pixelScale;
   const int pixels = std::clamp(RoundToInt(onScreen < kOversampleBelow ? 2 * onScreen : onScreen), 1, kMaxGlyphPixels);
-  const float unitsPerPixel = layout.fontSize / static_cast<float>(pixels);
-  const float outline = asOutline ? m_outline * layout.fontSize / FontSize() : 0;
+  return {pixels, layout.fontSize / static_cast<float>(pixels),
+          asOutline ? m_outline * layout.fontSize / FontSize() : 0};
+}
+
+bool Text::IsDrawnGlyph(const StyledChar& styled) { return styled.sprite < 0 && styled.character > U' '; }
+
+void Text::WantGlyphs(float pixelScale, std::vector<GlyphShape>& wanted) const {
+  if (m_text.empty()) return;
+  if (m_glyphs && m_glyphs->rect == GetRect().LocalRect() && m_glyphs->pixelScale == pixelScale) return;
+  for (const bool asOutline : {true, false}) {
+    if (asOutline && m_outline <= 0) continue;
+    const GlyphScale scale = ScaleOfGlyphs(pixelScale, asOutline);
+    for (size_t i = 0, count = VisibleCount(); i < count; ++i) {
+      const StyledChar& styled = Characters()[i];
+      if (!IsDrawnGlyph(styled)) continue;
+      wanted.push_back(
+          {styled.character, WeightOf(styled, m_style), scale.pixels, scale.outline / scale.unitsPerPixel});
+    }
+  }
+}
+
+void Text::AddGlyphs(float pixelScale, bool asOutline) {
+  GlyphCache& cache = UISystem::Instance().Glyphs();
+  const TextLayout& layout = CurrentLayout();
+  const auto [pixels, unitsPerPixel, outline] = ScaleOfGlyphs(pixelScale, asOutline);
   const Vec2 origin = m_glyphs->rect.min - Vec2(0, outline * kOutlineDrop);
 
   for (size_t i = 0, count = VisibleCount(); i < count; ++i) {
     const StyledChar& styled = Characters()[i];
-    if (styled.sprite >= 0 || styled.character <= U' ') continue;
+    if (!IsDrawnGlyph(styled)) continue;
     const auto glyph = cache.Find(styled.character, WeightOf(styled, m_style), pixels, outline / unitsPerPixel);
     const Vec2 pen = origin + layout.pens[i];
     m_glyphs->quads.push_back(MakeQuad(pen + glyph.min * unitsPerPixel, pen + glyph.max * unitsPerPixel, glyph.uvAtMin,

@@ -38,6 +38,7 @@ class Text : public Graphic {
   void SetVisibleCharacters(int count);
 
   void Draw(Batch2D& batch, const DrawStyle& style) override;
+  void WantGlyphs(float pixelScale, std::vector<GlyphShape>& wanted) const override;
   void Describe(Fields& fields) override;
 
  private:
@@ -46,6 +47,13 @@ class Text : public Graphic {
   struct Measured {
     Vec2 box;
     T value;
+  };
+
+  // The pixels to the em that glyphs are made at, and the outline in text units.
+  struct GlyphScale {
+    int pixels;
+    float unitsPerPixel;
+    float outline;
   };
 
   struct Glyphs {
@@ -61,6 +69,8 @@ class Text : public Graphic {
   TextStyle Style() const;
   size_t VisibleCount() const;
   void Invalidate();
+  static bool IsDrawnGlyph(const StyledChar& styled);
+  GlyphScale ScaleOfGlyphs(float pixelScale, bool asOutline) const;
   void BuildGlyphs(float pixelScale);
   void AddGlyphs(float pixelScale, bool asOutline);
   void DrawInlineSprites(Batch2D& batch, Color tint) const;
