@@ -16,7 +16,8 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 # Game maths must round after every step, so fused multiply-add is off.
 add_compile_options(-ffp-contract=off -ffunction-sections -fdata-sections "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
-add_link_options(-fuse-ld=mold -Wl,--gc-sections)
+# A program loads only the libraries that it calls: each one more costs every start the binding of all its symbols.
+add_link_options(-fuse-ld=mold -Wl,--gc-sections -Wl,--as-needed)
 
 if(EMBERWICK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -150,9 +150,10 @@ cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL _emberwick_make_incl
 #   USES      the project's libraries whose headers this one's headers include: its users see them in turn
 #   PRIVATE_USES the project's libraries that only its sources include
 #   PRIVATE   third-party targets, and PACKAGES pkg-config modules, that stay out of this library's headers
+#   LOADS     pkg-config modules whose headers its sources include and whose libraries they open at run time
 # The library sees its own headers and those of what it uses, and nothing else of the project.
 function(emberwick_library name)
-  cmake_parse_arguments(arg "HOT" "" "FOLDERS;HEADERS;SOURCES;USES;PRIVATE_USES;PRIVATE;PACKAGES" ${ARGN})
+  cmake_parse_arguments(arg "HOT" "" "FOLDERS;HEADERS;SOURCES;USES;PRIVATE_USES;PRIVATE;PACKAGES;LOADS" ${ARGN})
   if(NOT arg_FOLDERS)
     set(arg_FOLDERS "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
@@ -177,6 +178,12 @@ function(emberwick_library name)
     list(REMOVE_ITEM ${name}_packages_CFLAGS_OTHER -pthread)
     set_property(TARGET PkgConfig::${name}_packages PROPERTY INTERFACE_COMPILE_OPTIONS ${${name}_packages_CFLAGS_OTHER})
     target_link_libraries(${name} PRIVATE PkgConfig::${name}_packages)
+  endif()
+  if(arg_LOADS)
+    pkg_check_modules(${name}_loads REQUIRED QUIET ${arg_LOADS})
+    list(REMOVE_ITEM ${name}_loads_CFLAGS_OTHER -pthread)
+    target_include_directories(${name} SYSTEM PRIVATE ${${name}_loads_INCLUDE_DIRS})
+    target_compile_options(${name} PRIVATE ${${name}_loads_CFLAGS_OTHER})
   endif()
 endfunction()
 

@@ -1,6 +1,7 @@
 #include "app/launcher/launcher_start.h"
 
 #include "app/launcher/launcher_steps.h"
+#include "engine/net/http_transfer.h"
 #include "engine/scene/fields.h"
 #include "framework/presentation/resources/resource_mgr.h"
 #include "framework/presentation/save/locally_save_data.h"
@@ -40,7 +41,11 @@ void LauncherStart::OnCreated() {
   LoaderInfo::Current() = m_settings;
 }
 
-void LauncherStart::OnStarted() { m_machine.NextState<InitLocalization>(); }
+void LauncherStart::OnStarted() {
+  // The version check is the first exchange, a few frames on.
+  engine::HttpTransfer::OpenClientAhead();
+  m_machine.NextState<InitLocalization>();
+}
 
 void LauncherStart::OnFrame() {
   m_machine.Update(m_data);

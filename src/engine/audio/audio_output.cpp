@@ -7,10 +7,36 @@
 
 #include "engine/audio/alsa_probe.h"
 #include "engine/base/clock.h"
+#include "engine/base/console.h"
+#include "engine/base/shared_library.h"
 #include "engine/scene/world.h"
 
 namespace emberwick::engine {
 namespace {
+
+// The mixer, opened with the sound device rather than with the program: most of what it links serves no start.
+struct Mixer {
+  static const Mixer& Get() {
+    static const Mixer mixer;
+    return mixer;
+  }
+
+  SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+  decltype(Mix_OpenAudioDevice)* openAudioDevice = library.Find<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
+  decltype(Mix_CloseAudio)* closeAudio = library.Find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+  decltype(Mix_AllocateChannels)* allocateChannels =
+      library.Find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
+  decltype(Mix_LoadWAV_RW)* loadWav = library.Find<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
+  decltype(Mix_FreeChunk)* freeChunk = library.Find<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
+  decltype(Mix_PlayChannel)* playChannel = library.Find<decltype(Mix_PlayChannel)>("Mix_PlayChannel");
+  decltype(Mix_HaltChannel)* haltChannel = library.Find<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
+  decltype(Mix_Volume)* volume = library.Find<decltype(Mix_Volume)>("Mix_Volume");
+  decltype(Mix_Pause)* pause = library.Find<decltype(Mix_Pause)>("Mix_Pause");
+  decltype(Mix_Resume)* resume = library.Find<decltype(Mix_Resume)>("Mix_Resume");
+  decltype(Mix_Playing)* playing = library.Find<decltype(Mix_Playing)>("Mix_Playing");
+};
+
+const Mixer& Mix() { return Mixer::Get(); }
 
 constexpr int kChannelCount = 24;
 // Kept free of one-shot sounds, so that a busy battle cannot crowd out its own music.
@@ -26,22 +52,26 @@ AudioOutput& AudioOutput::Instance() { return World::Current().Service<AudioOutp
 
 AudioOutput::~AudioOutput() {
   if (m_channels.empty()) return;
-  Mix_HaltChannel(-1);
-  for (const auto& [clip, chunk] : m_chunks) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
+  Mix().haltChannel(-1);
+  for (const auto& [clip, chunk] : m_chunks) Mix().freeChunk(chunk);
+  Mix().closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool AudioOutput::Open() {
   if (!m_channels.empty()) return true;
+  if (!Mix().library.IsOpen()) {
+    console::Log("no sound: " + Mix().library.Error());
+    return false;
+  }
   const AlsaProbe probe;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No change of format is allowed: the stream is converted as it plays, and no clip stalls a frame to be resampled.
-  if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) != 0) {
+  if (Mix().openAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  m_channels.resize(Mix_AllocateChannels(kChannelCount));
+  m_channels.resize(Mix().allocateChannels(kChannelCount));
   return true;
 }
 
@@ -51,28 +81,28 @@ AudioOutput::Voice AudioOutput::Start(const AssetPtr<AudioClip>& clip, float vol
   const int channel = FreeChannel(loop);
   if (channel < 0 || std::ranges::any_of(m_channels, isTwin)) return 0;
   Mix_Chunk* chunk = ChunkOf(clip);
-  Mix_Volume(channel, MixVolume(volume));
-  if (!chunk || Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
+  Mix().volume(channel, MixVolume(volume));
+  if (!chunk || Mix().playChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
   m_channels[channel] = {++m_lastVoice, clip.get(), frame};
   return m_lastVoice;
 }
 
 void AudioOutput::SetVolume(Voice voice, float volume) {
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+  if (const int channel = ChannelOf(voice); channel >= 0) Mix().volume(channel, MixVolume(volume));
 }
 
 void AudioOutput::SetPaused(Voice voice, bool paused) {
-  if (const int channel = ChannelOf(voice); channel >= 0) paused ? Mix_Pause(channel) : Mix_Resume(channel);
+  if (const int channel = ChannelOf(voice); channel >= 0) paused ? Mix().pause(channel) : Mix().resume(channel);
 }
 
 void AudioOutput::Stop(Voice voice) {
   const int channel = ChannelOf(voice);
   if (channel < 0) return;
-  Mix_HaltChannel(channel);
+  Mix().haltChannel(channel);
   m_channels[channel] = {};
 }
 
-int AudioOutput::PlayingCount() const { return m_channels.empty() ? 0 : Mix_Playing(-1); }
+int AudioOutput::PlayingCount() const { return m_channels.empty() ? 0 : Mix().playing(-1); }
 
 int AudioOutput::ChannelOf(Voice voice) const {
   const auto found = std::ranges::find(m_channels, voice, &Channel::voice);
@@ -81,14 +111,14 @@ int AudioOutput::ChannelOf(Voice voice) const {
 
 int AudioOutput::FreeChannel(bool loop) const {
   for (int channel = loop ? 0 : kLoopChannels; channel < std::ssize(m_channels); ++channel) {
-    if (!Mix_Playing(channel)) return channel;
+    if (!Mix().playing(channel)) return channel;
   }
   return -1;
 }
 
 Mix_Chunk* AudioOutput::ChunkOf(const AssetPtr<AudioClip>& clip) {
   Mix_Chunk*& chunk = m_chunks[clip];
-  if (!chunk) chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Wav().data(), static_cast<int>(clip->Wav().size())), 1);
+  if (!chunk) chunk = Mix().loadWav(SDL_RWFromConstMem(clip->Wav().data(), static_cast<int>(clip->Wav().size())), 1);
   return chunk;
 }
 

@@ -2,10 +2,33 @@
 #include <libsecret/secret.h>
 
 #include "engine/base/console.h"
+#include "engine/base/shared_library.h"
 #include "engine/device/keyring.h"
 
 namespace emberwick::engine {
 namespace {
+
+// The keyring's client, opened when the game connects to the keyring rather than with the program. Its dependencies
+// bring the object system's own functions, which are found through it.
+struct Secret {
+  static const Secret& Get() {
+    static const Secret secret;
+    return secret;
+  }
+
+  SharedLibrary library{"libsecret-1.so.0"};
+  decltype(secret_service_get_sync)* serviceGet =
+      library.Find<decltype(secret_service_get_sync)>("secret_service_get_sync");
+  decltype(secret_password_lookup_sync)* lookup =
+      library.Find<decltype(secret_password_lookup_sync)>("secret_password_lookup_sync");
+  decltype(secret_password_store_sync)* store =
+      library.Find<decltype(secret_password_store_sync)>("secret_password_store_sync");
+  decltype(secret_password_clear_sync)* clear =
+      library.Find<decltype(secret_password_clear_sync)>("secret_password_clear_sync");
+  decltype(secret_password_free)* passwordFree = library.Find<decltype(secret_password_free)>("secret_password_free");
+  decltype(g_clear_error)* clearError = library.Find<decltype(g_clear_error)>("g_clear_error");
+  decltype(g_object_unref)* unref = library.Find<decltype(g_object_unref)>("g_object_unref");
+};
 
 const SecretSchema* Schema() {
   static const SecretSchema schema{
@@ -20,23 +43,28 @@ const SecretSchema* Schema() {
 bool Failed(GError*& error, std::string_view doing) {
   if (!error) return false;
   console::Error(fmt::format("the desktop keyring cannot {}: {}", doing, error->message));
-  g_clear_error(&error);
+  Secret::Get().clearError(&error);
   return true;
 }
 
 }  // namespace
 
 std::unique_ptr<Keyring> DesktopKeyring::Connect(const std::filesystem::path& dataFolder) {
+  const Secret& secret = Secret::Get();
+  if (!secret.library.IsOpen()) {
+    console::Log("no desktop keyring, so passwords are sealed in the data folder (" + secret.library.Error() + ")");
+    return nullptr;
+  }
   GError* error = nullptr;
-  SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+  SecretService* service = secret.serviceGet(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
   if (!service) {
     console::Log(fmt::format("no desktop keyring, so passwords are sealed in the data folder ({})",
                              error ? error->message : "no service"));
-    g_clear_error(&error);
+    secret.clearError(&error);
     return nullptr;
   }
   // Later calls share this connection.
-  g_object_unref(service);
+  secret.unref(service);
   return std::make_unique<DesktopKeyring>(std::filesystem::absolute(dataFolder).lexically_normal().string());
 }
 
@@ -44,10 +72,10 @@ std::optional<std::string> DesktopKeyring::Lookup(std::string_view name) {
   const std::string key(name);
   GError* error = nullptr;
   gchar* secret =
-      secret_password_lookup_sync(Schema(), nullptr, &error, "folder", m_folder.c_str(), "name", key.c_str(), nullptr);
+      Secret::Get().lookup(Schema(), nullptr, &error, "folder", m_folder.c_str(), "name", key.c_str(), nullptr);
   if (Failed(error, "look up " + key) || !secret) return std::nullopt;
   std::string found(secret);
-  secret_password_free(secret);
+  Secret::Get().passwordFree(secret);
   return found;
 }
 
@@ -55,15 +83,15 @@ bool DesktopKeyring::Store(std::string_view name, const std::string& secret) {
   const std::string key(name);
   const std::string label = fmt::format("Emberwick {} ({})", key, m_folder);
   GError* error = nullptr;
-  secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr, &error,
-                             "folder", m_folder.c_str(), "name", key.c_str(), nullptr);
+  Secret::Get().store(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr, &error, "folder",
+                      m_folder.c_str(), "name", key.c_str(), nullptr);
   return !Failed(error, "store " + key);
 }
 
 bool DesktopKeyring::Clear(std::string_view name) {
   const std::string key(name);
   GError* error = nullptr;
-  secret_password_clear_sync(Schema(), nullptr, &error, "folder", m_folder.c_str(), "name", key.c_str(), nullptr);
+  Secret::Get().clear(Schema(), nullptr, &error, "folder", m_folder.c_str(), "name", key.c_str(), nullptr);
   return !Failed(error, "clear " + key);
 }
 

@@ -3,9 +3,38 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <future>
+
+#include "engine/base/shared_library.h"
 
 namespace emberwick::engine {
 namespace {
+
+// The web client, opened by the first exchange rather than with the program.
+struct Curl {
+  static const Curl& Get() {
+    static const Curl curl;
+    return curl;
+  }
+
+  SharedLibrary library{"libcurl.so.4"};
+  decltype(curl_easy_init)* easyInit = library.Find<decltype(curl_easy_init)>("curl_easy_init");
+  decltype(curl_easy_cleanup)* easyCleanup = library.Find<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+  decltype(curl_easy_setopt)* easySetopt = library.Find<decltype(curl_easy_setopt)>("curl_easy_setopt");
+  decltype(curl_easy_getinfo)* easyGetinfo = library.Find<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+  decltype(curl_easy_header)* easyHeader = library.Find<decltype(curl_easy_header)>("curl_easy_header");
+  decltype(curl_easy_strerror)* easyStrerror = library.Find<decltype(curl_easy_strerror)>("curl_easy_strerror");
+  decltype(curl_multi_init)* multiInit = library.Find<decltype(curl_multi_init)>("curl_multi_init");
+  decltype(curl_multi_cleanup)* multiCleanup = library.Find<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
+  decltype(curl_multi_add_handle)* multiAdd = library.Find<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
+  decltype(curl_multi_remove_handle)* multiRemove =
+      library.Find<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
+  decltype(curl_multi_perform)* multiPerform = library.Find<decltype(curl_multi_perform)>("curl_multi_perform");
+  decltype(curl_multi_poll)* multiPoll = library.Find<decltype(curl_multi_poll)>("curl_multi_poll");
+  decltype(curl_multi_info_read)* multiInfoRead = library.Find<decltype(curl_multi_info_read)>("curl_multi_info_read");
+  decltype(curl_slist_append)* slistAppend = library.Find<decltype(curl_slist_append)>("curl_slist_append");
+  decltype(curl_slist_free_all)* slistFreeAll = library.Find<decltype(curl_slist_free_all)>("curl_slist_free_all");
+};
 
 constexpr size_t kMaxBodyBytes = 16 << 20;
 constexpr int kFirstErrorStatus = 400;
@@ -30,30 +59,32 @@ void HttpTransfer::SetWaitHook(std::function<void()> hook) { WaitHook() = std::m
 
 struct HttpTransfer::Exchange {
   ~Exchange() {
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
-    curl_multi_cleanup(multi);
-    curl_slist_free_all(headers);
+    if (!curl.library.IsOpen()) return;
+    curl.multiRemove(multi, easy);
+    curl.easyCleanup(easy);
+    curl.multiCleanup(multi);
+    curl.slistFreeAll(headers);
   }
 
   void Finish(CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     curl_header* encoding = nullptr;
-    if (curl_easy_header(easy, "Content-Encoding", 0, CURLH_HEADER, -1, &encoding) == CURLHE_OK) {
+    if (curl.easyHeader(easy, "Content-Encoding", 0, CURLH_HEADER, -1, &encoding) == CURLHE_OK) {
       response.contentEncoding = encoding->value;
     }
     if (result != CURLE_OK) {
-      response.error = curl_easy_strerror(result);
+      response.error = curl.easyStrerror(result);
     } else if (status >= kFirstErrorStatus) {
       response.error = "HTTP " + std::to_string(status);
     }
     finished = true;
   }
 
-  CURL* easy = curl_easy_init();
-  CURLM* multi = curl_multi_init();
+  const Curl& curl = Curl::Get();
+  CURL* easy = curl.library.IsOpen() ? curl.easyInit() : nullptr;
+  CURLM* multi = curl.library.IsOpen() ? curl.multiInit() : nullptr;
   curl_slist* headers = nullptr;
   std::chrono::duration<float> timeout{};
   HttpResponse response;
@@ -63,37 +94,47 @@ struct HttpTransfer::Exchange {
 HttpTransfer::HttpTransfer(const HttpRequest& request) : m_exchange(std::make_unique<Exchange>()) {
   Exchange& exchange = *m_exchange;
   exchange.timeout = std::chrono::duration<float>(request.timeoutSeconds);
-  exchange.headers = curl_slist_append(nullptr, "Connection: close");
+  const Curl& curl = exchange.curl;
+  if (!curl.library.IsOpen()) {
+    exchange.response.error = curl.library.Error();
+    exchange.finished = true;
+    return;
+  }
+  exchange.headers = curl.slistAppend(nullptr, "Connection: close");
   for (const std::string& header : request.headers) {
-    exchange.headers = curl_slist_append(exchange.headers, header.c_str());
+    exchange.headers = curl.slistAppend(exchange.headers, header.c_str());
   }
 
   CURL* easy = exchange.easy;
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  const auto set = curl.easySetopt;
+  set(easy, CURLOPT_URL, request.url.c_str());
+  set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  set(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  set(easy, CURLOPT_MAXREDIRS, 5L);
+  set(easy, CURLOPT_NOSIGNAL, 1L);
   // A proxy from the player's environment could not reach the local server.
-  curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, exchange.headers);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &exchange.response.body);
+  set(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  set(easy, CURLOPT_HTTPHEADER, exchange.headers);
+  set(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
+  set(easy, CURLOPT_WRITEDATA, &exchange.response.body);
   if (request.body) {
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
-    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body->data());
+    set(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
+    set(easy, CURLOPT_COPYPOSTFIELDS, request.body->data());
   }
-  curl_multi_add_handle(exchange.multi, easy);
+  curl.multiAdd(exchange.multi, easy);
 }
 
 HttpTransfer::~HttpTransfer() = default;
 
 std::optional<HttpResponse> HttpTransfer::Poll() {
-  int count = 0;
-  curl_multi_perform(m_exchange->multi, &count);
-  if (const CURLMsg* done = curl_multi_info_read(m_exchange->multi, &count)) m_exchange->Finish(done->data.result);
-  if (!m_exchange->finished) return std::nullopt;
-  return m_exchange->response;
+  Exchange& exchange = *m_exchange;
+  if (!exchange.finished) {
+    int count = 0;
+    exchange.curl.multiPerform(exchange.multi, &count);
+    if (const CURLMsg* done = exchange.curl.multiInfoRead(exchange.multi, &count)) exchange.Finish(done->data.result);
+  }
+  if (!exchange.finished) return std::nullopt;
+  return exchange.response;
 }
 
 HttpResponse HttpTransfer::Wait() {
@@ -104,11 +145,15 @@ HttpResponse HttpTransfer::Wait() {
     if (limited && std::chrono::steady_clock::now() - start >= m_exchange->timeout) return TimedOut();
     if (const std::function<void()> hook = WaitHook()) {
       hook();
-      curl_multi_poll(m_exchange->multi, nullptr, 0, 1, nullptr);
+      m_exchange->curl.multiPoll(m_exchange->multi, nullptr, 0, 1, nullptr);
       continue;
     }
-    curl_multi_poll(m_exchange->multi, nullptr, 0, kWaitSliceMilliseconds, nullptr);
+    m_exchange->curl.multiPoll(m_exchange->multi, nullptr, 0, kWaitSliceMilliseconds, nullptr);
   }
+}
+
+void HttpTransfer::OpenClientAhead() {
+  static const std::future<void> opening = std::async(std::launch::async, [] { Curl::Get(); });
 }
 
 HttpResponse HttpTransfer::TimedOut() {

@@ -40,6 +40,9 @@ class HttpTransfer {
 
   static HttpResponse TimedOut();
 
+  // Opens the web client on a thread of its own, so that the first exchange finds it open.
+  static void OpenClientAhead();
+
  private:
   struct Exchange;
   std::unique_ptr<Exchange> m_exchange;

@@ -28,6 +28,7 @@ TEST_F(LocalizationTest, FieldsAreSplitLeniently) {
       {R"(k,"open,to the end)", {"k", "open,to the end"}},
       {R"(a\tb\rc\q\,)", {"a\tbc\\q\\", ""}},
       {"", {""}},
+      {"a,,b c,", {"a", "", "b c", ""}},
   };
   for (const auto& [line, fields] : cases) EXPECT_EQ(CSVTool2::split(line), fields) << line;
   EXPECT_THAT(CSVTool2::readcsv("\xEF\xBB\xBF#note\r\n\r\na,b\r\n"), ElementsAre(CsvRow{"a", "b"}));
@@ -60,6 +61,25 @@ TEST_F(LocalizationTest, TheDevicesLanguageIsChosenOnceAndThenTheSavedOneHolds) 
   Reload("yes,是,對,Yes");
   EXPECT_EQ(texts.GetValue("yes"), "對");
   EXPECT_EQ(announced, 4);
+}
+
+TEST_F(LocalizationTest, TheSameTableAgainGivesBackItsTextsAndAnyOtherOnlyItsOwn) {
+  const std::string rows = "yes,是,對,Yes\nno,否,否,No";
+  Reload(rows);
+  int announced = 0;
+  texts.LoadLanguageComplate.Add({&texts, [&] { ++announced; }});
+  Reload(rows);
+  EXPECT_EQ(texts.GetValue(ELanguageType::english, "no"), "No");
+  EXPECT_EQ(announced, 1);
+
+  // Texts added by hand are not the table's, and go with the next load of it.
+  texts.Load("h\nh\nextra,1,2,3");
+  Reload(rows);
+  EXPECT_EQ(texts.GetValue(ELanguageType::english, "extra"), "extra");
+  EXPECT_EQ(texts.GetValue(ELanguageType::english, "yes"), "Yes");
+  Reload("yes,是,對,Aye");
+  EXPECT_EQ(texts.GetValue(ELanguageType::english, "yes"), "Aye");
+  EXPECT_EQ(texts.GetValue(ELanguageType::english, "no"), "no");
 }
 
 // Writes its greeting in words, as a screen's code does.

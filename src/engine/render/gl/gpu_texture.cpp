@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "engine/base/console.h"
@@ -42,6 +44,13 @@ void Upload(const Bitmap& bitmap) {
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
   }
+}
+
+// A target starts out transparent. Zeros need no multiplying, and the fresh pages that calloc maps are never written.
+void UploadTransparent(int width, int height) {
+  const std::unique_ptr<void, decltype(&std::free)> zeros(std::calloc(static_cast<size_t>(width) * height, 4),
+                                                          &std::free);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, zeros.get());
 }
 
 // Room for levels whose alpha is already multiplied in, as a file's picture decodes; their rows follow in bands. All of
@@ -120,7 +129,7 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
     gpu.m_pendingLevel = 0;
     gpu.m_pendingRow = 0;
   } else if (texture.m_bitmap.pixels.empty()) {
-    Upload(Bitmap(texture.Width(), texture.Height()));
+    UploadTransparent(texture.Width(), texture.Height());
   } else {
     Upload(texture.m_bitmap);
   }

@@ -43,6 +43,15 @@ std::string Quoted(const std::string& field) {
 
 CsvRow CSVTool2::split(std::string_view line) {
   CsvRow fields;
+  // Most lines quote and escape nothing, and their fields are the pieces between the commas as they stand.
+  if (line.find_first_of("\"\\") == line.npos) {
+    for (size_t start = 0;;) {
+      const size_t comma = line.find(',', start);
+      fields.emplace_back(line.substr(start, comma - start));
+      if (comma == line.npos) return fields;
+      start = comma + 1;
+    }
+  }
   std::string raw;
   bool inQuotes = false;
   for (size_t i = 0; i < line.size(); ++i) {

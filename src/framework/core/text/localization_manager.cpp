@@ -26,19 +26,33 @@ ELanguageType LocalizationManager::GetLanguage(std::string_view cultureName) {
 }
 
 GameTask<> LocalizationManager::Reload() {
-  m_texts.clear();
+  // The launcher and the game's start both load the table: the same table again takes back its texts unparsed.
+  std::vector<std::unordered_map<std::string, std::string>> previous = std::exchange(m_texts, {});
   const int reload = ++m_reloads;
   std::string table;
   if (m_host) table = co_await m_host->LoadText(kTableAddress);
   // Of two reloads that overlap only the later one loads: a second copy would report every key as a duplicate.
-  if (reload == m_reloads) Load(table);
+  if (reload != m_reloads) co_return;
+  if (previous.empty() || table.empty() || table != m_parsedTable) {
+    Load(table);
+    if (!m_texts.empty()) m_parsedTable = std::move(table);
+    co_return;
+  }
+  m_texts = std::move(previous);
+  Announce();
 }
 
 void LocalizationManager::Load(std::string_view table) {
+  // Texts added to the last table's are no longer that table's alone.
+  m_parsedTable.clear();
   if (table.empty()) return KLog::Error("LocalizationConfig is null!");
   const std::vector<std::string> lines = Split(table, '\n');
   if (lines.size() <= kHeaderLines) return;
   for (size_t i = kHeaderLines; i < lines.size(); ++i) AddLine(lines[i]);
+  Announce();
+}
+
+void LocalizationManager::Announce() {
   ChangeLanguage(PreferredLanguage());
   LoadLanguageComplate.Emit();
 }

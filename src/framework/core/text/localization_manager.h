@@ -62,6 +62,8 @@ class LocalizationManager : public Singleton<LocalizationManager> {
 
  private:
   void AddLine(std::string_view line);
+  // Selects the saved language, or else the device's, and tells that a table has loaded.
+  void Announce();
   const std::string* Find(ELanguageType language, std::string_view key) const;
   ELanguageType PreferredLanguage() const;
 
@@ -69,6 +71,8 @@ class LocalizationManager : public Singleton<LocalizationManager> {
   std::vector<std::unordered_map<std::string, std::string>> m_texts;  // By language.
   ELanguageType m_language = ELanguageType::zh_cn;
   int m_reloads = 0;
+  // The table that m_texts holds the texts of and nothing else, if any.
+  std::string m_parsedTable;
 };
 
 // The key's text in the current language, with any arguments put in its {0} places.

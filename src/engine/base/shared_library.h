@@ -1,0 +1,36 @@
+// A system library opened when it is first needed. Every library that a program links is loaded, and has its symbols
+// bound, before the program's first line runs, and the large ones that only a later step uses (the web client, the
+// mixer, the keyring) cost every start a good part of its time.
+#pragma once
+
+#include <string>
+
+namespace emberwick {
+
+class SharedLibrary {
+ public:
+  // By its file name, such as "libz.so.1"; Error() says why it did not open. It stays loaded until the process ends,
+  // since what it has set up may outlive this object.
+  explicit SharedLibrary(const char* fileName);
+  SharedLibrary(const SharedLibrary&) = delete;
+  SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+  // Open, and every symbol asked for so far found.
+  bool IsOpen() const { return m_handle != nullptr && m_error.empty(); }
+  const std::string& Error() const { return m_error; }
+
+  // The function of that name, of the type that its header declares: `Find<decltype(zlibVersion)>("zlibVersion")`.
+  // Null when it is missing, which closes the library for its users.
+  template <class Function>
+  Function* Find(const char* name) {
+    return reinterpret_cast<Function*>(FindSymbol(name));
+  }
+
+ private:
+  void* FindSymbol(const char* name);
+
+  void* m_handle = nullptr;
+  std::string m_error;
+};
+
+}  // namespace emberwick
