@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene/template.h"
 #include "support/world_test.h"
 
@@ -138,6 +140,53 @@ TEST_F(SceneTest, TransformsComposeAndSurviveReparenting) {
   EXPECT_LT(Distance(child->LocalPosition(), {12, 0, 0}), 1e-5f);
   EXPECT_LT(Distance(child->Forward(), kRight), 1e-5f);
   EXPECT_EQ(child->LocalScale(), Vec3(2));
+}
+
+// The world matrix as composed from scratch, up the chain.
+Mat4 Composed(const Node& node) {
+  const Mat4 local = ComposeMatrix(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
+  return node.Parent() ? Composed(*node.Parent()) * local : local;
+}
+
+TEST_F(SceneTest, AWorldMatrixFollowsEveryChangeUpItsChain) {
+  Node* root = Node::Create("root");
+  Node* middle = Node::Create("middle", root);
+  Node* leaf = Node::Create("leaf", middle);
+  Node* other = Node::Create("other");
+  other->SetLocalPosition({0, 3, 0});
+  leaf->SetLocalPosition({0, 0, 1});
+  ASSERT_EQ(leaf->LocalToWorld(), Composed(*leaf));
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } steps[] = {
+      {"the root moves",
+       [&] {
+         root->SetLocalPosition({5, 0, 0});
+       }},
+      {"the middle turns and is read first",
+       [&] {
+         middle->SetLocalEulerAngles({0, 90, 0});
+         middle->LocalToWorld();
+       }},
+      {"the root grows, then another tree moves and is read",
+       [&] {
+         root->SetLocalScale(Vec3(2));
+         other->SetLocalPosition({0, 4, 0});
+         other->LocalToWorld();
+       }},
+      {"the middle moves beneath another tree", [&] { middle->SetParent(other); }},
+      {"the new parent moves",
+       [&] {
+         other->SetLocalPosition({1, 0, 0});
+       }},
+      {"nothing changes", [] {}},
+  };
+  for (const auto& step : steps) {
+    step.make();
+    EXPECT_EQ(leaf->LocalToWorld(), Composed(*leaf)) << step.change;
+  }
 }
 
 TEST_F(SceneTest, ASceneLoadKeepsOnlyPersistentNodesAndAFailedOneKeepsAll) {
