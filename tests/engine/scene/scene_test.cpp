@@ -125,6 +125,34 @@ TEST_F(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
   EXPECT_THAT(console.Errors(), ElementsAre(HasSubstr("Probe on broken")));
 }
 
+// Each removal leaves a gap that the next walk closes, moving those behind it: a later removal must still find them.
+TEST_F(SceneTest, ComponentsLeaveTheFrameWalkInAnyOrderAfterGapsClose) {
+  std::vector<Probe*> probes;
+  for (const char* name : {"a", "b", "c", "d", "e"}) probes.push_back(MakeProbe(name));
+  world.StepFrames();
+  TakeTrace();
+
+  const struct {
+    size_t disabled;
+    std::vector<std::string> frames;
+  } steps[] = {
+      {1, {"a frame", "c frame", "d frame", "e frame"}},
+      {4, {"a frame", "c frame", "d frame"}},
+      {0, {"c frame", "d frame"}},
+      {3, {"c frame"}},
+  };
+  for (const auto& step : steps) {
+    probes[step.disabled]->SetEnabled(false);
+    TakeTrace();
+    world.StepFrames();
+    EXPECT_EQ(TakeTrace(), step.frames) << step.disabled;
+  }
+  probes[1]->SetEnabled(true);
+  TakeTrace();
+  world.StepFrames();
+  EXPECT_THAT(TakeTrace(), ElementsAre("c frame", "b frame"));
+}
+
 TEST_F(SceneTest, TransformsComposeAndSurviveReparenting) {
   Node* parent = Node::Create();
   Node* child = Node::Create("child", parent);
