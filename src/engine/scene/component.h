@@ -83,15 +83,17 @@ class Component : public Object {
   void SyncRunning();
   void Shut();
 
-  Node* m_node = nullptr;
-  ComponentFactory m_factory = nullptr;
-  std::vector<RoutineHandle> m_routines;
-  std::array<int, kTickCount> m_tickSlots{kNotListed, kNotListed, kNotListed};
+  // The flags that the frame's walk reads after each hook come first, where they share the object's first cache line
+  // with the hook's address; the node follows, which nearly every hook reads.
   std::array<bool, kTickCount> m_ignoresTick{};
   Stage m_stage = Stage::Inert;
   bool m_enabled = true;
   bool m_running = false;
   bool m_started = false;
+  Node* m_node = nullptr;
+  std::array<int, kTickCount> m_tickSlots{kNotListed, kNotListed, kNotListed};
+  ComponentFactory m_factory = nullptr;
+  std::vector<RoutineHandle> m_routines;
 };
 
 }  // namespace emberwick::engine

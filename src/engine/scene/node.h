@@ -187,23 +187,32 @@ class Node final : public Object {
   void RetireComponent(Component* component);
   void InvalidateMatrix();
 
-  std::string m_name;
-  std::string m_tag;
+  // What a read of the world matrix looks at comes first, side by side; names and lists follow.
+  //
+  // The world matrix is composed when it is read. A change marks only its own node, so that moving a unit never walks
+  // its model; a reader learns whether an ancestor has moved from the versions up its chain, and skips even that while
+  // no transform anywhere has changed since it last looked.
   Node* m_parent = nullptr;
-  Nodes m_children;
-  std::vector<std::unique_ptr<Component>> m_components;
-
-  Vec3 m_position{0};
-  Quat m_rotation{1, 0, 0, 0};
-  Vec3 m_scale{1};
-  mutable Mat4 m_localToWorld{1};
-  mutable bool m_matrixStale = true;
-
-  int m_layer = kDefaultLayer;
+  // The count of transform changes when the matrix was last found current.
+  mutable uint64_t m_checkedAt = 0;
+  // Rises each time the matrix is composed; a child keeps the one that it was composed from.
+  mutable uint64_t m_version = 0;
+  mutable uint64_t m_parentVersion = 0;
+  mutable bool m_localChanged = true;
   bool m_activeSelf = true;
   bool m_activeInHierarchy = false;
   bool m_persistent = false;
   bool m_destroying = false;
+  int m_layer = kDefaultLayer;
+  mutable Mat4 m_localToWorld{1};
+  Vec3 m_position{0};
+  Quat m_rotation{1, 0, 0, 0};
+  Vec3 m_scale{1};
+
+  std::string m_name;
+  std::string m_tag;
+  Nodes m_children;
+  std::vector<std::unique_ptr<Component>> m_components;
 };
 
 }  // namespace emberwick::engine

@@ -3,6 +3,9 @@
 namespace emberwick::engine {
 namespace {
 
+// Every change of a local transform or of a parent, anywhere. The scene lives on one thread.
+uint64_t transformChanges = 1;
+
 // An axis that is scaled to nothing has no inverse; it keeps the fallback.
 Vec3 Unscale(Vec3 vector, Vec3 scale, Vec3 fallback) {
   for (int axis = 0; axis < 3; ++axis) vector[axis] = scale[axis] == 0 ? fallback[axis] : vector[axis] / scale[axis];
@@ -54,11 +57,17 @@ void Node::SetParentKeepingWorld(Node* parent) {
 }
 
 const Mat4& Node::LocalToWorld() const {
-  if (m_matrixStale) {
+  if (m_checkedAt == transformChanges) return m_localToWorld;
+  const Mat4* parent = m_parent ? &m_parent->LocalToWorld() : nullptr;
+  const uint64_t parentVersion = m_parent ? m_parent->m_version : 0;
+  if (m_localChanged || parentVersion != m_parentVersion) {
     const Mat4 local = ComposeMatrix(m_position, m_rotation, m_scale);
-    m_localToWorld = m_parent ? m_parent->LocalToWorld() * local : local;
-    m_matrixStale = false;
+    m_localToWorld = parent ? *parent * local : local;
+    m_parentVersion = parentVersion;
+    m_localChanged = false;
+    ++m_version;
   }
+  m_checkedAt = transformChanges;
   return m_localToWorld;
 }
 
@@ -67,11 +76,9 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
   return Unscale(glm::conjugate(m_rotation) * (inParent - m_position), m_scale, kZero);
 }
 
-// A stale node has only stale descendants, so the walk can stop there.
 void Node::InvalidateMatrix() {
-  if (m_matrixStale) return;
-  m_matrixStale = true;
-  for (const auto& child : m_children) child->InvalidateMatrix();
+  m_localChanged = true;
+  ++transformChanges;
 }
 
 }  // namespace emberwick::engine

@@ -1,5 +1,7 @@
 #include "engine/scene/tick_lists.h"
 
+#include <algorithm>
+
 namespace emberwick::engine {
 
 void TickLists::Add(Component& component) {
@@ -43,8 +45,13 @@ void TickLists::Run(Component::Tick tick, void (Component::*hook)()) {
     component->RunHook(hook);
     if (component->m_ignoresTick[tick]) Unlist(*component, tick);
   }
-  if (std::erase(list, nullptr) == 0) return;
-  for (size_t i = 0; i < list.size(); ++i) list[i]->m_tickSlots[tick] = static_cast<int>(i);
+  // Only those behind the first gap move, so only they are renumbered: the components listed since the scene began
+  // stay where they are, and the walk does not write to every one of them whenever an effect ends.
+  const auto gap = std::ranges::find(list, nullptr);
+  if (gap == list.end()) return;
+  const size_t first = static_cast<size_t>(gap - list.begin());
+  list.erase(std::remove(gap, list.end(), nullptr), list.end());
+  for (size_t i = first; i < list.size(); ++i) list[i]->m_tickSlots[tick] = static_cast<int>(i);
 }
 
 }  // namespace emberwick::engine

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene/template.h"
 #include "support/world_test.h"
 
@@ -123,6 +125,34 @@ TEST_F(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
   EXPECT_THAT(console.Errors(), ElementsAre(HasSubstr("Probe on broken")));
 }
 
+// Each removal leaves a gap that the next walk closes, moving those behind it: a later removal must still find them.
+TEST_F(SceneTest, ComponentsLeaveTheFrameWalkInAnyOrderAfterGapsClose) {
+  std::vector<Probe*> probes;
+  for (const char* name : {"a", "b", "c", "d", "e"}) probes.push_back(MakeProbe(name));
+  world.StepFrames();
+  TakeTrace();
+
+  const struct {
+    size_t disabled;
+    std::vector<std::string> frames;
+  } steps[] = {
+      {1, {"a frame", "c frame", "d frame", "e frame"}},
+      {4, {"a frame", "c frame", "d frame"}},
+      {0, {"c frame", "d frame"}},
+      {3, {"c frame"}},
+  };
+  for (const auto& step : steps) {
+    probes[step.disabled]->SetEnabled(false);
+    TakeTrace();
+    world.StepFrames();
+    EXPECT_EQ(TakeTrace(), step.frames) << step.disabled;
+  }
+  probes[1]->SetEnabled(true);
+  TakeTrace();
+  world.StepFrames();
+  EXPECT_THAT(TakeTrace(), ElementsAre("c frame", "b frame"));
+}
+
 TEST_F(SceneTest, TransformsComposeAndSurviveReparenting) {
   Node* parent = Node::Create();
   Node* child = Node::Create("child", parent);
@@ -138,6 +168,53 @@ TEST_F(SceneTest, TransformsComposeAndSurviveReparenting) {
   EXPECT_LT(Distance(child->LocalPosition(), {12, 0, 0}), 1e-5f);
   EXPECT_LT(Distance(child->Forward(), kRight), 1e-5f);
   EXPECT_EQ(child->LocalScale(), Vec3(2));
+}
+
+// The world matrix as composed from scratch, up the chain.
+Mat4 Composed(const Node& node) {
+  const Mat4 local = ComposeMatrix(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
+  return node.Parent() ? Composed(*node.Parent()) * local : local;
+}
+
+TEST_F(SceneTest, AWorldMatrixFollowsEveryChangeUpItsChain) {
+  Node* root = Node::Create("root");
+  Node* middle = Node::Create("middle", root);
+  Node* leaf = Node::Create("leaf", middle);
+  Node* other = Node::Create("other");
+  other->SetLocalPosition({0, 3, 0});
+  leaf->SetLocalPosition({0, 0, 1});
+  ASSERT_EQ(leaf->LocalToWorld(), Composed(*leaf));
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } steps[] = {
+      {"the root moves",
+       [&] {
+         root->SetLocalPosition({5, 0, 0});
+       }},
+      {"the middle turns and is read first",
+       [&] {
+         middle->SetLocalEulerAngles({0, 90, 0});
+         middle->LocalToWorld();
+       }},
+      {"the root grows, then another tree moves and is read",
+       [&] {
+         root->SetLocalScale(Vec3(2));
+         other->SetLocalPosition({0, 4, 0});
+         other->LocalToWorld();
+       }},
+      {"the middle moves beneath another tree", [&] { middle->SetParent(other); }},
+      {"the new parent moves",
+       [&] {
+         other->SetLocalPosition({1, 0, 0});
+       }},
+      {"nothing changes", [] {}},
+  };
+  for (const auto& step : steps) {
+    step.make();
+    EXPECT_EQ(leaf->LocalToWorld(), Composed(*leaf)) << step.change;
+  }
 }
 
 TEST_F(SceneTest, ASceneLoadKeepsOnlyPersistentNodesAndAFailedOneKeepsAll) {
