@@ -41,8 +41,9 @@ class Batch2D {
  public:
   static constexpr int kTextureSlots = 4;
   // Every pixel of a run samples each of its textures. Past this many pixels sampled once more, a draw call of its
-  // own is the cheaper way to add a texture.
-  static constexpr float kPixelsWorthADrawCall = 256 * 256;
+  // own is the cheaper way to add a texture: on a software renderer a texture sampled over a 128-pixel square costs
+  // more than a draw call.
+  static constexpr float kPixelsWorthADrawCall = 128 * 128;
 
   // Pixels of the target, y up.
   struct Clip {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -393,6 +394,87 @@ INSTANTIATE_TEST_SUITE_P(
         Page{.what = "added light", .paint = Page::Paint::Plain, .shading = Shading::Additive, .hides = false},
         Page{.what = "clipped short of the top", .paint = Page::Paint::Plain, .clipped = true, .hides = false}),
     [](const testing::TestParamInfo<Page>& info) { return std::to_string(info.index); });
+
+// Scenery that a camera draws first, on a picture without smooth edges, is kept and copied for as long as nothing that
+// it shows changes. A wide lit box fills the view, with a small box before it and a lantern to one side. After each
+// change, the frame and those after it look as a fresh window draws them.
+struct SceneryChange {
+  const char* what;
+  std::function<void(World&)> make;
+  bool redraws;  // The scenery is drawn anew in the frame after the change.
+};
+
+void PrintTo(const SceneryChange& change, std::ostream* out) { *out << change.what; }
+
+class KeptSceneryTest : public WorldTest, public testing::WithParamInterface<SceneryChange> {
+ protected:
+  KeptSceneryTest() {
+    RegisterRenderComponents(world.Components());
+    Screen::SetSize(40, 40);
+  }
+
+  std::optional<Window> window{std::in_place, WindowOptions{.offscreen = true}};
+};
+
+Node* Named(const World& world, std::string_view name) {
+  const std::vector<Node*> roots = world.Roots();
+  return *std::ranges::find(roots, name, &Node::Name);
+}
+
+TEST_P(KeptSceneryTest, LooksAsDrawnAfreshWhateverChanges) {
+  const SceneryChange& change = GetParam();
+  Template::FromText("Eye pos=20,20,-50 +Camera orthographic size=20")->Instantiate();
+  Template::FromText("Scenery pos=20,20,0\n  +MeshRenderer\n    box size=40 color=#D8C8A0")->Instantiate();
+  Template::FromText("Figure pos=12,12,-25\n  +MeshRenderer\n    box size=4 color=#FF0000")->Instantiate();
+  Template::FromText("Lantern pos=30,30,-22\n  +MeshRenderer\n    box size=1 glow=1\n    lamp range=40")->Instantiate();
+  // The first frame draws the scenery, the second keeps it, and the third copies it.
+  for (int frame = 0; frame < 3; ++frame) window->Present();
+  const int copyingCalls = window->DrawCalls();
+
+  change.make(world);
+  const Bitmap changed = window->CapturePresented();
+  const int changedCalls = window->DrawCalls();
+  window->Present();
+  const Bitmap later = window->CapturePresented();
+  const int laterCalls = window->DrawCalls();
+
+  window.reset();
+  window.emplace(WindowOptions{.offscreen = true});
+  const Bitmap fresh = window->CapturePresented();
+  const int drawingCalls = window->DrawCalls();
+  EXPECT_TRUE(changed.pixels == fresh.pixels) << "in the frame after the change";
+  EXPECT_TRUE(later.pixels == fresh.pixels) << "two frames after the change";
+  EXPECT_EQ(copyingCalls, drawingCalls - 1);
+  EXPECT_EQ(changedCalls, change.redraws ? drawingCalls : drawingCalls - 1);
+  EXPECT_EQ(laterCalls, drawingCalls - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptSceneryTest,
+    testing::Values(SceneryChange{"nothing", [](World&) {}, false},
+                    SceneryChange{"the figure before it moves",
+                                  [](World& world) {
+                                    Named(world, "Figure")->SetPosition({26, 14, -25});
+                                  },
+                                  false},
+                    SceneryChange{
+                        "the scenery is tinted",
+                        [](World& world) {
+                          Named(world, "Scenery")->GetComponent<MeshRenderer>()->SetTint(Color::Rgb(0x80FF80));
+                        },
+                        true},
+                    SceneryChange{"the lamp moves",
+                                  [](World& world) {
+                                    Named(world, "Lantern")->SetPosition({10, 30, -22});
+                                  },
+                                  true},
+                    SceneryChange{"the camera moves",
+                                  [](World& world) {
+                                    Named(world, "Eye")->SetPosition({23, 20, -50});
+                                  },
+                                  true},
+                    SceneryChange{"the screen grows", [](World&) { Screen::SetSize(48, 40); }, true}),
+    [](const testing::TestParamInfo<SceneryChange>& info) { return std::to_string(info.index); });
 
 TEST_F(DrawingTest, AStackedCameraShowsAnotherCamerasTextureTheRightWayUp) {
   const TexturePtr target = Texture::RenderTarget(40, 40);

@@ -71,6 +71,14 @@ struct Window::State {
     drawCalls = painter->Paint(smoothEdges);
   }
 
+  Bitmap Capture(bool smoothEdges) {
+    Paint(smoothEdges);
+    Bitmap picture(Screen::Width(), Screen::Height());
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
+    return picture;
+  }
+
   bool offscreen = false;
   bool smooth = false;
   SDL_Window* window = nullptr;
@@ -183,13 +191,9 @@ void Window::Present() {
   SDL_GL_SwapWindow(m_state->window);
 }
 
-Bitmap Window::Capture() {
-  m_state->Paint(true);
-  Bitmap picture(Screen::Width(), Screen::Height());
-  glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-  for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
-  return picture;
-}
+Bitmap Window::Capture() { return m_state->Capture(true); }
+
+Bitmap Window::CapturePresented() { return m_state->Capture(m_state->smooth); }
 
 int Window::DrawCalls() const { return m_state->drawCalls; }
 

@@ -43,6 +43,8 @@ class Window {
   void Present();
   // Draws every camera at the Screen's size, with smooth edges, and returns the picture.
   Bitmap Capture();
+  // Draws every camera as Present does, which a software renderer does without smooth edges, and returns the picture.
+  Bitmap CapturePresented();
   // What the last Present or Capture took.
   int DrawCalls() const;
 

@@ -178,7 +178,9 @@ void FramePainter::PaintCamera(const CameraPass& pass, size_t firstStep, size_t 
   const View& view = *pass.view;
   pass.target->BindForDrawing();
   const Color background = pass.camera->Background();
-  glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+  const Color cleared{background.r * background.a, background.g * background.a, background.b * background.a,
+                      background.a};
+  glClearColor(cleared.r, cleared.g, cleared.b, cleared.a);
   if (pass.clears && firstStep == 0 && firstQuad == 0) glClear(GL_COLOR_BUFFER_BIT);
 
   const Mat4 upsideDown = Mat4(glm::mat3(1, 0, 0, 0, -1, 0, 0, 0, 1)) * view.worldToClip;
@@ -192,8 +194,14 @@ void FramePainter::PaintCamera(const CameraPass& pass, size_t firstStep, size_t 
       continue;
     }
     if (!std::exchange(depthCleared, true)) glClear(GL_DEPTH_BUFFER_BIT);
-    m_drawCalls += step.blendedMesh ? m_meshes.Draw({&step.blendedMesh, 1}, view, upsideDown)
-                                    : m_meshes.Draw(view.solids, view, upsideDown);
+    if (step.blendedMesh) {
+      m_drawCalls += m_meshes.Draw({&step.blendedMesh, 1}, view, upsideDown);
+      continue;
+    }
+    // A camera's solids come first, so that on a camera that clears nothing lies beneath them.
+    const bool onCleared = pass.clears && i == 0 && !pass.target->IsSmooth();
+    m_drawCalls += m_meshes.Draw(view.solids, view, upsideDown,
+                                 onCleared ? std::optional(MeshPass::Cleared{pass.target, cleared}) : std::nullopt);
   }
 }
 

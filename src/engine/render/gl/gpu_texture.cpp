@@ -86,6 +86,14 @@ void Framebuffer::BindForDrawing() const {
   glViewport(0, 0, m_width, m_height);
 }
 
+void Framebuffer::CopyTo(const Framebuffer& other) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frame.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.m_frame.Id());
+  glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, other.m_width, other.m_height,
+                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  other.BindForDrawing();
+}
+
 void Framebuffer::Resolve() const {
   if (m_sampleFrame) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sampleFrame->Id());

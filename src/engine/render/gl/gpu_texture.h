@@ -19,7 +19,12 @@ class Framebuffer {
   Framebuffer(GLuint texture, int width, int height, bool smooth);
 
   bool IsSmooth() const { return m_sampleFrame.has_value(); }
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
   void BindForDrawing() const;
+  // Copies colour and depth, exactly, into another of the same size. Neither may be smooth. Leaves the other bound for
+  // drawing.
+  void CopyTo(const Framebuffer& other) const;
   // Finishes the texture and leaves it bound for reading.
   void Resolve() const;
 

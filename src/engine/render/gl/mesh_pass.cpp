@@ -1,10 +1,12 @@
 #include "engine/render/gl/mesh_pass.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/render/camera.h"
 #include "engine/render/color_bytes.h"
+#include "engine/render/gl/gpu_texture.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/node.h"
 
@@ -12,7 +14,6 @@ namespace emberwick::engine {
 namespace {
 
 constexpr int kDataWidth = 1024;
-constexpr int kMaxLamps = 8;
 
 constexpr std::string_view kVertexShader = R"(
 uniform highp sampler2D copyData;
@@ -166,44 +167,104 @@ void MeshPass::UploadCopies(std::vector<Group>& groups) {
                m_texels.data());
 }
 
-void MeshPass::SetLights(const View& view) const {
-  const auto set = [&](const char* name, Vec3 value) { glUniform3fv(m_program.Uniform(name), 1, &value.x); };
+MeshPass::Lights MeshPass::LightsOf(const View& view) {
   const Lighting& lighting = view.lighting;
-  set("toKey", glm::normalize(lighting.toKey));
-  set("key", Rgb(lighting.key));
-  set("sky", Rgb(lighting.sky));
-  set("ground", Rgb(lighting.ground));
-  set("rim", Rgb(lighting.rim));
   const Node& camera = *view.camera.GetNode();
-  const Vec4 eye = view.camera.Orthographic() ? Vec4(-camera.Forward(), 0) : Vec4(camera.Position(), 1);
-  glUniform4fv(m_program.Uniform("eye"), 1, &eye.x);
-
-  std::array<Vec4, kMaxLamps> places{};
-  std::array<Vec3, kMaxLamps> colors{};
-  const int count = std::min(static_cast<int>(view.lamps.size()), kMaxLamps);
-  for (int i = 0; i < count; ++i) {
-    places[i] = {view.lamps[i].position, 1 / view.lamps[i].range};
-    colors[i] = view.lamps[i].color;
+  Lights lights{.toKey = glm::normalize(lighting.toKey),
+                .key = Rgb(lighting.key),
+                .sky = Rgb(lighting.sky),
+                .ground = Rgb(lighting.ground),
+                .rim = Rgb(lighting.rim),
+                .eye = view.camera.Orthographic() ? Vec4(-camera.Forward(), 0) : Vec4(camera.Position(), 1),
+                .lampCount = std::min(static_cast<int>(view.lamps.size()), kMaxLamps),
+                .lampPlaces = {},
+                .lampColors = {}};
+  for (int i = 0; i < lights.lampCount; ++i) {
+    lights.lampPlaces[i] = {view.lamps[i].position, 1 / view.lamps[i].range};
+    lights.lampColors[i] = view.lamps[i].color;
   }
-  glUniform1i(m_program.Uniform("lampCount"), count);
-  glUniform4fv(m_program.Uniform("lampPlaces"), kMaxLamps, &places[0].x);
-  glUniform3fv(m_program.Uniform("lampColors"), kMaxLamps, &colors[0].x);
+  return lights;
 }
 
-int MeshPass::Draw(std::span<const MeshRenderer* const> renderers, const View& view, const Mat4& worldToClip) {
+void MeshPass::SetLights(const Lights& lights) const {
+  const auto set = [&](const char* name, Vec3 value) { glUniform3fv(m_program.Uniform(name), 1, &value.x); };
+  set("toKey", lights.toKey);
+  set("key", lights.key);
+  set("sky", lights.sky);
+  set("ground", lights.ground);
+  set("rim", lights.rim);
+  glUniform4fv(m_program.Uniform("eye"), 1, &lights.eye.x);
+  glUniform1i(m_program.Uniform("lampCount"), lights.lampCount);
+  glUniform4fv(m_program.Uniform("lampPlaces"), kMaxLamps, &lights.lampPlaces[0].x);
+  glUniform3fv(m_program.Uniform("lampColors"), kMaxLamps, &lights.lampColors[0].x);
+}
+
+MeshPass::Inputs MeshPass::InputsOf(const Group& group, const Cleared& cleared, const View& view,
+                                    const Mat4& worldToClip, const Lights& lights) const {
+  Inputs inputs;
+  const auto add = [&](const auto& value) {
+    static_assert(sizeof(value) % sizeof(uint32_t) == 0);
+    const size_t at = inputs.size();
+    inputs.resize(at + sizeof(value) / sizeof(uint32_t));
+    std::memcpy(&inputs[at], &value, sizeof(value));
+  };
+  add(std::array{cleared.target->Width(), cleared.target->Height()});
+  add(cleared.background);
+  add(worldToClip);
+  add(view.worldToClip);  // Which tiles are in view.
+  add(lights);
+  for (const MeshRenderer* copy : group.copies) add(copy->GetNode()->LocalToWorld());
+  const size_t stride = 2 + 3 * group.mesh->parts.size();
+  for (size_t texel = 0; texel < group.copies.size() * stride; ++texel) add(m_texels[group.firstTexel + texel]);
+  return inputs;
+}
+
+bool MeshPass::CopyKept(const Group& group, const Cleared& cleared, Inputs inputs) {
+  if (group.mesh != m_keptMesh.get() || inputs != m_keptInputs) {
+    m_keptMesh = group.copies.front()->GetMesh();
+    m_keptInputs = std::move(inputs);
+    m_kept.reset();  // Whatever keeps changing is not worth its room.
+    m_keptPictured = false;
+    return false;
+  }
+  if (!m_keptPictured) return false;
+  GpuTexture::FramebufferOf(*m_kept, false).CopyTo(*cleared.target);
+  // Making the picture's framebuffer may have unbound the copies' data.
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, m_copyData.Id());
+  return true;
+}
+
+void MeshPass::Keep(const Group& group, const Cleared& cleared) {
+  if (group.mesh != m_keptMesh.get() || m_keptPictured) return;
+  if (!m_kept) m_kept = Texture::RenderTarget(cleared.target->Width(), cleared.target->Height());
+  cleared.target->CopyTo(GpuTexture::FramebufferOf(*m_kept, false));
+  cleared.target->BindForDrawing();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, m_copyData.Id());
+  m_keptPictured = true;
+}
+
+int MeshPass::Draw(std::span<const MeshRenderer* const> renderers, const View& view, const Mat4& worldToClip,
+                   std::optional<Cleared> cleared) {
   if (renderers.empty()) return 0;
   std::vector<Group> groups = GroupByMesh(renderers);
   UploadCopies(groups);
   m_program.Use();
   glUniformMatrix4fv(m_program.Uniform("worldToClip"), 1, GL_FALSE, &worldToClip[0][0]);
-  SetLights(view);
+  const Lights lights = LightsOf(view);
+  SetLights(lights);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
 
   int drawCalls = 0;
   const GLint firstAndStride = m_program.Uniform("firstAndStride");
-  for (const Group& group : groups) {
+  // Scenery: a wide mesh that does not move, drawn alone.
+  const Group& first = groups.front();
+  const bool scenery = cleared && first.copies.size() == 1 && !first.mesh->tiles.empty();
+  const bool copied = scenery && CopyKept(first, *cleared, InputsOf(first, *cleared, view, worldToClip, lights));
+  for (const Group& group : std::span(groups).subspan(copied ? 1 : 0)) {
     GpuMesh::Bind(*group.mesh);
     glUniform2i(firstAndStride, group.firstTexel, 2 + 3 * static_cast<int>(group.mesh->parts.size()));
     for (const MeshTile& run : VisibleRuns(*group.mesh, group.copies, view)) {
@@ -212,6 +273,7 @@ int MeshPass::Draw(std::span<const MeshRenderer* const> renderers, const View& v
                               static_cast<GLsizei>(group.copies.size()));
       ++drawCalls;
     }
+    if (scenery && &group == &first) Keep(group, *cleared);
   }
   return drawCalls;
 }
