@@ -7,9 +7,6 @@
 namespace emberwick::engine {
 namespace {
 
-// Frame times that add up to a duration on paper must not fall a rounding error short of it.
-constexpr float kTimeSlack = 1e-4f;
-
 // Also turns NaN, as from a distance of 0 over a speed of 0, into no time at all.
 float AtLeastZero(float seconds) { return seconds > 0.f ? seconds : 0.f; }
 
@@ -54,12 +51,12 @@ void Timeline::Advance(float seconds) {
 void Timeline::Seek(float time) {
   if (!IsActive()) return;
   const float total = TotalSeconds();
-  const bool waiting = time + kTimeSlack < delay;
+  const bool waiting = time + kTweenTimeSlack < delay;
   if (waiting) Rewind();
   m_time = std::clamp(time, 0.f, total);
   if (waiting) return;
 
-  const bool wasAtEnd = std::exchange(m_atEnd, time + kTimeSlack >= total);
+  const bool wasAtEnd = std::exchange(m_atEnd, time + kTweenTimeSlack >= total);
   if (wasAtEnd && m_atEnd) {
     direction = Direction::Paused;
     return;

@@ -16,6 +16,9 @@ class Timeline;
 
 enum class LoopType { Restart, Yoyo };
 inline constexpr int kLoopForever = -1;
+// A tween counts a moment this close to its end, or to the end of its wait, as reached: frame times that add up to a
+// duration on paper must not fall a rounding error short of it.
+inline constexpr float kTweenTimeSlack = 1e-4f;
 
 // Refers to a tween that the world runs. It may be copied, dropped or kept beyond the tween's end: every call on an
 // ended or empty one does nothing. A tween first moves in the next tween phase, so its settings can be chained on:

@@ -18,8 +18,6 @@ constexpr float kFadeDelay = 0.7f;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kPunch = 0.4f;
 constexpr float kPunchSeconds = 0.8f;
-// A tween counts a moment this close to its end, or to the end of its wait, as reached.
-constexpr float kEndSlack = 1e-4f;
 // Numbers in the air together keep this far apart, even at the height of their punch.
 constexpr float kNumberGap = 12;
 
@@ -161,15 +159,15 @@ void HeadPartBase::Animate() {
       text.SetLocalPosition(engine::Blend(from, top, engine::Eased(engine::Ease::OutBack, progress)));
       const float seconds = progress * kRiseSeconds;
       if (punching) {
-        punching = seconds + kEndSlack < kPunchSeconds;
+        punching = seconds + engine::kTweenTimeSlack < kPunchSeconds;
         const float at = punching ? seconds / kPunchSeconds : 1.f;
         text.SetLocalScale(rest +
                            engine::PunchAt(Vec3(kPunch), kPunchSeconds, engine::Eased(engine::Ease::Linear, at)));
       }
       // The fade starts from the alpha that the text has when its wait is over.
-      if (fading && seconds + kEndSlack >= kFadeDelay) {
+      if (fading && seconds + engine::kTweenTimeSlack >= kFadeDelay) {
         if (fadeFrom < 0) fadeFrom = label->Alpha();
-        fading = seconds + kEndSlack < kFadeDelay + kFadeSeconds;
+        fading = seconds + engine::kTweenTimeSlack < kFadeDelay + kFadeSeconds;
         const float at = fading ? std::max(0.f, seconds - kFadeDelay) / kFadeSeconds : 1.f;
         label->SetAlpha(engine::Blend(fadeFrom, 0.f, engine::Eased(engine::Ease::Linear, at)));
       }
