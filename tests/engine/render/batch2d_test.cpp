@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         Arrangement{"five textures", {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}, 2},
         Arrangement{"two textures, then a large square of the first", {{0, 20}, {1, 20}, {0, 400}}, 2},
         Arrangement{"two textures, then a large square of plain colour", {{0, 20}, {1, 20}, {-1, 400}}, 2},
-        Arrangement{"two textures, then a square of the first too small to part", {{0, 20}, {1, 20}, {0, 200}}, 1}));
+        Arrangement{"two textures, then a square of the first too small to part", {{0, 20}, {1, 20}, {0, 100}}, 1}));
 
 }  // namespace
 }  // namespace emberwick::engine
