@@ -22,18 +22,17 @@ struct Mixer {
   }
 
   SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
-  decltype(Mix_OpenAudioDevice)* openAudioDevice = library.Find<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
-  decltype(Mix_CloseAudio)* closeAudio = library.Find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
-  decltype(Mix_AllocateChannels)* allocateChannels =
-      library.Find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
-  decltype(Mix_LoadWAV_RW)* loadWav = library.Find<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
-  decltype(Mix_FreeChunk)* freeChunk = library.Find<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
-  decltype(Mix_PlayChannel)* playChannel = library.Find<decltype(Mix_PlayChannel)>("Mix_PlayChannel");
-  decltype(Mix_HaltChannel)* haltChannel = library.Find<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
-  decltype(Mix_Volume)* volume = library.Find<decltype(Mix_Volume)>("Mix_Volume");
-  decltype(Mix_Pause)* pause = library.Find<decltype(Mix_Pause)>("Mix_Pause");
-  decltype(Mix_Resume)* resume = library.Find<decltype(Mix_Resume)>("Mix_Resume");
-  decltype(Mix_Playing)* playing = library.Find<decltype(Mix_Playing)>("Mix_Playing");
+  EMBERWICK_LIBRARY_FUNCTION(openAudioDevice, Mix_OpenAudioDevice);
+  EMBERWICK_LIBRARY_FUNCTION(closeAudio, Mix_CloseAudio);
+  EMBERWICK_LIBRARY_FUNCTION(allocateChannels, Mix_AllocateChannels);
+  EMBERWICK_LIBRARY_FUNCTION(loadWav, Mix_LoadWAV_RW);
+  EMBERWICK_LIBRARY_FUNCTION(freeChunk, Mix_FreeChunk);
+  EMBERWICK_LIBRARY_FUNCTION(playChannel, Mix_PlayChannel);
+  EMBERWICK_LIBRARY_FUNCTION(haltChannel, Mix_HaltChannel);
+  EMBERWICK_LIBRARY_FUNCTION(volume, Mix_Volume);
+  EMBERWICK_LIBRARY_FUNCTION(pause, Mix_Pause);
+  EMBERWICK_LIBRARY_FUNCTION(resume, Mix_Resume);
+  EMBERWICK_LIBRARY_FUNCTION(playing, Mix_Playing);
 };
 
 const Mixer& Mix() { return Mixer::Get(); }

@@ -20,7 +20,8 @@ class SharedLibrary {
   const std::string& Error() const { return m_error; }
 
   // The function of that name, of the type that its header declares: `Find<decltype(zlibVersion)>("zlibVersion")`.
-  // Null when it is missing, which closes the library for its users.
+  // Null when it is missing, which closes the library for its users. A table of functions names each one once with
+  // EMBERWICK_LIBRARY_FUNCTION below.
   template <class Function>
   Function* Find(const char* name) {
     return reinterpret_cast<Function*>(FindSymbol(name));
@@ -34,3 +35,8 @@ class SharedLibrary {
 };
 
 }  // namespace emberwick
+
+// A member of a table of one library's functions, found in the table's own `library` by the name and of the type that
+// the library's header gives the function: `EMBERWICK_LIBRARY_FUNCTION(version, zlibVersion);`.
+#define EMBERWICK_LIBRARY_FUNCTION(member, function) \
+  decltype(function)* member = library.Find<decltype(function)>(#function)

@@ -17,17 +17,13 @@ struct Secret {
   }
 
   SharedLibrary library{"libsecret-1.so.0"};
-  decltype(secret_service_get_sync)* serviceGet =
-      library.Find<decltype(secret_service_get_sync)>("secret_service_get_sync");
-  decltype(secret_password_lookup_sync)* lookup =
-      library.Find<decltype(secret_password_lookup_sync)>("secret_password_lookup_sync");
-  decltype(secret_password_store_sync)* store =
-      library.Find<decltype(secret_password_store_sync)>("secret_password_store_sync");
-  decltype(secret_password_clear_sync)* clear =
-      library.Find<decltype(secret_password_clear_sync)>("secret_password_clear_sync");
-  decltype(secret_password_free)* passwordFree = library.Find<decltype(secret_password_free)>("secret_password_free");
-  decltype(g_clear_error)* clearError = library.Find<decltype(g_clear_error)>("g_clear_error");
-  decltype(g_object_unref)* unref = library.Find<decltype(g_object_unref)>("g_object_unref");
+  EMBERWICK_LIBRARY_FUNCTION(serviceGet, secret_service_get_sync);
+  EMBERWICK_LIBRARY_FUNCTION(lookup, secret_password_lookup_sync);
+  EMBERWICK_LIBRARY_FUNCTION(store, secret_password_store_sync);
+  EMBERWICK_LIBRARY_FUNCTION(clear, secret_password_clear_sync);
+  EMBERWICK_LIBRARY_FUNCTION(passwordFree, secret_password_free);
+  EMBERWICK_LIBRARY_FUNCTION(clearError, g_clear_error);
+  EMBERWICK_LIBRARY_FUNCTION(unref, g_object_unref);
 };
 
 const SecretSchema* Schema() {

@@ -18,22 +18,21 @@ struct Curl {
   }
 
   SharedLibrary library{"libcurl.so.4"};
-  decltype(curl_easy_init)* easyInit = library.Find<decltype(curl_easy_init)>("curl_easy_init");
-  decltype(curl_easy_cleanup)* easyCleanup = library.Find<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
-  decltype(curl_easy_setopt)* easySetopt = library.Find<decltype(curl_easy_setopt)>("curl_easy_setopt");
-  decltype(curl_easy_getinfo)* easyGetinfo = library.Find<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
-  decltype(curl_easy_header)* easyHeader = library.Find<decltype(curl_easy_header)>("curl_easy_header");
-  decltype(curl_easy_strerror)* easyStrerror = library.Find<decltype(curl_easy_strerror)>("curl_easy_strerror");
-  decltype(curl_multi_init)* multiInit = library.Find<decltype(curl_multi_init)>("curl_multi_init");
-  decltype(curl_multi_cleanup)* multiCleanup = library.Find<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
-  decltype(curl_multi_add_handle)* multiAdd = library.Find<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
-  decltype(curl_multi_remove_handle)* multiRemove =
-      library.Find<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
-  decltype(curl_multi_perform)* multiPerform = library.Find<decltype(curl_multi_perform)>("curl_multi_perform");
-  decltype(curl_multi_poll)* multiPoll = library.Find<decltype(curl_multi_poll)>("curl_multi_poll");
-  decltype(curl_multi_info_read)* multiInfoRead = library.Find<decltype(curl_multi_info_read)>("curl_multi_info_read");
-  decltype(curl_slist_append)* slistAppend = library.Find<decltype(curl_slist_append)>("curl_slist_append");
-  decltype(curl_slist_free_all)* slistFreeAll = library.Find<decltype(curl_slist_free_all)>("curl_slist_free_all");
+  EMBERWICK_LIBRARY_FUNCTION(easyInit, curl_easy_init);
+  EMBERWICK_LIBRARY_FUNCTION(easyCleanup, curl_easy_cleanup);
+  EMBERWICK_LIBRARY_FUNCTION(easySetopt, curl_easy_setopt);
+  EMBERWICK_LIBRARY_FUNCTION(easyGetinfo, curl_easy_getinfo);
+  EMBERWICK_LIBRARY_FUNCTION(easyHeader, curl_easy_header);
+  EMBERWICK_LIBRARY_FUNCTION(easyStrerror, curl_easy_strerror);
+  EMBERWICK_LIBRARY_FUNCTION(multiInit, curl_multi_init);
+  EMBERWICK_LIBRARY_FUNCTION(multiCleanup, curl_multi_cleanup);
+  EMBERWICK_LIBRARY_FUNCTION(multiAdd, curl_multi_add_handle);
+  EMBERWICK_LIBRARY_FUNCTION(multiRemove, curl_multi_remove_handle);
+  EMBERWICK_LIBRARY_FUNCTION(multiPerform, curl_multi_perform);
+  EMBERWICK_LIBRARY_FUNCTION(multiPoll, curl_multi_poll);
+  EMBERWICK_LIBRARY_FUNCTION(multiInfoRead, curl_multi_info_read);
+  EMBERWICK_LIBRARY_FUNCTION(slistAppend, curl_slist_append);
+  EMBERWICK_LIBRARY_FUNCTION(slistFreeAll, curl_slist_free_all);
 };
 
 constexpr size_t kMaxBodyBytes = 16 << 20;
