@@ -1,6 +1,8 @@
 #include "engine/render/gl/frame_painter.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 
 #include "engine/render/camera.h"
 #include "engine/render/display/screen.h"
@@ -94,6 +96,7 @@ int FramePainter::Paint(bool smooth) {
   GpuTexture::UploadOneWaiting();
   if (!m_screen || m_screen->Width() != Screen::Width() || m_screen->Height() != Screen::Height()) {
     m_screen = Texture::RenderTarget(Screen::Width(), Screen::Height());
+    m_shown.valid = false;
   }
   const Framebuffer& screen = GpuTexture::FramebufferOf(*m_screen, smooth);
 
@@ -107,6 +110,12 @@ int FramePainter::Paint(bool smooth) {
     BatchCamera(m_passes.emplace_back(CameraPass{camera, clears, target, std::make_unique<View>(*camera), {}}));
   }
 
+  const bool repeatable = IsRepeatable(screen);
+  if (repeatable && RepeatsShown(smooth)) {
+    screen.Resolve();
+    return m_drawCalls;
+  }
+  m_shown.valid = false;
   m_drawCalls = 0;
   screen.BindForDrawing();
   glClearColor(0, 0, 0, 1);
@@ -122,7 +131,77 @@ int FramePainter::Paint(bool smooth) {
     }
   }
   screen.Resolve();
+  if (repeatable) NoteShown(smooth);
   return m_drawCalls;
+}
+
+bool FramePainter::IsRepeatable(const Framebuffer& screen) const {
+  return std::ranges::all_of(m_passes, [&](const CameraPass& pass) {
+    // Each of these has one batch, since only blended meshes start another.
+    return pass.target == &screen && pass.view->solids.empty() && pass.steps.size() == 1;
+  });
+}
+
+bool FramePainter::RepeatsShown(bool smooth) const {
+  if (!m_shown.valid || m_shown.smooth != smooth || m_shown.passes.size() != m_passes.size()) return false;
+  auto content = m_shown.contents.begin();
+  for (size_t i = 0; i < m_passes.size(); ++i) {
+    const CameraPass& pass = m_passes[i];
+    const ShownPass& shown = m_shown.passes[i];
+    const Batch2D& batch = m_batches[*pass.steps.front().batch];
+    if (pass.clears != shown.clears || pass.camera->Background() != shown.background ||
+        pass.view->worldToClip != shown.worldToClip || pass.camera->PixelSize() != shown.size) {
+      return false;
+    }
+    // Bit for bit: a vertex holds no padding.
+    static_assert(sizeof(Batch2D::Vertex) == sizeof(Vec3) + sizeof(Vec2) + 8);
+    const std::span<const Batch2D::Vertex> vertices(batch.Vertices());
+    if (vertices.size() != shown.vertices.size() ||
+        !std::ranges::equal(std::as_bytes(vertices), std::as_bytes(std::span(shown.vertices)))) {
+      return false;
+    }
+    if (batch.Runs().size() != shown.runs.size()) return false;
+    for (size_t run = 0; run < shown.runs.size(); ++run) {
+      const Batch2D::Run &now = batch.Runs()[run], &then = shown.runs[run];
+      if (now.textures != then.textures || now.textureCount != then.textureCount || now.clip != then.clip ||
+          now.firstQuad != then.firstQuad || now.quadCount != then.quadCount) {
+        return false;
+      }
+      // A texture at the address of one since freed has another content.
+      for (int slot = 0; slot < now.textureCount; ++slot) {
+        if (content == m_shown.contents.end() || GpuTexture::SettledContent(*now.textures[slot]) != *content++) {
+          return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+void FramePainter::NoteShown(bool smooth) {
+  m_shown.smooth = smooth;
+  m_shown.passes.resize(m_passes.size());
+  m_shown.contents.clear();
+  for (size_t i = 0; i < m_passes.size(); ++i) {
+    const CameraPass& pass = m_passes[i];
+    const Batch2D& batch = m_batches[*pass.steps.front().batch];
+    ShownPass& shown = m_shown.passes[i];
+    shown.clears = pass.clears;
+    shown.background = pass.camera->Background();
+    shown.worldToClip = pass.view->worldToClip;
+    shown.size = pass.camera->PixelSize();
+    shown.vertices.assign(batch.Vertices().begin(), batch.Vertices().end());
+    shown.runs.assign(batch.Runs().begin(), batch.Runs().end());
+    for (const Batch2D::Run& run : batch.Runs()) {
+      for (int slot = 0; slot < run.textureCount; ++slot) {
+        // Still on its way to the card, the next drawing may show more of it.
+        const std::optional<uint64_t> content = GpuTexture::SettledContent(*run.textures[slot]);
+        if (!content) return;
+        m_shown.contents.push_back(*content);
+      }
+    }
+  }
+  m_shown.valid = true;
 }
 
 Batch2D& FramePainter::NewBatch(CameraPass& pass) {
