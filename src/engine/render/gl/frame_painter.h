@@ -14,7 +14,8 @@ namespace emberwick::engine {
 
 // Every camera is batched before any draws, so that whatever a later opaque quad hides all of on the screen, such as
 // the world behind a full-screen page, is not drawn. What the picture shows stays as it would be. A frame of quads
-// alone that would draw what the screen already holds, as a screen that waits does, is not drawn again.
+// alone that would draw what the screen already holds, as a screen that waits does, is not drawn again, and one that
+// changes a small part of it, such as a line of text, draws that part alone.
 class FramePainter {
  public:
   // Draws at the Screen's size and leaves the picture bound for reading. Gives the number of draw calls that the
@@ -64,9 +65,12 @@ class FramePainter {
   };
   // Quads alone, every camera drawing to the screen.
   bool IsRepeatable(const Framebuffer& screen) const;
-  // Of a repeatable frame: whether it would draw what m_shown holds.
-  bool RepeatsShown(bool smooth) const;
+  // Of a repeatable frame: the pixels that it would draw otherwise than the picture that m_shown holds, about all of
+  // them, and none when it would draw the same. Without a part, all is to be drawn.
+  std::optional<Batch2D::Clip> ChangedSinceShown(bool smooth) const;
   void NoteShown(bool smooth);
+  // Confines what follows to m_within, if any.
+  void ScissorWithin(int targetHeight) const;
 
   TexturePtr m_screen;
   MeshPass m_meshes;
@@ -78,6 +82,8 @@ class FramePainter {
   int m_drawCalls = 0;
   // What the screen holds, while it could be drawn again from the same; kept for its room.
   Shown m_shown;
+  // The part of the screen that this frame draws anew, when not all of it.
+  std::optional<Batch2D::Clip> m_within;
 };
 
 }  // namespace emberwick::engine

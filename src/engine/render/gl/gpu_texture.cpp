@@ -303,6 +303,14 @@ std::optional<uint64_t> GpuTexture::SettledContent(const Texture& texture) {
   return gpu->m_content;
 }
 
+std::optional<std::pair<int, int>> GpuTexture::RowsWrittenSince(const Texture& texture, uint64_t content) {
+  const auto* gpu = static_cast<const GpuTexture*>(texture.m_gpu.get());
+  if (!gpu || gpu->m_texture.IsLost() || !gpu->m_pendingLevels.empty() || gpu->m_content != content)
+    return std::nullopt;
+  if (!texture.m_file.empty() || texture.m_dirtyTop >= texture.m_dirtyBottom) return std::nullopt;
+  return std::pair(texture.m_dirtyTop, texture.m_dirtyBottom);
+}
+
 GpuTexture::OpaqueBlocks::OpaqueBlocks(int width, int height)
     : width(width),
       height(height),

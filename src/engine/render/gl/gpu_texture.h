@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/maths.h"
@@ -53,6 +54,9 @@ class GpuTexture : public GpuResource {
   // While binding the texture would hand the card nothing: what its copy there holds now, as a number that no other
   // copy and no other state of this one is ever given. None while something is still on its way.
   static std::optional<uint64_t> SettledContent(const Texture& texture);
+  // Of a texture made from a bitmap whose card copy held `content`: the rows [top, bottom) written since, which binding
+  // it hands to the card. None when anything else has changed.
+  static std::optional<std::pair<int, int>> RowsWrittenSince(const Texture& texture, uint64_t content);
 
  private:
   // A level's 4 x 4 blocks of texels, each marked when all of its texels are opaque.
