@@ -406,15 +406,19 @@ struct SceneryChange {
 
 void PrintTo(const SceneryChange& change, std::ostream* out) { *out << change.what; }
 
-class KeptSceneryTest : public WorldTest, public testing::WithParamInterface<SceneryChange> {
+// A window that a test can close and open again, to see what a fresh one draws.
+template <class Change>
+class KeptDrawingTest : public WorldTest, public testing::WithParamInterface<Change> {
  protected:
-  KeptSceneryTest() {
+  KeptDrawingTest() {
     RegisterRenderComponents(world.Components());
     Screen::SetSize(40, 40);
   }
 
   std::optional<Window> window{std::in_place, WindowOptions{.offscreen = true}};
 };
+
+using KeptSceneryTest = KeptDrawingTest<SceneryChange>;
 
 Node* Named(const World& world, std::string_view name) {
   const std::vector<Node*> roots = world.Roots();
@@ -475,6 +479,112 @@ INSTANTIATE_TEST_SUITE_P(
                                   true},
                     SceneryChange{"the screen grows", [](World&) { Screen::SetSize(48, 40); }, true}),
     [](const testing::TestParamInfo<SceneryChange>& info) { return std::to_string(info.index); });
+
+// Quads alone over two frames that show the same, so that the second draws nothing anew; then one thing changes, and
+// the next frame looks as a fresh window draws it, whether it draws all anew or only the part that changed. A page of
+// 16 rows shows its top quarter on one square and its bottom quarter on another, which a blue square overlaps, and a
+// row of small squares stands above them, as the glyphs of a line of text do.
+struct QuadsScene {
+  Bitmap page{4, 16};
+  TexturePtr picture;
+  Color tint = Color::Rgb(0xFFFFFF);
+  Vec2 low{2, 2};
+  int marks = 2;
+};
+
+struct QuadsChange {
+  const char* what;
+  std::function<void(World&, QuadsScene&)> make;
+};
+
+void PrintTo(const QuadsChange& change, std::ostream* out) { *out << change.what; }
+
+using KeptQuadsTest = KeptDrawingTest<QuadsChange>;
+
+void WriteRed(QuadsScene& scene, int row) {
+  Bitmap red(1, 1);
+  red.pixels = {255, 0, 0, 255};
+  scene.picture->Write(red, 1, row);
+}
+
+TEST_P(KeptQuadsTest, LooksAsDrawnAfreshWhateverChanges) {
+  QuadsScene scene;
+  for (size_t pixel = 0; pixel < scene.page.pixels.size(); pixel += 4) {
+    scene.page.pixels[pixel + 1] = static_cast<uint8_t>(pixel * 4);
+    scene.page.pixels[pixel + 3] = 255;
+  }
+  scene.picture = Texture::FromBitmap(scene.page);
+  Template::FromText("Eye pos=20,20,-50 +Camera orthographic size=20 background=#1B1830")->Instantiate();
+  Sketch* sketch = Node::Create("Sketch")->AddComponent<Sketch>();
+  sketch->draw = [&](Batch2D& batch) {
+    const Color white = Color::Rgb(0xFFFFFF);
+    batch.Add({scene.picture.get()}, MakeQuad(scene.low, scene.low + 12.f, {0, 0.25f}, {1, 0}, white));
+    batch.Add({scene.picture.get()}, MakeQuad({20, 4}, {36, 20}, {0, 1}, {1, 0.75f}, scene.tint));
+    batch.Add({}, MakeQuad({24, 12}, {36, 24}, {}, {}, Color::Rgb(kBlue)));
+    for (int mark = 0; mark < scene.marks; ++mark) {
+      const Vec2 at(4.f + 5.f * static_cast<float>(mark), 30);
+      batch.Add({scene.picture.get()}, MakeQuad(at, at + 4.f, {0, 0.5f}, {1, 0.375f}, white));
+    }
+  };
+  window->Present();
+  window->Present();
+  const int calls = window->DrawCalls();
+
+  GetParam().make(world, scene);
+  const Bitmap changed = window->CapturePresented();
+  const Bitmap later = window->CapturePresented();
+  const int laterCalls = window->DrawCalls();
+
+  window.reset();
+  window.emplace(WindowOptions{.offscreen = true});
+  const Bitmap fresh = window->CapturePresented();
+  EXPECT_TRUE(changed.pixels == fresh.pixels) << "in the frame after the change";
+  EXPECT_TRUE(later.pixels == fresh.pixels) << "in the frame that repeats it";
+  // A frame drawn in part, or not at all, tells the draw calls of the picture that it shows.
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(laterCalls, window->DrawCalls());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptQuadsTest,
+    testing::Values(
+        QuadsChange{"nothing", [](World&, QuadsScene&) {}},
+        QuadsChange{"a quad beneath another is tinted",
+                    [](World&, QuadsScene& scene) { scene.tint = Color::Rgb(kRed); }},
+        QuadsChange{"a quad moves",
+                    [](World&, QuadsScene& scene) {
+                      scene.low = {3, 2};
+                    }},
+        QuadsChange{"a quad is added", [](World&, QuadsScene& scene) { ++scene.marks; }},
+        QuadsChange{"a quad goes", [](World&, QuadsScene& scene) { --scene.marks; }},
+        QuadsChange{"rows that a quad shows are written", [](World&, QuadsScene& scene) { WriteRed(scene, 14); }},
+        QuadsChange{"rows that the small quads show are written",
+                    [](World&, QuadsScene& scene) { WriteRed(scene, 7); }},
+        QuadsChange{"rows that no quad shows are written", [](World&, QuadsScene& scene) { WriteRed(scene, 10); }},
+        // Made at once after the old one goes, the new texture is likely to stand where the old one stood.
+        QuadsChange{"another texture takes the place of one freed",
+                    [](World&, QuadsScene& scene) {
+                      Bitmap red(4, 16);
+                      for (size_t pixel = 0; pixel < red.pixels.size(); pixel += 4) red.pixels[pixel] = 255;
+                      for (size_t pixel = 3; pixel < red.pixels.size(); pixel += 4) red.pixels[pixel] = 255;
+                      scene.picture.reset();
+                      scene.picture = Texture::FromBitmap(red);
+                    }},
+        QuadsChange{"the camera's background changes",
+                    [](World& world, QuadsScene&) {
+                      Named(world, "Eye")->GetComponent<Camera>()->SetBackground(Color::Rgb(0x204060));
+                    }},
+        QuadsChange{"the camera moves",
+                    [](World& world, QuadsScene&) {
+                      Named(world, "Eye")->SetPosition({23, 20, -50});
+                    }},
+        QuadsChange{
+            "a mesh comes into view",
+            [](World&, QuadsScene&) {
+              Template::FromText("Figure pos=12,28,-25\n  +MeshRenderer\n    box size=4 color=#FF0000")->Instantiate();
+            }},
+        QuadsChange{"the screen grows", [](World&, QuadsScene&) { Screen::SetSize(48, 40); }}),
+    [](const testing::TestParamInfo<QuadsChange>& info) { return std::to_string(info.index); });
 
 TEST_F(DrawingTest, AStackedCameraShowsAnotherCamerasTextureTheRightWayUp) {
   const TexturePtr target = Texture::RenderTarget(40, 40);

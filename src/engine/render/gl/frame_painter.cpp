@@ -1,6 +1,11 @@
 #include "engine/render/gl/frame_painter.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/display/screen.h"
@@ -31,6 +36,8 @@ void AddShadowsAndHalos(const View& view, Batch2D& batch) {
                     {hue.r, hue.g, hue.b, kHaloStrength}, Shading::Additive);
   }
 }
+
+bool IsEmpty(const Batch2D::Clip& clip) { return clip.right <= clip.left || clip.top <= clip.bottom; }
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -94,6 +101,7 @@ int FramePainter::Paint(bool smooth) {
   GpuTexture::UploadOneWaiting();
   if (!m_screen || m_screen->Width() != Screen::Width() || m_screen->Height() != Screen::Height()) {
     m_screen = Texture::RenderTarget(Screen::Width(), Screen::Height());
+    m_shown.valid = false;
   }
   const Framebuffer& screen = GpuTexture::FramebufferOf(*m_screen, smooth);
 
@@ -107,8 +115,17 @@ int FramePainter::Paint(bool smooth) {
     BatchCamera(m_passes.emplace_back(CameraPass{camera, clears, target, std::make_unique<View>(*camera), {}}));
   }
 
+  const bool repeatable = IsRepeatable(screen);
+  const std::optional<Batch2D::Clip> changed = repeatable ? ChangedSinceShown(smooth) : std::nullopt;
+  if (changed && IsEmpty(*changed)) {
+    screen.Resolve();
+    return m_drawCalls;
+  }
+  m_shown.valid = false;
   m_drawCalls = 0;
+  m_within = changed;
   screen.BindForDrawing();
+  ScissorWithin(screen.Height());
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   const Start start = FindStart(screen);
@@ -121,8 +138,151 @@ int FramePainter::Paint(bool smooth) {
       PaintCamera(pass, i == start.pass ? start.step : 0, i == start.pass ? start.quad : 0);
     }
   }
+  glDisable(GL_SCISSOR_TEST);
   screen.Resolve();
+  if (repeatable) NoteShown(smooth);
   return m_drawCalls;
+}
+
+bool FramePainter::IsRepeatable(const Framebuffer& screen) const {
+  return std::ranges::all_of(m_passes, [&](const CameraPass& pass) {
+    // Each of these has one batch, since only blended meshes start another.
+    return pass.target == &screen && pass.view->solids.empty() && pass.steps.size() == 1;
+  });
+}
+
+std::optional<Batch2D::Clip> FramePainter::ChangedSinceShown(bool smooth) const {
+  if (!m_shown.valid || m_shown.smooth != smooth || m_shown.passes.size() != m_passes.size()) return std::nullopt;
+  const Vec2 screenSize(m_screen->Width(), m_screen->Height());
+  Vec2 low(INFINITY), high(-INFINITY);
+  // Where the quad lies on the screen. False when that cannot be told.
+  const auto spread = [&](const CameraPass& pass, std::span<const Batch2D::Vertex> corners) {
+    for (const Batch2D::Vertex& corner : corners) {
+      const Vec4 clip = pass.view->worldToClip * Vec4(corner.position, 1);
+      if (!(clip.w > 0)) return false;
+      const Vec2 pixel = (Vec2(clip) / clip.w + 1.f) / 2.f * screenSize;
+      low = glm::min(low, pixel), high = glm::max(high, pixel);
+    }
+    return true;
+  };
+  auto content = m_shown.contents.begin();
+  for (size_t i = 0; i < m_passes.size(); ++i) {
+    const CameraPass& pass = m_passes[i];
+    const ShownPass& shown = m_shown.passes[i];
+    const Batch2D& batch = m_batches[*pass.steps.front().batch];
+    if (pass.clears != shown.clears || pass.camera->Background() != shown.background ||
+        pass.view->worldToClip != shown.worldToClip || pass.camera->PixelSize() != shown.size ||
+        batch.Runs().size() != shown.runs.size()) {
+      return std::nullopt;
+    }
+    // Of each run's textures, the rows written since the picture was drawn: a glyph page gains glyphs as texts change.
+    std::vector<std::array<std::optional<std::pair<int, int>>, Batch2D::kTextureSlots>> written(shown.runs.size());
+    for (size_t run = 0; run < shown.runs.size(); ++run) {
+      const Batch2D::Run &now = batch.Runs()[run], &then = shown.runs[run];
+      if (now.textures != then.textures || now.textureCount != then.textureCount || now.clip != then.clip) {
+        return std::nullopt;
+      }
+      // A texture at the address of one since freed has another content.
+      for (int slot = 0; slot < now.textureCount; ++slot) {
+        if (content == m_shown.contents.end()) return std::nullopt;
+        const uint64_t drawn = *content++;
+        if (GpuTexture::SettledContent(*now.textures[slot]) == drawn) continue;
+        written[run][slot] = GpuTexture::RowsWrittenSince(*now.textures[slot], drawn);
+        if (!written[run][slot]) return std::nullopt;
+      }
+    }
+
+    // The quads that stand as they stood, from the first on and from the last back; those between them have changed.
+    static_assert(sizeof(Batch2D::Vertex) == sizeof(Vec3) + sizeof(Vec2) + 8, "compared bit for bit");
+    const std::span<const Batch2D::Vertex> now(batch.Vertices()), then(shown.vertices);
+    const auto same = [&](size_t nowQuad, size_t thenQuad) {
+      return std::ranges::equal(std::as_bytes(now.subspan(nowQuad * 4, 4)),
+                                std::as_bytes(then.subspan(thenQuad * 4, 4)));
+    };
+    const size_t nowQuads = now.size() / 4, thenQuads = then.size() / 4;
+    size_t first = 0, last = 0;
+    while (first < std::min(nowQuads, thenQuads) && same(first, first)) ++first;
+    while (last < std::min(nowQuads, thenQuads) - first && same(nowQuads - 1 - last, thenQuads - 1 - last)) ++last;
+    for (size_t quad = first; quad < nowQuads - last; ++quad) {
+      if (!spread(pass, now.subspan(quad * 4, 4))) return std::nullopt;
+    }
+    for (size_t quad = first; quad < thenQuads - last; ++quad) {
+      if (!spread(pass, then.subspan(quad * 4, 4))) return std::nullopt;
+    }
+
+    // A quad that stands as it stood is drawn as it was when its run has the textures that its run had, unless it
+    // samples rows written since.
+    const auto runOf = [](const std::vector<Batch2D::Run>& runs, size_t quad) {
+      return std::ranges::find_if(runs, [&](const Batch2D::Run& run) { return quad < run.firstQuad + run.quadCount; }) -
+             runs.begin();
+    };
+    const auto kept = [&](size_t nowQuad, size_t thenQuad) {
+      const ptrdiff_t run = runOf(batch.Runs(), nowQuad);
+      if (run != runOf(shown.runs, thenQuad)) return false;
+      const uint8_t slot = now[nowQuad * 4].style[0];
+      if (slot >= Batch2D::kTextureSlots || !written[run][slot]) return true;
+      const auto [top, bottom] = *written[run][slot];
+      const float height = static_cast<float>(batch.Runs()[run].textures[slot]->Height());
+      float uvLow = INFINITY, uvHigh = -INFINITY;
+      for (const Batch2D::Vertex& corner : now.subspan(nowQuad * 4, 4)) {
+        uvLow = std::min(uvLow, corner.uv.y), uvHigh = std::max(uvHigh, corner.uv.y);
+      }
+      // Filtering reads the texel on either side of a texel's centre; one more on each side for rounding.
+      return !(uvHigh * height + 2 >= static_cast<float>(top) && uvLow * height - 2 < static_cast<float>(bottom)) ||
+             spread(pass, now.subspan(nowQuad * 4, 4));
+    };
+    for (size_t quad = 0; quad < first; ++quad) {
+      if (!kept(quad, quad)) return std::nullopt;
+    }
+    for (size_t back = 0; back < last; ++back) {
+      if (!kept(nowQuads - 1 - back, thenQuads - 1 - back)) return std::nullopt;
+    }
+  }
+  if (!(low.x <= high.x)) return Batch2D::Clip{0, 0, 0, 0};
+  // Whole pixels about all that changed, with one to spare for rounding.
+  const Batch2D::Clip part{std::max(0, static_cast<int>(std::floor(low.x)) - 1),
+                           std::max(0, static_cast<int>(std::floor(low.y)) - 1),
+                           std::min(m_screen->Width(), static_cast<int>(std::ceil(high.x)) + 1),
+                           std::min(m_screen->Height(), static_cast<int>(std::ceil(high.y)) + 1)};
+  // Drawing most of the screen within a clip saves little.
+  constexpr float kWorthAClip = 0.5f;
+  const float share =
+      static_cast<float>((part.right - part.left) * (part.top - part.bottom)) / (screenSize.x * screenSize.y);
+  if (share > kWorthAClip) return std::nullopt;
+  return part;
+}
+
+void FramePainter::ScissorWithin(int targetHeight) const {
+  if (!m_within) return glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(m_within->left, targetHeight - m_within->top, m_within->right - m_within->left,
+            m_within->top - m_within->bottom);
+}
+
+void FramePainter::NoteShown(bool smooth) {
+  m_shown.smooth = smooth;
+  m_shown.passes.resize(m_passes.size());
+  m_shown.contents.clear();
+  for (size_t i = 0; i < m_passes.size(); ++i) {
+    const CameraPass& pass = m_passes[i];
+    const Batch2D& batch = m_batches[*pass.steps.front().batch];
+    ShownPass& shown = m_shown.passes[i];
+    shown.clears = pass.clears;
+    shown.background = pass.camera->Background();
+    shown.worldToClip = pass.view->worldToClip;
+    shown.size = pass.camera->PixelSize();
+    shown.vertices.assign(batch.Vertices().begin(), batch.Vertices().end());
+    shown.runs.assign(batch.Runs().begin(), batch.Runs().end());
+    for (const Batch2D::Run& run : batch.Runs()) {
+      for (int slot = 0; slot < run.textureCount; ++slot) {
+        // Still on its way to the card, the next drawing may show more of it.
+        const std::optional<uint64_t> content = GpuTexture::SettledContent(*run.textures[slot]);
+        if (!content) return;
+        m_shown.contents.push_back(*content);
+      }
+    }
+  }
+  m_shown.valid = true;
 }
 
 Batch2D& FramePainter::NewBatch(CameraPass& pass) {
@@ -181,6 +341,7 @@ void FramePainter::PaintCamera(const CameraPass& pass, size_t firstStep, size_t 
   const Color cleared{background.r * background.a, background.g * background.a, background.b * background.a,
                       background.a};
   glClearColor(cleared.r, cleared.g, cleared.b, cleared.a);
+  ScissorWithin(pass.target->Height());
   if (pass.clears && firstStep == 0 && firstQuad == 0) glClear(GL_COLOR_BUFFER_BIT);
 
   const Mat4 upsideDown = Mat4(glm::mat3(1, 0, 0, 0, -1, 0, 0, 0, 1)) * view.worldToClip;
@@ -190,7 +351,7 @@ void FramePainter::PaintCamera(const CameraPass& pass, size_t firstStep, size_t 
     const Step& step = pass.steps[i];
     if (step.batch) {
       m_drawCalls += m_quads.Draw(m_batches[*step.batch], upsideDown, height, !view.solids.empty(),
-                                  i == firstStep ? firstQuad : 0);
+                                  i == firstStep ? firstQuad : 0, m_within);
       continue;
     }
     if (!std::exchange(depthCleared, true)) glClear(GL_DEPTH_BUFFER_BIT);

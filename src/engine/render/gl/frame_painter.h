@@ -1,6 +1,7 @@
 // Draws a whole frame: every camera in its turn.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,10 +13,13 @@
 namespace emberwick::engine {
 
 // Every camera is batched before any draws, so that whatever a later opaque quad hides all of on the screen, such as
-// the world behind a full-screen page, is not drawn. What the picture shows stays as it would be.
+// the world behind a full-screen page, is not drawn. What the picture shows stays as it would be. A frame of quads
+// alone that would draw what the screen already holds, as a screen that waits does, is not drawn again, and one that
+// changes a small part of it, such as a line of text, draws that part alone.
 class FramePainter {
  public:
-  // Draws at the Screen's size and leaves the picture bound for reading. Gives the number of draw calls.
+  // Draws at the Screen's size and leaves the picture bound for reading. Gives the number of draw calls that the
+  // picture takes.
   int Paint(bool smooth);
 
  private:
@@ -43,6 +47,31 @@ class FramePainter {
   Start FindStart(const Framebuffer& screen) const;
   void PaintCamera(const CameraPass& pass, size_t firstStep, size_t firstQuad);
 
+  // What a picture of quads alone was drawn from: for each camera, in its order, what it was drawn with, and of each
+  // texture that its runs use, in their order, the content that the card held.
+  struct ShownPass {
+    bool clears = false;
+    Color background;
+    Mat4 worldToClip{1};
+    Vec2 size{0, 0};
+    std::vector<Batch2D::Vertex> vertices;
+    std::vector<Batch2D::Run> runs;
+  };
+  struct Shown {
+    bool valid = false;
+    bool smooth = false;
+    std::vector<ShownPass> passes;
+    std::vector<uint64_t> contents;
+  };
+  // Quads alone, every camera drawing to the screen.
+  bool IsRepeatable(const Framebuffer& screen) const;
+  // Of a repeatable frame: the pixels that it would draw otherwise than the picture that m_shown holds, about all of
+  // them, and none when it would draw the same. Without a part, all is to be drawn.
+  std::optional<Batch2D::Clip> ChangedSinceShown(bool smooth) const;
+  void NoteShown(bool smooth);
+  // Confines what follows to m_within, if any.
+  void ScissorWithin(int targetHeight) const;
+
   TexturePtr m_screen;
   MeshPass m_meshes;
   QuadPass m_quads;
@@ -51,6 +80,10 @@ class FramePainter {
   std::vector<Batch2D> m_batches;
   size_t m_batchesUsed = 0;
   int m_drawCalls = 0;
+  // What the screen holds, while it could be drawn again from the same; kept for its room.
+  Shown m_shown;
+  // The part of the screen that this frame draws anew, when not all of it.
+  std::optional<Batch2D::Clip> m_within;
 };
 
 }  // namespace emberwick::engine

@@ -68,6 +68,8 @@ constexpr int kStreamedRows = 64;
 // About what the software renderer copies in a couple of milliseconds.
 constexpr size_t kUploadPixelsPerFrame = size_t{1} << 19;
 
+uint64_t lastContent = 0;
+
 }  // namespace
 
 Framebuffer::Framebuffer(GLuint texture, int width, int height, bool smooth) : m_width(width), m_height(height) {
@@ -199,6 +201,7 @@ bool GpuTexture::Sharpen(const Texture& texture, GpuTexture& gpu) {
     gpu.m_sharper = std::make_shared<GpuTexture>();
     glBindTexture(GL_TEXTURE_2D, gpu.m_sharper->m_texture.Id());
     Allocate(texture, *gpu.m_sharper);
+    gpu.m_sharper->NoteWritten();
   } else {
     glBindTexture(GL_TEXTURE_2D, gpu.m_sharper->m_texture.Id());
   }
@@ -222,6 +225,7 @@ GpuTexture& GpuTexture::Prepare(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, gpu->m_texture.Id());
   if (fresh) {
     Allocate(texture, *gpu);
+    gpu->NoteWritten();
     texture.m_dirtyTop = texture.m_dirtyBottom = 0;
   }
   return *gpu;
@@ -232,6 +236,7 @@ bool GpuTexture::UploadPending(size_t pixels) {
   while (m_pendingLevel < m_pendingLevels.size()) {
     Bitmap& bitmap = m_pendingLevels[m_pendingLevel];
     if (pixels == 0) return false;
+    NoteWritten();
     const size_t budgetRows = std::max<size_t>(1, pixels / std::max(bitmap.width, 1));
     const int rows = static_cast<int>(std::min<size_t>(budgetRows, bitmap.height - m_pendingRow));
     glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(m_pendingLevel), 0, m_pendingRow, bitmap.width, rows, GL_RGBA,
@@ -253,8 +258,10 @@ bool GpuTexture::UploadPending(size_t pixels) {
 GpuTexture& GpuTexture::Bind(const Texture& texture) {
   GpuTexture& gpu = Prepare(texture);
   gpu.UploadPending();
-  if (texture.m_dirtyTop < texture.m_dirtyBottom)
+  if (texture.m_dirtyTop < texture.m_dirtyBottom) {
     UploadRows(texture.m_bitmap, texture.m_dirtyTop, texture.m_dirtyBottom);
+    gpu.NoteWritten();
+  }
   texture.m_dirtyTop = texture.m_dirtyBottom = 0;
   return gpu;
 }
@@ -283,6 +290,25 @@ void GpuTexture::UploadOneWaiting() {
   const TexturePtr texture = ready->lock();
   if (Prepare(*texture).UploadPending(kUploadPixelsPerFrame)) waiting.erase(ready);
   glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void GpuTexture::NoteWritten() { m_content = ++lastContent; }
+
+std::optional<uint64_t> GpuTexture::SettledContent(const Texture& texture) {
+  const auto* gpu = static_cast<const GpuTexture*>(texture.m_gpu.get());
+  if (!gpu || gpu->m_texture.IsLost() || !gpu->m_pendingLevels.empty()) return std::nullopt;
+  if (texture.m_dirtyTop < texture.m_dirtyBottom) return std::nullopt;
+  // Drawn at full size without that level, it is still to be sharpened.
+  if (!gpu->m_wholeLevels && texture.m_drawnAtFullSize) return std::nullopt;
+  return gpu->m_content;
+}
+
+std::optional<std::pair<int, int>> GpuTexture::RowsWrittenSince(const Texture& texture, uint64_t content) {
+  const auto* gpu = static_cast<const GpuTexture*>(texture.m_gpu.get());
+  if (!gpu || gpu->m_texture.IsLost() || !gpu->m_pendingLevels.empty() || gpu->m_content != content)
+    return std::nullopt;
+  if (!texture.m_file.empty() || texture.m_dirtyTop >= texture.m_dirtyBottom) return std::nullopt;
+  return std::pair(texture.m_dirtyTop, texture.m_dirtyBottom);
 }
 
 GpuTexture::OpaqueBlocks::OpaqueBlocks(int width, int height)

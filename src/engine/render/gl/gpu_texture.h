@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/maths.h"
@@ -50,6 +51,12 @@ class GpuTexture : public GpuResource {
   // the next along each axis of the target, samples opaque texels alone at every level it may use. Known only of a
   // file's picture once all of it is on the card; false for anything else.
   static bool IsOpaque(const Texture& texture, Vec2 uvMin, Vec2 uvMax, Vec2 uvPerPixelX, Vec2 uvPerPixelY);
+  // While binding the texture would hand the card nothing: what its copy there holds now, as a number that no other
+  // copy and no other state of this one is ever given. None while something is still on its way.
+  static std::optional<uint64_t> SettledContent(const Texture& texture);
+  // Of a texture made from a bitmap whose card copy held `content`: the rows [top, bottom) written since, which binding
+  // it hands to the card. None when anything else has changed.
+  static std::optional<std::pair<int, int>> RowsWrittenSince(const Texture& texture, uint64_t content);
 
  private:
   // A level's 4 x 4 blocks of texels, each marked when all of its texels are opaque.
@@ -82,8 +89,11 @@ class GpuTexture : public GpuResource {
   // Hands over rows of the waiting levels, about `pixels` of them, or all when there is no limit. True once all are
   // on the card.
   bool UploadPending(size_t pixels = SIZE_MAX);
+  // To be called whenever the card's copy changes.
+  void NoteWritten();
 
   GlObject m_texture{GlObject::Kind::Texture};
+  uint64_t m_content = 0;
   std::optional<Framebuffer> m_framebuffer;
   // Of a file's picture: whether its full-size level came with it (see Texture::NoteDrawnAt), and if not, the whole
   // picture on its way once it is drawn at that size.

@@ -121,9 +121,7 @@ std::vector<MeshTile> VisibleRuns(const Mesh& mesh, std::span<const MeshRenderer
 
 }  // namespace
 
-MeshPass::MeshPass()
-    : m_program("#define DATA_WIDTH " + std::to_string(kDataWidth) + "\n#define MAX_LAMPS " + std::to_string(kMaxLamps),
-                kVertexShader, kFragmentShader) {
+MeshPass::MeshPass() {
   glBindTexture(GL_TEXTURE_2D, m_copyData.Id());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -186,17 +184,27 @@ MeshPass::Lights MeshPass::LightsOf(const View& view) {
   return lights;
 }
 
-void MeshPass::SetLights(const Lights& lights) const {
-  const auto set = [&](const char* name, Vec3 value) { glUniform3fv(m_program.Uniform(name), 1, &value.x); };
+const GlProgram& MeshPass::Program() {
+  if (!m_program) {
+    m_program.emplace(
+        "#define DATA_WIDTH " + std::to_string(kDataWidth) + "\n#define MAX_LAMPS " + std::to_string(kMaxLamps),
+        kVertexShader, kFragmentShader);
+  }
+  return *m_program;
+}
+
+void MeshPass::SetLights(const Lights& lights) {
+  const GlProgram& program = Program();
+  const auto set = [&](const char* name, Vec3 value) { glUniform3fv(program.Uniform(name), 1, &value.x); };
   set("toKey", lights.toKey);
   set("key", lights.key);
   set("sky", lights.sky);
   set("ground", lights.ground);
   set("rim", lights.rim);
-  glUniform4fv(m_program.Uniform("eye"), 1, &lights.eye.x);
-  glUniform1i(m_program.Uniform("lampCount"), lights.lampCount);
-  glUniform4fv(m_program.Uniform("lampPlaces"), kMaxLamps, &lights.lampPlaces[0].x);
-  glUniform3fv(m_program.Uniform("lampColors"), kMaxLamps, &lights.lampColors[0].x);
+  glUniform4fv(program.Uniform("eye"), 1, &lights.eye.x);
+  glUniform1i(program.Uniform("lampCount"), lights.lampCount);
+  glUniform4fv(program.Uniform("lampPlaces"), kMaxLamps, &lights.lampPlaces[0].x);
+  glUniform3fv(program.Uniform("lampColors"), kMaxLamps, &lights.lampColors[0].x);
 }
 
 MeshPass::Inputs MeshPass::InputsOf(const Group& group, const Cleared& cleared, const View& view,
@@ -250,8 +258,9 @@ int MeshPass::Draw(std::span<const MeshRenderer* const> renderers, const View& v
   if (renderers.empty()) return 0;
   std::vector<Group> groups = GroupByMesh(renderers);
   UploadCopies(groups);
-  m_program.Use();
-  glUniformMatrix4fv(m_program.Uniform("worldToClip"), 1, GL_FALSE, &worldToClip[0][0]);
+  const GlProgram& program = Program();
+  program.Use();
+  glUniformMatrix4fv(program.Uniform("worldToClip"), 1, GL_FALSE, &worldToClip[0][0]);
   const Lights lights = LightsOf(view);
   SetLights(lights);
   glEnable(GL_DEPTH_TEST);
@@ -259,7 +268,7 @@ int MeshPass::Draw(std::span<const MeshRenderer* const> renderers, const View& v
   glDisable(GL_BLEND);
 
   int drawCalls = 0;
-  const GLint firstAndStride = m_program.Uniform("firstAndStride");
+  const GLint firstAndStride = program.Uniform("firstAndStride");
   // Scenery: a wide mesh that does not move, drawn alone.
   const Group& first = groups.front();
   const bool scenery = cleared && first.copies.size() == 1 && !first.mesh->tiles.empty();

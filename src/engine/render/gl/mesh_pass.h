@@ -52,7 +52,9 @@ class MeshPass {
   static std::vector<Group> GroupByMesh(std::span<const MeshRenderer* const> renderers);
   void UploadCopies(std::vector<Group>& groups);
   static Lights LightsOf(const View& view);
-  void SetLights(const Lights& lights) const;
+  // Made on the first drawing of a mesh, since a program that shows none, such as the game at its start, needs none.
+  const GlProgram& Program();
+  void SetLights(const Lights& lights);
   Inputs InputsOf(const Group& group, const Cleared& cleared, const View& view, const Mat4& worldToClip,
                   const Lights& lights) const;
   // Whether the kept picture shows the group with these inputs; if so, it is copied to the target.
@@ -60,7 +62,7 @@ class MeshPass {
   // Keeps the target's picture of the group once the same inputs have come twice in a row.
   void Keep(const Group& group, const Cleared& cleared);
 
-  GlProgram m_program;
+  std::optional<GlProgram> m_program;
   GlObject m_copyData{GlObject::Kind::Texture};
   std::vector<Vec4> m_texels;
   std::vector<PartPose> m_poses;

@@ -57,6 +57,15 @@ void main() {
 
 static_assert(Batch2D::kTextureSlots == 4 && Shading::Grey == Shading{1} && Shading::Additive == Shading{2});
 
+std::optional<Batch2D::Clip> Within(const std::optional<Batch2D::Clip>& clip,
+                                    const std::optional<Batch2D::Clip>& within) {
+  if (!clip || !within) return clip ? clip : within;
+  const Batch2D::Clip both{std::max(clip->left, within->left), std::max(clip->bottom, within->bottom),
+                           std::min(clip->right, within->right), std::min(clip->top, within->top)};
+  // Nothing at all, where OpenGL refuses a negative size.
+  return Batch2D::Clip{both.left, both.bottom, std::max(both.left, both.right), std::max(both.bottom, both.top)};
+}
+
 void SetScissor(const std::optional<Batch2D::Clip>& clip, int targetHeight) {
   if (!clip) return glDisable(GL_SCISSOR_TEST);
   glEnable(GL_SCISSOR_TEST);
@@ -95,8 +104,8 @@ void QuadPass::ReserveIndices(size_t quads) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
 }
 
-int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids,
-                   size_t firstQuad) {
+int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids, size_t firstQuad,
+                   const std::optional<Batch2D::Clip>& within) {
   const std::span vertices(batch.Vertices());
   if (vertices.empty()) return 0;
   glBindVertexArray(m_layout.Id());
@@ -121,7 +130,7 @@ int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeig
       glActiveTexture(GL_TEXTURE0 + slot);
       GpuTexture::Bind(*run.textures[slot]);
     }
-    SetScissor(run.clip, targetHeight);
+    SetScissor(Within(run.clip, within), targetHeight);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
                    BufferOffset(first * 6 * sizeof(uint32_t)));
     ++drawCalls;

@@ -14,8 +14,9 @@ class QuadPass {
   QuadPass();
 
   // Gives the number of draw calls. With `behindSolids`, meshes drawn earlier hide what lies behind them. The quads
-  // before `firstQuad` are left out.
-  int Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids, size_t firstQuad = 0);
+  // before `firstQuad` are left out, and so is all outside `within`.
+  int Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids, size_t firstQuad = 0,
+           const std::optional<Batch2D::Clip>& within = std::nullopt);
 
  private:
   const GlProgram& ProgramFor(int textureCount);
