@@ -10,6 +10,7 @@
 #include "drive/widgets.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas_element.h"
 #include "framework/presentation/ui/ui_mgr.h"
 
 namespace emberwick::battle {
@@ -135,6 +136,31 @@ TEST_F(HeadsTest, AMonsterFirstHitByAKillingBlowKeepsItsBarHidden) {
   EXPECT_TRUE(headOf(hurt).GetNode()->FindByName("InfoRoot")->IsActiveSelf());
   EXPECT_NEAR(Fill(headOf(hurt), "Hp"), 0.5, 0.01);
   EXPECT_FALSE(headOf(killed).GetNode()->FindByName("InfoRoot")->IsActiveSelf());
+}
+
+TEST_F(HeadsTest, AMonsterThatFallsWithItsBarUpLeavesNoBarDrawn) {
+  StartFight();
+  SceneMonster& monster = Spawn(2001, Leader().GetPos() + Vec3(0, 0, 8));
+  run.Step(2);
+  monster.SetHp(monster.GetHp() / 2);
+  run.Step(2);
+  const MonsterHead& head = TheHead<MonsterHead>();
+  // Whether the canvas would draw the bar as far as the head decides: it skips a branch that is switched off, or faded
+  // out by a group on the way up to the head.
+  const auto barDrawn = [&head] {
+    const engine::Node& bar = *head.GetNode()->FindByName("InfoRoot");
+    for (const engine::Node* node = &bar; node != head.GetNode()->Parent(); node = node->Parent()) {
+      const auto* group = node->GetComponent<engine::CanvasGroup>();
+      if (group && group->IsEnabled() && group->Alpha() <= 0) return false;
+    }
+    return bar.IsActiveInHierarchy();
+  };
+  ASSERT_TRUE(barDrawn());
+
+  monster.SetHp(0);
+  run.Step(2);
+  EXPECT_TRUE(head.GetNode()->IsActiveInHierarchy());
+  EXPECT_FALSE(barDrawn());
 }
 
 TEST_F(HeadsTest, AHeadWhoseUnitStandsAtTheEdgeOfTheScreenStaysWholeOnItOrWhollyOff) {

@@ -15,6 +15,7 @@ void MonsterHead::OnAwake() {
   m_bar.Bind(*GetNode(), TrailingBar::Style::Plain);
   m_flash.Bind(*GetNode());
   m_infoRoot = Widget("InfoRoot");
+  m_infoFade = Widget<engine::CanvasGroup>("InfoRoot");
   HeadPartPool::Instance().Enter<NormalDamageHeadPart>();
   // Room for the numbers of a few blows in a row, made with the head rather than at the first blow.
   m_partsInFlight.reserve(4);
@@ -27,10 +28,19 @@ void MonsterHead::UpdateHp() {
 }
 
 void MonsterHead::OnStart() {
-  if (!m_infoRoot || m_infoRoot->IsActiveSelf()) UpdateHp();
+  if (!m_infoRoot || ShowsHp()) UpdateHp();
 }
 
-void MonsterHead::SetActiveHp(bool active) { framework::UIViewBase::SetActive(m_infoRoot, active); }
+// A bar that is up fades out of the picture rather than switch off, which would run the leave hooks of the bar and of
+// each of its widgets: a blow on a crowd hides hundreds of bars at once. A bar whose head is not up yet switches off,
+// so that the head comes up without waking it.
+void MonsterHead::SetActiveHp(bool active) {
+  if (!active && m_infoFade && m_infoRoot->IsActiveInHierarchy()) return m_infoFade->SetAlpha(0);
+  framework::UIViewBase::SetActive(m_infoRoot, active);
+  if (active && m_infoFade) m_infoFade->SetAlpha(1);
+}
+
+bool MonsterHead::ShowsHp() const { return m_infoRoot->IsActiveSelf() && (!m_infoFade || m_infoFade->Alpha() > 0); }
 
 // A number over a head beyond the edge of the screen can wait for a later frame, where it rises unseen all the same.
 template <class Part>

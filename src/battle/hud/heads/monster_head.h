@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/hud/heads/head.h"
+#include "engine/ui/canvas_element.h"
 
 namespace emberwick::battle {
 
@@ -36,9 +37,13 @@ class MonsterHead : public Head {
   template <class Part>
   void Launch(const std::string& text, int32_t stray);
 
+  // Whether the bar is switched on and not faded out.
+  bool ShowsHp() const;
+
   TrailingBar m_bar;
   BarFlash m_flash;
   Handle<engine::Node> m_infoRoot;
+  Handle<engine::CanvasGroup> m_infoFade;
   std::vector<Owned<HeadPartBase>> m_partsInFlight;
 };
 

@@ -5,6 +5,7 @@
 
 #include "battle/hud/main/flying_icons.h"
 #include "battle/level/drops/scene_drop_item_data.h"
+#include "config/generated/items.h"
 
 namespace emberwick::battle {
 

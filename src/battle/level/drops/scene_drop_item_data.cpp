@@ -19,11 +19,7 @@ void SceneDropItemData::Init() {
 
 void SceneDropItemData::Init(const config::CfgDropBase* row) {
   DropBaseItem = row;
-  if (!row) return;
-  Type = row->Type;
-  if (static_cast<EDropType>(Type) != EDropType::Item || row->TypeParams.empty()) return;
-  ItemDef = game::PropData(row->TypeParams.front(), ItemNum, false);
-  ItemBind = ItemDef.Binding();
+  if (row) Type = row->Type;
 }
 
 }  // namespace emberwick::battle

@@ -6,7 +6,6 @@
 
 #include "config/generated/drops.h"
 #include "engine/base/maths.h"
-#include "game/bag/prop_data.h"
 
 namespace emberwick::battle {
 
@@ -25,11 +24,8 @@ struct SceneDropItemData {
   // A key of TbDropBase.
   int32_t ItemId;
   int32_t ItemNum;
-  int32_t ItemBind = 0;
   int32_t Type = 0;
   const config::CfgDropBase* DropBaseItem = nullptr;
-  // Has data for items only.
-  game::PropData ItemDef;
   // Where it lands.
   Vec3 Pos{0.f};
 };

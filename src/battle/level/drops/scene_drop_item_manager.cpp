@@ -22,11 +22,7 @@ std::vector<Vec2> SceneDropItemManager::GetRandomPos(size_t count) {
 
 DropList SceneDropItemManager::CreateSceneDropItemDataList(const game::PropList& rewards) {
   DropList records;
-  for (const game::PropData& reward : rewards) {
-    SceneDropItemData& record = records.emplace_back(reward.Id(), reward.Number());
-    record.ItemBind = reward.Binding();
-    record.ItemDef = reward;
-  }
+  for (const game::PropData& reward : rewards) records.emplace_back(reward.Id(), reward.Number());
   return records;
 }
 

@@ -6,6 +6,7 @@
 #include "battle/level/drops/scene_drop_item_data.h"
 #include "engine/scene/node.h"
 #include "framework/core/singleton.h"
+#include "game/bag/prop_data.h"
 
 namespace emberwick::battle {
 
