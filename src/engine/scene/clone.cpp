@@ -125,7 +125,7 @@ class Cloner final : public CloneMap {
   std::unique_ptr<Node> CopyStructure(const Node& node) {
     std::unique_ptr<Node> copy(new Node(node.m_name));
     m_copies.push_back(copy.get());
-    copy->m_tag = node.m_tag;
+    if (node.m_tag) copy->m_tag = std::make_unique<std::string>(*node.m_tag);
     copy->m_position = node.m_position;
     copy->m_rotation = node.m_rotation;
     copy->m_scale = node.m_scale;

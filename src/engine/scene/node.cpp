@@ -98,6 +98,21 @@ void Node::MakePersistent() {
 
 bool Node::IsPersistent() const { return m_parent ? m_parent->IsPersistent() : m_persistent; }
 
+const std::string& Node::Tag() const {
+  static const std::string none;
+  return m_tag ? *m_tag : none;
+}
+
+void Node::SetTag(std::string tag) {
+  if (tag.empty()) {
+    m_tag.reset();
+  } else if (m_tag) {
+    *m_tag = std::move(tag);
+  } else {
+    m_tag = std::make_unique<std::string>(std::move(tag));
+  }
+}
+
 std::string Node::Path() const { return m_parent ? m_parent->Path() + "/" + m_name : m_name; }
 
 void Node::SetActive(bool active) {

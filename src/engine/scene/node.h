@@ -13,8 +13,9 @@
 
 namespace emberwick::engine {
 
-// A node is owned by its parent, or by the world when it has none.
-class Node final : public Object {
+// A node is owned by its parent, or by the world when it has none. It starts on a cache line of its own, so that the
+// fields that a transform read looks at stay on the lines laid out for them below.
+class alignas(64) Node final : public Object {
  public:
   static Node* Create(std::string name = "Node", Node* parent = nullptr);
   // Copies the tree with its described fields; references into the tree point into the copy.
@@ -34,8 +35,8 @@ class Node final : public Object {
   void SetName(std::string name) { m_name = std::move(name); }
   // The names from the top of the scene down, joined by "/".
   std::string Path() const;
-  const std::string& Tag() const { return m_tag; }
-  void SetTag(std::string tag) { m_tag = std::move(tag); }
+  const std::string& Tag() const;
+  void SetTag(std::string tag);
   int Layer() const { return m_layer; }
   void SetLayer(int layer) { m_layer = layer; }
 
@@ -185,32 +186,41 @@ class Node final : public Object {
   void BeginDestroying();
   void MarkTreeDead();
   void RetireComponent(Component* component);
+  // After a change of the node's own transform.
+  void MarkLocalChanged();
+  // After a change of its place in the tree, which every reader must check.
   void InvalidateMatrix();
 
-  // What a read of the world matrix looks at comes first, side by side; names and lists follow.
+  // What a read of the world matrix looks at comes first, side by side; names and lists follow. The first cache line
+  // holds the flags, the chain's checks and the local rotation (which facing, the colliders and the animated parts
+  // read and write most), the second the world matrix, the third the local position and scale.
   //
   // The world matrix is composed when it is read. A change marks only its own node, so that moving a unit never walks
   // its model; a reader learns whether an ancestor has moved from the versions up its chain, and skips even that while
-  // no transform anywhere has changed since it last looked.
-  Node* m_parent = nullptr;
-  // The count of transform changes when the matrix was last found current.
-  mutable uint64_t m_checkedAt = 0;
-  // Rises each time the matrix is composed; a child keeps the one that it was composed from.
-  mutable uint64_t m_version = 0;
-  mutable uint64_t m_parentVersion = 0;
+  // no node that a matrix was composed from has changed since it last looked.
   mutable bool m_localChanged = true;
+  // Whether a child's matrix was composed from this one's, or found current against it, since this node last changed.
+  mutable bool m_readByChild = false;
   bool m_activeSelf = true;
   bool m_activeInHierarchy = false;
   bool m_persistent = false;
   bool m_destroying = false;
-  int m_layer = kDefaultLayer;
+  Node* m_parent = nullptr;
+  // The count of changes that readers must heed when the matrix was last found current.
+  mutable uint64_t m_checkedAt = 0;
+  // Rises each time the matrix is composed; a child keeps the one that it was composed from. Only equality counts, so
+  // a wrap could fool a child only if it went unread while its parent was composed exactly 2^32 times.
+  mutable uint32_t m_version = 0;
+  mutable uint32_t m_parentVersion = 0;
+  Quat m_rotation{1, 0, 0, 0};
   mutable Mat4 m_localToWorld{1};
   Vec3 m_position{0};
-  Quat m_rotation{1, 0, 0, 0};
   Vec3 m_scale{1};
+  int m_layer = kDefaultLayer;
 
   std::string m_name;
-  std::string m_tag;
+  // Few nodes have a tag: one that has none keeps a null here and costs the node one word.
+  std::unique_ptr<std::string> m_tag;
   Nodes m_children;
   std::vector<std::unique_ptr<Component>> m_components;
 };

@@ -1,9 +1,13 @@
 #include "engine/scene/node.h"
 
+#include <cstring>
+#include <utility>
+
 namespace emberwick::engine {
 namespace {
 
-// Every change of a local transform or of a parent, anywhere. The scene lives on one thread.
+// Every change that may have left a matrix stale other than its node's own: of a place in the tree, and of a transform
+// that a child's matrix was composed from. The scene lives on one thread.
 uint64_t transformChanges = 1;
 
 // An axis that is scaled to nothing has no inverse; it keeps the fallback.
@@ -12,21 +16,31 @@ Vec3 Unscale(Vec3 vector, Vec3 scale, Vec3 fallback) {
   return vector;
 }
 
+// Setting what a node already holds leaves its matrix and every reader's check alone. Bits and not values are
+// compared, so that a zero that changes its sign still counts as a change.
+template <class T>
+bool SameBits(const T& held, const T& given) {
+  return std::memcmp(&held, &given, sizeof(T)) == 0;
+}
+
 }  // namespace
 
 void Node::SetLocalPosition(Vec3 position) {
+  if (SameBits(m_position, position)) return;
   m_position = position;
-  InvalidateMatrix();
+  MarkLocalChanged();
 }
 
 void Node::SetLocalRotation(const Quat& rotation) {
+  if (SameBits(m_rotation, rotation)) return;
   m_rotation = rotation;
-  InvalidateMatrix();
+  MarkLocalChanged();
 }
 
 void Node::SetLocalScale(Vec3 scale) {
+  if (SameBits(m_scale, scale)) return;
   m_scale = scale;
-  InvalidateMatrix();
+  MarkLocalChanged();
 }
 
 Quat Node::Rotation() const { return m_parent ? m_parent->Rotation() * m_rotation : m_rotation; }
@@ -56,10 +70,17 @@ void Node::SetParentKeepingWorld(Node* parent) {
   SetLocalScale(parent ? Unscale(scale, parent->WorldScale(), m_scale) : scale);
 }
 
+// A matrix found current at the present count was found so against its parent, which has been marked as read since: so
+// no node up the chain has changed since then without raising the count.
 const Mat4& Node::LocalToWorld() const {
-  if (m_checkedAt == transformChanges) return m_localToWorld;
-  const Mat4* parent = m_parent ? &m_parent->LocalToWorld() : nullptr;
-  const uint64_t parentVersion = m_parent ? m_parent->m_version : 0;
+  if (m_checkedAt == transformChanges && !m_localChanged) return m_localToWorld;
+  const Mat4* parent = nullptr;
+  uint32_t parentVersion = 0;
+  if (m_parent) {
+    parent = &m_parent->LocalToWorld();
+    parentVersion = m_parent->m_version;
+    m_parent->m_readByChild = true;
+  }
   if (m_localChanged || parentVersion != m_parentVersion) {
     const Mat4 local = ComposeMatrix(m_position, m_rotation, m_scale);
     m_localToWorld = parent ? *parent * local : local;
@@ -76,8 +97,16 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
   return Unscale(glm::conjugate(m_rotation) * (inParent - m_position), m_scale, kZero);
 }
 
+// A node whose matrix no child has read since it last changed leaves every other reader's check alone, so that
+// moving a unit whose model nobody reads costs the other units' reads nothing.
+void Node::MarkLocalChanged() {
+  m_localChanged = true;
+  if (std::exchange(m_readByChild, false)) ++transformChanges;
+}
+
 void Node::InvalidateMatrix() {
   m_localChanged = true;
+  m_readByChild = false;
   ++transformChanges;
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/scene/template.h"
@@ -180,6 +181,7 @@ TEST_F(SceneTest, AWorldMatrixFollowsEveryChangeUpItsChain) {
   Node* root = Node::Create("root");
   Node* middle = Node::Create("middle", root);
   Node* leaf = Node::Create("leaf", middle);
+  Node* twig = Node::Create("twig", middle);
   Node* other = Node::Create("other");
   other->SetLocalPosition({0, 3, 0});
   leaf->SetLocalPosition({0, 0, 1});
@@ -209,12 +211,43 @@ TEST_F(SceneTest, AWorldMatrixFollowsEveryChangeUpItsChain) {
        [&] {
          other->SetLocalPosition({1, 0, 0});
        }},
+      {"a node whose matrix nobody read moves, and then the new parent",
+       [&] {
+         twig->SetLocalPosition({1, 0, 0});
+         other->SetLocalPosition({2, 0, 0});
+       }},
+      {"the leaf's sibling is read, and then the middle moves twice",
+       [&] {
+         twig->LocalToWorld();
+         middle->SetLocalPosition({0, 1, 0});
+         middle->SetLocalPosition({0, 2, 0});
+       }},
+      {"a node is placed elsewhere, the leaf is found current, and then the new parent turns",
+       [&] {
+         Node::Create("new", root);
+         leaf->LocalToWorld();
+         other->SetLocalEulerAngles({0, 45, 0});
+       }},
+      {"the new parent is given the place and the scale that it has",
+       [&] {
+         other->SetLocalPosition(other->LocalPosition());
+         other->SetLocalScale(other->LocalScale());
+       }},
+      {"the middle takes a turn that differs from its own by the sign of a zero",
+       [&] {
+         Quat turn = middle->LocalRotation();
+         turn.x = -turn.x;
+         ASSERT_EQ(turn.x, 0);
+         middle->SetLocalRotation(turn);
+         ASSERT_EQ(std::signbit(middle->LocalRotation().x), std::signbit(turn.x));
+       }},
       {"nothing changes", [] {}},
   };
   for (const auto& step : steps) {
     step.make();
     EXPECT_EQ(leaf->LocalToWorld(), Composed(*leaf)) << step.change;
   }
+  EXPECT_EQ(twig->LocalToWorld(), Composed(*twig));
 }
 
 TEST_F(SceneTest, ASceneLoadKeepsOnlyPersistentNodesAndAFailedOneKeepsAll) {

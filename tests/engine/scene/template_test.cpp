@@ -75,14 +75,17 @@ Street : post reach=5 active=false
 }
 
 TEST_F(TemplateTest, AClonePointsIntoItselfAndStillAtWhatLiesOutside) {
-  const AssetPtr<Template> pattern = Compile("Street\n  A +Lamp next=B radius=4\n  B +Lamp");
-  const Node* street = pattern->Instantiate();
+  const AssetPtr<Template> pattern = Compile("Street tag=lane\n  A +Lamp next=B radius=4\n  B +Lamp");
+  Node* street = pattern->Instantiate();
   Lamp* outside = Node::Create()->AddComponent<Lamp>();
   street->Find<Lamp>("B")->next = outside;
 
   const Node* copy = street->Clone();
   EXPECT_EQ(copy->Find<Lamp>("A")->next.Get(), copy->Find<Lamp>("B"));
   EXPECT_EQ(copy->Find<Lamp>("B")->next.Get(), outside);
+  // The copy's tag is its own.
+  street->SetTag("square");
+  EXPECT_EQ(std::tuple(copy->Tag(), copy->Find("A")->Tag()), std::tuple("lane", ""));
 
   // Every instance of a template is a tree of its own, whatever became of the ones before.
   const Node* again = pattern->Instantiate();

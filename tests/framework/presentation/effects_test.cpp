@@ -91,6 +91,24 @@ TEST_F(EffectsTest, AnEffectRemovedOrDestroyedEarlyNeverEndsLater) {
   EXPECT_EQ(ends, 0);
 }
 
+TEST_F(EffectsTest, RemovingAnEffectForgetsEveryTrackOfItAndNoOther) {
+  ParticleSystemBase* twice = effects.Play("Spark");
+  ParticleSystemBase* other = effects.Play("Spark");
+  Frames(2);
+  // Back in its pool without being removed, it is tracked again when it is played again.
+  twice->Remove();
+  ASSERT_EQ(effects.Play("Spark"), twice);
+  EXPECT_EQ(effects.TrackedCount(), 3u);
+
+  effects.Remove(twice);
+  EXPECT_EQ(effects.TrackedCount(), 1u);
+  EXPECT_FALSE(IsOut(twice));
+  EXPECT_TRUE(IsOut(other));
+  effects.Remove(other);
+  EXPECT_EQ(effects.TrackedCount(), 0u);
+  EXPECT_FALSE(IsOut(other));
+}
+
 TEST_F(EffectsTest, AUIEffectFollowsTheUIScaleAndWaitsForItsOwner) {
   UIParticleEffect::SetUIScale(0.75f);
   UIParticleEffect* effect = CountEnds(effects.PlayByUI("Spark"));

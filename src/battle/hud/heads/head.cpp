@@ -5,6 +5,7 @@
 
 #include "battle/hud/heads/hud_projection.h"
 #include "battle/units/fighter/scene_fighter_object.h"
+#include "engine/base/cast.h"
 #include "engine/base/clock.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
@@ -34,13 +35,36 @@ constexpr float kEdgeGap = 12;
 // How fast a head fades beneath what hides heads, and comes back, per second.
 constexpr float kFadeSpeed = 8;
 
+// The first of each kind among a node's components, as each kind's own lookup would find it, in one pass. The two
+// final kinds are told by their type alone, so that only the other components are asked whether they are a text.
+struct ShowingParts {
+  const engine::RectTransform* rect = nullptr;
+  const engine::Text* text = nullptr;
+  const engine::Image* image = nullptr;
+};
+
+ShowingParts PartsOf(const engine::Node& node) {
+  ShowingParts parts;
+  for (int i = 0; i < node.ComponentCount(); ++i) {
+    const engine::Component* component = node.ComponentAt(i);
+    if (const auto* rect = CastTo<const engine::RectTransform>(component)) {
+      if (!parts.rect) parts.rect = rect;
+    } else if (const auto* image = CastTo<const engine::Image>(component)) {
+      if (!parts.image) parts.image = image;
+    } else if (!parts.text) {
+      parts.text = dynamic_cast<const engine::Text*>(component);
+    }
+  }
+  return parts;
+}
+
 // What `node` shows, in the space of `head`: a text counts as wide as its words, and a blank image not at all.
 void AddExtent(const engine::Node& head, const engine::Node& node, std::optional<Rect>& extent) {
   if (!node.IsActiveInHierarchy()) return;
-  if (const auto* rect = node.GetComponent<engine::RectTransform>()) {
+  if (const ShowingParts parts = PartsOf(node); const auto* rect = parts.rect) {
     Rect shown = rect->LocalRect();
-    const auto* text = node.GetComponent<engine::Text>();
-    const auto* image = node.GetComponent<engine::Image>();
+    const auto* text = parts.text;
+    const auto* image = parts.image;
     if (text && text->IsEnabled() && !text->GetText().empty()) {
       const float width = std::min(shown.Size().x, text->PreferredWidth());
       shown = {{shown.Center().x - width / 2, shown.min.y}, {shown.Center().x + width / 2, shown.max.y}};

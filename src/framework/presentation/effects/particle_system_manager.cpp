@@ -44,7 +44,7 @@ ParticleSystemBase* ParticleSystemManager::Play(const std::string& name, float s
 ParticleSystemBase* ParticleSystemManager::Start(ParticleSystemBase* effect, float speed, PlayCallback callback) {
   if (!effect) return nullptr;
   // Tracked first, so that its callback can remove it on a reuse just as on a first use.
-  m_set.emplace_back(effect);
+  m_set.push_back({effect, effect});
   effect->DoPlay(speed, std::move(callback));
   return effect;
 }
@@ -84,7 +84,7 @@ void ParticleSystemManager::Remove(ParticleSystemBase* effect) {
 }
 
 void ParticleSystemManager::Remove() {
-  for (const auto& effect : std::exchange(m_set, {})) RemoveByUI(effect.Get());
+  for (const Tracked& tracked : std::exchange(m_set, {})) RemoveByUI(tracked.effect.Get());
 }
 
 void ParticleSystemManager::RemoveByUI(ParticleSystemBase* effect) {
@@ -94,19 +94,26 @@ void ParticleSystemManager::RemoveByUI(ParticleSystemBase* effect) {
 }
 
 void ParticleSystemManager::Proofread() {
-  std::erase_if(m_set, [](const auto& effect) { return !effect; });
+  std::erase_if(m_set, [](const Tracked& tracked) { return !tracked.effect; });
 }
 
 bool ParticleSystemManager::IsTracked(const ParticleSystemBase* effect) const {
-  return effect && std::find(m_set.begin(), m_set.end(), effect) != m_set.end();
+  return effect && std::ranges::any_of(m_set, [effect](const Tracked& tracked) { return tracked.Is(effect); });
 }
 
 bool ParticleSystemManager::Untrack(const ParticleSystemBase* effect) {
-  return effect && std::erase_if(m_set, [effect](const auto& tracked) { return tracked == effect; }) > 0;
+  if (!effect) return false;
+  const auto first = std::ranges::find_if(m_set, [effect](const Tracked& tracked) { return tracked.Is(effect); });
+  if (first == m_set.end()) return false;
+  // The same effect may have been tracked twice, when it was started again without being removed.
+  m_set.erase(std::remove_if(first, m_set.end(), [effect](const Tracked& tracked) { return tracked.Is(effect); }),
+              m_set.end());
+  return true;
 }
 
 void ParticleSystemManager::ForAll(void (ParticleSystemBase::*operation)(), std::string_view verb) {
-  for (const auto& effect : std::vector(m_set)) {
+  for (const Tracked& tracked : std::vector(m_set)) {
+    const Handle<ParticleSystemBase>& effect = tracked.effect;
     effect ? (*effect.*operation)() : KLog::Error("ParticleSystemManager object of {0} is null at {0} all.", verb);
   }
 }

@@ -50,7 +50,17 @@ class ParticleSystemManager : public Singleton<ParticleSystemManager> {
   bool Untrack(const ParticleSystemBase* effect);
   void ForAll(void (ParticleSystemBase::*operation)(), std::string_view verb);
 
-  std::vector<Handle<ParticleSystemBase>> m_set;
+  // A tracked effect, with the address that it was tracked by beside its handle, so that finding one among many
+  // compares addresses and reads no other effect's handle.
+  struct Tracked {
+    Handle<ParticleSystemBase> effect;
+    const ParticleSystemBase* address;
+
+    bool Is(const ParticleSystemBase* other) const { return address == other && effect == other; }
+  };
+
+  // In the order in which they started.
+  std::vector<Tracked> m_set;
 };
 
 // The older front of the same effects; those that it plays hang under its own persistent node.
