@@ -9,6 +9,7 @@
 #include "engine/base/console.h"
 #include "engine/render/display/screen.h"
 #include "engine/render/display/sdl_events.h"
+#include "engine/render/gl/card_loader.h"
 #include "engine/render/gl/frame_painter.h"
 #include "engine/scene/world.h"
 
@@ -50,6 +51,10 @@ bool DrawsInSoftware() {
 
 struct Window::State {
   ~State() {
+    CardLoader::SetOpener(nullptr);
+    loader.reset();
+    if (loaderContext) SDL_GL_DeleteContext(loaderContext);
+    if (loaderWindow) SDL_DestroyWindow(loaderWindow);
     painter.reset();
     ForgetGlObjects();
     if (context) SDL_GL_DeleteContext(context);
@@ -79,10 +84,43 @@ struct Window::State {
     return picture;
   }
 
+  // A context that shares the window's objects, on a thread of its own. Without one, frames do that work themselves.
+  CardLoader* StartLoader() {
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    loaderWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (loaderWindow) loaderContext = SDL_GL_CreateContext(loaderWindow);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    // Making a context makes it current.
+    SDL_GL_MakeCurrent(window, context);
+    if (!loaderContext) return nullptr;
+    SDL_Window* hidden = loaderWindow;
+    SDL_GLContext shared = loaderContext;
+    loader.emplace(
+        [=] {
+#if __has_feature(address_sanitizer)
+          __lsan_disable();
+#endif
+          return SDL_GL_MakeCurrent(hidden, shared) == 0;
+        },
+        [] {
+          SDL_GL_MakeCurrent(nullptr, nullptr);
+#if __has_feature(address_sanitizer)
+          __lsan_enable();
+#endif
+        });
+    if (loader->Ready()) return &*loader;
+    loader.reset();
+    return nullptr;
+  }
+
   bool offscreen = false;
   bool smooth = false;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  // A hidden window of the least size, for the loading thread's context to be current with.
+  SDL_Window* loaderWindow = nullptr;
+  SDL_GLContext loaderContext = nullptr;
+  std::optional<CardLoader> loader;
   std::optional<FramePainter> painter;
   int drawCalls = 0;
 };
@@ -137,6 +175,7 @@ Window::Window(const WindowOptions& options) : m_state(std::make_unique<State>()
 
   state.smooth = !DrawsInSoftware();
   state.painter.emplace();
+  CardLoader::SetOpener([&state] { return state.StartLoader(); });
   state.UpdateScreenSize();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gpu_texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/console.h"
+#include "engine/render/gl/card_loader.h"
 #include "engine/render/picture_rows.h"
 
 namespace emberwick::engine {
@@ -68,7 +70,8 @@ constexpr int kStreamedRows = 64;
 // About what the software renderer copies in a couple of milliseconds.
 constexpr size_t kUploadPixelsPerFrame = size_t{1} << 19;
 
-uint64_t lastContent = 0;
+// Counts what the card copies hold, the loading thread's among them.
+std::atomic<uint64_t> lastContent = 0;
 
 }  // namespace
 
@@ -106,9 +109,7 @@ void Framebuffer::Resolve() const {
 }
 
 void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  SetSampling();
   if (!texture.m_file.empty()) {
     // Decoded ahead, or else now; also again when the card has lost the texture, or once it is drawn at full size.
     const bool wanted = texture.m_drawnAtFullSize;
@@ -132,17 +133,27 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
       levels.emplace_back(1, 1);
       gpu.m_wholeLevels = true;
     }
-    AllocateLevels(levels.front().width, levels.front().height, static_cast<int>(levels.size()));
-    gpu.m_opaqueBlocks.clear();
-    for (const Bitmap& level : levels) gpu.m_opaqueBlocks.emplace_back(level.width, level.height);
-    gpu.m_pendingLevels = std::move(levels);
-    gpu.m_pendingLevel = 0;
-    gpu.m_pendingRow = 0;
+    gpu.TakeLevels(std::move(levels));
   } else if (texture.m_bitmap.pixels.empty()) {
     UploadTransparent(texture.Width(), texture.Height());
   } else {
     Upload(texture.m_bitmap);
   }
+}
+
+void GpuTexture::SetSampling() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void GpuTexture::TakeLevels(std::vector<Bitmap> levels) {
+  AllocateLevels(levels.front().width, levels.front().height, static_cast<int>(levels.size()));
+  m_opaqueBlocks.clear();
+  for (const Bitmap& level : levels) m_opaqueBlocks.emplace_back(level.width, level.height);
+  m_pendingLevels = std::move(levels);
+  m_pendingLevel = 0;
+  m_pendingRow = 0;
 }
 
 bool GpuTexture::StreamWholeLevels(const Texture& texture, GpuTexture& gpu) {
@@ -199,16 +210,43 @@ bool GpuTexture::Sharpen(const Texture& texture, GpuTexture& gpu) {
     // Not decoded ahead, the whole picture is decoded now and takes this one's place at once, as on a first drawing.
     if (!texture.m_decoding.valid()) return false;
     gpu.m_sharper = std::make_shared<GpuTexture>();
+    if (CardLoader* loader = CardLoader::Current()) {
+      LoadAside(*loader, texture, gpu.m_sharper);
+      return true;
+    }
     glBindTexture(GL_TEXTURE_2D, gpu.m_sharper->m_texture.Id());
     Allocate(texture, *gpu.m_sharper);
     gpu.m_sharper->NoteWritten();
+  } else if (gpu.m_sharper->m_loadingAside.load(std::memory_order_acquire)) {
+    return true;
   } else {
     glBindTexture(GL_TEXTURE_2D, gpu.m_sharper->m_texture.Id());
   }
-  // Decoded ahead, it goes to the card a band a frame, as a picture asked for soon does. Then the texture lets go of
-  // `gpu`.
+  // Decoded ahead, it goes to the card a band a frame, as a picture asked for soon does, unless the loading thread
+  // took it all. Then the texture lets go of `gpu`.
   if (gpu.m_sharper->UploadPending(kUploadPixelsPerFrame)) texture.m_gpu = std::move(gpu.m_sharper);
   return true;
+}
+
+void GpuTexture::LoadAside(CardLoader& loader, const Texture& texture, const std::shared_ptr<GpuTexture>& gpu) {
+  // The decoding is done: taking its levels costs the frame nothing.
+  std::vector<Bitmap> levels = texture.m_decoding.get();
+  gpu->m_wholeLevels = true;
+  if (levels.empty()) {
+    console::Error("Cannot read the picture " + texture.m_file.string());
+    levels.emplace_back(1, 1);
+  }
+  gpu->m_loadingAside.store(true, std::memory_order_relaxed);
+  // The work keeps the texture on the card alive, so that a picture dropped meanwhile leaves it nothing to miss.
+  loader.Post([gpu, levels = std::move(levels)]() mutable {
+    glBindTexture(GL_TEXTURE_2D, gpu->m_texture.Id());
+    SetSampling();
+    gpu->TakeLevels(std::move(levels));
+    gpu->UploadPending();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFinish();
+    gpu->m_loadingAside.store(false, std::memory_order_release);
+  });
 }
 
 GpuTexture& GpuTexture::Prepare(const Texture& texture) {
@@ -292,7 +330,7 @@ void GpuTexture::UploadOneWaiting() {
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void GpuTexture::NoteWritten() { m_content = ++lastContent; }
+void GpuTexture::NoteWritten() { m_content = lastContent.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 std::optional<uint64_t> GpuTexture::SettledContent(const Texture& texture) {
   const auto* gpu = static_cast<const GpuTexture*>(texture.m_gpu.get());

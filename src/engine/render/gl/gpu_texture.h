@@ -1,6 +1,7 @@
 // Textures on the graphics card, and drawing into them.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +38,8 @@ class Framebuffer {
   std::optional<GlObject> m_sampleFrame;
   std::optional<GlObject> m_sampleColor;
 };
+
+class CardLoader;
 
 // Holds colours with their alpha multiplied in, so that they filter and blend without dark fringes.
 class GpuTexture : public GpuResource {
@@ -78,6 +81,10 @@ class GpuTexture : public GpuResource {
   // Gives the texture its storage on the card, bound to the active unit; a file's levels wait in m_pendingLevels.
   static GpuTexture& Prepare(const Texture& texture);
   static void Allocate(const Texture& texture, GpuTexture& gpu);
+  // Of the texture bound to the active unit.
+  static void SetSampling();
+  // Makes room for these levels, at least one, whose rows then wait in m_pendingLevels.
+  void TakeLevels(std::vector<Bitmap> levels);
   // Of a file's whole picture decoded now: hands its rows to the card a band at a time as they are read, so that its
   // full size is never held beside the card's copy, and leaves the smaller levels made meanwhile waiting. False when
   // the file cannot be read that way.
@@ -86,6 +93,8 @@ class GpuTexture : public GpuResource {
   // the card while `gpu` stands in, and puts it in its place once it is all there. False when the whole picture is
   // to be made now, in place of `gpu`.
   static bool Sharpen(const Texture& texture, GpuTexture& gpu);
+  // Brings the whole picture that has decoded ahead to `gpu` on the loading thread, all of it at once.
+  static void LoadAside(CardLoader& loader, const Texture& texture, const std::shared_ptr<GpuTexture>& gpu);
   // Hands over rows of the waiting levels, about `pixels` of them, or all when there is no limit. True once all are
   // on the card.
   bool UploadPending(size_t pixels = SIZE_MAX);
@@ -99,6 +108,8 @@ class GpuTexture : public GpuResource {
   // picture on its way once it is drawn at that size.
   bool m_wholeLevels = true;
   std::shared_ptr<GpuTexture> m_sharper;
+  // While the loading thread has the texture, the frame loop leaves all of it alone.
+  std::atomic<bool> m_loadingAside = false;
   // A file's picture and its smaller levels while they are on their way, and where the next band starts.
   std::vector<Bitmap> m_pendingLevels;
   size_t m_pendingLevel = 0;
