@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -11,9 +12,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/display/screen.h"
 #include "engine/render/display/window.h"
+#include "engine/render/gl/gl_objects.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/template.h"
+#include "engine/ui/text/glyph_cache.h"
 #include "support/world_test.h"
 
 namespace emberwick::engine {
@@ -93,6 +96,45 @@ TEST_F(DrawingTest, TexturesAndShadingsShareADrawCallAndLaterWritesShow) {
   glyphs->Write(solid, 0, 0);
   EXPECT_EQ(PixelAt(35, 35), kBlue);
   EXPECT_EQ(window.DrawCalls(), 1);
+}
+
+// Each quarter of the screen shows one texel of a 2 x 2 page, the top left one at the top left. Patches that stray
+// past the page's edges leave what falls outside.
+TEST_F(DrawingTest, ABlankTextureShowsWhatIsWrittenWithinItUntilTheCardLosesIt) {
+  AddCamera();
+  const TexturePtr page = Texture::Blank(2, 2, PixelFormat::Alpha);
+  AddSquare(0, 0, 40, Color::Rgb(kBlue), {page.get()});
+  const auto texels = [&] { return std::array{PixelAt(10, 30), PixelAt(30, 30), PixelAt(10, 10), PixelAt(30, 10)}; };
+  EXPECT_EQ(texels(), (std::array<uint32_t, 4>{0, 0, 0, 0}));
+  Bitmap solid(2, 2, PixelFormat::Alpha), wrong(1, 1);
+  solid.pixels.assign(4, 255);
+  wrong.pixels.assign(4, 255);
+  page->Write(solid, -1, -1);
+  page->Write(solid, 1, 1);
+  page->Write(wrong, 1, 0);  // Not coverage, so not written.
+  EXPECT_EQ(texels(), (std::array<uint32_t, 4>{kBlue, 0, 0, kBlue}));
+  EXPECT_FALSE(page->IsLost());
+
+  ForgetGlObjects();  // As when the context goes.
+  EXPECT_TRUE(page->IsLost());
+  EXPECT_EQ(texels(), (std::array<uint32_t, 4>{0, 0, 0, 0}));
+  EXPECT_FALSE(page->IsLost());
+}
+
+// The glyphs live on the card alone, so a page that it lost is begun anew, and a text drawn from it is built again.
+TEST_F(DrawingTest, AGlyphPageThatTheCardLostIsBegunAnew) {
+  AddCamera();
+  GlyphCache cache;
+  const GlyphCache::Glyph first = cache.Find(U'A', FontWeight::Regular, 30, 0);
+  const TexturePtr page = cache.Page();
+  AddSquare(0, 0, 40, {}, {page.get()});
+  window.Capture();
+  EXPECT_EQ(cache.Page(), page);
+  EXPECT_NE(cache.Find(U'B', FontWeight::Regular, 30, 0).uvAtMin, first.uvAtMin);
+
+  ForgetGlObjects();
+  EXPECT_NE(cache.Page(), page);
+  EXPECT_EQ(cache.Find(U'B', FontWeight::Regular, 30, 0).uvAtMin, first.uvAtMin);
 }
 
 // A large quad makes the next texture take a draw call of its own, so that its pixels sample one texture; the order

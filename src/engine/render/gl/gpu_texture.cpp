@@ -35,22 +35,52 @@ void UploadRows(const Bitmap& bitmap, int top, int bottom) {
                   rgba ? rows.data() : bitmap.At(0, top));
 }
 
-void Upload(const Bitmap& bitmap) {
-  const bool rgba = bitmap.format == PixelFormat::Rgba;
-  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, bitmap.width, bitmap.height, 0, rgba ? GL_RGBA : GL_RED,
-               GL_UNSIGNED_BYTE, nullptr);
-  UploadRows(bitmap, 0, bitmap.height);
-  if (rgba) return;
+// Coverage is drawn as white, with the coverage for alpha.
+void SpreadCoverage() {
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
   }
 }
 
-// A target starts out transparent. Zeros need no multiplying, and the fresh pages that calloc maps are never written.
-void UploadTransparent(int width, int height) {
-  const std::unique_ptr<void, decltype(&std::free)> zeros(std::calloc(static_cast<size_t>(width) * height, 4),
-                                                          &std::free);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, zeros.get());
+void Upload(const Bitmap& bitmap) {
+  const bool rgba = bitmap.format == PixelFormat::Rgba;
+  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, bitmap.width, bitmap.height, 0, rgba ? GL_RGBA : GL_RED,
+               GL_UNSIGNED_BYTE, nullptr);
+  UploadRows(bitmap, 0, bitmap.height);
+  if (!rgba) SpreadCoverage();
+}
+
+// A target or a blank texture starts out transparent. Zeros need no multiplying, and the fresh pages that calloc maps
+// are never written.
+void UploadTransparent(int width, int height, PixelFormat format = PixelFormat::Rgba) {
+  const bool rgba = format == PixelFormat::Rgba;
+  const std::unique_ptr<void, decltype(&std::free)> zeros(
+      std::calloc(static_cast<size_t>(width) * height, BytesPerPixel(format)), &std::free);
+  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width, height, 0, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+               zeros.get());
+  if (!rgba) SpreadCoverage();
+}
+
+// Hands the card the part of a patch that falls within the texture, its colours multiplied by alpha.
+void UploadPatch(const Bitmap& patch, int x, int y, int width, int height) {
+  const int left = std::max(x, 0), top = std::max(y, 0);
+  const int right = std::min(x + patch.width, width), bottom = std::min(y + patch.height, height);
+  if (left >= right || top >= bottom) return;
+  const bool rgba = patch.format == PixelFormat::Rgba;
+  Bitmap multiplied;
+  if (rgba) {
+    multiplied = patch;
+    MultiplyAlpha(multiplied.pixels);
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, patch.width);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, left - x);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, top - y);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, right - left, bottom - top, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                  (rgba ? multiplied : patch).pixels.data());
+  for (const GLenum unpack : {GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_PIXELS, GL_UNPACK_SKIP_ROWS}) {
+    glPixelStorei(unpack, 0);
+  }
 }
 
 // Room for levels whose alpha is already multiplied in, as a file's picture decodes; their rows follow in bands. All of
@@ -136,6 +166,8 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
     gpu.m_pendingLevels = std::move(levels);
     gpu.m_pendingLevel = 0;
     gpu.m_pendingRow = 0;
+  } else if (texture.m_blank) {
+    UploadTransparent(texture.Width(), texture.Height(), *texture.m_blank);
   } else if (texture.m_bitmap.pixels.empty()) {
     UploadTransparent(texture.Width(), texture.Height());
   } else {
@@ -256,6 +288,10 @@ GpuTexture& GpuTexture::Bind(const Texture& texture) {
   if (texture.m_dirtyTop < texture.m_dirtyBottom)
     UploadRows(texture.m_bitmap, texture.m_dirtyTop, texture.m_dirtyBottom);
   texture.m_dirtyTop = texture.m_dirtyBottom = 0;
+  for (const Texture::Patch& patch : texture.m_patches) {
+    UploadPatch(patch.pixels, patch.x, patch.y, texture.Width(), texture.Height());
+  }
+  texture.m_patches.clear();
   return gpu;
 }
 

@@ -51,6 +51,8 @@ class GpuTexture : public GpuResource {
   // file's picture once all of it is on the card; false for anything else.
   static bool IsOpaque(const Texture& texture, Vec2 uvMin, Vec2 uvMax, Vec2 uvPerPixelX, Vec2 uvPerPixelY);
 
+  bool IsLost() const override { return m_texture.IsLost(); }
+
  private:
   // A level's 4 x 4 blocks of texels, each marked when all of its texels are opaque.
   struct OpaqueBlocks {
