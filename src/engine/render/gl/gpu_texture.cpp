@@ -108,7 +108,20 @@ Framebuffer::Framebuffer(GLuint texture, int width, int height, bool smooth) : m
     AttachStorage(m_sampleColor.emplace(GlObject::Kind::Renderbuffer), GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, width,
                   height);
   }
-  AttachStorage(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, smooth ? kSamples : 0, width, height);
+  KeepDepth(true);
+}
+
+void Framebuffer::KeepDepth(bool keep) {
+  if (keep == m_depth.has_value()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, m_sampleFrame ? m_sampleFrame->Id() : m_frame.Id());
+  if (keep) {
+    AttachStorage(m_depth.emplace(GlObject::Kind::Renderbuffer), GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24,
+                  IsSmooth() ? kSamples : 0, m_width, m_height);
+    return;
+  }
+  // Detached first, or the framebuffer would keep its storage.
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+  m_depth.reset();
 }
 
 void Framebuffer::BindForDrawing() const {

@@ -27,12 +27,15 @@ class Framebuffer {
   void CopyTo(const Framebuffer& other) const;
   // Finishes the texture and leaves it bound for reading.
   void Resolve() const;
+  // Lets the depth go while nothing drawn into this tests it, since it holds as much as the colour, or brings it back.
+  // Every camera clears the depth before it draws a mesh, so what the depth held before does not matter.
+  void KeepDepth(bool keep);
 
  private:
   int m_width;
   int m_height;
   GlObject m_frame{GlObject::Kind::Framebuffer};
-  GlObject m_depth{GlObject::Kind::Renderbuffer};
+  std::optional<GlObject> m_depth;
   std::optional<GlObject> m_sampleFrame;
   std::optional<GlObject> m_sampleColor;
 };
