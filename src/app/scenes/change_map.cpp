@@ -16,7 +16,7 @@ using engine::Routine;
 using framework::CoroutineManager;
 using framework::UIMgr;
 
-// What a large battle adds to its scene.
+// What a large battle adds to its scene. The city makes nothing in such numbers, and keeps no heap for it.
 constexpr size_t kSpareHeapBytes = 24 << 20;
 
 // A step that hands over to `Next` once it has finished, and then moves the loading bar to `kPercent`, if any.
@@ -45,7 +45,7 @@ class MapChangeOverSendMessage : public SceneState {
   Routine Run() {
     SceneLogic::Current()->OnRealEnter();
     SceneLogic::Current()->CreateUI();
-    engine::WarmHeap(kSpareHeapBytes);
+    if (SceneLogic::Current()->SceneType() == ESceneLogicType::Battle) engine::WarmHeap(kSpareHeapBytes);
     co_yield engine::wait::EndOfFrame();
     m_isOver = true;
   }

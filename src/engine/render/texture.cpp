@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/render/gl/gl_objects.h"
 #include "engine/render/picture_rows.h"
 
 namespace emberwick::engine {
@@ -53,6 +54,12 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap) {
   return texture;
 }
 
+TexturePtr Texture::Blank(int width, int height, PixelFormat format) {
+  TexturePtr texture(new Texture(std::max(width, 1), std::max(height, 1)));
+  texture->m_blank = format;
+  return texture;
+}
+
 TexturePtr Texture::FromFile(std::filesystem::path file, int width, int height) {
   TexturePtr texture(new Texture(width, height));
   texture->m_file = std::move(file);
@@ -89,6 +96,8 @@ bool Texture::WholeLevelsReady() const {
   return m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+bool Texture::IsLost() const { return m_blank && m_gpu && m_gpu->IsLost(); }
+
 void Texture::DecodeFilesAhead(bool ahead) { decodingAhead = ahead; }
 
 std::vector<std::weak_ptr<Texture>>& Texture::WaitingUploads() {
@@ -108,6 +117,10 @@ TexturePtr Texture::RenderTarget(int width, int height) {
 }
 
 void Texture::Write(const Bitmap& patch, int x, int y) {
+  if (m_blank) {
+    if (patch.format == *m_blank) m_patches.push_back({patch, x, y});
+    return;
+  }
   m_bitmap.Paste(patch, x, y);
   const int top = std::clamp(y, 0, m_bitmap.height);
   m_dirtyTop = m_dirtyTop < m_dirtyBottom ? std::min(m_dirtyTop, top) : top;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -16,6 +17,9 @@ class GpuResource;
 class Texture {
  public:
   static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+  // Starts out transparent, and keeps nothing of what Write puts in once the card has it, as a page of glyphs that only
+  // the card reads. Should the card lose it with its context (see IsLost), what was written is gone.
+  static std::shared_ptr<Texture> Blank(int width, int height, PixelFormat format);
   // A picture file of known size, with mip-maps; it is decoded when first drawn, or ahead, as below.
   static std::shared_ptr<Texture> FromFile(std::filesystem::path file, int width, int height);
   // From now on a picture file decodes away from the frame loop as soon as its texture is made, so that the first frame
@@ -31,8 +35,11 @@ class Texture {
   int Width() const { return m_width; }
   int Height() const { return m_height; }
 
-  // Replaces part of a texture made from a bitmap. Allowed while a frame is being batched, as glyph caches need.
+  // Replaces part of a texture made from a bitmap, or blank. Allowed while a frame is being batched, as glyph caches
+  // need.
   void Write(const Bitmap& patch, int x, int y);
+  // Of a blank texture: whether the card lost what was written into it, which its writer has to make again.
+  bool IsLost() const;
 
   // A file's picture keeps its full-size level on the card only once something is drawn from it large enough to sample
   // that level; until then its half level is the largest it needs. The renderer tells it how it is drawn, before it
@@ -55,9 +62,18 @@ class Texture {
   // it are ready. Decoding ahead, they decode away from the frame loop meanwhile and the half level stands in.
   bool WholeLevelsReady() const;
 
+  // What was written into a blank texture and has yet to reach the card.
+  struct Patch {
+    Bitmap pixels;
+    int x = 0;
+    int y = 0;
+  };
+
   int m_width;
   int m_height;
   Bitmap m_bitmap;
+  std::optional<PixelFormat> m_blank;
+  mutable std::vector<Patch> m_patches;
   std::filesystem::path m_file;
   // What DecodeFile gives, for the first upload or for the one that brings the full-size level, and which it was.
   mutable std::future<std::vector<Bitmap>> m_decoding;

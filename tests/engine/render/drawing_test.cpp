@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -11,9 +12,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/display/screen.h"
 #include "engine/render/display/window.h"
+#include "engine/render/gl/gl_objects.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/template.h"
+#include "engine/ui/text/glyph_cache.h"
 #include "support/world_test.h"
 
 namespace emberwick::engine {
@@ -93,6 +96,45 @@ TEST_F(DrawingTest, TexturesAndShadingsShareADrawCallAndLaterWritesShow) {
   glyphs->Write(solid, 0, 0);
   EXPECT_EQ(PixelAt(35, 35), kBlue);
   EXPECT_EQ(window.DrawCalls(), 1);
+}
+
+// Each quarter of the screen shows 2 x 2 texels of a 4 x 4 page, the top left ones at the top left. Patches that stray
+// past the page's edges leave what falls outside.
+TEST_F(DrawingTest, ABlankTextureShowsWhatIsWrittenWithinItUntilTheCardLosesIt) {
+  AddCamera();
+  const TexturePtr page = Texture::Blank(4, 4, PixelFormat::Alpha);
+  AddSquare(0, 0, 40, Color::Rgb(kBlue), {page.get()});
+  const auto quarters = [&] { return std::array{PixelAt(10, 30), PixelAt(30, 30), PixelAt(10, 10), PixelAt(30, 10)}; };
+  EXPECT_EQ(quarters(), (std::array<uint32_t, 4>{0, 0, 0, 0}));
+  Bitmap solid(3, 3, PixelFormat::Alpha), wrong(1, 1);
+  solid.pixels.assign(9, 255);
+  wrong.pixels.assign(4, 255);
+  page->Write(solid, -1, -1);
+  page->Write(solid, 2, 2);
+  page->Write(wrong, 3, 0);  // Not coverage, so not written.
+  EXPECT_EQ(quarters(), (std::array<uint32_t, 4>{kBlue, 0, 0, kBlue}));
+  EXPECT_FALSE(page->IsLost());
+
+  ForgetGlObjects();  // As when the context goes.
+  EXPECT_TRUE(page->IsLost());
+  EXPECT_EQ(quarters(), (std::array<uint32_t, 4>{0, 0, 0, 0}));
+  EXPECT_FALSE(page->IsLost());
+}
+
+// The glyphs live on the card alone, so a page that it lost is begun anew, and a text drawn from it is built again.
+TEST_F(DrawingTest, AGlyphPageThatTheCardLostIsBegunAnew) {
+  AddCamera();
+  GlyphCache cache;
+  const GlyphCache::Glyph first = cache.Find(U'A', FontWeight::Regular, 30, 0);
+  const TexturePtr page = cache.Page();
+  AddSquare(0, 0, 40, {}, {page.get()});
+  window.Capture();
+  EXPECT_EQ(cache.Page(), page);
+  EXPECT_NE(cache.Find(U'B', FontWeight::Regular, 30, 0).uvAtMin, first.uvAtMin);
+
+  ForgetGlObjects();
+  EXPECT_NE(cache.Page(), page);
+  EXPECT_EQ(cache.Find(U'B', FontWeight::Regular, 30, 0).uvAtMin, first.uvAtMin);
 }
 
 // A large quad makes the next texture take a draw call of its own, so that its pixels sample one texture; the order
@@ -365,6 +407,28 @@ TEST_P(HiddenDrawingTest, WhatAnOpaquePageHidesIsNotDrawn) {
   if (page.hides && page.paint == Page::Paint::Plain) EXPECT_EQ(pixelAt(2, 2), 0x336699u) << page.what;
   if (page.hides && page.paint == Page::Paint::OpaquePicture) EXPECT_EQ(pixelAt(2, 2), kRed) << page.what;
   if (page.hides && page.paint == Page::Paint::OpaqueCorner) EXPECT_EQ(pixelAt(2, 2), kGreen) << page.what;
+}
+
+// A frame in which a page over the world hides all of it draws no mesh and keeps no depth; once the page goes, the
+// nearer of two boxes still hides the other, whichever of them is drawn first.
+TEST_F(DrawingTest, MeshesAfterAFrameOfQuadsAloneStillHideWhatLiesBehindThem) {
+  AddCamera("layers=Default");
+  AddCamera("layers=UI overlay depth=1");
+  Node* page = AddSquare(0, 0, 40, Color::Rgb(kGreen))->GetNode();
+  page->SetLayer(kUILayer);
+  for (const bool nearFirst : {true, false}) {
+    const char* near = "Near pos=20,20,-10\n  +MeshRenderer\n    box size=10 color=#FF0000 glow=1";
+    const char* far = "Far pos=20,20,10\n  +MeshRenderer\n    box size=10 color=#0000FF glow=1";
+    Node* first = Make(nearFirst ? near : far);
+    Node* second = Make(nearFirst ? far : near);
+    page->SetActive(true);
+    EXPECT_EQ(PixelAt(20, 20), kGreen);
+    page->SetActive(false);
+    EXPECT_EQ(PixelAt(20, 20), kRed) << (nearFirst ? "the near box first" : "the far box first");
+    first->Destroy();
+    second->Destroy();
+    world.StepFrames();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -103,7 +103,7 @@ int FramePainter::Paint(bool smooth) {
     m_screen = Texture::RenderTarget(Screen::Width(), Screen::Height());
     m_shown.valid = false;
   }
-  const Framebuffer& screen = GpuTexture::FramebufferOf(*m_screen, smooth);
+  Framebuffer& screen = GpuTexture::FramebufferOf(*m_screen, smooth);
 
   // Batched in the order they draw, as a renderer that lays itself out may change what a later camera sees.
   RenderSystem& system = RenderSystem::Instance();
@@ -124,11 +124,17 @@ int FramePainter::Paint(bool smooth) {
   m_shown.valid = false;
   m_drawCalls = 0;
   m_within = changed;
+  const Start start = FindStart(screen);
+  // Only meshes test the depth; a frame of quads alone, such as a screen over the city, needs none.
+  const auto drawsMeshes = [&](const CameraPass& pass) {
+    return pass.target == &screen && std::ranges::any_of(pass.steps, [](const Step& step) { return !step.batch; });
+  };
+  screen.KeepDepth(
+      std::any_of(m_passes.begin() + static_cast<std::ptrdiff_t>(start.pass), m_passes.end(), drawsMeshes));
   screen.BindForDrawing();
   ScissorWithin(screen.Height());
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  const Start start = FindStart(screen);
   for (size_t i = 0; i < m_passes.size(); ++i) {
     const CameraPass& pass = m_passes[i];
     if (pass.target != &screen) {

@@ -34,6 +34,8 @@ class GlObject {
 class GpuResource {
  public:
   virtual ~GpuResource() = default;
+  // Whether it went with the context that it was made in.
+  virtual bool IsLost() const { return false; }
 };
 
 class GlProgram {

@@ -37,22 +37,52 @@ void UploadRows(const Bitmap& bitmap, int top, int bottom) {
                   rgba ? rows.data() : bitmap.At(0, top));
 }
 
-void Upload(const Bitmap& bitmap) {
-  const bool rgba = bitmap.format == PixelFormat::Rgba;
-  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, bitmap.width, bitmap.height, 0, rgba ? GL_RGBA : GL_RED,
-               GL_UNSIGNED_BYTE, nullptr);
-  UploadRows(bitmap, 0, bitmap.height);
-  if (rgba) return;
+// Coverage is drawn as white, with the coverage for alpha.
+void SpreadCoverage() {
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
   }
 }
 
-// A target starts out transparent. Zeros need no multiplying, and the fresh pages that calloc maps are never written.
-void UploadTransparent(int width, int height) {
-  const std::unique_ptr<void, decltype(&std::free)> zeros(std::calloc(static_cast<size_t>(width) * height, 4),
-                                                          &std::free);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, zeros.get());
+void Upload(const Bitmap& bitmap) {
+  const bool rgba = bitmap.format == PixelFormat::Rgba;
+  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, bitmap.width, bitmap.height, 0, rgba ? GL_RGBA : GL_RED,
+               GL_UNSIGNED_BYTE, nullptr);
+  UploadRows(bitmap, 0, bitmap.height);
+  if (!rgba) SpreadCoverage();
+}
+
+// A target or a blank texture starts out transparent. Zeros need no multiplying, and the fresh pages that calloc maps
+// are never written.
+void UploadTransparent(int width, int height, PixelFormat format = PixelFormat::Rgba) {
+  const bool rgba = format == PixelFormat::Rgba;
+  const std::unique_ptr<void, decltype(&std::free)> zeros(
+      std::calloc(static_cast<size_t>(width) * height, BytesPerPixel(format)), &std::free);
+  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width, height, 0, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+               zeros.get());
+  if (!rgba) SpreadCoverage();
+}
+
+// Hands the card the part of a patch that falls within the texture, its colours multiplied by alpha.
+void UploadPatch(const Bitmap& patch, int x, int y, int width, int height) {
+  const int left = std::max(x, 0), top = std::max(y, 0);
+  const int right = std::min(x + patch.width, width), bottom = std::min(y + patch.height, height);
+  if (left >= right || top >= bottom) return;
+  const bool rgba = patch.format == PixelFormat::Rgba;
+  Bitmap multiplied;
+  if (rgba) {
+    multiplied = patch;
+    MultiplyAlpha(multiplied.pixels);
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, patch.width);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, left - x);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, top - y);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, right - left, bottom - top, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                  (rgba ? multiplied : patch).pixels.data());
+  for (const GLenum unpack : {GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_PIXELS, GL_UNPACK_SKIP_ROWS}) {
+    glPixelStorei(unpack, 0);
+  }
 }
 
 // Room for levels whose alpha is already multiplied in, as a file's picture decodes; their rows follow in bands. All of
@@ -83,7 +113,20 @@ Framebuffer::Framebuffer(GLuint texture, int width, int height, bool smooth) : m
     AttachStorage(m_sampleColor.emplace(GlObject::Kind::Renderbuffer), GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, width,
                   height);
   }
-  AttachStorage(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, smooth ? kSamples : 0, width, height);
+  KeepDepth(true);
+}
+
+void Framebuffer::KeepDepth(bool keep) {
+  if (keep == m_depth.has_value()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, m_sampleFrame ? m_sampleFrame->Id() : m_frame.Id());
+  if (keep) {
+    AttachStorage(m_depth.emplace(GlObject::Kind::Renderbuffer), GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24,
+                  IsSmooth() ? kSamples : 0, m_width, m_height);
+    return;
+  }
+  // Detached first, or the framebuffer would keep its storage.
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+  m_depth.reset();
 }
 
 void Framebuffer::BindForDrawing() const {
@@ -134,6 +177,8 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
       gpu.m_wholeLevels = true;
     }
     gpu.TakeLevels(std::move(levels));
+  } else if (texture.m_blank) {
+    UploadTransparent(texture.Width(), texture.Height(), *texture.m_blank);
   } else if (texture.m_bitmap.pixels.empty()) {
     UploadTransparent(texture.Width(), texture.Height());
   } else {
@@ -301,6 +346,11 @@ GpuTexture& GpuTexture::Bind(const Texture& texture) {
     gpu.NoteWritten();
   }
   texture.m_dirtyTop = texture.m_dirtyBottom = 0;
+  for (const Texture::Patch& patch : texture.m_patches) {
+    UploadPatch(patch.pixels, patch.x, patch.y, texture.Width(), texture.Height());
+  }
+  if (!texture.m_patches.empty()) gpu.NoteWritten();
+  texture.m_patches.clear();
   return gpu;
 }
 
@@ -335,7 +385,7 @@ void GpuTexture::NoteWritten() { m_content = lastContent.fetch_add(1, std::memor
 std::optional<uint64_t> GpuTexture::SettledContent(const Texture& texture) {
   const auto* gpu = static_cast<const GpuTexture*>(texture.m_gpu.get());
   if (!gpu || gpu->m_texture.IsLost() || !gpu->m_pendingLevels.empty()) return std::nullopt;
-  if (texture.m_dirtyTop < texture.m_dirtyBottom) return std::nullopt;
+  if (RowsToWrite(texture)) return std::nullopt;
   // Drawn at full size without that level, it is still to be sharpened.
   if (!gpu->m_wholeLevels && texture.m_drawnAtFullSize) return std::nullopt;
   return gpu->m_content;
@@ -345,8 +395,18 @@ std::optional<std::pair<int, int>> GpuTexture::RowsWrittenSince(const Texture& t
   const auto* gpu = static_cast<const GpuTexture*>(texture.m_gpu.get());
   if (!gpu || gpu->m_texture.IsLost() || !gpu->m_pendingLevels.empty() || gpu->m_content != content)
     return std::nullopt;
-  if (!texture.m_file.empty() || texture.m_dirtyTop >= texture.m_dirtyBottom) return std::nullopt;
-  return std::pair(texture.m_dirtyTop, texture.m_dirtyBottom);
+  if (!texture.m_file.empty()) return std::nullopt;
+  return RowsToWrite(texture);
+}
+
+std::optional<std::pair<int, int>> GpuTexture::RowsToWrite(const Texture& texture) {
+  int top = texture.m_dirtyTop, bottom = texture.m_dirtyBottom;
+  for (const Texture::Patch& patch : texture.m_patches) {
+    if (top >= bottom) top = patch.y, bottom = patch.y + patch.pixels.height;
+    top = std::min(top, patch.y), bottom = std::max(bottom, patch.y + patch.pixels.height);
+  }
+  if (top >= bottom) return std::nullopt;
+  return std::pair(top, bottom);
 }
 
 GpuTexture::OpaqueBlocks::OpaqueBlocks(int width, int height)

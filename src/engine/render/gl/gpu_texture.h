@@ -29,12 +29,15 @@ class Framebuffer {
   void CopyTo(const Framebuffer& other) const;
   // Finishes the texture and leaves it bound for reading.
   void Resolve() const;
+  // Lets the depth go while nothing drawn into this tests it, since it holds as much as the colour, or brings it back.
+  // Every camera clears the depth before it draws a mesh, so what the depth held before does not matter.
+  void KeepDepth(bool keep);
 
  private:
   int m_width;
   int m_height;
   GlObject m_frame{GlObject::Kind::Framebuffer};
-  GlObject m_depth{GlObject::Kind::Renderbuffer};
+  std::optional<GlObject> m_depth;
   std::optional<GlObject> m_sampleFrame;
   std::optional<GlObject> m_sampleColor;
 };
@@ -60,6 +63,8 @@ class GpuTexture : public GpuResource {
   // Of a texture made from a bitmap whose card copy held `content`: the rows [top, bottom) written since, which binding
   // it hands to the card. None when anything else has changed.
   static std::optional<std::pair<int, int>> RowsWrittenSince(const Texture& texture, uint64_t content);
+
+  bool IsLost() const override { return m_texture.IsLost(); }
 
  private:
   // A level's 4 x 4 blocks of texels, each marked when all of its texels are opaque.
@@ -100,6 +105,9 @@ class GpuTexture : public GpuResource {
   bool UploadPending(size_t pixels = SIZE_MAX);
   // To be called whenever the card's copy changes.
   void NoteWritten();
+  // The rows [top, bottom) that binding the texture would hand the card, from its bitmap or its patches. None when
+  // there are none.
+  static std::optional<std::pair<int, int>> RowsToWrite(const Texture& texture);
 
   GlObject m_texture{GlObject::Kind::Texture};
   uint64_t m_content = 0;

@@ -1,6 +1,10 @@
 #include "engine/ui/text/font.h"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
@@ -11,8 +15,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -31,6 +37,26 @@ struct Freer {
   void operator()(auto* object) const { Free(object); }
 };
 
+// A font file, mapped once for the faces of every thread, so that the pages they read are in memory once. It stays
+// mapped while the process runs. Empty when it cannot be mapped.
+std::span<const FT_Byte> MappedFont(const std::string& path) {
+  static std::mutex mutex;
+  static std::map<std::string, std::span<const FT_Byte>, std::less<>> mapped;
+  const std::scoped_lock lock(mutex);
+  if (const auto known = mapped.find(path); known != mapped.end()) return known->second;
+  std::span<const FT_Byte> bytes;
+  if (const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
+    struct stat status {};
+    void* start = fstat(file, &status) == 0 && status.st_size > 0
+                      ? mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, file, 0)
+                      : MAP_FAILED;
+    if (start != MAP_FAILED) bytes = {static_cast<const FT_Byte*>(start), static_cast<size_t>(status.st_size)};
+    close(file);
+  }
+  if (!bytes.empty()) mapped.emplace(path, bytes);
+  return bytes;
+}
+
 class Face {
  public:
   explicit Face(const char* file) {
@@ -38,7 +64,9 @@ class Face {
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
     m_library.reset(library);
-    if (FT_New_Face(library, path.c_str(), kChineseFace, &m_face) != 0) {
+    const std::span<const FT_Byte> bytes = MappedFont(path);
+    if (bytes.empty() ||
+        FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), kChineseFace, &m_face) != 0) {
       throw std::runtime_error("cannot read the font " + path + " (package fonts-noto-cjk)");
     }
   }

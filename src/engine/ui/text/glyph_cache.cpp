@@ -13,8 +13,16 @@ constexpr float kOutlineSteps = 4;  // To a pixel.
 }  // namespace
 
 const TexturePtr& GlyphCache::Page() {
-  if (!m_page) m_page = Texture::FromBitmap(Bitmap(kPageSize, kPageSize, PixelFormat::Alpha));
+  // Only the card holds the glyphs; when it loses them, they are made again on a fresh page.
+  if (m_page && m_page->IsLost()) StartPage();
+  if (!m_page) m_page = Texture::Blank(kPageSize, kPageSize, PixelFormat::Alpha);
   return m_page;
+}
+
+void GlyphCache::StartPage() {
+  m_page.reset();
+  m_glyphs.clear();
+  m_shelfTop = m_shelfHeight = m_shelfUsed = 0;
 }
 
 uint64_t GlyphCache::KeyOf(const GlyphShape& glyph) {
@@ -66,9 +74,7 @@ GlyphCache::Glyph GlyphCache::Store(const GlyphBitmap& bitmap) {
   }
   if (m_shelfTop + height > kPageSize) {
     // What Prepare made stays for the fresh page.
-    m_page.reset();
-    m_glyphs.clear();
-    m_shelfTop = m_shelfHeight = m_shelfUsed = 0;
+    StartPage();
   }
 
   Page()->Write(bitmap.coverage, m_shelfUsed + kMargin, m_shelfTop + kMargin);

@@ -19,7 +19,7 @@ class GlyphCache {
     Vec2 uvAtMin{0, 0}, uvAtMax{0, 0};
   };
 
-  // When the page is full this begins a new one, and glyphs found before belong to the old one.
+  // When the page is full, or the card lost it, this begins a new one, and glyphs found before belong to the old one.
   Glyph Find(char32_t character, FontWeight weight, int size, float outline);
   // Makes those of the glyphs, as Find would be asked for them, that the cache lacks, several at once, so that the
   // Finds that follow take them ready-made. Each still goes on the page where, and when, Find would have put it.
@@ -32,6 +32,7 @@ class GlyphCache {
   static uint64_t KeyOf(const GlyphShape& glyph);
   static GlyphShape Made(const GlyphShape& glyph);
   Glyph Store(const GlyphBitmap& bitmap);
+  void StartPage();
 
   TexturePtr m_page;
   std::unordered_map<uint64_t, Glyph> m_glyphs;

@@ -111,7 +111,7 @@ void Text::Draw(Batch2D& batch, const DrawStyle& style) {
   const Color tint = style.tint * Color{}.WithAlpha(GetColor().a);
   if (m_text.empty() || tint.a <= 0) return;
   if (!m_glyphs || m_glyphs->rect != GetRect().LocalRect() || m_glyphs->color != GetColor().WithAlpha(1) ||
-      m_glyphs->pixelScale != style.pixelScale) {
+      m_glyphs->pixelScale != style.pixelScale || m_glyphs->page->IsLost()) {
     BuildGlyphs(style.pixelScale);
   }
   batch.Add({m_glyphs->page.get(), style.grey ? Shading::Grey : Shading::Picture}, m_glyphs->quads, tint);
