@@ -45,6 +45,17 @@ Lanes Load(const float* from) {
 
 void Store(Lanes lanes, float* to) { std::memcpy(to, &lanes, sizeof lanes); }
 
+// Bit k tells whether lane k holds all ones, as a comparison leaves it when it holds.
+uint32_t Holding(LaneBits compared) {
+#if defined(__SSE__)
+  return static_cast<uint32_t>(_mm_movemask_ps(reinterpret_cast<__m128>(compared)));
+#else
+  constexpr LaneBits kBits = {1, 2, 4, 8};
+  const LaneBits bits = compared & kBits;
+  return static_cast<uint32_t>(bits[0] | bits[1] | bits[2] | bits[3]);
+#endif
+}
+
 // Each lane rounds as the single square root does, so that a push comes out the same either way.
 Lanes SquareRoots(Lanes squares) {
 #if defined(__SSE__)
@@ -109,15 +120,13 @@ void Separation::Solve(std::span<CrowdBody> bodies) {
 // exactly when it would push. Returns which of the `valid` ones overlap; only their lanes of the window are filled.
 uint32_t Separation::Pushes(uint32_t self, uint32_t first, uint32_t valid, Window& window) const {
   const float x = m_xs[self], y = m_ys[self], radius = m_radii[self], mass = m_masses[self];
-  constexpr LaneBits kBits = {1, 2, 4, 8};
   uint32_t overlaps = 0;
   for (uint32_t lane = 0; lane < kMaxTestsPerBucket && valid >> lane != 0; lane += kLanes) {
     const uint32_t at = first + lane;
     const Lanes dx = x - Load(&m_xs[at]), dy = y - Load(&m_ys[at]);
     const Lanes apart = radius + Load(&m_radii[at]);
     const Lanes squared = dx * dx + dy * dy;
-    const LaneBits hits = (squared < apart * apart) & kBits;
-    const uint32_t found = static_cast<uint32_t>(hits[0] | hits[1] | hits[2] | hits[3]) << lane & valid;
+    const uint32_t found = Holding(squared < apart * apart) << lane & valid;
     if (found == 0) continue;
     overlaps |= found;
 
