@@ -72,7 +72,7 @@ Lanes SquareRoots(Lanes squares) {
 
 // Bodies are visited bucket by bucket, and their neighbours read from one array in bucket order: in a dense crowd
 // the tests then stay within a few cache lines. Most tests fail, so a window of neighbours is first tested as a whole,
-// from places and radii kept side by side, and only those that overlap are worked out one by one, in their order.
+// from places and radii kept side by side, and the pushes of those that overlap are added one by one, in their order.
 // Bodies of one cell follow each other, and share the nine buckets around it, which are found once for them all.
 void Separation::Solve(std::span<CrowdBody> bodies) {
   static_assert(kMaxTestsPerBucket % kLanes == 0);

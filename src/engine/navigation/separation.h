@@ -32,10 +32,10 @@ class Separation {
   void Solve(std::span<CrowdBody> bodies);
 
  private:
-  // Of each body of a window that overlaps another, the way out of it divided by their distance, and how far along
-  // that way it is pushed, before the sidestep of the pair is added to the way.
   // A pile is loosened by a few of its neighbours at a time.
   static constexpr uint32_t kMaxTestsPerBucket = 12;
+  // Of each body of a window that overlaps another, the way out of it divided by their distance, and how far along
+  // that way it is pushed, before the sidestep of the pair is added to the way.
   struct Window {
     float wayX[kMaxTestsPerBucket], wayY[kMaxTestsPerBucket], share[kMaxTestsPerBucket];
   };
@@ -52,7 +52,8 @@ class Separation {
   std::vector<uint32_t> m_starts;
   std::vector<BucketedBody> m_sorted;
   std::vector<glm::ivec2> m_cells;
-  // The places and radii of m_sorted side by side, with room at the end for a window of tests that runs over.
+  // The places, radii, masses and numbers of m_sorted side by side, with room at the end for a window of tests that
+  // runs over.
   std::vector<float> m_xs, m_ys, m_radii, m_masses;
   std::vector<uint32_t> m_indices;
 };
