@@ -32,9 +32,18 @@ class Separation {
   void Solve(std::span<CrowdBody> bodies);
 
  private:
+  // A pile is loosened by a few of its neighbours at a time.
+  static constexpr uint32_t kMaxTestsPerBucket = 12;
+  // Of each body of a window that overlaps another, the way out of it divided by their distance, and how far along
+  // that way it is pushed, before the sidestep of the pair is added to the way.
+  struct Window {
+    float wayX[kMaxTestsPerBucket], wayY[kMaxTestsPerBucket], share[kMaxTestsPerBucket];
+  };
+
   void SortIntoBuckets(std::span<const CrowdBody> bodies);
-  // Bit k tells whether the body at m_sorted[first + k] overlaps the one at m_sorted[self], for k below `tests`.
-  uint32_t Overlaps(uint32_t self, uint32_t first, uint32_t tests) const;
+  // Bit k tells whether the body at m_sorted[first + k] overlaps the one at m_sorted[self], for the bits of `valid`;
+  // lane k of the window then holds its push.
+  uint32_t Pushes(uint32_t self, uint32_t first, uint32_t valid, Window& window) const;
   glm::ivec2 CellOf(Vec2 position) const;
   static size_t BucketOf(glm::ivec2 cell);
 
@@ -43,8 +52,10 @@ class Separation {
   std::vector<uint32_t> m_starts;
   std::vector<BucketedBody> m_sorted;
   std::vector<glm::ivec2> m_cells;
-  // The places and radii of m_sorted side by side, with room at the end for a window of tests that runs over.
-  std::vector<float> m_xs, m_ys, m_radii;
+  // The places, radii, masses and numbers of m_sorted side by side, with room at the end for a window of tests that
+  // runs over.
+  std::vector<float> m_xs, m_ys, m_radii, m_masses;
+  std::vector<uint32_t> m_indices;
 };
 
 }  // namespace emberwick::engine

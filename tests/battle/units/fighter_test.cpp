@@ -126,6 +126,24 @@ TEST_F(FighterTest, AWalkEndsAtItsGoalAtAnySpeedAndAFailedOneEndsAtOnce) {
   EXPECT_TRUE(monster.Fsm().IsIn(IDLE_STATE));
 }
 
+// The speed is kept between frames, so each way of changing either of its two attributes must show at once.
+TEST_F(FighterTest, TheMoveSpeedFollowsEveryChangeOfItsAttributes) {
+  SceneMonster& monster = Settled();
+  auto& speed = *monster.GetAttribute<FloatAttribute>(EPropertyType::MoveSpeed);
+  auto& factor = *monster.GetAttribute<FloatAttribute>(EPropertyType::MoveSpeedAdd);
+  speed.SetBase(4);
+  factor.SetBase(1);
+  EXPECT_FLOAT_EQ(monster.GetMoveSpeed(), 4);
+  factor.SetBase(1.5f);
+  EXPECT_FLOAT_EQ(monster.GetMoveSpeed(), 6);
+  const auto haste = monster.AddModifier(EPropertyType::MoveSpeed, ModifierType::Add, 2);
+  EXPECT_FLOAT_EQ(monster.GetMoveSpeed(), 9);
+  monster.RemoveModifier(EPropertyType::MoveSpeed, ModifierType::Add, haste);
+  EXPECT_FLOAT_EQ(monster.GetMoveSpeed(), 6);
+  monster.AddAttributeBase(EPropertyType::MoveSpeedAdd, 0.5);
+  EXPECT_FLOAT_EQ(monster.GetMoveSpeed(), 8);
+}
+
 // A monster that is asked again and again for the way to a goal that moves walks on along the path it has while the
 // goal has moved too little to turn it by more than a few degrees, or by more than a short step when it is near.
 TEST_F(FighterTest, AChaserPlansAgainOnlyWhenItsGoalHasMovedEnoughToMatter) {

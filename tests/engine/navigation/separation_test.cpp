@@ -36,6 +36,26 @@ TEST(Separation, APairGivesWayByWeightOrNotAtAll) {
   }
 }
 
+// Neighbours are worked out several at a time: each must still add its own push, of its own weight, to the right body.
+TEST(Separation, ABodyIsPushedByTheSumOfItsNeighbours) {
+  const std::vector<CrowdBody> crowd = {{{5, 5}, 0.5f, 1},       {{5.4f, 5}, 0.5f, 2},    {{4.7f, 5.2f}, 0.4f, 1},
+                                        {{5, 4.3f}, 0.5f, 3},    {{5.3f, 5.6f}, 0.3f, 1}, {{4.5f, 4.6f}, 0.5f, 1},
+                                        {{5.9f, 5.1f}, 0.5f, 1}, {{4.4f, 5.5f}, 0.6f, 4}, {{8, 8}, 0.5f, 1}};
+  const Vec2 all = Solved(crowd)[0].push;
+  Vec2 sum{0.f};
+  for (size_t neighbour = 1; neighbour < crowd.size(); ++neighbour) {
+    // The others stand far away, and keep their places in the list, which the pushes depend on.
+    std::vector<CrowdBody> pair = crowd;
+    for (size_t other = 1; other < pair.size(); ++other) {
+      if (other != neighbour) pair[other].position += Vec2(100, 0);
+    }
+    sum += Solved(pair)[0].push;
+  }
+  EXPECT_GT(glm::length(all), 0.1f);
+  EXPECT_NEAR(all.x, sum.x, 1e-5);
+  EXPECT_NEAR(all.y, sum.y, 1e-5);
+}
+
 // Buckets wrap round, and windows of tests reach past the last body: neither may make a neighbour out of nothing.
 TEST(Separation, NoBodyIsPushedByOneFarAwayOrByNobody) {
   for (const auto& body : Solved({{{0, 0}, 0.5f, 1}})) EXPECT_EQ(body.push, Vec2(0));

@@ -63,6 +63,7 @@ void NumericAttribute<Number>::Update() {
   value *= static_cast<float>(factor(ModifierType::FinalPctAdd));
   value /= kBasisPoints;
   m_value = Saturate<Number>(value);
+  if (m_changed) *m_changed = true;
 }
 
 template <class Number>

@@ -59,6 +59,9 @@ class NumericAttribute final : public AbilityAttribute {
   // Overwrites a sum until a modifier of that type is next added or removed. Value follows only with Update.
   void SetValue(ModifierType type, Number value);
   void Update();
+  // Raised whenever the value is worked out again, for a reader that keeps a copy of it: one flag at a time, which
+  // must outlive the attribute.
+  void SetChangedFlag(bool* changed) { m_changed = changed; }
 
   void AddModifier(ModifierType type, const std::shared_ptr<ModifierAttribute>& modifier) override;
   void RemoveModifier(ModifierType type, const std::shared_ptr<ModifierAttribute>& modifier) override;
@@ -77,6 +80,7 @@ class NumericAttribute final : public AbilityAttribute {
 
   Number m_value{};
   Number m_baseValue{};
+  bool* m_changed = nullptr;
   // Indexed by ModifierType.
   std::array<ModifierCollection, 4> m_collections;
 };

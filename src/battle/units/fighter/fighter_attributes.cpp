@@ -87,10 +87,18 @@ bool SceneFighterObject::IsFullHealth() const {
   return GetAttributeValue(EPropertyType::Hp) >= GetAttributeValue(EPropertyType::HpMax);
 }
 
+// Every walking unit asks in every frame, and its attributes lie elsewhere on the heap: so the product is kept here
+// until either attribute works out its value again. A unit that lacks one keeps asking, as it may be given it later.
 float SceneFighterObject::GetMoveSpeed() const {
-  const auto* speed = GetAttribute<FloatAttribute>(EPropertyType::MoveSpeed);
-  const auto* factor = GetAttribute<FloatAttribute>(EPropertyType::MoveSpeedAdd);
-  return speed && factor ? speed->Value() * factor->Value() : 0;
+  if (!m_moveSpeedChanged) return m_moveSpeed;
+  auto* speed = GetAttribute<FloatAttribute>(EPropertyType::MoveSpeed);
+  auto* factor = GetAttribute<FloatAttribute>(EPropertyType::MoveSpeedAdd);
+  if (!speed || !factor) return 0;
+  speed->SetChangedFlag(&m_moveSpeedChanged);
+  factor->SetChangedFlag(&m_moveSpeedChanged);
+  m_moveSpeedChanged = false;
+  m_moveSpeed = speed->Value() * factor->Value();
+  return m_moveSpeed;
 }
 
 }  // namespace emberwick::battle

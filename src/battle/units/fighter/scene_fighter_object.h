@@ -157,14 +157,18 @@ class SceneFighterObject : public SceneActorUnit, public combat::IFighter {
   SceneObjectEvent* m_event = nullptr;
   FSMComponent* m_fsm = nullptr;
   AttributeComponent* m_attributes = nullptr;
+  // What a walking unit reads of itself in every frame, beside what its update has just read.
+  bool m_isUnderAttack = true;
+  bool m_isCanAttack = true;
+  // GetMoveSpeed's answer, good while the flag that its attributes raise is down.
+  mutable bool m_moveSpeedChanged = true;
+  mutable float m_moveSpeed = 0;
   ModelComponent* m_model = nullptr;
   Handle<combat::CombatEntity> m_combatEntity;
   // The status effects on show, one for each name.
   OrderedMap<std::string, EffectHandle> m_effectDic;
   std::vector<PendingBuff> m_pendingBuffs;
   uint32_t m_lastBuffSerial = 0;
-  bool m_isUnderAttack = true;
-  bool m_isCanAttack = true;
 };
 
 // The unit behind a combat entity, or null when either is gone.

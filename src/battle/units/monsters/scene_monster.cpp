@@ -193,8 +193,10 @@ bool SceneMonster::FindAttackTarget() {
   for (const auto& hero : SceneFighterHeroUnitManager::Instance().GetHeroList()) consider(hero.Get());
   consider(SceneNpcManager::Instance().GetNearAttackNpcDistance(ENPCType::None, position, range));
 
-  if (picker.Chosen()) AttackTarget = picker.Chosen();
-  return picker.Chosen() != nullptr;
+  SceneFighterObject* chosen = picker.Chosen();
+  // Mostly the same one as in the frame before, whose handle then stays as it is.
+  if (chosen && chosen != AttackTarget.Get()) AttackTarget = chosen;
+  return chosen != nullptr;
 }
 
 combat::SkillAbility* SceneMonster::GetCanSpellSkill() {

@@ -64,13 +64,15 @@ ENavAgentErrorCode CustomNavComponent::Plan(Vec3 destination) {
   m_cornersLeft.clear();
   std::copy_if(m_navPathList.rbegin(), m_navPathList.rend(), std::back_inserter(m_cornersLeft),
                [&](Vec3 corner) { return !IsWithinReach(position, corner); });
-  return m_cornersLeft.empty() ? ENavAgentErrorCode::PathNotFound : ENavAgentErrorCode::Success;
+  if (m_cornersLeft.empty()) return ENavAgentErrorCode::PathNotFound;
+  m_corner = m_cornersLeft.back();
+  return ENavAgentErrorCode::Success;
 }
 
 void CustomNavComponent::Update() {
   if (m_cornersLeft.empty() || m_hasArrived) return;
   engine::Node& node = *m_fighter->GetNode();
-  const Vec3 corner = m_cornersLeft.back();
+  const Vec3 corner = m_corner;
   const Vec3 from = node.Position();
   // A full step could carry a fast unit to and fro across the corner for ever.
   const Vec3 to = MoveTowards(from, corner, std::max(m_fighter->GetMoveSpeed(), 0.f) * Clock::Main().DeltaTime());
@@ -78,7 +80,8 @@ void CustomNavComponent::Update() {
 
   if (!IsWithinReach(to, corner)) return;
   m_cornersLeft.pop_back();
-  if (m_cornersLeft.empty()) Arrive();
+  if (m_cornersLeft.empty()) return Arrive();
+  m_corner = m_cornersLeft.back();
 }
 
 // A unit in the crowd takes its step as the crowd gives way, in one move of its node.

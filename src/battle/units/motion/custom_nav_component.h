@@ -46,8 +46,9 @@ class CustomNavComponent final : public NavPathBase {
   SceneFighterObject* m_fighter = nullptr;
   // The crowd's agent on the unit's node, once it has one.
   Handle<engine::NavAgent> m_agent;
-  // The corners to walk to, the current one last.
+  // The corners to walk to, the current one last, and a copy of that one here, which each frame's step reads.
   std::vector<Vec3> m_cornersLeft;
+  Vec3 m_corner{0.f};
   // The goal of the path in hand, and when it is to be planned afresh.
   Vec3 m_plannedFor{0.f};
   double m_planExpiry = 0;
