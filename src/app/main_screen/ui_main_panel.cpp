@@ -5,8 +5,10 @@
 
 #include "app/login/ui/create_player_panel.h"
 #include "app/main_screen/ui_role_panel.h"
+#include "engine/scene/template.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/core/events/event_controller.h"
+#include "framework/presentation/resources/resource_mgr.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_number_helper.h"
 #include "game/features/feature_registry.h"
@@ -104,11 +106,24 @@ void UIMainPanelView::OnShow() {
 void UIMainPanelView::LoadScreensAhead() {
   if (!m_screensAhead.empty()) return;
   m_screensAhead = LoadAtlasesAhead({kBackdropAtlas});
+  m_templatesAhead.clear();
+  m_framesShown = 0;
   for (const game::ScreenEntry* entry : game::Features().EntriesOf(kScreen)) {
     if (IsLockedQuietly(entry->unlockId) || (entry->shows && !entry->shows())) continue;
     for (const std::string_view atlas : entry->atlases)
       std::ranges::move(LoadAtlasesAhead({atlas}), std::back_inserter(m_screensAhead));
+    m_templatesAhead.insert(m_templatesAhead.end(), entry->templates.begin(), entry->templates.end());
   }
+  std::ranges::reverse(m_templatesAhead);
+}
+
+void UIMainPanelView::OnUpdate() {
+  // Its own opening, with the pictures it draws first, takes the frames of about a fifth of a second.
+  constexpr int kOpeningFrames = 12;
+  if (m_templatesAhead.empty() || ++m_framesShown <= kOpeningFrames) return;
+  // The catalogue keeps what it decodes, for the screen to find when it opens.
+  framework::ResourceMgr::Instance().LoadAssetSync<engine::Template>(m_templatesAhead.back());
+  m_templatesAhead.pop_back();
 }
 
 void UIMainPanelView::OnFlush() {
@@ -132,6 +147,7 @@ void UIMainPanelView::ShowRegisteredEntries() {
 void UIMainPanelView::OnHide() {
   m_life.Drop();
   m_screensAhead.clear();
+  m_templatesAhead.clear();
   menuIndex = game::kMenuCity;
 }
 

@@ -43,6 +43,8 @@ class UIMainPanelView : public framework::UIPanelView {
   void OnRoleNameUpdate();
   // The pictures of the pages and screens that its open buttons lead to.
   void LoadScreensAhead();
+  // Decodes one of the templates of those screens in a frame of its own, after the frames of its own opening.
+  void OnUpdate() override;
 
   std::vector<Owned<UIMainMenuButtonView>> m_menuList;
   // The page of each button of m_menuList.
@@ -55,6 +57,9 @@ class UIMainPanelView : public framework::UIPanelView {
   game::ScreenLife m_life;
   // What LoadScreensAhead loaded, held while it is shown.
   std::vector<engine::AssetPtr<engine::SpriteAtlas>> m_screensAhead;
+  // The templates that LoadScreensAhead leaves to later frames, the next last, and the frames it has been shown.
+  std::vector<std::string_view> m_templatesAhead;
+  int m_framesShown = 0;
 };
 
 class UIMainPanel : public framework::UIPanelBase<UIMainPanelView> {
@@ -64,6 +69,7 @@ class UIMainPanel : public framework::UIPanelBase<UIMainPanelView> {
   void SetParams(const framework::UIParams* params) override;
 
  private:
+  void OnUpdate() override { View().Update(); }
   void OnHide() override;
 };
 

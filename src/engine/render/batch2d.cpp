@@ -152,9 +152,26 @@ uint8_t Batch2D::SlotFor(const Texture* texture, std::span<const Quad> quads) {
   }
   const Run& last = m_runs.back();
   if (last.textureCount == kTextureSlots || (last.quadCount > 0 && WouldCostMoreThanADrawCall(quads))) startRun();
-  Run& run = m_runs.back();
-  run.textures[run.textureCount] = texture;
-  return static_cast<uint8_t>(run.textureCount++);
+  return Insert(m_runs.back(), texture);
+}
+
+uint8_t Batch2D::Insert(Run& run, const Texture* texture) {
+  // The run's textures stand in the order of their kinds, so that runs binding alike textures, in whatever order their
+  // quads came, share the shaders that a software renderer compiles for them.
+  const uint8_t kind = texture->SamplingKind();
+  int slot = run.textureCount;
+  while (slot > 0 && run.textures[slot - 1]->SamplingKind() > kind) --slot;
+  if (slot < run.textureCount) {
+    std::shift_right(run.textures.begin() + slot, run.textures.begin() + run.textureCount + 1, 1);
+    for (auto vertex = m_vertices.begin() + static_cast<ptrdiff_t>(run.firstQuad * 4); vertex != m_vertices.end();
+         ++vertex) {
+      uint8_t& used = vertex->style[0];
+      if (used >= slot && used < kTextureSlots) ++used;
+    }
+  }
+  run.textures[slot] = texture;
+  ++run.textureCount;
+  return static_cast<uint8_t>(slot);
 }
 
 void Batch2D::Add(const Paint& paint, std::span<const Quad> quads, Color tint) {

@@ -88,6 +88,8 @@ class Batch2D {
   // The texture's slot in the last run, which is a new one if the old one cannot take it, or if taking it along with
   // these quads would cost more than a draw call.
   uint8_t SlotFor(const Texture* texture, std::span<const Quad> quads);
+  // Gives the run a slot for a texture that it lacks and has room for, and returns it.
+  uint8_t Insert(Run& run, const Texture* texture);
   bool WouldCostMoreThanADrawCall(std::span<const Quad> quads);
   // The pixels of the target that a quad covers.
   float PixelsOf(const Mat4& toClip, std::span<const Vec3, 4> corners) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <mutex>
 #include <semaphore>
@@ -99,6 +100,13 @@ bool Texture::WholeLevelsReady() const {
 bool Texture::IsLost() const { return m_blank && m_gpu && m_gpu->IsLost(); }
 
 void Texture::DecodeFilesAhead(bool ahead) { decodingAhead = ahead; }
+
+uint8_t Texture::SamplingKind() const {
+  const auto powerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)) ? 1 : 0; };
+  // A file's picture comes with mip-maps; bitmaps and targets come without, a bitmap of coverage in one channel.
+  const int storage = !m_file.empty() ? 0 : m_bitmap.format == PixelFormat::Alpha ? 2 : 1;
+  return static_cast<uint8_t>(storage << 2 | powerOfTwo(m_width) << 1 | powerOfTwo(m_height));
+}
 
 std::vector<std::weak_ptr<Texture>>& Texture::WaitingUploads() {
   static std::vector<std::weak_ptr<Texture>> waiting;

@@ -34,6 +34,9 @@ class Texture {
 
   int Width() const { return m_width; }
   int Height() const { return m_height; }
+  // How the card samples it: with or without mip-maps, from one channel or four, at sides that are powers of two or
+  // not. A software renderer compiles a shader for each order of these kinds that a draw call binds.
+  uint8_t SamplingKind() const;
 
   // Replaces part of a texture made from a bitmap, or blank. Allowed while a frame is being batched, as glyph caches
   // need.

@@ -33,7 +33,8 @@ void RegisterFeature(game::FeatureRegistry& registry) {
                   .page = game::kMenuHeroes,
                   .panel = "UIHeroListPanel",
                   .redDot = "h_root",
-                  .atlases = {Atlas::HeroCardAtlas, Atlas::CommonAtlas, "UIHeroAbilityAtlas", Atlas::HeroSelectAtlas}});
+                  .atlases = {Atlas::HeroCardAtlas, Atlas::CommonAtlas, "UIHeroAbilityAtlas", Atlas::HeroSelectAtlas},
+                  .templates = {"UIHeroListPanel"}});
   registry.PanelParams("UIHeroMainPanel", [] { return framework::UIParams::Create<UIHeroMainParams>(); });
 }
 

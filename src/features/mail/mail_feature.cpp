@@ -24,7 +24,8 @@ void RegisterFeature(game::FeatureRegistry& registry) {
                   .open = [] { framework::UIMgr::Instance().ShowPanel<UIMailBoxPanel>(); },
                   .redDot = MailBoxManager::MAIN_UI_MAIL,
                   .dotNode = "MailBoxRedDot",
-                  .atlases = {game::UISpriteAtlas::MailBoxAtlas}});
+                  .atlases = {game::UISpriteAtlas::MailBoxAtlas},
+                  .templates = {"UIMailBoxPanel"}});
 }
 
 }  // namespace emberwick::mail

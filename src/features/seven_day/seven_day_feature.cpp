@@ -56,7 +56,8 @@ void RegisterFeature(game::FeatureRegistry& registry) {
                   .redDot = SevenDayMgr::kRoot,
                   .dotNode = "SevenDayRedDot",
                   .shows = [] { return RoleSevenDay().IsCanGetReward(); },
-                  .atlases = {"UISevenDayAtlas"}});
+                  .atlases = {"UISevenDayAtlas"},
+                  .templates = {"UISevenDayPanel"}});
 }
 
 }  // namespace emberwick::seven_day

@@ -115,6 +115,9 @@ struct ScreenEntry {
   // The atlases that its screen draws on opening. The main screen loads them ahead while it is shown, so that the
   // screen's first frame need not wait for its pictures.
   std::vector<std::string_view> atlases;
+  // The templates that its screen is made from. Once the main screen has stood for a moment it decodes them, one a
+  // frame, so that the tap that opens the screen need not.
+  std::vector<std::string_view> templates;
 };
 
 class FeatureRegistry : public framework::Singleton<FeatureRegistry> {

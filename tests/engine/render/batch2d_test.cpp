@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 
 namespace emberwick::engine {
@@ -66,6 +68,39 @@ INSTANTIATE_TEST_SUITE_P(
         Arrangement{"two textures, then a large square of the first", {{0, 20}, {1, 20}, {0, 400}}, 2},
         Arrangement{"two textures, then a large square of plain colour", {{0, 20}, {1, 20}, {-1, 400}}, 2},
         Arrangement{"two textures, then a square of the first too small to part", {{0, 20}, {1, 20}, {0, 100}}, 1}));
+
+TEST(Batch2DTest, QuadsInAnyOrderBindTheirTexturesInTheOrderOfTheirKindsAndEachSamplesItsOwn) {
+  const std::vector<TexturePtr> textures{Texture::FromBitmap(Bitmap(1, 1, PixelFormat::Alpha)),
+                                         Texture::FromBitmap(Bitmap(3, 1)), Texture::FromFile("unread.png", 2, 2),
+                                         Texture::FromBitmap(Bitmap(1, 1))};
+  std::vector<size_t> order{0, 1, 2, 3};
+  do {
+    SCOPED_TRACE(testing::PrintToString(order));
+    Batch2D batch;
+    batch.Begin(glm::ortho(0.f, kTarget.x, 0.f, kTarget.y, -1.f, 1.f), kTarget);
+    // Plain colour first and between them, which samples no texture.
+    batch.Add({}, MakeQuad({0, 0}, {2, 2}, {0, 0}, {1, 1}, {1, 1, 1, 1}));
+    for (const size_t texture : order) {
+      batch.Add({textures[texture].get()}, MakeQuad({0, 0}, {2, 2}, {0, 0}, {1, 1}, {1, 1, 1, 1}));
+      batch.Add({}, MakeQuad({0, 0}, {2, 2}, {0, 0}, {1, 1}, {1, 1, 1, 1}));
+    }
+    ASSERT_EQ(batch.Runs().size(), 1u);
+    const Batch2D::Run& run = batch.Runs().front();
+    ASSERT_EQ(run.textureCount, 4);
+    for (int slot = 1; slot < run.textureCount; ++slot) {
+      EXPECT_LE(run.textures[slot - 1]->SamplingKind(), run.textures[slot]->SamplingKind());
+    }
+    const auto slotOf = [&](size_t quad) { return batch.Vertices()[quad * 4].style[0]; };
+    for (size_t quad = 0; quad < 1 + 2 * order.size(); ++quad) {
+      if (quad % 2 == 0) {
+        EXPECT_EQ(slotOf(quad), Batch2D::kTextureSlots);
+      } else {
+        ASSERT_LT(slotOf(quad), Batch2D::kTextureSlots);
+        EXPECT_EQ(run.textures[slotOf(quad)], textures[order[quad / 2]].get());
+      }
+    }
+  } while (std::ranges::next_permutation(order).found);
+}
 
 }  // namespace
 }  // namespace emberwick::engine
