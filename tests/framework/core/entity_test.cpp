@@ -35,6 +35,10 @@ struct Hit {
   int damage;
 };
 
+struct Heal {
+  int amount;
+};
+
 class EntityTest : public FrameworkTest {
  protected:
   Probe* Ticking(std::string name) {
@@ -160,6 +164,17 @@ TEST_F(EntityTest, LocalEventsReachTheirHandlersAndDoNotCatch) {
   root->OffEvent("ping", note);
   root->FireEvent("ping");
   EXPECT_EQ(log, "root");
+}
+
+TEST_F(EntityTest, AnEventThatNobodyListensForGoesNowhereAndALaterListenerHearsWhatFollows) {
+  int healed = 0;
+  root->Publish(Heal{1});
+  // Now the entity holds handlers, but none for a heal.
+  root->Subscribe<Hit>({root, [](const Hit&) {}});
+  root->Publish(Heal{2});
+  root->Subscribe<Heal>({root, [&](const Heal& heal) { healed += heal.amount; }});
+  EXPECT_EQ(root->Publish(Heal{4}).amount, 4);
+  EXPECT_EQ(healed, 4);
 }
 
 }  // namespace

@@ -20,12 +20,6 @@ std::vector<Vec2> SceneDropItemManager::GetRandomPos(size_t count) {
   return offsets;
 }
 
-DropList SceneDropItemManager::CreateSceneDropItemDataList(const game::PropList& rewards) {
-  DropList records;
-  for (const game::PropData& reward : rewards) records.emplace_back(reward.Id(), reward.Number());
-  return records;
-}
-
 void SceneDropItemManager::DropItem(const Vec3& centre, DropList records) {
   Random& random = Random::Main();
   const std::vector<Vec2> offsets = GetRandomPos(records.size());

@@ -6,7 +6,6 @@
 #include "battle/level/drops/scene_drop_item_data.h"
 #include "engine/scene/node.h"
 #include "framework/core/singleton.h"
-#include "game/bag/prop_data.h"
 
 namespace emberwick::battle {
 
@@ -16,7 +15,6 @@ class SceneDropItemManager : public framework::Singleton<SceneDropItemManager> {
  public:
   // Offsets on the ground that take the four quadrants in turn; the more, the wider they spread.
   static std::vector<Vec2> GetRandomPos(size_t count);
-  static DropList CreateSceneDropItemDataList(const game::PropList& rewards);
 
   // Each drop takes its record over.
   void DropItem(const Vec3& centre, DropList records);

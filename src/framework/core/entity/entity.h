@@ -123,7 +123,9 @@ class Entity : public Object {
   void UnSubscribe(const Delegate<void(const E&)>& handler);
   template <class E>
   E Publish(E event) {
-    if (auto* events = GetComponent<EventComponent>()) events->Typed<E>().Call(event);
+    if (const auto* events = GetComponent<EventComponent>()) {
+      if (const auto* handlers = events->FindTyped<E>()) handlers->Call(event);
+    }
     return event;
   }
 

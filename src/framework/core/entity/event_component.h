@@ -45,6 +45,12 @@ class EventComponent : public Component {
     if (!list.has_value()) list = HandlerList<const E&>();
     return std::any_cast<HandlerList<const E&>&>(list);
   }
+  // Null while nobody ever listened for E: telling nobody makes no list.
+  template <class E>
+  const HandlerList<const E&>* FindTyped() const {
+    const auto found = m_typed.find(&typeid(E));
+    return found == m_typed.end() ? nullptr : std::any_cast<HandlerList<const E&>>(&found->second);
+  }
 
  private:
   std::unordered_map<std::string, HandlerList<Entity*>> m_named;
