@@ -271,6 +271,38 @@ TEST_P(PictureFileTest, ShowsItsFullSizeWhereverItIsDrawnLargerThanItsHalfLevel)
   EXPECT_TRUE(alike);
 }
 
+// An opaque picture over all of an overlay's screen, larger than the screen as a page's backdrop is: drawn between its
+// full size and its half level, it reaches the card at its half level when decoded ahead, and its full size follows a
+// few frames later. From the frame after it first reaches the card, the world beneath it is never drawn: while the
+// half level stands in, as the full size comes, and once it is there.
+TEST_P(PictureFileTest, ABackdropLargerThanTheScreenHidesTheWorldInEveryFrame) {
+  constexpr int kSide = 64;
+  Bitmap picture(kSide, kSide);
+  for (size_t pixel = 0; pixel < picture.pixels.size(); pixel += 4)
+    picture.pixels[pixel] = picture.pixels[pixel + 3] = 255;
+  const files::TemporaryFolder folder;
+  const auto file = folder.Path() / "backdrop.png";
+  ASSERT_TRUE(SavePng(picture, file));
+  const TexturePtr backdrop = Texture::FromFile(file, kSide, kSide);
+  AddCamera("layers=Default");
+  AddCamera("layers=UI overlay depth=1");
+  Make("Box pos=20,20,0\n  +MeshRenderer\n    box size=40 glow=1");
+  AddSketch(0,
+            [&](Batch2D& batch) {
+              batch.Add({backdrop.get()}, MakeQuad({0, 0}, {40, 40}, {0, 1}, {1, 0}, Color::Rgb(0xFFFFFF)));
+            })
+      ->GetNode()
+      ->SetLayer(kUILayer);
+
+  window.Capture();
+  for (int frame = 0; frame < 30; ++frame) {
+    SCOPED_TRACE(fmt::format("frame {}", frame));
+    EXPECT_EQ(PixelAt(2, 2), kRed);
+    EXPECT_EQ(window.DrawCalls(), 1);
+    if (GetParam()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(OnTheSpotAndAhead, PictureFileTest, testing::Bool());
 
 // A picture decoded on the spot to be drawn at full size reaches the card a band of rows at a time as it is read:
