@@ -5,7 +5,6 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "engine/scene/world.h"
@@ -18,11 +17,110 @@ btDbvtVolume BoundsOf(const Volume& volume) {
   return btDbvtVolume::FromCE({volume.center.x, volume.center.y, volume.center.z}, {reach.x, reach.y, reach.z});
 }
 
-struct LeafCollector final : btDbvt::ICollide {
-  using btDbvt::ICollide::Process;
-  void Process(const btDbvtNode* leaf) override { found.push_back(leaf->data); }
+// The listeners that hear the same layers, in a grid of square cells over the ground. A listener lies in each cell that
+// its bounds cover, or among the wide ones if that would be many cells; a collider asks only the cells its own bounds
+// cover, so that each finds just the listeners near it however many there are.
+class ListenerGrid {
+ public:
+  explicit ListenerGrid(LayerMask heard) : m_heard(heard) {}
 
-  std::vector<void*> found;
+  LayerMask Heard() const { return m_heard; }
+
+  void Add(int listener, const btDbvtVolume& bounds) {
+    m_listeners.push_back(listener);
+    if (m_listeners.size() == 1) {
+      m_all = bounds;
+    } else {
+      Merge(m_all, bounds, m_all);
+    }
+  }
+
+  void Build(const std::vector<btDbvtVolume>& bounds) {
+    const btVector3 size = m_all.Maxs() - m_all.Mins();
+    m_columns = std::max(1, Clamped(size.x() / kCellSize + 1, kMostCells + 1));
+    m_rows = std::max(1, Clamped(size.z() / kCellSize + 1, kMostCells + 1));
+    m_perX = m_columns / std::max(size.x(), btScalar(1e-6));
+    m_perZ = m_rows / std::max(size.z(), btScalar(1e-6));
+    m_starts.assign(m_columns * m_rows + 1, 0);
+    const auto cover = [&](int listener, auto&& each) {
+      const Span span = SpanOf(bounds[listener]);
+      for (int row = span.rows[0]; row <= span.rows[1]; ++row) {
+        for (int column = span.columns[0]; column <= span.columns[1]; ++column) each(row * m_columns + column);
+      }
+    };
+    std::vector<int> placed;
+    for (int listener : m_listeners) {
+      const Span span = SpanOf(bounds[listener]);
+      if ((span.columns[1] - span.columns[0] + 1) * (span.rows[1] - span.rows[0] + 1) > kWideCells) {
+        m_wide.push_back(listener);
+      } else {
+        placed.push_back(listener);
+        cover(listener, [&](int cell) { ++m_starts[cell + 1]; });
+      }
+    }
+    for (size_t cell = 1; cell < m_starts.size(); ++cell) m_starts[cell] += m_starts[cell - 1];
+    m_entries.resize(m_starts.back());
+    std::vector<int> filled(m_starts.begin(), m_starts.end() - 1);
+    for (int listener : placed) cover(listener, [&](int cell) { m_entries[filled[cell]++] = listener; });
+  }
+
+  // Each listener whose bounds meet these, once.
+  template <class Each>
+  void Near(const btDbvtVolume& query, const std::vector<btDbvtVolume>& bounds, std::vector<int>& seen, int asker,
+            Each&& each) const {
+    if (!Intersect(m_all, query)) return;
+    const auto visit = [&](int listener) {
+      if (seen[listener] == asker || !Intersect(bounds[listener], query)) return;
+      seen[listener] = asker;
+      each(listener);
+    };
+    for (int listener : m_wide) visit(listener);
+    const Span span = SpanOf(query);
+    for (int row = span.rows[0]; row <= span.rows[1]; ++row) {
+      for (int column = span.columns[0]; column <= span.columns[1]; ++column) {
+        const int cell = row * m_columns + column;
+        for (int entry = m_starts[cell]; entry < m_starts[cell + 1]; ++entry) visit(m_entries[entry]);
+      }
+    }
+  }
+
+ private:
+  static constexpr btScalar kCellSize = 4;
+  static constexpr int kMostCells = 64;
+  static constexpr int kWideCells = 16;
+
+  struct Span {
+    int columns[2];
+    int rows[2];
+  };
+
+  // A whole count in [0, most), from any value at all.
+  static int Clamped(btScalar value, int most) {
+    if (!(value >= 0)) return 0;
+    return value < most ? static_cast<int>(value) : most - 1;
+  }
+
+  // The cells under the bounds, clamped to the grid; the mapping never decreases, so bounds that meet share a cell.
+  Span SpanOf(const btDbvtVolume& bounds) const {
+    const auto cell = [](btScalar at, btScalar from, btScalar per, int count) {
+      return Clamped((at - from) * per, count);
+    };
+    const btVector3& from = m_all.Mins();
+    return {
+        {cell(bounds.Mins().x(), from.x(), m_perX, m_columns), cell(bounds.Maxs().x(), from.x(), m_perX, m_columns)},
+        {cell(bounds.Mins().z(), from.z(), m_perZ, m_rows), cell(bounds.Maxs().z(), from.z(), m_perZ, m_rows)}};
+  }
+
+  LayerMask m_heard;
+  std::vector<int> m_listeners;
+  btDbvtVolume m_all;
+  int m_columns = 1;
+  int m_rows = 1;
+  btScalar m_perX = 1;
+  btScalar m_perZ = 1;
+  std::vector<int> m_wide;
+  std::vector<int> m_starts;
+  std::vector<int> m_entries;
 };
 
 }  // namespace
@@ -77,36 +175,44 @@ void Physics::Step() {
   for (const Watch& watch : watches) Report(watch);
 }
 
-// Only the listeners go into the trees; each of the other colliders just asks them. Listeners that hear the same layers
-// share a tree, and a collider asks only the trees that hear its own layer: a crowd of listeners that lie close
-// together and hear only some other layer never look for one another.
+// Only the listeners go into the grids; each of the other colliders just asks them. Listeners that hear the same layers
+// share a grid, and a collider asks only the grids that hear its own layer: a crowd of listeners that lie close
+// together and hear only some other layer never look for one another. Each listener's contacts come in the colliders'
+// order, whatever order the grid finds them in.
 void Physics::FindContacts(std::vector<Watch>& watches) const {
-  std::vector<std::pair<LayerMask, std::unique_ptr<btDbvt>>> trees;
-  for (Watch& watch : watches) {
-    const LayerMask heard = watch.collider->m_contactLayers;
-    auto tree = std::ranges::find(trees, heard, &std::pair<LayerMask, std::unique_ptr<btDbvt>>::first);
-    if (tree == trees.end()) tree = trees.insert(tree, {heard, std::make_unique<btDbvt>()});
-    tree->second->insert(BoundsOf(watch.volume), &watch);
+  std::vector<btDbvtVolume> bounds;
+  bounds.reserve(watches.size());
+  std::vector<ListenerGrid> grids;
+  for (int listener = 0; listener < static_cast<int>(watches.size()); ++listener) {
+    const LayerMask heard = watches[listener].collider->m_contactLayers;
+    bounds.push_back(BoundsOf(watches[listener].volume));
+    auto grid = std::ranges::find(grids, heard, &ListenerGrid::Heard);
+    if (grid == grids.end()) grid = grids.insert(grid, ListenerGrid(heard));
+    grid->Add(listener, bounds.back());
   }
+  for (ListenerGrid& grid : grids) grid.Build(bounds);
 
-  LeafCollector near;
-  btNodeStack stack;
+  std::vector<int> seen(watches.size(), -1);
+  int asker = 0;
   for (Collider* other : m_colliders) {
     const Node* node = other->GetNode();
     const LayerMask layer = MaskOf(node->Layer());
     std::optional<Volume> volume;
-    for (const auto& [heard, tree] : trees) {
-      if (!(heard & layer)) continue;
-      if (!volume) volume = other->WorldVolume();
-      near.found.clear();
-      tree->collideTVNoStackAlloc(tree->m_root, BoundsOf(*volume), stack, near);
-      for (void* found : near.found) {
-        Watch& watch = *static_cast<Watch*>(found);
+    std::optional<btDbvtVolume> query;
+    for (const ListenerGrid& grid : grids) {
+      if (!(grid.Heard() & layer)) continue;
+      if (!volume) {
+        volume = other->WorldVolume();
+        query = BoundsOf(*volume);
+      }
+      grid.Near(*query, bounds, seen, asker, [&](int listener) {
+        Watch& watch = watches[listener];
         if (watch.collider->GetNode() != node && Overlap(watch.volume, *volume)) {
           watch.touching.push_back({other->m_serial, other});
         }
-      }
+      });
     }
+    ++asker;
   }
 }
 

@@ -102,6 +102,38 @@ TEST_F(PhysicsTest, ListenersThatHearDifferentLayersEachHearTheirOwnInOrder) {
   EXPECT_EQ(Step(), "pa=b");
 }
 
+TEST_F(PhysicsTest, ListenersFarApartEachHearOnlyWhatIsNearThem) {
+  // A row of small zones far apart on a layer of their own, a long box among them, and a wide zone over all.
+  for (int i = 0; i <= 10; ++i) {
+    Collider* zone = Zone(1);
+    zone->GetNode()->SetName("z" + std::to_string(i));
+    zone->GetNode()->SetLayer(3);
+    zone->GetNode()->SetPosition({i * 10.f, 0, 0});
+    zone->SetContactLayers(MaskOf(kDefaultLayer));
+    zone->SetOnStay({});
+    zone->SetOnEnter(Note('0' + i % 10));
+  }
+  auto* strip = Node::Create("strip")->AddComponent<BoxCollider>();
+  strip->GetNode()->SetLayer(3);
+  strip->GetNode()->SetPosition({60, 0, 5});
+  strip->SetSize({80, 1, 1});
+  strip->SetContactLayers(MaskOf(kDefaultLayer));
+  strip->SetOnEnter(Note('s'));
+  Collider* wide = Zone(200);
+  wide->GetNode()->SetName("wide");
+  wide->GetNode()->SetLayer(4);
+  wide->SetOnStay({});
+  wide->SetOnEnter(Note('w'));
+  Collider* a = Body("a", 10.5);
+  Body("b", 55)->GetNode()->SetPosition({55, 0, 4.2f});
+  Body("c", 98.7);
+  Body("d", 20);
+  EXPECT_EQ(Step(), "1a2d0csbwz0wz1wz2wz3wz4wz5wz6wz7wz8wz9wz10wstripwawbwcwd");
+
+  a->GetNode()->SetPosition({-0.9f, 0, 0});
+  EXPECT_EQ(Step(), "0a-a");
+}
+
 TEST_F(PhysicsTest, ASphereFindsTheCollidersOfItsLayersAndSolidOnesAlone) {
   Collider* a = Body("a", 3);
   Collider* b = Body("b", 4);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace emberwick::engine {
 namespace {
 
@@ -31,6 +33,67 @@ TEST(Volume, Overlaps) {
     EXPECT_EQ(Overlap(it.a, it.b), it.overlap) << it.name;
     EXPECT_EQ(Overlap(it.b, it.a), it.overlap) << it.name;
   }
+}
+
+Volume Capsule(Vec3 at, Quat turn, float half, float radius) { return {at, turn, {0, half, 0}, radius}; }
+
+TEST(Volume, CapsulesMeetAtTheirSegments) {
+  const Quat lying = glm::angleAxis(glm::radians(90.f), kForward);
+  const Quat across = FromYaw(90) * lying;
+  const Quat leaning = glm::angleAxis(glm::radians(-45.f), kForward);
+  const Quat hair = glm::angleAxis(1e-4f, kRight);
+  const struct {
+    const char* name;
+    Volume a, b;
+    bool overlap;
+  } cases[] = {
+      {"stacked, just touching", Body(0, 0), {{0, 2.99, 0}, kNoRotation, {0, 0.5, 0}, 0.5}, true},
+      {"stacked, just apart", Body(0, 0), {{0, 3.01, 0}, kNoRotation, {0, 0.5, 0}, 0.5}, false},
+      {"crossed, just touching", Capsule(kZero, lying, 2, 0.5), Capsule({0, 0.99, 0}, across, 2, 0.5), true},
+      {"crossed, just apart", Capsule(kZero, lying, 2, 0.5), Capsule({0, 1.01, 0}, across, 2, 0.5), false},
+      {"crossed beyond an end", Capsule(kZero, lying, 2, 0.5), Capsule({3.2, 0, 0}, across, 2, 0.5), false},
+      {"end on to a flank", Capsule(kZero, lying, 2, 0.5), Capsule({0, 0, 2.95}, across, 2, 0.5), true},
+      {"leaning over a body", Capsule({1.2, 2.2, 0}, leaning, 1, 0.3), Body(0, 0), true},
+      {"leaning past a body", Capsule({2.2, 1.2, 0}, leaning, 1, 0.3), Body(0, 0), false},
+      {"nearly parallel, close", Capsule(kZero, hair, 1, 0.5), Capsule({0.99, 0.3, 0}, kNoRotation, 1, 0.5), true},
+      {"nearly parallel, apart", Capsule(kZero, hair, 1, 0.5), Capsule({1.01, 0.3, 0}, kNoRotation, 1, 0.5), false},
+  };
+  for (const auto& it : cases) {
+    EXPECT_EQ(Overlap(it.a, it.b), it.overlap) << it.name;
+    EXPECT_EQ(Overlap(it.b, it.a), it.overlap) << it.name;
+  }
+}
+
+// Capsules of any size and turn, beside one another or beside boxes, come out as their hair-thick boxes do, which only
+// the general search measures.
+TEST(Volume, CapsulesAgreeWithTheGeneralSearch) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> unit(0.f, 1.f);
+  const auto capsule = [&] {
+    const Vec3 at{unit(random) * 4 - 2, unit(random) * 2, unit(random) * 4 - 2};
+    const Vec3 axis = glm::normalize(Vec3(unit(random) - 0.5f, unit(random) - 0.5f, unit(random) - 0.5f) + 1e-3f);
+    const Quat turn = unit(random) < 0.5f ? FromYaw(unit(random) * 360) : glm::angleAxis(unit(random) * 6.f, axis);
+    return Capsule(at, turn, 0.05f + unit(random), 0.1f + unit(random) * 0.6f);
+  };
+  const auto thick = [](Volume volume) {
+    if (volume.halfExtents.x == 0) volume.halfExtents.x = 1e-6f;
+    return volume;
+  };
+  const auto box = [&] {
+    Volume volume = capsule();
+    volume.halfExtents = {unit(random) * 2, unit(random) * 2, unit(random) * 2};
+    volume.radius = 0;
+    return volume;
+  };
+  int overlaps = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const Volume a = i % 2 ? box() : capsule(), b = capsule();
+    const bool expected = Overlap(thick(a), thick(b));
+    overlaps += expected;
+    ASSERT_EQ(Overlap(a, b), expected) << "pair " << i;
+  }
+  EXPECT_GT(overlaps, 300);
+  EXPECT_LT(overlaps, 2700);
 }
 
 TEST(Volume, Rays) {
