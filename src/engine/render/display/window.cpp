@@ -203,8 +203,15 @@ bool Window::PumpEvents() {
   }
 
   bool open = true;
+  // Closing the game's window ends the game, though the loading thread's hidden one stays open, which keeps the
+  // video system from telling that the last window went.
+  const Uint32 shown = SDL_GetWindowID(m_state->window);
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) open = false;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+        event.window.windowID == shown) {
+      open = false;
+    }
     if (auto translated = TranslateEvent(event, density, Screen::Size().y)) input.Push(std::move(*translated));
   }
   return open;
