@@ -15,12 +15,7 @@ namespace emberwick::engine {
 namespace {
 
 // The mixer, opened with the sound device rather than with the program: most of what it links serves no start.
-struct Mixer {
-  static const Mixer& Get() {
-    static const Mixer mixer;
-    return mixer;
-  }
-
+struct Mixer : LibraryTable<Mixer> {
   SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
   EMBERWICK_LIBRARY_FUNCTION(openAudioDevice, Mix_OpenAudioDevice);
   EMBERWICK_LIBRARY_FUNCTION(closeAudio, Mix_CloseAudio);

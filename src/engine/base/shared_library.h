@@ -34,6 +34,17 @@ class SharedLibrary {
   std::string m_error;
 };
 
+// A table of one library's functions, the one of its kind, made when first asked for: `struct Zlib :
+// LibraryTable<Zlib> { SharedLibrary library{"libz.so.1"}; EMBERWICK_LIBRARY_FUNCTION(version, zlibVersion); };`,
+// then `Zlib::Get().version()`.
+template <class Table>
+struct LibraryTable {
+  static const Table& Get() {
+    static const Table table;
+    return table;
+  }
+};
+
 }  // namespace emberwick
 
 // A member of a table of one library's functions, found in the table's own `library` by the name and of the type that

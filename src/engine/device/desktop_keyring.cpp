@@ -10,12 +10,7 @@ namespace {
 
 // The keyring's client, opened when the game connects to the keyring rather than with the program. Its dependencies
 // bring the object system's own functions, which are found through it.
-struct Secret {
-  static const Secret& Get() {
-    static const Secret secret;
-    return secret;
-  }
-
+struct Secret : LibraryTable<Secret> {
   SharedLibrary library{"libsecret-1.so.0"};
   EMBERWICK_LIBRARY_FUNCTION(serviceGet, secret_service_get_sync);
   EMBERWICK_LIBRARY_FUNCTION(lookup, secret_password_lookup_sync);

@@ -11,12 +11,7 @@ namespace emberwick::engine {
 namespace {
 
 // The web client, opened by the first exchange rather than with the program.
-struct Curl {
-  static const Curl& Get() {
-    static const Curl curl;
-    return curl;
-  }
-
+struct Curl : LibraryTable<Curl> {
   SharedLibrary library{"libcurl.so.4"};
   EMBERWICK_LIBRARY_FUNCTION(easyInit, curl_easy_init);
   EMBERWICK_LIBRARY_FUNCTION(easyCleanup, curl_easy_cleanup);
