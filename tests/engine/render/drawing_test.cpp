@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "engine/base/files.h"
 #include "engine/render/batch2d.h"
@@ -577,15 +578,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SceneryChange>& info) { return std::to_string(info.index); });
 
 // Quads alone over two frames that show the same, so that the second draws nothing anew; then one thing changes, and
-// the next frame looks as a fresh window draws it, whether it draws all anew or only the part that changed. A page of
-// 16 rows shows its top quarter on one square and its bottom quarter on another, which a blue square overlaps, and a
-// row of small squares stands above them, as the glyphs of a line of text do.
+// the next frame looks as a fresh window draws it, whether it draws all anew or only the parts that changed. A page of
+// 16 rows shows its top quarter on one square and its bottom quarter on another, which a blue square overlaps, a row of
+// small squares stands above them, as the glyphs of a line of text do, and a small square stands in the far corner.
+// Over a world, the quads are a page that an opaque ground hides it with, and a box moves in the world beneath.
 struct QuadsScene {
   Bitmap page{4, 16};
   TexturePtr picture;
   Color tint = Color::Rgb(0xFFFFFF);
   Vec2 low{2, 2};
   int marks = 2;
+  Color cornerTint = Color::Rgb(0x43B7F0);
+  bool ground = true;
 };
 
 struct QuadsChange {
@@ -595,7 +599,8 @@ struct QuadsChange {
 
 void PrintTo(const QuadsChange& change, std::ostream* out) { *out << change.what; }
 
-using KeptQuadsTest = KeptDrawingTest<QuadsChange>;
+// A change, and whether the quads lie over a world.
+using KeptQuadsTest = KeptDrawingTest<std::tuple<QuadsChange, bool>>;
 
 void WriteRed(QuadsScene& scene, int row) {
   Bitmap red(1, 1);
@@ -610,10 +615,19 @@ TEST_P(KeptQuadsTest, LooksAsDrawnAfreshWhateverChanges) {
     scene.page.pixels[pixel + 3] = 255;
   }
   scene.picture = Texture::FromBitmap(scene.page);
-  Template::FromText("Eye pos=20,20,-50 +Camera orthographic size=20 background=#1B1830")->Instantiate();
+  const auto& [change, overWorld] = GetParam();
+  std::string eye = "Eye pos=20,20,-50 +Camera orthographic size=20 background=#1B1830";
+  if (overWorld) {
+    Template::FromText("World pos=20,20,-50 +Camera orthographic size=20 layers=Default")->Instantiate();
+    Template::FromText("Box pos=20,20,0\n  +MeshRenderer\n    box size=10 color=#FF8A2B glow=1")->Instantiate();
+    eye += " layers=UI overlay depth=1";
+  }
+  Template::FromText(eye)->Instantiate();
   Sketch* sketch = Node::Create("Sketch")->AddComponent<Sketch>();
+  if (overWorld) sketch->GetNode()->SetLayer(kUILayer);
   sketch->draw = [&](Batch2D& batch) {
     const Color white = Color::Rgb(0xFFFFFF);
+    if (overWorld && scene.ground) batch.Add({}, MakeQuad({0, 0}, {40, 40}, {}, {}, Color::Rgb(0x2C2850)));
     batch.Add({scene.picture.get()}, MakeQuad(scene.low, scene.low + 12.f, {0, 0.25f}, {1, 0}, white));
     batch.Add({scene.picture.get()}, MakeQuad({20, 4}, {36, 20}, {0, 1}, {1, 0.75f}, scene.tint));
     batch.Add({}, MakeQuad({24, 12}, {36, 24}, {}, {}, Color::Rgb(kBlue)));
@@ -621,12 +635,14 @@ TEST_P(KeptQuadsTest, LooksAsDrawnAfreshWhateverChanges) {
       const Vec2 at(4.f + 5.f * static_cast<float>(mark), 30);
       batch.Add({scene.picture.get()}, MakeQuad(at, at + 4.f, {0, 0.5f}, {1, 0.375f}, white));
     }
+    batch.Add({}, MakeQuad({34, 34}, {38, 38}, {}, {}, scene.cornerTint));
   };
   window->Present();
   window->Present();
   const int calls = window->DrawCalls();
 
-  GetParam().make(world, scene);
+  change.make(world, scene);
+  if (overWorld) Named(world, "Box")->SetPosition({22, 20, 0});
   const Bitmap changed = window->CapturePresented();
   const Bitmap later = window->CapturePresented();
   const int laterCalls = window->DrawCalls();
@@ -636,14 +652,15 @@ TEST_P(KeptQuadsTest, LooksAsDrawnAfreshWhateverChanges) {
   const Bitmap fresh = window->CapturePresented();
   EXPECT_TRUE(changed.pixels == fresh.pixels) << "in the frame after the change";
   EXPECT_TRUE(later.pixels == fresh.pixels) << "in the frame that repeats it";
-  // A frame drawn in part, or not at all, tells the draw calls of the picture that it shows.
+  // A frame drawn in part, or not at all, tells the draw calls of the picture that it shows; the hidden world takes
+  // none.
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(laterCalls, window->DrawCalls());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, KeptQuadsTest,
-    testing::Values(
+    testing::Combine(testing::Values(
         QuadsChange{"nothing", [](World&, QuadsScene&) {}},
         QuadsChange{"a quad beneath another is tinted",
                     [](World&, QuadsScene& scene) { scene.tint = Color::Rgb(kRed); }},
@@ -653,6 +670,12 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         QuadsChange{"a quad is added", [](World&, QuadsScene& scene) { ++scene.marks; }},
         QuadsChange{"a quad goes", [](World&, QuadsScene& scene) { --scene.marks; }},
+        QuadsChange{"quads far apart change",
+                    [](World&, QuadsScene& scene) {
+                      scene.low = {3, 2};
+                      scene.cornerTint = Color::Rgb(kRed);
+                    }},
+        QuadsChange{"the ground over the world goes", [](World&, QuadsScene& scene) { scene.ground = false; }},
         QuadsChange{"rows that a quad shows are written", [](World&, QuadsScene& scene) { WriteRed(scene, 14); }},
         QuadsChange{"rows that the small quads show are written",
                     [](World&, QuadsScene& scene) { WriteRed(scene, 7); }},
@@ -680,7 +703,52 @@ INSTANTIATE_TEST_SUITE_P(
               Template::FromText("Figure pos=12,28,-25\n  +MeshRenderer\n    box size=4 color=#FF0000")->Instantiate();
             }},
         QuadsChange{"the screen grows", [](World&, QuadsScene&) { Screen::SetSize(48, 40); }}),
-    [](const testing::TestParamInfo<QuadsChange>& info) { return std::to_string(info.index); });
+                     testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<QuadsChange, bool>>& info) { return std::to_string(info.index); });
+
+// Small squares in a grid over a larger screen, some of which change at once: apart in more places than a frame draws
+// in parts, or in more than it notes. The frame looks as a fresh window draws it.
+struct ScatteredChange {
+  const char* what;
+  int side;   // Squares in a row and in a column.
+  int every;  // Of the squares in their order, this one changes, and each so many after it.
+};
+
+void PrintTo(const ScatteredChange& change, std::ostream* out) { *out << change.what; }
+
+using ScatteredChangesTest = KeptDrawingTest<ScatteredChange>;
+
+TEST_P(ScatteredChangesTest, LookAsDrawnAfresh) {
+  const ScatteredChange& change = GetParam();
+  Screen::SetSize(200, 200);
+  Template::FromText("Eye pos=100,100,-50 +Camera orthographic size=100 background=#1B1830")->Instantiate();
+  bool changed = false;
+  Node::Create("Sketch")->AddComponent<Sketch>()->draw = [&](Batch2D& batch) {
+    const float step = 192.f / static_cast<float>(change.side);
+    for (int square = 0; square < change.side * change.side; ++square) {
+      const Vec2 at(4 + step * static_cast<float>(square % change.side),
+                    4 + step * static_cast<float>(square / change.side));
+      const bool red = changed && square % change.every == 0;
+      batch.Add({}, MakeQuad(at, at + 6.f, {}, {}, Color::Rgb(red ? kRed : kGreen)));
+    }
+  };
+  window->Present();
+  window->Present();
+  changed = true;
+  const Bitmap shown = window->CapturePresented();
+
+  window.reset();
+  window.emplace(WindowOptions{.offscreen = true});
+  EXPECT_TRUE(shown.pixels == window->CapturePresented().pixels) << change.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ScatteredChangesTest,
+                         testing::Values(ScatteredChange{"all of nine", 3, 1}, ScatteredChange{"five of 25", 5, 5},
+                                         ScatteredChange{"every other of 49", 7, 2},
+                                         ScatteredChange{"all of 49", 7, 1}),
+                         [](const testing::TestParamInfo<ScatteredChange>& info) {
+                           return std::to_string(info.index);
+                         });
 
 TEST_F(DrawingTest, AStackedCameraShowsAnotherCamerasTextureTheRightWayUp) {
   const TexturePtr target = Texture::RenderTarget(40, 40);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -37,7 +38,54 @@ void AddShadowsAndHalos(const View& view, Batch2D& batch) {
   }
 }
 
-bool IsEmpty(const Batch2D::Clip& clip) { return clip.right <= clip.left || clip.top <= clip.bottom; }
+int Area(const Batch2D::Clip& clip) { return (clip.right - clip.left) * (clip.top - clip.bottom); }
+
+Batch2D::Clip Union(const Batch2D::Clip& a, const Batch2D::Clip& b) {
+  return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)};
+}
+
+// Parts closer than this are drawn as one: each part draws every quad again, which costs more than a few pixels.
+constexpr int kNearParts = 16;
+
+bool AreNear(const Batch2D::Clip& a, const Batch2D::Clip& b) {
+  return a.left <= b.right + kNearParts && b.left <= a.right + kNearParts && a.bottom <= b.top + kNearParts &&
+         b.bottom <= a.top + kNearParts;
+}
+
+// Adds a part, joined with those near it, so that no two parts are near.
+void AddPart(Batch2D::Clip part, std::vector<Batch2D::Clip>& parts) {
+  for (size_t i = 0; i < parts.size();) {
+    if (!AreNear(part, parts[i])) {
+      ++i;
+      continue;
+    }
+    part = Union(part, parts[i]);
+    parts[i] = parts.back();
+    parts.pop_back();
+    i = 0;
+  }
+  parts.push_back(part);
+}
+
+// The most parts that a frame draws apart, and the most noted before all that changed is taken as one.
+constexpr size_t kMostParts = 4;
+constexpr size_t kMostPartsNoted = 32;
+
+// Joins the two parts whose union adds the fewest pixels, until few enough are left.
+void FewestParts(std::vector<Batch2D::Clip>& parts) {
+  while (parts.size() > kMostParts) {
+    size_t bestA = 0, bestB = 1;
+    int bestCost = std::numeric_limits<int>::max();
+    for (size_t a = 0; a < parts.size(); ++a) {
+      for (size_t b = a + 1; b < parts.size(); ++b) {
+        const int cost = Area(Union(parts[a], parts[b])) - Area(parts[a]) - Area(parts[b]);
+        if (cost < bestCost) bestA = a, bestB = b, bestCost = cost;
+      }
+    }
+    // The union holds both, so adding it takes them in, with any other near it.
+    AddPart(Union(parts[bestA], parts[bestB]), parts);
+  }
+}
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -95,6 +143,18 @@ bool HidesAllBeneath(const Batch2D& batch, const Batch2D::Run& run, size_t quad,
          GpuTexture::IsOpaque(texture, uvMin, uvMax, second->first, second->second);
 }
 
+// The runs of a batch that draw its quads from `first` on, with the quads counted from there.
+void RunsFrom(const Batch2D& batch, size_t first, std::vector<Batch2D::Run>& runs) {
+  runs.clear();
+  for (Batch2D::Run run : batch.Runs()) {
+    const size_t end = run.firstQuad + run.quadCount;
+    if (first > 0 && end <= first) continue;
+    run.firstQuad = std::max(run.firstQuad, first) - first;
+    run.quadCount = end - first - run.firstQuad;
+    runs.push_back(run);
+  }
+}
+
 }  // namespace
 
 int FramePainter::Paint(bool smooth) {
@@ -115,92 +175,125 @@ int FramePainter::Paint(bool smooth) {
     BatchCamera(m_passes.emplace_back(CameraPass{camera, clears, target, std::make_unique<View>(*camera), {}}));
   }
 
-  const bool repeatable = IsRepeatable(screen);
-  const std::optional<Batch2D::Clip> changed = repeatable ? ChangedSinceShown(smooth) : std::nullopt;
-  if (changed && IsEmpty(*changed)) {
+  const Start start = FindStart(screen);
+  const bool repeatable = IsRepeatable(screen, start);
+  const bool inParts = repeatable && ChangedSinceShown(smooth, start, m_parts);
+  if (inParts && m_parts.empty()) {
     screen.Resolve();
     return m_drawCalls;
   }
   m_shown.valid = false;
-  m_drawCalls = 0;
-  m_within = changed;
-  const Start start = FindStart(screen);
   // Only meshes test the depth; a frame of quads alone, such as a screen over the city, needs none.
   const auto drawsMeshes = [&](const CameraPass& pass) {
     return pass.target == &screen && std::ranges::any_of(pass.steps, [](const Step& step) { return !step.batch; });
   };
   screen.KeepDepth(
       std::any_of(m_passes.begin() + static_cast<std::ptrdiff_t>(start.pass), m_passes.end(), drawsMeshes));
-  screen.BindForDrawing();
-  ScissorWithin(screen.Height());
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  for (size_t i = 0; i < m_passes.size(); ++i) {
-    const CameraPass& pass = m_passes[i];
-    if (pass.target != &screen) {
-      PaintCamera(pass, 0, 0);
-      pass.target->Resolve();
-    } else if (i >= start.pass) {
-      PaintCamera(pass, i == start.pass ? start.step : 0, i == start.pass ? start.quad : 0);
+  // Each part draws the same calls, of which the picture takes those of one.
+  int drawCalls = 0;
+  for (size_t part = 0; part < (inParts ? m_parts.size() : 1); ++part) {
+    m_within = inParts ? std::optional(m_parts[part]) : std::nullopt;
+    m_drawCalls = 0;
+    screen.BindForDrawing();
+    ScissorWithin(screen.Height());
+    // Beneath a quad that hides all, a part needs no ground: within a clip, a clear costs the software renderer a
+    // drawing of its own.
+    if (!inParts || !start.hides) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
     }
+    for (size_t i = 0; i < m_passes.size(); ++i) {
+      const CameraPass& pass = m_passes[i];
+      if (pass.target != &screen) {
+        PaintCamera(pass, 0, 0);
+        pass.target->Resolve();
+      } else if (i >= start.pass) {
+        PaintCamera(pass, i == start.pass ? start.step : 0, i == start.pass ? start.quad : 0);
+      }
+    }
+    if (part == 0) drawCalls = m_drawCalls;
   }
+  m_drawCalls = drawCalls;
   glDisable(GL_SCISSOR_TEST);
   screen.Resolve();
-  if (repeatable) NoteShown(smooth);
+  if (repeatable) NoteShown(smooth, start);
   return m_drawCalls;
 }
 
-bool FramePainter::IsRepeatable(const Framebuffer& screen) const {
-  return std::ranges::all_of(m_passes, [&](const CameraPass& pass) {
-    // Each of these has one batch, since only blended meshes start another.
-    return pass.target == &screen && pass.view->solids.empty() && pass.steps.size() == 1;
-  });
+bool FramePainter::IsRepeatable(const Framebuffer& screen, const Start& start) const {
+  for (size_t i = 0; i < m_passes.size(); ++i) {
+    const CameraPass& pass = m_passes[i];
+    // A quad may show what another target holds, and that may be drawn otherwise each time.
+    if (pass.target != &screen) return false;
+    if (i < start.pass) continue;
+    // From the start on, one batch: the start's, and the only one of each pass after it, since only blended meshes
+    // start another.
+    const size_t first = i == start.pass ? start.step : 0;
+    if (!pass.view->solids.empty() || first + 1 != pass.steps.size() || !pass.steps[first].batch) return false;
+  }
+  return true;
 }
 
-std::optional<Batch2D::Clip> FramePainter::ChangedSinceShown(bool smooth) const {
-  if (!m_shown.valid || m_shown.smooth != smooth || m_shown.passes.size() != m_passes.size()) return std::nullopt;
+std::pair<const Batch2D*, size_t> FramePainter::ShownBatch(size_t pass, const Start& start) const {
+  const std::vector<Step>& steps = m_passes[pass].steps;
+  if (pass != start.pass) return {&m_batches[*steps.front().batch], 0};
+  return {&m_batches[*steps[start.step].batch], start.quad};
+}
+
+bool FramePainter::ChangedSinceShown(bool smooth, const Start& start, std::vector<Batch2D::Clip>& parts) const {
+  parts.clear();
+  if (!m_shown.valid || m_shown.smooth != smooth || m_shown.firstPass != start.pass ||
+      m_shown.passes.size() != m_passes.size() - start.pass) {
+    return false;
+  }
   const Vec2 screenSize(m_screen->Width(), m_screen->Height());
   Vec2 low(INFINITY), high(-INFINITY);
-  // Where the quad lies on the screen. False when that cannot be told.
+  // Adds where the quad lies on the screen to the parts. False when that cannot be told.
   const auto spread = [&](const CameraPass& pass, std::span<const Batch2D::Vertex> corners) {
+    Vec2 quadLow(INFINITY), quadHigh(-INFINITY);
     for (const Batch2D::Vertex& corner : corners) {
       const Vec4 clip = pass.view->worldToClip * Vec4(corner.position, 1);
       if (!(clip.w > 0)) return false;
       const Vec2 pixel = (Vec2(clip) / clip.w + 1.f) / 2.f * screenSize;
-      low = glm::min(low, pixel), high = glm::max(high, pixel);
+      quadLow = glm::min(quadLow, pixel), quadHigh = glm::max(quadHigh, pixel);
     }
+    low = glm::min(low, quadLow), high = glm::max(high, quadHigh);
+    if (parts.size() <= kMostPartsNoted) AddPart(WholePixels(quadLow, quadHigh), parts);
     return true;
   };
   auto content = m_shown.contents.begin();
-  for (size_t i = 0; i < m_passes.size(); ++i) {
+  std::vector<Batch2D::Run> runs;
+  for (size_t i = start.pass; i < m_passes.size(); ++i) {
     const CameraPass& pass = m_passes[i];
-    const ShownPass& shown = m_shown.passes[i];
-    const Batch2D& batch = m_batches[*pass.steps.front().batch];
+    const ShownPass& shown = m_shown.passes[i - start.pass];
+    const auto [batch, firstQuad] = ShownBatch(i, start);
+    RunsFrom(*batch, firstQuad, runs);
     if (pass.clears != shown.clears || pass.camera->Background() != shown.background ||
         pass.view->worldToClip != shown.worldToClip || pass.camera->PixelSize() != shown.size ||
-        batch.Runs().size() != shown.runs.size()) {
-      return std::nullopt;
+        runs.size() != shown.runs.size()) {
+      return false;
     }
     // Of each run's textures, the rows written since the picture was drawn: a glyph page gains glyphs as texts change.
     std::vector<std::array<std::optional<std::pair<int, int>>, Batch2D::kTextureSlots>> written(shown.runs.size());
     for (size_t run = 0; run < shown.runs.size(); ++run) {
-      const Batch2D::Run &now = batch.Runs()[run], &then = shown.runs[run];
+      const Batch2D::Run &now = runs[run], &then = shown.runs[run];
       if (now.textures != then.textures || now.textureCount != then.textureCount || now.clip != then.clip) {
-        return std::nullopt;
+        return false;
       }
       // A texture at the address of one since freed has another content.
       for (int slot = 0; slot < now.textureCount; ++slot) {
-        if (content == m_shown.contents.end()) return std::nullopt;
+        if (content == m_shown.contents.end()) return false;
         const uint64_t drawn = *content++;
         if (GpuTexture::SettledContent(*now.textures[slot]) == drawn) continue;
         written[run][slot] = GpuTexture::RowsWrittenSince(*now.textures[slot], drawn);
-        if (!written[run][slot]) return std::nullopt;
+        if (!written[run][slot]) return false;
       }
     }
 
     // The quads that stand as they stood, from the first on and from the last back; those between them have changed.
     static_assert(sizeof(Batch2D::Vertex) == sizeof(Vec3) + sizeof(Vec2) + 8, "compared bit for bit");
-    const std::span<const Batch2D::Vertex> now(batch.Vertices()), then(shown.vertices);
+    const std::span<const Batch2D::Vertex> now = std::span(batch->Vertices()).subspan(firstQuad * 4);
+    const std::span<const Batch2D::Vertex> then(shown.vertices);
     const auto same = [&](size_t nowQuad, size_t thenQuad) {
       return std::ranges::equal(std::as_bytes(now.subspan(nowQuad * 4, 4)),
                                 std::as_bytes(then.subspan(thenQuad * 4, 4)));
@@ -209,13 +302,6 @@ std::optional<Batch2D::Clip> FramePainter::ChangedSinceShown(bool smooth) const 
     size_t first = 0, last = 0;
     while (first < std::min(nowQuads, thenQuads) && same(first, first)) ++first;
     while (last < std::min(nowQuads, thenQuads) - first && same(nowQuads - 1 - last, thenQuads - 1 - last)) ++last;
-    for (size_t quad = first; quad < nowQuads - last; ++quad) {
-      if (!spread(pass, now.subspan(quad * 4, 4))) return std::nullopt;
-    }
-    for (size_t quad = first; quad < thenQuads - last; ++quad) {
-      if (!spread(pass, then.subspan(quad * 4, 4))) return std::nullopt;
-    }
-
     // A quad that stands as it stood is drawn as it was when its run has the textures that its run had, unless it
     // samples rows written since.
     const auto runOf = [](const std::vector<Batch2D::Run>& runs, size_t quad) {
@@ -223,12 +309,12 @@ std::optional<Batch2D::Clip> FramePainter::ChangedSinceShown(bool smooth) const 
              runs.begin();
     };
     const auto kept = [&](size_t nowQuad, size_t thenQuad) {
-      const ptrdiff_t run = runOf(batch.Runs(), nowQuad);
+      const ptrdiff_t run = runOf(runs, nowQuad);
       if (run != runOf(shown.runs, thenQuad)) return false;
       const uint8_t slot = now[nowQuad * 4].style[0];
       if (slot >= Batch2D::kTextureSlots || !written[run][slot]) return true;
       const auto [top, bottom] = *written[run][slot];
-      const float height = static_cast<float>(batch.Runs()[run].textures[slot]->Height());
+      const float height = static_cast<float>(runs[run].textures[slot]->Height());
       float uvLow = INFINITY, uvHigh = -INFINITY;
       for (const Batch2D::Vertex& corner : now.subspan(nowQuad * 4, 4)) {
         uvLow = std::min(uvLow, corner.uv.y), uvHigh = std::max(uvHigh, corner.uv.y);
@@ -238,24 +324,38 @@ std::optional<Batch2D::Clip> FramePainter::ChangedSinceShown(bool smooth) const 
              spread(pass, now.subspan(nowQuad * 4, 4));
     };
     for (size_t quad = 0; quad < first; ++quad) {
-      if (!kept(quad, quad)) return std::nullopt;
+      if (!kept(quad, quad)) return false;
     }
     for (size_t back = 0; back < last; ++back) {
-      if (!kept(nowQuads - 1 - back, thenQuads - 1 - back)) return std::nullopt;
+      if (!kept(nowQuads - 1 - back, thenQuads - 1 - back)) return false;
+    }
+    // Between those, of as many quads as before, each one in its place stands or changes by itself, as a few small
+    // things that pulse far apart do; where quads came or went, all between have moved.
+    const bool inPlace = nowQuads == thenQuads;
+    for (size_t quad = first; quad < nowQuads - last; ++quad) {
+      if (inPlace && same(quad, quad) && kept(quad, quad)) continue;
+      if (!spread(pass, now.subspan(quad * 4, 4))) return false;
+      if (inPlace && !spread(pass, then.subspan(quad * 4, 4))) return false;
+    }
+    for (size_t quad = first; !inPlace && quad < thenQuads - last; ++quad) {
+      if (!spread(pass, then.subspan(quad * 4, 4))) return false;
     }
   }
-  if (!(low.x <= high.x)) return Batch2D::Clip{0, 0, 0, 0};
-  // Whole pixels about all that changed, with one to spare for rounding.
-  const Batch2D::Clip part{std::max(0, static_cast<int>(std::floor(low.x)) - 1),
-                           std::max(0, static_cast<int>(std::floor(low.y)) - 1),
-                           std::min(m_screen->Width(), static_cast<int>(std::ceil(high.x)) + 1),
-                           std::min(m_screen->Height(), static_cast<int>(std::ceil(high.y)) + 1)};
-  // Drawing most of the screen within a clip saves little.
-  constexpr float kWorthAClip = 0.5f;
-  const float share =
-      static_cast<float>((part.right - part.left) * (part.top - part.bottom)) / (screenSize.x * screenSize.y);
-  if (share > kWorthAClip) return std::nullopt;
-  return part;
+  if (!(low.x <= high.x)) return true;
+  if (parts.size() > kMostPartsNoted) parts.assign({WholePixels(low, high)});
+  FewestParts(parts);
+  // Drawing most of the screen within clips saves little.
+  constexpr float kWorthClips = 0.5f;
+  int area = 0;
+  for (const Batch2D::Clip& part : parts) area += Area(part);
+  return static_cast<float>(area) <= kWorthClips * screenSize.x * screenSize.y;
+}
+
+Batch2D::Clip FramePainter::WholePixels(Vec2 low, Vec2 high) const {
+  // With one to spare for rounding.
+  return {std::max(0, static_cast<int>(std::floor(low.x)) - 1), std::max(0, static_cast<int>(std::floor(low.y)) - 1),
+          std::min(m_screen->Width(), static_cast<int>(std::ceil(high.x)) + 1),
+          std::min(m_screen->Height(), static_cast<int>(std::ceil(high.y)) + 1)};
 }
 
 void FramePainter::ScissorWithin(int targetHeight) const {
@@ -265,21 +365,23 @@ void FramePainter::ScissorWithin(int targetHeight) const {
             m_within->top - m_within->bottom);
 }
 
-void FramePainter::NoteShown(bool smooth) {
+void FramePainter::NoteShown(bool smooth, const Start& start) {
   m_shown.smooth = smooth;
-  m_shown.passes.resize(m_passes.size());
+  m_shown.firstPass = start.pass;
+  m_shown.passes.resize(m_passes.size() - start.pass);
   m_shown.contents.clear();
-  for (size_t i = 0; i < m_passes.size(); ++i) {
+  for (size_t i = start.pass; i < m_passes.size(); ++i) {
     const CameraPass& pass = m_passes[i];
-    const Batch2D& batch = m_batches[*pass.steps.front().batch];
-    ShownPass& shown = m_shown.passes[i];
+    const auto [batch, firstQuad] = ShownBatch(i, start);
+    ShownPass& shown = m_shown.passes[i - start.pass];
     shown.clears = pass.clears;
     shown.background = pass.camera->Background();
     shown.worldToClip = pass.view->worldToClip;
     shown.size = pass.camera->PixelSize();
-    shown.vertices.assign(batch.Vertices().begin(), batch.Vertices().end());
-    shown.runs.assign(batch.Runs().begin(), batch.Runs().end());
-    for (const Batch2D::Run& run : batch.Runs()) {
+    shown.vertices.assign(batch->Vertices().begin() + static_cast<std::ptrdiff_t>(firstQuad * 4),
+                          batch->Vertices().end());
+    RunsFrom(*batch, firstQuad, shown.runs);
+    for (const Batch2D::Run& run : shown.runs) {
       for (int slot = 0; slot < run.textureCount; ++slot) {
         // Still on its way to the card, the next drawing may show more of it.
         const std::optional<uint64_t> content = GpuTexture::SettledContent(*run.textures[slot]);
@@ -332,7 +434,7 @@ FramePainter::Start FramePainter::FindStart(const Framebuffer& screen) const {
           const bool meshesBefore = std::any_of(pass.steps.begin(), pass.steps.begin() + step, isMesh);
           const bool meshesAfter = std::any_of(pass.steps.begin() + step, pass.steps.end(), isMesh);
           if (meshesBefore && meshesAfter) return {};
-          return {i, step, quad};
+          return {i, step, quad, true};
         }
       }
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl/gpu_texture.h"
@@ -15,7 +16,8 @@ namespace emberwick::engine {
 // Every camera is batched before any draws, so that whatever a later opaque quad hides all of on the screen, such as
 // the world behind a full-screen page, is not drawn. What the picture shows stays as it would be. A frame of quads
 // alone that would draw what the screen already holds, as a screen that waits does, is not drawn again, and one that
-// changes a small part of it, such as a line of text, draws that part alone.
+// changes a small part of it, such as a line of text, draws that part alone. The same holds where a page hides all that
+// lies beneath it, meshes too, as a full-screen page over the city does: what it hides plays no part in the picture.
 class FramePainter {
  public:
   // Draws at the Screen's size and leaves the picture bound for reading. Gives the number of draw calls that the
@@ -40,6 +42,7 @@ class FramePainter {
     size_t pass = 0;
     size_t step = 0;
     size_t quad = 0;
+    bool hides = false;  // Its quad hides all beneath it.
   };
 
   void BatchCamera(CameraPass& pass);
@@ -47,8 +50,9 @@ class FramePainter {
   Start FindStart(const Framebuffer& screen) const;
   void PaintCamera(const CameraPass& pass, size_t firstStep, size_t firstQuad);
 
-  // What a picture of quads alone was drawn from: for each camera, in its order, what it was drawn with, and of each
-  // texture that its runs use, in their order, the content that the card held.
+  // What a picture of quads alone was drawn from: for each camera from the start's on, in their order, what it was
+  // drawn with and the quads that show, and of each texture that their runs use, in their order, the content that the
+  // card held.
   struct ShownPass {
     bool clears = false;
     Color background;
@@ -60,15 +64,21 @@ class FramePainter {
   struct Shown {
     bool valid = false;
     bool smooth = false;
+    size_t firstPass = 0;
     std::vector<ShownPass> passes;
     std::vector<uint64_t> contents;
   };
-  // Quads alone, every camera drawing to the screen.
-  bool IsRepeatable(const Framebuffer& screen) const;
-  // Of a repeatable frame: the pixels that it would draw otherwise than the picture that m_shown holds, about all of
-  // them, and none when it would draw the same. Without a part, all is to be drawn.
-  std::optional<Batch2D::Clip> ChangedSinceShown(bool smooth) const;
-  void NoteShown(bool smooth);
+  // Every camera drawing to the screen, and quads alone from the start on: what lies beneath the start, meshes too,
+  // shows nowhere.
+  bool IsRepeatable(const Framebuffer& screen, const Start& start) const;
+  // Of a pass of a repeatable frame from the start on: the batch that it draws, and its first quad that shows.
+  std::pair<const Batch2D*, size_t> ShownBatch(size_t pass, const Start& start) const;
+  // Of a repeatable frame: the parts of the screen about all the pixels that it would draw otherwise than the picture
+  // that m_shown holds, none when it would draw the same. False when all is to be drawn.
+  bool ChangedSinceShown(bool smooth, const Start& start, std::vector<Batch2D::Clip>& parts) const;
+  // Whole pixels about these, on the screen.
+  Batch2D::Clip WholePixels(Vec2 low, Vec2 high) const;
+  void NoteShown(bool smooth, const Start& start);
   // Confines what follows to m_within, if any.
   void ScissorWithin(int targetHeight) const;
 
@@ -82,7 +92,9 @@ class FramePainter {
   int m_drawCalls = 0;
   // What the screen holds, while it could be drawn again from the same; kept for its room.
   Shown m_shown;
-  // The part of the screen that this frame draws anew, when not all of it.
+  // The parts of the screen that this frame draws anew, when not all of it; kept for their room.
+  std::vector<Batch2D::Clip> m_parts;
+  // The part being drawn, when not all.
   std::optional<Batch2D::Clip> m_within;
 };
 
