@@ -33,6 +33,10 @@ CardLoader* CardLoader::Current() {
   return current;
 }
 
+CardLoader* CardLoader::IfOpen() { return current; }
+
+bool CardLoader::MayOpen() { return current || opener; }
+
 void CardLoader::SetOpener(std::function<CardLoader*()> open) {
   current = nullptr;
   opener = std::move(open);

@@ -26,6 +26,10 @@ class CardLoader {
   // The window's loader, which it opens when first asked for, as it costs the start a few milliseconds; null when there
   // is none to be had, and a frame has to do such work itself.
   static CardLoader* Current();
+  // The loader if it is open; none before it is first asked for.
+  static CardLoader* IfOpen();
+  // Whether Current() gives a loader, or may once it is asked for.
+  static bool MayOpen();
   // Set by the window: what opens its loader, once, with the window's context current; or nothing.
   static void SetOpener(std::function<CardLoader*()> open);
 

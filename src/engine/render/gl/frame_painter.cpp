@@ -180,6 +180,7 @@ int FramePainter::Paint(bool smooth) {
   const bool inParts = repeatable && ChangedSinceShown(smooth, start, m_parts);
   if (inParts && m_parts.empty()) {
     screen.Resolve();
+    GpuTexture::PostLoadsAside();
     return m_drawCalls;
   }
   m_shown.valid = false;
@@ -217,6 +218,7 @@ int FramePainter::Paint(bool smooth) {
   glDisable(GL_SCISSOR_TEST);
   screen.Resolve();
   if (repeatable) NoteShown(smooth, start);
+  GpuTexture::PostLoadsAside();
   return m_drawCalls;
 }
 

@@ -18,6 +18,12 @@ namespace {
 
 constexpr GLsizei kSamples = 4;  // The least that OpenGL ES 3.0 promises.
 
+// What is to go to the loading thread once it opens.
+std::vector<CardLoader::Work>& LoadsBeforeTheLoader() {
+  static std::vector<CardLoader::Work> waiting;
+  return waiting;
+}
+
 void AttachStorage(const GlObject& buffer, GLenum attachment, GLenum format, int samples, int width, int height) {
   glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
@@ -255,8 +261,8 @@ bool GpuTexture::Sharpen(const Texture& texture, GpuTexture& gpu) {
     // Not decoded ahead, the whole picture is decoded now and takes this one's place at once, as on a first drawing.
     if (!texture.m_decoding.valid()) return false;
     gpu.m_sharper = std::make_shared<GpuTexture>();
-    if (CardLoader* loader = CardLoader::Current()) {
-      LoadAside(*loader, texture, gpu.m_sharper);
+    if (CardLoader::MayOpen()) {
+      LoadAside(texture, gpu.m_sharper);
       return true;
     }
     glBindTexture(GL_TEXTURE_2D, gpu.m_sharper->m_texture.Id());
@@ -273,7 +279,7 @@ bool GpuTexture::Sharpen(const Texture& texture, GpuTexture& gpu) {
   return true;
 }
 
-void GpuTexture::LoadAside(CardLoader& loader, const Texture& texture, const std::shared_ptr<GpuTexture>& gpu) {
+void GpuTexture::LoadAside(const Texture& texture, const std::shared_ptr<GpuTexture>& gpu) {
   // The decoding is done: taking its levels costs the frame nothing.
   std::vector<Bitmap> levels = texture.m_decoding.get();
   gpu->m_wholeLevels = true;
@@ -283,7 +289,7 @@ void GpuTexture::LoadAside(CardLoader& loader, const Texture& texture, const std
   }
   gpu->m_loadingAside.store(true, std::memory_order_relaxed);
   // The work keeps the texture on the card alive, so that a picture dropped meanwhile leaves it nothing to miss.
-  loader.Post([gpu, levels = std::move(levels)]() mutable {
+  CardLoader::Work work([gpu, levels = std::move(levels)]() mutable {
     glBindTexture(GL_TEXTURE_2D, gpu->m_texture.Id());
     SetSampling();
     gpu->TakeLevels(std::move(levels));
@@ -292,6 +298,17 @@ void GpuTexture::LoadAside(CardLoader& loader, const Texture& texture, const std
     glFinish();
     gpu->m_loadingAside.store(false, std::memory_order_release);
   });
+  if (CardLoader* loader = CardLoader::IfOpen()) return loader->Post(std::move(work));
+  LoadsBeforeTheLoader().push_back(std::move(work));
+}
+
+void GpuTexture::PostLoadsAside() {
+  std::vector<CardLoader::Work>& waiting = LoadsBeforeTheLoader();
+  if (waiting.empty()) return;
+  // Should it fail to open, the frame loop does the work itself, as it would without a loader.
+  CardLoader* loader = CardLoader::Current();
+  for (CardLoader::Work& work : waiting) loader ? loader->Post(std::move(work)) : work();
+  waiting.clear();
 }
 
 GpuTexture& GpuTexture::Prepare(const Texture& texture) {

@@ -53,6 +53,9 @@ class GpuTexture : public GpuResource {
   // Hands the card a band of the first picture that Texture::UploadSoon asked for and that has finished decoding, if
   // any, so that a large picture spreads over several frames rather than stalling one.
   static void UploadOneWaiting();
+  // Hands the loading thread what the frame brought for it before it was open: called once a frame's drawing is under
+  // way, as opening it holds up the frame loop for a few milliseconds, in which the card can get on with that drawing.
+  static void PostLoadsAside();
   // Whether a quad that shows this rectangle of texture coordinates, and moves by these steps of them from one pixel to
   // the next along each axis of the target, samples opaque texels alone at every level it may use. Known only of a
   // file's picture once all of it is on the card; false for anything else.
@@ -98,8 +101,9 @@ class GpuTexture : public GpuResource {
   // the card while `gpu` stands in, and puts it in its place once it is all there. False when the whole picture is
   // to be made now, in place of `gpu`.
   static bool Sharpen(const Texture& texture, GpuTexture& gpu);
-  // Brings the whole picture that has decoded ahead to `gpu` on the loading thread, all of it at once.
-  static void LoadAside(CardLoader& loader, const Texture& texture, const std::shared_ptr<GpuTexture>& gpu);
+  // Brings the whole picture that has decoded ahead to `gpu` on the loading thread, all of it at once; once it is
+  // open, if it is not yet.
+  static void LoadAside(const Texture& texture, const std::shared_ptr<GpuTexture>& gpu);
   // Hands over rows of the waiting levels, about `pixels` of them, or all when there is no limit. True once all are
   // on the card.
   bool UploadPending(size_t pixels = SIZE_MAX);
