@@ -403,8 +403,14 @@ std::optional<uint64_t> GpuTexture::SettledContent(const Texture& texture) {
   const auto* gpu = static_cast<const GpuTexture*>(texture.m_gpu.get());
   if (!gpu || gpu->m_texture.IsLost() || !gpu->m_pendingLevels.empty()) return std::nullopt;
   if (RowsToWrite(texture)) return std::nullopt;
-  // Drawn at full size without that level, it is still to be sharpened.
-  if (!gpu->m_wholeLevels && texture.m_drawnAtFullSize) return std::nullopt;
+  // Drawn at full size without that level, it is still to be sharpened; binding it draws what the card holds until
+  // the whole picture is there to take its place, while it decodes ahead and while the loading thread has it.
+  if (!gpu->m_wholeLevels && texture.m_drawnAtFullSize) {
+    const bool decoding =
+        texture.m_decoding.valid() && texture.m_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    const bool loadingAside = gpu->m_sharper && gpu->m_sharper->m_loadingAside.load(std::memory_order_acquire);
+    if (!(gpu->m_sharper ? loadingAside : decoding)) return std::nullopt;
+  }
   return gpu->m_content;
 }
 
