@@ -707,7 +707,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<std::tuple<QuadsChange, bool>>& info) { return std::to_string(info.index); });
 
 // Small squares in a grid over a larger screen, some of which change at once: apart in more places than a frame draws
-// in parts, or in more than it notes. The frame looks as a fresh window draws it.
+// in parts, or in more than it notes; and one beyond the screen's edge changes with them. The frame looks as a fresh
+// window draws it.
 struct ScatteredChange {
   const char* what;
   int side;   // Squares in a row and in a column.
@@ -731,6 +732,7 @@ TEST_P(ScatteredChangesTest, LookAsDrawnAfresh) {
       const bool red = changed && square % change.every == 0;
       batch.Add({}, MakeQuad(at, at + 6.f, {}, {}, Color::Rgb(red ? kRed : kGreen)));
     }
+    batch.Add({}, MakeQuad({230, 150}, {236, 156}, {}, {}, Color::Rgb(changed ? kRed : kGreen)));
   };
   window->Present();
   window->Present();
@@ -743,7 +745,8 @@ TEST_P(ScatteredChangesTest, LookAsDrawnAfresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ScatteredChangesTest,
-                         testing::Values(ScatteredChange{"all of nine", 3, 1}, ScatteredChange{"five of 25", 5, 5},
+                         testing::Values(ScatteredChange{"none", 2, 5}, ScatteredChange{"all of nine", 3, 1},
+                                         ScatteredChange{"five of 25", 5, 5},
                                          ScatteredChange{"every other of 49", 7, 2},
                                          ScatteredChange{"all of 49", 7, 1}),
                          [](const testing::TestParamInfo<ScatteredChange>& info) {

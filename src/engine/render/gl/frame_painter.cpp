@@ -52,8 +52,9 @@ bool AreNear(const Batch2D::Clip& a, const Batch2D::Clip& b) {
          b.bottom <= a.top + kNearParts;
 }
 
-// Adds a part, joined with those near it, so that no two parts are near.
+// Adds a part, joined with those near it, so that no two parts are near. An empty one, off the screen, adds nothing.
 void AddPart(Batch2D::Clip part, std::vector<Batch2D::Clip>& parts) {
+  if (part.right <= part.left || part.top <= part.bottom) return;
   for (size_t i = 0; i < parts.size();) {
     if (!AreNear(part, parts[i])) {
       ++i;
@@ -82,8 +83,10 @@ void FewestParts(std::vector<Batch2D::Clip>& parts) {
         if (cost < bestCost) bestA = a, bestB = b, bestCost = cost;
       }
     }
-    // The union holds both, so adding it takes them in, with any other near it.
-    AddPart(Union(parts[bestA], parts[bestB]), parts);
+    const Batch2D::Clip both = Union(parts[bestA], parts[bestB]);
+    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestB));
+    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestA));
+    AddPart(both, parts);
   }
 }
 
@@ -344,7 +347,10 @@ bool FramePainter::ChangedSinceShown(bool smooth, const Start& start, std::vecto
     }
   }
   if (!(low.x <= high.x)) return true;
-  if (parts.size() > kMostPartsNoted) parts.assign({WholePixels(low, high)});
+  if (parts.size() > kMostPartsNoted) {
+    parts.clear();
+    AddPart(WholePixels(low, high), parts);
+  }
   FewestParts(parts);
   // Drawing most of the screen within clips saves little.
   constexpr float kWorthClips = 0.5f;
