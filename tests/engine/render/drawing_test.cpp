@@ -13,8 +13,10 @@
 #include "engine/render/display/screen.h"
 #include "engine/render/display/window.h"
 #include "engine/render/gl/gl_objects.h"
+#include "engine/render/gl/gpu_texture.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/render_components.h"
+#include "engine/render/upload_ahead.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text/glyph_cache.h"
 #include "support/world_test.h"
@@ -382,6 +384,39 @@ TEST_F(DrawingTest, APictureDrawnWhileOnItsWayShowsWhole) {
   EXPECT_EQ(PixelAt(10, 5), kGreen);
   EXPECT_EQ(PixelAt(30, 10), kGreen);
   EXPECT_EQ(PixelAt(30, 30), kRed);
+}
+
+// What a screen asked for ahead and withdrew stays off the card, unless another ask of it stands; asked again, it goes.
+// One already on its way when withdrawn finishes, and lets its rows go.
+TEST_F(DrawingTest, AWithdrawnAskLeavesAPictureOffTheCardUnlessAnotherStands) {
+  const files::TemporaryFolder folder;
+  const auto pictureFile = [&](const char* name, int width, int height) {
+    const auto file = folder.Path() / name;
+    Bitmap picture(width, height);
+    for (size_t pixel = 3; pixel < picture.pixels.size(); pixel += 4) picture.pixels[pixel] = 255;
+    EXPECT_TRUE(SavePng(picture, file));
+    return Texture::FromFile(file, width, height);
+  };
+  const TexturePtr once = pictureFile("once.png", 64, 64), twice = pictureFile("twice.png", 64, 64);
+  // Its half level alone takes a frame's share.
+  const TexturePtr large = pictureFile("large.png", 4096, 512);
+  const auto onCard = [](const TexturePtr& texture) { return GpuTexture::SettledContent(*texture).has_value(); };
+
+  Texture::UploadSoon(large);
+  window.Present();
+  ASSERT_FALSE(onCard(large)) << "on its way";
+  Texture::UploadSoon(once);
+  Texture::UploadSoon(twice);
+  Texture::UploadSoon(twice);
+  for (const TexturePtr& texture : {large, once, twice}) WithdrawUpload(texture);
+  for (int frame = 0; frame < 5; ++frame) window.Present();
+  EXPECT_TRUE(onCard(large));
+  EXPECT_FALSE(onCard(once));
+  EXPECT_TRUE(onCard(twice));
+
+  Texture::UploadSoon(once);
+  window.Present();
+  EXPECT_TRUE(onCard(once));
 }
 
 // A white box fills the screen behind a page drawn by an overlay, with a small blue square over the page. Where the

@@ -12,6 +12,7 @@
 #include "engine/base/console.h"
 #include "engine/render/gl/card_loader.h"
 #include "engine/render/picture_rows.h"
+#include "engine/render/upload_ahead.h"
 
 namespace emberwick::engine {
 namespace {
@@ -394,6 +395,17 @@ void GpuTexture::UploadOneWaiting() {
   if (Prepare(*texture).UploadPending(kUploadPixelsPerFrame)) waiting.erase(ready);
   glBindTexture(GL_TEXTURE_2D, 0);
 }
+
+void GpuTexture::Withdraw(const TexturePtr& texture) {
+  if (!texture || texture->m_gpu) return;
+  // The earliest ask goes, so that a screen that asked since keeps its place.
+  std::vector<std::weak_ptr<Texture>>& waiting = Texture::WaitingUploads();
+  const auto ask =
+      std::ranges::find_if(waiting, [&](const std::weak_ptr<Texture>& entry) { return entry.lock() == texture; });
+  if (ask != waiting.end()) waiting.erase(ask);
+}
+
+void WithdrawUpload(const TexturePtr& texture) { GpuTexture::Withdraw(texture); }
 
 void GpuTexture::NoteWritten() { m_content = lastContent.fetch_add(1, std::memory_order_relaxed) + 1; }
 

@@ -53,6 +53,8 @@ class GpuTexture : public GpuResource {
   // Hands the card a band of the first picture that Texture::UploadSoon asked for and that has finished decoding, if
   // any, so that a large picture spreads over several frames rather than stalling one.
   static void UploadOneWaiting();
+  // See WithdrawUpload.
+  static void Withdraw(const TexturePtr& texture);
   // Whether a quad that shows this rectangle of texture coordinates, and moves by these steps of them from one pixel to
   // the next along each axis of the target, samples opaque texels alone at every level it may use. Known only of a
   // file's picture once all of it is on the card; false for anything else.
