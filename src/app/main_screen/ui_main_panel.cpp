@@ -5,6 +5,8 @@
 
 #include "app/login/ui/create_player_panel.h"
 #include "app/main_screen/ui_role_panel.h"
+#include "engine/render/sprites/sprite_atlas.h"
+#include "engine/render/upload_ahead.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/core/events/event_controller.h"
@@ -146,6 +148,11 @@ void UIMainPanelView::ShowRegisteredEntries() {
 
 void UIMainPanelView::OnHide() {
   m_life.Drop();
+  // A screen opened from here draws its own pictures; what the others still wait for stays off the card until the
+  // city shows again and asks anew.
+  for (const auto& atlas : m_screensAhead) {
+    for (const engine::TexturePtr& page : atlas->Pages()) engine::WithdrawUpload(page);
+  }
   m_screensAhead.clear();
   m_templatesAhead.clear();
   menuIndex = game::kMenuCity;

@@ -101,6 +101,15 @@ std::optional<Bitmap> PictureRows::ReadAll() {
   return picture;
 }
 
+bool PictureRows::ReadEach(const std::function<void(const uint8_t* row)>& pass) {
+  Bitmap row(Width(), 1);
+  while (m_reader->rowsRead < m_reader->height) {
+    if (!ReadRow(row, 0)) return false;
+    pass(row.At(0, 0));
+  }
+  return true;
+}
+
 std::optional<Bitmap> PictureRows::ReadHalved(const std::function<void(const Bitmap& rows, int count)>& pass) {
   const int left = Height() - m_reader->rowsRead;
   Bitmap half(Width() / 2, left / 2);

@@ -31,6 +31,8 @@ class PictureRows {
 
   // The rows left, as RGBA with alpha not multiplied in; nothing when the file turns out to be damaged.
   std::optional<Bitmap> ReadAll();
+  // Reads the rows left one at a time, handing each to `pass`; false when the file turns out to be damaged.
+  bool ReadEach(const std::function<void(const uint8_t* row)>& pass);
   // Reads the rows left two at a time, handing each pair to `pass` (at the end of an odd height, the last row alone),
   // and gives the half level made of them, as Bitmap::Shrunk makes it; nothing when the file turns out to be damaged.
   std::optional<Bitmap> ReadHalved(const std::function<void(const Bitmap& rows, int count)>& pass);

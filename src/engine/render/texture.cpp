@@ -115,8 +115,7 @@ std::vector<std::weak_ptr<Texture>>& Texture::WaitingUploads() {
 
 void Texture::UploadSoon(const TexturePtr& texture) {
   if (!texture || texture->m_file.empty() || texture->m_gpu) return;
-  // Asked again, it moves to the end, where the latest asked wait.
-  std::erase_if(WaitingUploads(), [&](const std::weak_ptr<Texture>& entry) { return entry.lock() == texture; });
+  // Asked again, it waits at the end too, where the latest asked wait: each ask is withdrawn on its own.
   WaitingUploads().push_back(texture);
 }
 

@@ -14,8 +14,10 @@
 #include "engine/render/display/screen.h"
 #include "engine/render/display/window.h"
 #include "engine/render/gl/gl_objects.h"
+#include "engine/render/gl/gpu_texture.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/render_components.h"
+#include "engine/render/upload_ahead.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text/glyph_cache.h"
 #include "support/world_test.h"
@@ -306,8 +308,9 @@ TEST_P(PictureFileTest, ABackdropLargerThanTheScreenHidesTheWorldInEveryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(OnTheSpotAndAhead, PictureFileTest, testing::Bool());
 
-// A picture decoded on the spot to be drawn at full size reaches the card a band of rows at a time as it is read:
-// taller than a few bands and of odd sides, with translucent pixels, it shows as the same picture made from a bitmap.
+// A picture decoded on the spot to be drawn at full size reaches the card a band of rows at a time as it is read, each
+// smaller level made of the rows of the one above as they come: taller than a few bands and of odd sides, with
+// translucent pixels, it shows at every level as the same picture made from a bitmap, shrunk as often.
 TEST_F(DrawingTest, APictureReadABandAtATimeShowsAsItsBitmapDoes) {
   constexpr int kWidth = 39, kHeight = 151;
   Bitmap picture(kWidth, kHeight);
@@ -321,21 +324,34 @@ TEST_F(DrawingTest, APictureReadABandAtATimeShowsAsItsBitmapDoes) {
   const files::TemporaryFolder folder;
   const auto file = folder.Path() / "tall.png";
   ASSERT_TRUE(SavePng(picture, file));
-  const TexturePtr read = Texture::FromFile(file, kWidth, kHeight), made = Texture::FromBitmap(picture);
+  const TexturePtr read = Texture::FromFile(file, kWidth, kHeight);
   Screen::SetSize(2 * kWidth, kHeight);
   Make(fmt::format("Eye pos={},{},-50 +Camera orthographic size={} background=#204060", kWidth, kHeight / 2.f,
                    kHeight / 2.f));
+  // Drawn at full size first, it comes to the card whole.
+  Bitmap shrunk = picture;
+  TexturePtr made = Texture::FromBitmap(picture);
   AddSketch(0, [&](Batch2D& batch) {
     const Color white = Color::Rgb(0xFFFFFF);
-    batch.Add({read.get()}, MakeQuad({0, 0}, {kWidth, kHeight}, {0, 1}, {1, 0}, white));
-    batch.Add({made.get()}, MakeQuad({kWidth, 0}, {2 * kWidth, kHeight}, {0, 1}, {1, 0}, white));
+    const Vec2 size(shrunk.width, shrunk.height);
+    batch.Add({read.get()}, MakeQuad({0, 0}, size, {0, 1}, {1, 0}, white));
+    batch.Add({made.get()}, MakeQuad({kWidth, 0}, Vec2(kWidth, 0) + size, {0, 1}, {1, 0}, white));
   });
-  const Bitmap shown = window.Capture();
-  int unlike = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) unlike += !std::equal(shown.At(x, y), shown.At(x, y) + 4, shown.At(x + kWidth, y));
+  for (int level = 0; level <= 3; ++level) {
+    SCOPED_TRACE(fmt::format("level {}", level));
+    if (level > 0) {
+      shrunk = shrunk.Shrunk(2);
+      made = Texture::FromBitmap(shrunk);
+    }
+    const Bitmap shown = window.Capture();
+    int unlike = 0;
+    for (int y = kHeight - shrunk.height; y < kHeight; ++y) {
+      for (int x = 0; x < shrunk.width; ++x) {
+        unlike += !std::equal(shown.At(x, y), shown.At(x, y) + 4, shown.At(x + kWidth, y));
+      }
+    }
+    EXPECT_EQ(unlike, 0);
   }
-  EXPECT_EQ(unlike, 0);
 }
 
 // A large picture asked for ahead reaches the card a band of rows each frame. Drawn before all bands are there, it
@@ -369,6 +385,39 @@ TEST_F(DrawingTest, APictureDrawnWhileOnItsWayShowsWhole) {
   EXPECT_EQ(PixelAt(10, 5), kGreen);
   EXPECT_EQ(PixelAt(30, 10), kGreen);
   EXPECT_EQ(PixelAt(30, 30), kRed);
+}
+
+// What a screen asked for ahead and withdrew stays off the card, unless another ask of it stands; asked again, it goes.
+// One already on its way when withdrawn finishes, and lets its rows go.
+TEST_F(DrawingTest, AWithdrawnAskLeavesAPictureOffTheCardUnlessAnotherStands) {
+  const files::TemporaryFolder folder;
+  const auto pictureFile = [&](const char* name, int width, int height) {
+    const auto file = folder.Path() / name;
+    Bitmap picture(width, height);
+    for (size_t pixel = 3; pixel < picture.pixels.size(); pixel += 4) picture.pixels[pixel] = 255;
+    EXPECT_TRUE(SavePng(picture, file));
+    return Texture::FromFile(file, width, height);
+  };
+  const TexturePtr once = pictureFile("once.png", 64, 64), twice = pictureFile("twice.png", 64, 64);
+  // Its half level alone takes a frame's share.
+  const TexturePtr large = pictureFile("large.png", 4096, 512);
+  const auto onCard = [](const TexturePtr& texture) { return GpuTexture::SettledContent(*texture).has_value(); };
+
+  Texture::UploadSoon(large);
+  window.Present();
+  ASSERT_FALSE(onCard(large)) << "on its way";
+  Texture::UploadSoon(once);
+  Texture::UploadSoon(twice);
+  Texture::UploadSoon(twice);
+  for (const TexturePtr& texture : {large, once, twice}) WithdrawUpload(texture);
+  for (int frame = 0; frame < 5; ++frame) window.Present();
+  EXPECT_TRUE(onCard(large));
+  EXPECT_FALSE(onCard(once));
+  EXPECT_TRUE(onCard(twice));
+
+  Texture::UploadSoon(once);
+  window.Present();
+  EXPECT_TRUE(onCard(once));
 }
 
 // A white box fills the screen behind a page drawn by an overlay, with a small blue square over the page. Where the

@@ -12,6 +12,7 @@
 #include "engine/base/console.h"
 #include "engine/render/gl/card_loader.h"
 #include "engine/render/picture_rows.h"
+#include "engine/render/upload_ahead.h"
 
 namespace emberwick::engine {
 namespace {
@@ -210,48 +211,63 @@ void GpuTexture::TakeLevels(std::vector<Bitmap> levels) {
 bool GpuTexture::StreamWholeLevels(const Texture& texture, GpuTexture& gpu) {
   const std::unique_ptr<PictureRows> rows = PictureRows::Open(texture.m_file);
   if (!rows || rows->Width() < 2 || rows->Height() < 2) return false;
-  const int width = rows->Width();
-  const int levels = PictureLevels(width, rows->Height());
-  AllocateLevels(width, rows->Height(), levels);
+  const int levels = PictureLevels(rows->Width(), rows->Height());
+  AllocateLevels(rows->Width(), rows->Height(), levels);
   gpu.m_opaqueBlocks.clear();
-  for (int level = 0; level < levels; ++level) gpu.m_opaqueBlocks.emplace_back(width >> level, rows->Height() >> level);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  Bitmap band(width, kStreamedRows);
-  int bandTop = 0;
-  int bandRows = 0;
-  const auto send = [&] {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bandTop, width, bandRows, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels.data());
-    gpu.m_opaqueBlocks.front().Scan(band.pixels.data(), bandTop, bandRows);
-    bandTop += bandRows;
-    bandRows = 0;
+  for (int level = 0; level < levels; ++level) {
+    gpu.m_opaqueBlocks.emplace_back(rows->Width() >> level, rows->Height() >> level);
+  }
+  // Every level goes to the card a band of rows at a time, each smaller one made of the rows of the one above as they
+  // come, two at a time, just as Bitmap::Shrunk makes it of a whole level: no level is ever held whole.
+  struct Level {
+    Bitmap band;  // Alpha multiplied in, for the card.
+    Bitmap pair;  // As read, for the next level.
+    int bandTop = 0;
+    int bandRows = 0;
+    int pairRows = 0;
   };
-  std::optional<Bitmap> half = rows->ReadHalved([&](const Bitmap& read, int count) {
-    for (int row = 0; row < count; ++row) {
-      uint8_t* into = band.At(0, bandRows);
-      std::copy_n(read.At(0, row), static_cast<size_t>(width) * 4, into);
-      MultiplyAlpha({into, static_cast<size_t>(width) * 4});
-      if (++bandRows == kStreamedRows) send();
+  std::vector<Level> bands;
+  for (int level = 0; level < levels; ++level) {
+    const int width = rows->Width() >> level;
+    bands.push_back({.band = Bitmap(width, kStreamedRows), .pair = Bitmap(width, 2)});
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const auto send = [&](int level) {
+    Level& at = bands[static_cast<size_t>(level)];
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, at.bandTop, at.band.width, at.bandRows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    at.band.pixels.data());
+    gpu.m_opaqueBlocks[static_cast<size_t>(level)].Scan(at.band.pixels.data(), at.bandTop, at.bandRows);
+    at.bandTop += at.bandRows;
+    at.bandRows = 0;
+  };
+  Bitmap shrunk;
+  const auto take = [&](const uint8_t* row) {
+    for (int level = 0; row; ++level) {
+      Level& at = bands[static_cast<size_t>(level)];
+      const size_t rowBytes = static_cast<size_t>(at.band.width) * 4;
+      uint8_t* into = at.band.At(0, at.bandRows);
+      std::copy_n(row, rowBytes, into);
+      MultiplyAlpha({into, rowBytes});
+      if (++at.bandRows == kStreamedRows) send(level);
+      if (level + 1 == levels) return;
+      std::copy_n(row, rowBytes, at.pair.At(0, at.pairRows));
+      row = nullptr;
+      if (++at.pairRows < 2) return;
+      at.pairRows = 0;
+      shrunk = at.pair.Shrunk(2);
+      row = shrunk.At(0, 0);
     }
-  });
-  if (bandRows > 0) send();
+  };
+  const bool read = rows->ReadEach(take);
+  for (int level = 0; level < levels; ++level) {
+    if (bands[static_cast<size_t>(level)].bandRows > 0) send(level);
+  }
   gpu.m_wholeLevels = true;
   gpu.m_pendingLevels.clear();
-  if (!half) {
+  if (!read) {
     console::Error("Cannot read the picture " + texture.m_file.string());
     gpu.m_opaqueBlocks.clear();
-    return true;
   }
-  // The full size is on the card, and stands first among the levels without its pixels, as an uploaded level does;
-  // the smaller levels follow it as any file's levels do.
-  std::vector<Bitmap> smaller;
-  smaller.push_back(std::move(*half));
-  FinishLevels(smaller, 1);
-  gpu.m_pendingLevels.resize(1);
-  gpu.m_pendingLevels.front().width = width;
-  gpu.m_pendingLevels.front().height = rows->Height();
-  std::ranges::move(smaller, std::back_inserter(gpu.m_pendingLevels));
-  gpu.m_pendingLevel = 1;
-  gpu.m_pendingRow = 0;
   return true;
 }
 
@@ -396,6 +412,17 @@ void GpuTexture::UploadOneWaiting() {
   if (Prepare(*texture).UploadPending(kUploadPixelsPerFrame)) waiting.erase(ready);
   glBindTexture(GL_TEXTURE_2D, 0);
 }
+
+void GpuTexture::Withdraw(const TexturePtr& texture) {
+  if (!texture || texture->m_gpu) return;
+  // The earliest ask goes, so that a screen that asked since keeps its place.
+  std::vector<std::weak_ptr<Texture>>& waiting = Texture::WaitingUploads();
+  const auto ask =
+      std::ranges::find_if(waiting, [&](const std::weak_ptr<Texture>& entry) { return entry.lock() == texture; });
+  if (ask != waiting.end()) waiting.erase(ask);
+}
+
+void WithdrawUpload(const TexturePtr& texture) { GpuTexture::Withdraw(texture); }
 
 void GpuTexture::NoteWritten() { m_content = lastContent.fetch_add(1, std::memory_order_relaxed) + 1; }
 

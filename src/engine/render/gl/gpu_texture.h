@@ -56,6 +56,8 @@ class GpuTexture : public GpuResource {
   // Hands the loading thread what the frame brought for it before it was open: called once a frame's drawing is under
   // way, as opening it holds up the frame loop for a few milliseconds, in which the card can get on with that drawing.
   static void PostLoadsAside();
+  // See WithdrawUpload.
+  static void Withdraw(const TexturePtr& texture);
   // Whether a quad that shows this rectangle of texture coordinates, and moves by these steps of them from one pixel to
   // the next along each axis of the target, samples opaque texels alone at every level it may use. Known only of a
   // file's picture once all of it is on the card; false for anything else.
