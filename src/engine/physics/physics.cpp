@@ -162,7 +162,7 @@ void Physics::Remove(Collider& collider) {
   const auto found = std::ranges::lower_bound(m_colliders, collider.m_serial, {}, &Collider::m_serial);
   if (found != m_colliders.end() && *found == &collider) m_colliders.erase(found);
   collider.m_serial = 0;
-  collider.m_contacts.clear();
+  if (collider.m_listening) collider.m_listening->contacts.clear();
 }
 
 void Physics::Step() {
@@ -219,6 +219,7 @@ void Physics::FindContacts(std::vector<Watch>& watches) const {
 // Any listener may disable or destroy any collider, so both sides are checked again before each call.
 void Physics::Report(const Watch& watch) {
   Collider& self = *watch.collider;
+  Collider::Listeners& listeners = *self.m_listening;
   const auto listening = [&] { return self.m_serial == watch.serial; };
   const auto tell = [&](const Collider::Listener& listener, Collider& other) {
     console::Guard("contact", [&] { listener(other); });
@@ -227,17 +228,17 @@ void Physics::Report(const Watch& watch) {
     return std::ranges::binary_search(contacts, contact.serial, {}, &Collider::Contact::serial);
   };
 
-  const std::vector<Collider::Contact> before = std::exchange(self.m_contacts, {});
+  const std::vector<Collider::Contact> before = std::exchange(listeners.contacts, {});
   for (const Collider::Contact& contact : before) {
-    if (listening() && contact.other && !holds(watch.touching, contact)) tell(self.m_onExit, *contact.other);
+    if (listening() && contact.other && !holds(watch.touching, contact)) tell(listeners.onExit, *contact.other);
   }
-  self.m_contacts.reserve(watch.touching.size());
+  listeners.contacts.reserve(watch.touching.size());
   for (const Collider::Contact& contact : watch.touching) {
     if (!listening()) return;
     const bool stays = holds(before, contact);
     const bool present = contact.other && contact.other->m_serial == contact.serial;
-    if (stays || present) self.m_contacts.push_back(contact);
-    const Collider::Listener& listener = stays ? self.m_onStay : self.m_onEnter;
+    if (stays || present) listeners.contacts.push_back(contact);
+    const Collider::Listener& listener = stays ? listeners.onStay : listeners.onEnter;
     if (present && listener) tell(listener, *contact.other);
   }
 }

@@ -68,6 +68,27 @@ TEST_F(PhysicsTest, AListenerMayEndOthersAndItselfInMidStep) {
   EXPECT_EQ(Step(), "");
 }
 
+TEST_F(PhysicsTest, ListenersGivenLateOrInMidCallTakeOverInTheNextStep) {
+  Body("a", 0);
+  auto* zone = Node::Create("zone")->AddComponent<SphereCollider>();
+  EXPECT_EQ(Step(), "");
+
+  zone->SetOnEnter({zone, [&](Collider& other) {
+                      heard += "1" + other.GetNode()->Name();
+                      zone->SetOnEnter(Note('+'));
+                      zone->SetOnStay(Note('='));
+                      zone->SetOnExit(Note('-'));
+                    }});
+  EXPECT_EQ(Step(), "1a");
+  Body("b", 0);
+  EXPECT_EQ(Step(), "=a+b");
+
+  zone->SetOnEnter({});
+  zone->SetOnStay({});
+  zone->SetOnExit({});
+  EXPECT_EQ(Step(), "");
+}
+
 TEST_F(PhysicsTest, ShapesFollowScaleAndLayersFilterContactsAndRays) {
   Body("a", 3);
   Collider* b = Body("b", 4);
