@@ -7,10 +7,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/prefetch.h"
 #include "engine/scene/world.h"
 
 namespace emberwick::engine {
 namespace {
+
+// How many colliders ahead a walk over all of them asks for their memory. Colliders and nodes lie anywhere on the heap,
+// and a step reads every one of them: so it asks for a collider's memory early, and for its node once the collider has
+// come, and the fetches overlap.
+constexpr size_t kLookAhead = 8;
+// Enough for any collider, wherever it starts in a cache line.
+constexpr size_t kColliderBytes = sizeof(CapsuleCollider) + 64;
 
 btDbvtVolume BoundsOf(const Volume& volume) {
   const Vec3 reach = volume.Reach();
@@ -167,7 +175,9 @@ void Physics::Remove(Collider& collider) {
 
 void Physics::Step() {
   std::vector<Watch> watches;
-  for (Collider* collider : m_colliders) {
+  for (size_t i = 0; i < m_colliders.size(); ++i) {
+    if (i + 2 * kLookAhead < m_colliders.size()) PrefetchBytes(m_colliders[i + 2 * kLookAhead], kColliderBytes);
+    Collider* collider = m_colliders[i];
     if (collider->Listens()) watches.push_back({collider, collider->m_serial, collider->WorldVolume()});
   }
   if (watches.empty()) return;
@@ -194,7 +204,9 @@ void Physics::FindContacts(std::vector<Watch>& watches) const {
 
   std::vector<int> seen(watches.size(), -1);
   int asker = 0;
-  for (Collider* other : m_colliders) {
+  for (size_t i = 0; i < m_colliders.size(); ++i) {
+    if (i + kLookAhead < m_colliders.size()) PrefetchBytes(m_colliders[i + kLookAhead]->GetNode(), sizeof(Node));
+    Collider* other = m_colliders[i];
     const Node* node = other->GetNode();
     const LayerMask layer = MaskOf(node->Layer());
     std::optional<Volume> volume;
