@@ -68,25 +68,24 @@ TEST_F(PhysicsTest, AListenerMayEndOthersAndItselfInMidStep) {
   EXPECT_EQ(Step(), "");
 }
 
-TEST_F(PhysicsTest, ListenersGivenLateOrInMidCallTakeOverInTheNextStep) {
+TEST_F(PhysicsTest, ListenersGivenLateOrInMidCallTakeOverInTheNextStepInTheOrderOfEnabling) {
   Body("a", 0);
-  auto* zone = Node::Create("zone")->AddComponent<SphereCollider>();
-  EXPECT_EQ(Step(), "");
+  auto* early = Node::Create("early")->AddComponent<SphereCollider>();
+  Zone(1);
+  EXPECT_EQ(Step(), "+a+early");
 
-  zone->SetOnEnter({zone, [&](Collider& other) {
-                      heard += "1" + other.GetNode()->Name();
-                      zone->SetOnEnter(Note('+'));
-                      zone->SetOnStay(Note('='));
-                      zone->SetOnExit(Note('-'));
-                    }});
-  EXPECT_EQ(Step(), "1a");
+  early->SetOnEnter({early, [&](Collider& other) {
+                       heard += "1" + other.GetNode()->Name();
+                       early->SetOnEnter(Note('+'));
+                       early->SetOnStay(Note('='));
+                     }});
+  EXPECT_EQ(Step(), "1a+zone=a=early");
   Body("b", 0);
-  EXPECT_EQ(Step(), "=a+b");
+  EXPECT_EQ(Step(), "=a=zone+b=a=early+b");
 
-  zone->SetOnEnter({});
-  zone->SetOnStay({});
-  zone->SetOnExit({});
-  EXPECT_EQ(Step(), "");
+  early->SetOnEnter({});
+  early->SetOnStay({});
+  EXPECT_EQ(Step(), "=a=early=b");
 }
 
 TEST_F(PhysicsTest, ShapesFollowScaleAndLayersFilterContactsAndRays) {
