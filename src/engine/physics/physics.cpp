@@ -17,8 +17,8 @@ namespace {
 // and a step reads every one of them: so it asks for a collider's memory early, and for its node once the collider has
 // come, and the fetches overlap.
 constexpr size_t kLookAhead = 8;
-// Enough for any collider, wherever it starts in a cache line.
-constexpr size_t kColliderBytes = sizeof(CapsuleCollider) + 64;
+// Reaches every cache line of any collider, wherever in a line it starts.
+constexpr size_t kColliderBytes = std::max({sizeof(SphereCollider), sizeof(BoxCollider), sizeof(CapsuleCollider)}) + 63;
 
 btDbvtVolume BoundsOf(const Volume& volume) {
   const Vec3 reach = volume.Reach();
