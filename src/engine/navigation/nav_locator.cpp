@@ -81,10 +81,19 @@ void NavLocator::Forget() {
   for (Square& square : m_squares) square = {.hint = square.hint};
 }
 
-NavLocator::Answer& NavLocator::AnswerFor(const Vec3& point) {
+void NavLocator::Prefetch(const Vec3& point) const {
+  const Vec3 &min = m_tiles.Min(), &max = m_tiles.Max();
+  if (!(point.x >= min.x && point.x <= max.x && point.z >= min.z && point.z <= max.z)) return;
+  __builtin_prefetch(&m_squares[SquareAt(point.z - min.z) * m_columns + SquareAt(point.x - min.x)]);
+  __builtin_prefetch(&m_answers[AnswerIndex(point)]);
+}
+
+NavLocator::Answer& NavLocator::AnswerFor(const Vec3& point) { return m_answers[AnswerIndex(point)]; }
+
+size_t NavLocator::AnswerIndex(const Vec3& point) const {
   const uint32_t mixed =
       std::bit_cast<uint32_t>(point.x) * 0x9E3779B1u ^ std::bit_cast<uint32_t>(point.z) * 0x85EBCA77u;
-  return m_answers[(mixed ^ mixed >> 16) & ((1u << kAnswerBits) - 1)];
+  return (mixed ^ mixed >> 16) & ((1u << kAnswerBits) - 1);
 }
 
 // Most ground is level, and a crowd stands on it in every frame. There the height is that of the polygon's corners

@@ -27,6 +27,9 @@ class NavLocator {
   // The place under the point, or else the nearest one within about `reach`, a hair inside its polygon.
   std::optional<NavPlace> Nearest(const Vec3& point, float reach);
 
+  // Asks for the memory that a look at the point would read first, ahead of the look.
+  void Prefetch(const Vec3& point) const;
+
   // The place's point, moved a hair towards the middle of its polygon.
   Vec3 Inset(const NavPlace& place) const;
 
@@ -52,6 +55,7 @@ class NavLocator {
   };
 
   Answer& AnswerFor(const Vec3& point);
+  size_t AnswerIndex(const Vec3& point) const;
   std::optional<NavPlace> On(dtPolyRef polygon, const Vec3& point) const;
   // Whether every point of the square lies in the polygon, clear of its edges, at the height returned.
   std::optional<float> Covers(dtPolyRef polygon, size_t square) const;

@@ -101,6 +101,10 @@ std::optional<Vec3> NavMesh::NearestPoint(const Vec3& point, float maxDistance) 
   return place->point;
 }
 
+void NavMesh::Prefetch(const Vec3& point) const {
+  if (m_state) m_state->locator.Prefetch(point);
+}
+
 std::optional<NavHit> NavMesh::Raycast(const Vec3& from, const Vec3& to) const {
   if (!m_state) return std::nullopt;
   const auto start = m_state->locator.Nearest(from, kAnywhere);

@@ -35,6 +35,9 @@ class NavMesh {
   // The point of the mesh straight above or below `point`, or else the nearest; nothing beyond `maxDistance`.
   std::optional<Vec3> NearestPoint(const Vec3& point, float maxDistance) const;
 
+  // Asks for the memory that a query about the point reads first, for one who will put it a little later.
+  void Prefetch(const Vec3& point) const;
+
   // The edge at which a straight walk from `from` towards `to` is stopped; nothing when the way is free.
   std::optional<NavHit> Raycast(const Vec3& from, const Vec3& to) const;
 

@@ -16,8 +16,9 @@ constexpr float kStiffness = 15.f;
 constexpr float kMaxPushSpeed = 5.f;
 // Less than the clearance, so that even a long frame cannot push an agent through a blocker.
 constexpr float kMaxPushStep = kNavClearance / 2;
-// How many agents ahead the walk asks for a node's memory.
+// How many agents ahead the walk asks for a node's memory, and for the ground under a step handed over.
 constexpr size_t kLookAhead = 8;
+constexpr size_t kGroundAhead = 4;
 
 Vec3 PushStep(Vec2 push, float seconds) {
   const Vec3 wanted = Vec3(push.x, 0.f, push.y) * std::min(kStiffness * seconds, 1.f);
@@ -184,6 +185,10 @@ void Navigation::MoveAgents() {
   m_bodies.clear();
   for (uint32_t i = 0; i < m_slots.size(); ++i) {
     if (i + kLookAhead < m_slots.size()) Prefetch(m_slots[i + kLookAhead].node);
+    // Where an agent stands on the mesh is kept by squares of ground, which lie as far apart as the agents do.
+    if (i + kGroundAhead < m_slots.size() && m_slots[i + kGroundAhead].steps) {
+      mesh.Prefetch(m_slots[i + kGroundAhead].stepTo);
+    }
     Slot& slot = m_slots[i];
     const Start start = StartOf(slot, seconds);
     const auto place = mesh.NearestPoint(start.at, kSnapDistance);

@@ -14,6 +14,11 @@ Volume Collider::WorldVolume() const {
   return volume;
 }
 
+Collider::Listeners& Collider::Listening() {
+  if (!m_listening) m_listening = std::make_unique<Listeners>();
+  return *m_listening;
+}
+
 void Collider::Describe(Fields& fields) {
   fields.Add("center", m_center);
   fields.Add("solid", m_solid);

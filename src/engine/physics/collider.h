@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/base/delegate.h"
@@ -22,10 +23,10 @@ class Collider : public Component {
   // Receives the other collider; its node carries the unit.
   using Listener = Delegate<void(Collider& other)>;
 
-  void SetOnEnter(Listener listener) { m_onEnter = std::move(listener); }
+  void SetOnEnter(Listener listener) { Listening().onEnter = std::move(listener); }
   // In every later step for as long as the contact lasts.
-  void SetOnStay(Listener listener) { m_onStay = std::move(listener); }
-  void SetOnExit(Listener listener) { m_onExit = std::move(listener); }
+  void SetOnStay(Listener listener) { Listening().onStay = std::move(listener); }
+  void SetOnExit(Listener listener) { Listening().onExit = std::move(listener); }
 
   // The layers that this collider hears of; all unless set.
   void SetContactLayers(LayerMask mask) { m_contactLayers = mask; }
@@ -56,18 +57,28 @@ class Collider : public Component {
     Handle<Collider> other;
   };
 
-  bool Listens() const { return m_onEnter || m_onStay || m_onExit; }
+  // What only a collider with a listener needs.
+  struct Listeners {
+    Listener onEnter;
+    Listener onStay;
+    Listener onExit;
+    // Ordered by serial.
+    std::vector<Contact> contacts;
+  };
 
+  bool Listens() const { return m_listening && (m_listening->onEnter || m_listening->onStay || m_listening->onExit); }
+  // Made with the first listener and kept for the collider's life, so that a listener may set another while it is
+  // being called.
+  Listeners& Listening();
+
+  // Each step reads the volume of every collider, and few of them listen: so what a step reads of one lies together,
+  // and the listeners apart.
   Vec3 m_center{0.f};
   bool m_solid = false;
   LayerMask m_contactLayers = kAllLayers;
-  Listener m_onEnter;
-  Listener m_onStay;
-  Listener m_onExit;
   // New with each enabling; 0 while the collider takes no part.
   uint64_t m_serial = 0;
-  // Ordered by serial.
-  std::vector<Contact> m_contacts;
+  std::unique_ptr<Listeners> m_listening;
 };
 
 class SphereCollider final : public Collider {

@@ -7,10 +7,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/prefetch.h"
 #include "engine/scene/world.h"
 
 namespace emberwick::engine {
 namespace {
+
+// How many colliders ahead a walk over all of them asks for their memory. Colliders and nodes lie anywhere on the heap,
+// and a step reads every one of them: so it asks for a collider's memory early, and for its node once the collider has
+// come, and the fetches overlap.
+constexpr size_t kLookAhead = 8;
+// Reaches every cache line of any collider, wherever in a line it starts.
+constexpr size_t kColliderBytes = std::max({sizeof(SphereCollider), sizeof(BoxCollider), sizeof(CapsuleCollider)}) + 63;
 
 btDbvtVolume BoundsOf(const Volume& volume) {
   const Vec3 reach = volume.Reach();
@@ -162,12 +170,14 @@ void Physics::Remove(Collider& collider) {
   const auto found = std::ranges::lower_bound(m_colliders, collider.m_serial, {}, &Collider::m_serial);
   if (found != m_colliders.end() && *found == &collider) m_colliders.erase(found);
   collider.m_serial = 0;
-  collider.m_contacts.clear();
+  if (collider.m_listening) collider.m_listening->contacts.clear();
 }
 
 void Physics::Step() {
   std::vector<Watch> watches;
-  for (Collider* collider : m_colliders) {
+  for (size_t i = 0; i < m_colliders.size(); ++i) {
+    if (i + 2 * kLookAhead < m_colliders.size()) PrefetchBytes(m_colliders[i + 2 * kLookAhead], kColliderBytes);
+    Collider* collider = m_colliders[i];
     if (collider->Listens()) watches.push_back({collider, collider->m_serial, collider->WorldVolume()});
   }
   if (watches.empty()) return;
@@ -194,7 +204,9 @@ void Physics::FindContacts(std::vector<Watch>& watches) const {
 
   std::vector<int> seen(watches.size(), -1);
   int asker = 0;
-  for (Collider* other : m_colliders) {
+  for (size_t i = 0; i < m_colliders.size(); ++i) {
+    if (i + kLookAhead < m_colliders.size()) PrefetchBytes(m_colliders[i + kLookAhead]->GetNode(), sizeof(Node));
+    Collider* other = m_colliders[i];
     const Node* node = other->GetNode();
     const LayerMask layer = MaskOf(node->Layer());
     std::optional<Volume> volume;
@@ -219,6 +231,7 @@ void Physics::FindContacts(std::vector<Watch>& watches) const {
 // Any listener may disable or destroy any collider, so both sides are checked again before each call.
 void Physics::Report(const Watch& watch) {
   Collider& self = *watch.collider;
+  Collider::Listeners& listeners = *self.m_listening;
   const auto listening = [&] { return self.m_serial == watch.serial; };
   const auto tell = [&](const Collider::Listener& listener, Collider& other) {
     console::Guard("contact", [&] { listener(other); });
@@ -227,17 +240,17 @@ void Physics::Report(const Watch& watch) {
     return std::ranges::binary_search(contacts, contact.serial, {}, &Collider::Contact::serial);
   };
 
-  const std::vector<Collider::Contact> before = std::exchange(self.m_contacts, {});
+  const std::vector<Collider::Contact> before = std::exchange(listeners.contacts, {});
   for (const Collider::Contact& contact : before) {
-    if (listening() && contact.other && !holds(watch.touching, contact)) tell(self.m_onExit, *contact.other);
+    if (listening() && contact.other && !holds(watch.touching, contact)) tell(listeners.onExit, *contact.other);
   }
-  self.m_contacts.reserve(watch.touching.size());
+  listeners.contacts.reserve(watch.touching.size());
   for (const Collider::Contact& contact : watch.touching) {
     if (!listening()) return;
     const bool stays = holds(before, contact);
     const bool present = contact.other && contact.other->m_serial == contact.serial;
-    if (stays || present) self.m_contacts.push_back(contact);
-    const Collider::Listener& listener = stays ? self.m_onStay : self.m_onEnter;
+    if (stays || present) listeners.contacts.push_back(contact);
+    const Collider::Listener& listener = stays ? listeners.onStay : listeners.onEnter;
     if (present && listener) tell(listener, *contact.other);
   }
 }

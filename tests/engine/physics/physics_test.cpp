@@ -68,6 +68,26 @@ TEST_F(PhysicsTest, AListenerMayEndOthersAndItselfInMidStep) {
   EXPECT_EQ(Step(), "");
 }
 
+TEST_F(PhysicsTest, ListenersGivenLateOrInMidCallTakeOverInTheNextStepInTheOrderOfEnabling) {
+  Body("a", 0);
+  auto* early = Node::Create("early")->AddComponent<SphereCollider>();
+  Zone(1);
+  EXPECT_EQ(Step(), "+a+early");
+
+  early->SetOnEnter({early, [&](Collider& other) {
+                       heard += "1" + other.GetNode()->Name();
+                       early->SetOnEnter(Note('+'));
+                       early->SetOnStay(Note('='));
+                     }});
+  EXPECT_EQ(Step(), "1a+zone=a=early");
+  Body("b", 0);
+  EXPECT_EQ(Step(), "=a=zone+b=a=early+b");
+
+  early->SetOnEnter({});
+  early->SetOnStay({});
+  EXPECT_EQ(Step(), "=a=early=b");
+}
+
 TEST_F(PhysicsTest, ShapesFollowScaleAndLayersFilterContactsAndRays) {
   Body("a", 3);
   Collider* b = Body("b", 4);

@@ -7,6 +7,7 @@
 #include "battle/units/base/scene_helper.h"
 #include "battle/units/fighter/scene_fighter_object.h"
 #include "engine/base/clock.h"
+#include "engine/base/prefetch.h"
 #include "engine/navigation/nav_agent.h"
 #include "framework/presentation/navigation/scene_map.h"
 
@@ -71,6 +72,8 @@ ENavAgentErrorCode CustomNavComponent::Plan(Vec3 destination) {
 
 void CustomNavComponent::Update() {
   if (m_cornersLeft.empty() || m_hasArrived) return;
+  // The agent lies elsewhere on the heap, and the step is handed to it last: its memory comes meanwhile.
+  if (m_agentMemory) PrefetchBytes(m_agentMemory, sizeof(engine::NavAgent));
   engine::Node& node = *m_fighter->GetNode();
   const Vec3 corner = m_corner;
   const Vec3 from = node.Position();
@@ -86,7 +89,10 @@ void CustomNavComponent::Update() {
 
 // A unit in the crowd takes its step as the crowd gives way, in one move of its node.
 void CustomNavComponent::Step(engine::Node& node, Vec3 to, Vec3 forward) {
-  if (!m_agent) m_agent = node.GetComponent<engine::NavAgent>();
+  if (!m_agent) {
+    m_agent = node.GetComponent<engine::NavAgent>();
+    m_agentMemory = m_agent.Get();
+  }
   if (m_agent) return m_agent->StepTo(to, forward);
   node.SetForward(forward);
   node.SetPosition(to);

@@ -44,8 +44,10 @@ class CustomNavComponent final : public NavPathBase {
   void DropPath();
 
   SceneFighterObject* m_fighter = nullptr;
-  // The crowd's agent on the unit's node, once it has one.
+  // The crowd's agent on the unit's node, once it has one, and its address, which is only ever handed to the
+  // prefetcher, and so may outlive it.
   Handle<engine::NavAgent> m_agent;
+  const void* m_agentMemory = nullptr;
   // The corners to walk to, the current one last, and a copy of that one here, which each frame's step reads.
   std::vector<Vec3> m_cornersLeft;
   Vec3 m_corner{0.f};
