@@ -14,12 +14,10 @@
 namespace emberwick {
 namespace {
 
-// Address space only: a page costs memory once something is written to it.
-constexpr size_t kReservedBytes = size_t{1} << 30;
 constexpr size_t kLargePage = size_t{2} << 20;
 // Each run of slots holds one size, and is cut whole from the range when the slab of that size has no room left.
 constexpr size_t kRunBytes = size_t{64} << 10;
-constexpr size_t kRuns = kReservedBytes / kRunBytes;
+constexpr size_t kRuns = Arena::kReservedBytes / kRunBytes;
 constexpr size_t kGrain = 16;
 constexpr size_t kSizes = Arena::kLargestSlot / kGrain;
 
@@ -32,6 +30,8 @@ struct Slab {
   std::byte* next = nullptr;
   std::byte* end = nullptr;
 };
+
+}  // namespace
 
 // Made before anything runs and never destroyed, since the heap's functions reach it from static destructors too; and
 // nothing in it allocates, since it stands behind the allocation functions themselves.
@@ -61,27 +61,21 @@ class Slabs {
     slab.free = freed;
   }
 
-  bool Holds(const void* address) const {
-    const std::byte* base = m_published.load(std::memory_order_acquire);
-    const auto* byte = static_cast<const std::byte*>(address);
-    return base && byte >= base && byte < base + kReservedBytes;
-  }
-
  private:
   void Reserve() {
-    void* range = mmap(nullptr, kReservedBytes + kLargePage, PROT_READ | PROT_WRITE,
+    void* range = mmap(nullptr, Arena::kReservedBytes + kLargePage, PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (range == MAP_FAILED) return;
     const uintptr_t start = (reinterpret_cast<uintptr_t>(range) + kLargePage - 1) & ~(kLargePage - 1);
     m_base = m_unused = reinterpret_cast<std::byte*>(start);
     // A walk over a thousand units then misses the address cache a few times, instead of once or more for each unit.
     // Without large pages the arena works the same.
-    madvise(m_base, kReservedBytes, MADV_HUGEPAGE);
-    m_published.store(m_base, std::memory_order_release);
+    madvise(m_base, Arena::kReservedBytes, MADV_HUGEPAGE);
+    Arena::s_base.store(m_base, std::memory_order_release);
   }
 
   bool CutRun(Slab& slab, size_t size) {
-    if (m_unused == m_base + kReservedBytes) return false;
+    if (m_unused == m_base + Arena::kReservedBytes) return false;
     std::byte* run = std::exchange(m_unused, m_unused + kRunBytes);
     m_runSizes[static_cast<size_t>(run - m_base) / kRunBytes] = static_cast<uint8_t>(size / kGrain - 1);
     slab.next = run;
@@ -93,39 +87,28 @@ class Slabs {
   std::byte* m_base = nullptr;
   std::byte* m_unused = nullptr;
   bool m_reserving = false;
-  // A slot's address reaches another thread only after the base was published.
-  std::atomic<std::byte*> m_published{nullptr};
   std::array<Slab, kSizes> m_slabs{};
   std::array<uint8_t, kRuns> m_runSizes{};
 };
 
+namespace {
+
 constinit Slabs slabs;
-constinit thread_local int openScopes = 0;
 
 }  // namespace
 
-Arena::Scope::Scope(bool open) : m_open(open) {
-  if (m_open) ++openScopes;
-}
-
-Arena::Scope::~Scope() {
-  if (m_open) --openScopes;
-}
-
 void* Arena::Take(size_t size, size_t alignment) {
-  if (openScopes == 0 || size > kLargestSlot || alignment > kStrictestAlignment) return nullptr;
+  if (s_openScopes == 0 || size > kLargestSlot || alignment > kStrictestAlignment) return nullptr;
   // Slots are cut from the start of an aligned run, so a size that is a multiple of the alignment keeps it.
   const size_t step = alignment > kGrain ? alignment : kGrain;
   return slabs.Take(size == 0 ? step : (size + step - 1) / step * step);
 }
 
 bool Arena::Give(void* slot) {
-  if (!slabs.Holds(slot)) return false;
+  if (!Holds(slot)) return false;
   slabs.Give(slot);
   return true;
 }
-
-bool Arena::Holds(const void* address) { return slabs.Holds(address); }
 
 }  // namespace emberwick
 

@@ -1,6 +1,7 @@
 // Where the memory of a crowd lives: side by side, in the order it was asked for, instead of all over the heap.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 
 namespace emberwick {
@@ -17,8 +18,12 @@ class Arena {
   // Opens the arena on this thread for as long as it lives, when `open` holds. Scopes nest.
   class Scope {
    public:
-    explicit Scope(bool open = true);
-    ~Scope();
+    explicit Scope(bool open = true) : m_open(open) {
+      if (m_open) ++s_openScopes;
+    }
+    ~Scope() {
+      if (m_open) --s_openScopes;
+    }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 
@@ -29,12 +34,26 @@ class Arena {
   // The largest request that a slab takes, and the strictest alignment.
   static constexpr size_t kLargestSlot = 1024;
   static constexpr size_t kStrictestAlignment = 64;
+  // Address space only: a page costs memory once something is written to it.
+  static constexpr size_t kReservedBytes = size_t{1} << 30;
 
   // Null when no scope is open on this thread, or the request does not fit a slab, or the arena is full.
   static void* Take(size_t size, size_t alignment);
   // Gives back a slot that Take gave. False, doing nothing, for memory from elsewhere.
   static bool Give(void* slot);
-  static bool Holds(const void* address);
+  // Asked by every hook that runs and every block that is freed.
+  static bool Holds(const void* address) {
+    const std::byte* base = s_base.load(std::memory_order_acquire);
+    const auto* byte = static_cast<const std::byte*>(address);
+    return base && byte >= base && byte < base + kReservedBytes;
+  }
+
+ private:
+  friend class Slabs;
+
+  // Set once, before the first slot is given: a slot's address reaches another thread only after that.
+  static inline constinit std::atomic<std::byte*> s_base{nullptr};
+  static inline constinit thread_local int s_openScopes = 0;
 };
 
 }  // namespace emberwick
