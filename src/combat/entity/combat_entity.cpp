@@ -13,6 +13,7 @@
 #include "combat/conditions/condition_event_component.h"
 #include "combat/entity/action_point_component.h"
 #include "combat/formula/damage_formula.h"
+#include "engine/base/arena.h"
 #include "engine/scene/world.h"
 
 namespace emberwick::combat {
@@ -57,6 +58,8 @@ SkillAbility* CombatEntity::AttachSkill(int32_t skillId, std::shared_ptr<const S
 
 GameTask<SkillAbility*> CombatEntity::LoadSkill(int32_t skillId, std::string path) {
   auto config = co_await engine::World::Current().Assets().LoadAsync<SkillConfigObject>(path);
+  // The load's completion runs apart from whatever asked for it: the skill is made beside its entity all the same.
+  const Arena::Scope beside(Arena::Holds(this));
   co_return IsDisposed() ? nullptr : AttachSkill(skillId, std::move(config));
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/base/arena.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/template.h"
 
@@ -74,6 +75,7 @@ class Cloner final : public CloneMap {
   }
 
   static Node* Clone(const Node& tree, const ClonePlan& plan, Node* parent) {
+    const Arena::Scope beneath(Arena::Holds(parent));
     thread_local Cloner shared;
     // A field's copy that clones in turn gets a cloner of its own.
     std::unique_ptr<Node> copy = shared.m_busy ? Cloner().Copy(tree, plan) : shared.Copy(tree, plan);

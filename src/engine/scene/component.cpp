@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include "engine/base/arena.h"
 #include "engine/base/console.h"
 #include "engine/base/type_name.h"
 #include "engine/scene/world.h"
@@ -41,6 +42,7 @@ void Component::StopAllRoutines() {
 }
 
 void Component::RunHook(void (Component::*hook)()) {
+  const Arena::Scope own(Arena::Holds(this));
   try {
     (this->*hook)();
   } catch (const std::exception& error) {

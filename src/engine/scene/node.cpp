@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/arena.h"
 #include "engine/scene/world.h"
 
 namespace emberwick::engine {
@@ -41,6 +42,7 @@ class Walk {
 }  // namespace
 
 Node* Node::Create(std::string name, Node* parent) {
+  const Arena::Scope beneath(Arena::Holds(parent));
   return Enter(std::unique_ptr<Node>(new Node(std::move(name))), parent);
 }
 
@@ -249,6 +251,7 @@ Component* Node::Attach(ComponentFactory factory) {
   // Most nodes carry a few components: room for them at once spares the vector growing one by one.
   constexpr size_t kUsualComponents = 4;
   if (m_components.empty()) m_components.reserve(kUsualComponents);
+  const Arena::Scope beside(Arena::Holds(this));
   Component* component = m_components.emplace_back(factory()).get();
   component->m_node = this;
   component->m_factory = factory;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/base/arena.h"
 #include "engine/scene/template.h"
 #include "support/world_test.h"
 
@@ -291,6 +292,32 @@ TEST_F(SceneTest, RoutinesEndWithTheirHost) {
   EXPECT_THAT(trace, ElementsAre("still readable: doomed"));
   EXPECT_EQ(world.RoutineCount(), 0u);
 }
+
+// Builds with the address sanitizer keep every allocation on its heap.
+#if !__has_feature(address_sanitizer)
+TEST_F(SceneTest, WhatANodeInTheArenaMakesAndHoldsLivesBesideIt) {
+  Node* unit = [] {
+    const Arena::Scope scope;
+    return Node::Create("unit");
+  }();
+  Probe* probe = MakeProbe("part", unit);
+  std::unique_ptr<int> madeInAHook;
+  probe->trigger = "frame";
+  probe->reaction = [&] { madeInAHook = std::make_unique<int>(1); };
+  Node* copy = unit->Clone(unit);
+  Node* elsewhere = Node::Create("elsewhere");
+  Component* added = elsewhere->AddComponent<Probe>();
+  world.StepFrames();
+
+  for (const void* within : {static_cast<const void*>(unit), static_cast<const void*>(probe),
+                             static_cast<const void*>(probe->GetNode()), static_cast<const void*>(madeInAHook.get()),
+                             static_cast<const void*>(copy), static_cast<const void*>(copy->Child(0))}) {
+    EXPECT_TRUE(Arena::Holds(within));
+  }
+  EXPECT_FALSE(Arena::Holds(elsewhere));
+  EXPECT_FALSE(Arena::Holds(added));
+}
+#endif
 
 }  // namespace
 }  // namespace emberwick::engine

@@ -5,6 +5,7 @@
 
 #include "battle/hud/heads/hud_projection.h"
 #include "battle/units/fighter/scene_fighter_object.h"
+#include "engine/base/arena.h"
 #include "engine/base/cast.h"
 #include "engine/base/clock.h"
 #include "engine/scene/fields.h"
@@ -274,6 +275,8 @@ float Head::HpFraction() const {
 void LoadHeadTemplate(const std::string& address, SceneObjectBase& unit, Delegate<void(engine::Node&)> onLoaded) {
   const auto instantiate = [&unit, onLoaded](engine::AssetPtr<engine::Template> head) {
     if (!head || !unit.IsAlive()) return;
+    // A head is moved with its unit in every frame: it is made beside the unit, wherever the unit lives.
+    const Arena::Scope beside(Arena::Holds(&unit));
     onLoaded(*head->Instantiate(framework::UIRootInstance::Instance().HudCanvas()->GetNode()));
   };
   framework::ResourceMgr::Instance().LoadAsset<engine::Template>(address, {&unit, instantiate});

@@ -6,6 +6,7 @@
 #include "battle/level/scene_fight_manager.h"
 #include "config/configure_manager.h"
 #include "config/generated/monsters.h"
+#include "engine/base/arena.h"
 #include "engine/base/random.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/scene/game_unit_creater.h"
@@ -45,6 +46,9 @@ SceneMonster* SceneMonsterManager::CreateMonster(const ISceneMonsterData& data) 
     KLog::Error("monster {0} has no row, or its unique id {1} is taken", data.ConfigId, data.Id);
     return nullptr;
   }
+  // A horde is walked monster by monster in every frame: its pieces are laid out together, and whatever a monster's
+  // own hooks make later follows it there.
+  const Arena::Scope horde;
   SceneMonster* monster = CreateUnit(data.MonsterType);
   monster->SetData(data);
   monster->GetNode()->SetParent(m_monsterRoot.Get());

@@ -6,6 +6,7 @@
 #include "battle/units/states/basic_states.h"
 #include "battle/units/states/fsm_component.h"
 #include "battle/units/team/team_unit.h"
+#include "engine/base/arena.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/resources/resource_mgr.h"
@@ -102,6 +103,8 @@ void BehaviorComponent::OnTreeLoaded(const std::string& name,
                                      const engine::AssetPtr<engine::BehaviourTreeAsset>& asset) {
   if (!asset) return framework::KLog::Debug("加载行为资源{0}失败了!!", name);
   if (!m_behaviorTree) return;
+  // The tree is walked with its unit in every frame, so it is built beside it, though the load completes apart.
+  const Arena::Scope beside(Arena::Holds(this));
   engine::BehaviourVariables& variables = m_behaviorTree->Variables();
   variables.Set("SelfObject", Handle<SceneFighterObject>(m_fighter));
   variables.Set("IsCanAttack", m_isCanAttack);
