@@ -32,10 +32,12 @@ constexpr int kColumns = 21;
 float RowShift(int row) { return static_cast<float>(row - kRowsBelow) * kStep; }
 float ColumnShift(int column) { return static_cast<float>(column - kColumns / 2) * kStep; }
 
+// Two bytes a place, so that the walk to the first free one reads a cache line or two.
 struct Place {
-  Vec2 shift;
-  int row;
-  int column;
+  uint8_t row;
+  uint8_t column;
+
+  Vec2 Shift() const { return {ColumnShift(column), RowShift(row)}; }
 };
 
 // The places nearest the bar first.
@@ -44,12 +46,13 @@ const std::vector<Place>& Places() {
     std::vector<Place> grid;
     for (int row = 0; row < kRows; ++row) {
       for (int column = 0; column < kColumns; ++column) {
-        grid.push_back({{ColumnShift(column), RowShift(row)}, row, column});
+        grid.push_back({static_cast<uint8_t>(row), static_cast<uint8_t>(column)});
       }
     }
     // Rising and sinking cost more than stepping aside, and sinking most: a number climbs from its bar.
     const auto cost = [](const Place& place) {
-      return glm::length(place.shift * Vec2(1, place.shift.y < 0 ? 4.f : 1.5f));
+      const Vec2 shift = place.Shift();
+      return glm::length(shift * Vec2(1, shift.y < 0 ? 4.f : 1.5f));
     };
     std::ranges::stable_sort(grid, {}, cost);
     return grid;
@@ -155,7 +158,7 @@ void HeadPartBase::Launch(engine::Node& owner, const std::string& text, int32_t 
     const auto flightFrom = [&](Vec2 offset) { return FlightFrom(start + offset, 0, halfReach); };
     shift = places.begin() + static_cast<ptrdiff_t>(LeastCovered(places, taken, flightFrom));
   }
-  const Vec2 place = start + shift->shift;
+  const Vec2 place = start + shift->Shift();
   SetParent(Root(), &owner, kOne, {place, 0});
   Animate();
 }
