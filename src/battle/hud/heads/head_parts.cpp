@@ -32,10 +32,12 @@ constexpr int kColumns = 21;
 float RowShift(int row) { return static_cast<float>(row - kRowsBelow) * kStep; }
 float ColumnShift(int column) { return static_cast<float>(column - kColumns / 2) * kStep; }
 
+// Two bytes a place, so that the walk to the first free one reads a cache line or two.
 struct Place {
-  Vec2 shift;
-  int row;
-  int column;
+  uint8_t row;
+  uint8_t column;
+
+  Vec2 Shift() const { return {ColumnShift(column), RowShift(row)}; }
 };
 
 // The places nearest the bar first.
@@ -44,12 +46,13 @@ const std::vector<Place>& Places() {
     std::vector<Place> grid;
     for (int row = 0; row < kRows; ++row) {
       for (int column = 0; column < kColumns; ++column) {
-        grid.push_back({{ColumnShift(column), RowShift(row)}, row, column});
+        grid.push_back({static_cast<uint8_t>(row), static_cast<uint8_t>(column)});
       }
     }
     // Rising and sinking cost more than stepping aside, and sinking most: a number climbs from its bar.
     const auto cost = [](const Place& place) {
-      return glm::length(place.shift * Vec2(1, place.shift.y < 0 ? 4.f : 1.5f));
+      const Vec2 shift = place.Shift();
+      return glm::length(shift * Vec2(1, shift.y < 0 ? 4.f : 1.5f));
     };
     std::ranges::stable_sort(grid, {}, cost);
     return grid;
@@ -77,6 +80,53 @@ std::array<uint32_t, kRows> PlacesInside(std::span<const Rect> boxes) {
   return inside;
 }
 
+// Which of the places covers the least of the others, where each place's flight is what `flightFrom` gives for its
+// shift. What a flight has in common with another is as wide as its column makes it and as high as its row does, so
+// each is worked out once for a column or a row; a place then sums the products in the order of the others, as the
+// intersections of its own flight would, and stops counting once it covers as much as the least so far.
+template <class FlightFrom>
+size_t LeastCovered(std::span<const Place> places, std::span<const Rect> taken, const FlightFrom& flightFrom) {
+  // The length in common, when there is any.
+  struct Overlap {
+    float length;
+    bool any;
+  };
+  thread_local std::vector<Overlap> across, up;
+  across.assign(taken.size() * kColumns, {});
+  up.assign(taken.size() * kRows, {});
+  for (int column = 0; column < kColumns; ++column) {
+    const Rect flight = flightFrom(Vec2(ColumnShift(column), 0));
+    for (size_t i = 0; i < taken.size(); ++i) {
+      const Rect both = flight.Intersection(taken[i]);
+      across[i * kColumns + column] = {both.Width(), !(both.max.x <= both.min.x)};
+    }
+  }
+  for (int row = 0; row < kRows; ++row) {
+    const Rect flight = flightFrom(Vec2(0, RowShift(row)));
+    for (size_t i = 0; i < taken.size(); ++i) {
+      const Rect both = flight.Intersection(taken[i]);
+      up[i * kRows + row] = {both.Height(), !(both.max.y <= both.min.y)};
+    }
+  }
+  float leastCovered = std::numeric_limits<float>::infinity();
+  size_t least = 0;
+  for (size_t candidate = 0; candidate < places.size(); ++candidate) {
+    const Place& place = places[candidate];
+    float area = 0;
+    for (size_t i = 0; i < taken.size(); ++i) {
+      const Overlap& x = across[i * kColumns + place.column];
+      const Overlap& y = up[i * kRows + place.row];
+      if (x.any && y.any) area += x.length * y.length;
+      if (area >= leastCovered) break;
+    }
+    if (area < leastCovered) {
+      leastCovered = area;
+      least = candidate;
+    }
+  }
+  return least;
+}
+
 }  // namespace
 
 void HeadPartBase::Launch(engine::Node& owner, const std::string& text, int32_t stray,
@@ -96,16 +146,6 @@ void HeadPartBase::Launch(engine::Node& owner, const std::string& text, int32_t 
   const Vec2 ownerPlace(owner.LocalPosition());
   for (const Rect& mark : PlacesNumbersKeepOff()) taken.push_back({mark.min - ownerPlace, mark.max - ownerPlace});
   const Vec2 halfReach = HalfReach();
-  // Stops counting once the area reaches `enough`.
-  const auto covered = [&](Vec2 shift, float enough) {
-    const Rect flight = FlightFrom(start + shift, 0, halfReach);
-    float area = 0;
-    for (const Rect& other : taken) {
-      if (const Rect both = flight.Intersection(other); !both.IsEmpty()) area += both.Width() * both.Height();
-      if (area >= enough) break;
-    }
-    return area;
-  };
   // The shifts from the start whose way up would cross each of the others: open boxes, for a touch covers nothing.
   const Rect unshifted = FlightFrom(start, 0, halfReach);
   for (const Rect& other : taken) blocked.push_back({other.min - unshifted.max, other.max - unshifted.min});
@@ -115,15 +155,10 @@ void HeadPartBase::Launch(engine::Node& owner, const std::string& text, int32_t 
   auto shift = std::ranges::find_if(places, isFree);
   // Where every place is taken, the one that covers the least will do.
   if (shift == places.end()) {
-    float leastCovered = std::numeric_limits<float>::infinity();
-    for (auto candidate = places.begin(); candidate != places.end(); ++candidate) {
-      if (const float area = covered(candidate->shift, leastCovered); area < leastCovered) {
-        leastCovered = area;
-        shift = candidate;
-      }
-    }
+    const auto flightFrom = [&](Vec2 offset) { return FlightFrom(start + offset, 0, halfReach); };
+    shift = places.begin() + static_cast<ptrdiff_t>(LeastCovered(places, taken, flightFrom));
   }
-  const Vec2 place = start + shift->shift;
+  const Vec2 place = start + shift->Shift();
   SetParent(Root(), &owner, kOne, {place, 0});
   Animate();
 }
@@ -182,7 +217,7 @@ void HeadPartBase::Animate() {
 void HeadPartBase::Finish() {
   SetActive(m_label, false);
   m_label->GetNode()->SetLocalPosition(kZero);
-  FinishCallback();
+  FinishCallback(this);
 }
 
 bool HeadPartBase::Load(engine::Node& parent) {
@@ -225,8 +260,8 @@ Vec2 HeadPartPool::Reach(std::string_view kind, const std::string& text, const s
 void HeadPartPool::DisposeObject() {
   m_heads = 0;
   m_reaches.clear();
-  for (const auto& [kind, stack] : std::exchange(m_pool, {})) {
-    for (const Owned<HeadPartBase>& part : stack) part->Dispose();
+  for (const Parked& parked : std::exchange(m_pool, {})) {
+    for (const Owned<HeadPartBase>& part : parked.stack) part->Dispose();
   }
 }
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -36,7 +36,8 @@ class HeadPartBase : public framework::UIViewBase {
   // Destroys the instance.
   void Dispose();
 
-  Delegate<> FinishCallback;
+  // Told which part has landed.
+  Delegate<void(HeadPartBase*)> FinishCallback;
 
  protected:
   struct Style {
@@ -86,7 +87,7 @@ class HeadPartPool : public framework::Singleton<HeadPartPool> {
   // A parked T, or else a new one.
   template <class T>
   Owned<HeadPartBase> GetPool() {
-    std::vector<Owned<HeadPartBase>>& stack = m_pool[typeid(T)];
+    std::vector<Owned<HeadPartBase>>& stack = Stack<T>();
     if (stack.empty()) return MakeOwned<T>();
     Owned<HeadPartBase> part = std::move(stack.back());
     stack.pop_back();
@@ -96,13 +97,13 @@ class HeadPartPool : public framework::Singleton<HeadPartPool> {
   template <class T>
   void Push(Owned<HeadPartBase> part) {
     part->Reset();
-    m_pool[typeid(T)].push_back(std::move(part));
+    Stack<T>().push_back(std::move(part));
   }
   // Each head that is made brings a loaded T to the pool, up to one for each head there is, so that the first blow on
   // a crowd finds its numbers made already. `Leave` when the head goes.
   template <class T>
   void Enter() {
-    std::vector<Owned<HeadPartBase>>& stack = m_pool[typeid(T)];
+    std::vector<Owned<HeadPartBase>>& stack = Stack<T>();
     if (stack.size() >= ++m_heads) return;
     Owned<HeadPartBase> part = MakeOwned<T>();
     if (part->Prepare()) stack.push_back(std::move(part));
@@ -117,7 +118,24 @@ class HeadPartPool : public framework::Singleton<HeadPartPool> {
   void DisposeObject();
 
  private:
-  std::unordered_map<std::type_index, std::vector<Owned<HeadPartBase>>> m_pool;
+  // The parked parts of one kind.
+  struct Parked {
+    const std::type_info* kind;
+    std::vector<Owned<HeadPartBase>> stack;
+  };
+
+  // In one statically linked program a type has one name, so its address stands for the type; there are a few kinds,
+  // and a blow on a crowd asks for hundreds of parts at once.
+  template <class T>
+  std::vector<Owned<HeadPartBase>>& Stack() {
+    for (Parked& parked : m_pool) {
+      if (parked.kind == &typeid(T)) return parked.stack;
+    }
+    m_pool.push_back({&typeid(T), {}});
+    return m_pool.back().stack;
+  }
+
+  std::vector<Parked> m_pool;
   std::unordered_map<std::string_view, std::unordered_map<std::string, Vec2>> m_reaches;
   size_t m_heads = 0;
 };

@@ -61,11 +61,14 @@ void MonsterHead::Launch(const std::string& text, int32_t stray) {
   for (const Owned<HeadPartBase>& part : m_partsInFlight) others.push_back(part.get());
   auto* part = m_partsInFlight.emplace_back(HeadPartPool::Instance().GetPool<Part>()).get();
   part->Launch(*GetNode(), text, stray, others);
-  part->FinishCallback = {this, [this, part] {
-                            const auto found = std::ranges::find(m_partsInFlight, part, &Owned<HeadPartBase>::get);
-                            HeadPartPool::Instance().Push<Part>(std::move(*found));
-                            m_partsInFlight.erase(found);
-                          }};
+  part->FinishCallback = {this, &MonsterHead::Land<Part>};
+}
+
+template <class Part>
+void MonsterHead::Land(HeadPartBase* part) {
+  const auto found = std::ranges::find(m_partsInFlight, part, &Owned<HeadPartBase>::get);
+  HeadPartPool::Instance().Push<Part>(std::move(*found));
+  m_partsInFlight.erase(found);
 }
 
 void MonsterHead::Crit(const std::string& text) { Float<CritHeadPart>(text); }

@@ -36,6 +36,9 @@ class MonsterHead : public Head {
   void Float(const std::string& text = {});
   template <class Part>
   void Launch(const std::string& text, int32_t stray);
+  // Parks a part that has ended its flight.
+  template <class Part>
+  void Land(HeadPartBase* part);
 
   // Whether the bar is switched on and not faded out.
   bool ShowsHp() const;

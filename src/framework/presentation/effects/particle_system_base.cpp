@@ -73,7 +73,7 @@ void ParticleSystemBase::Gather() {
 void ParticleSystemBase::DoPlay(float speed, PlayCallback playCallback) {
   m_speed = speed;
   if (playCallback) m_playCallback = std::move(playCallback);
-  for (ParticleSystem* system : Particles()) {
+  for (ParticleSystem* system : LivingParticles()) {
     system->SetPlaybackSpeed(speed);
     system->Play(false);
   }
@@ -86,17 +86,17 @@ void ParticleSystemBase::DoPlay(float speed, PlayCallback playCallback) {
 }
 
 void ParticleSystemBase::Pause() {
-  for (ParticleSystem* system : Particles()) system->Pause(false);
+  for (ParticleSystem* system : LivingParticles()) system->Pause(false);
   EnableAnimators(false);
 }
 
 void ParticleSystemBase::Resume() {
-  for (ParticleSystem* system : Particles()) system->Play(false);
+  for (ParticleSystem* system : LivingParticles()) system->Play(false);
   EnableAnimators(true);
 }
 
 void ParticleSystemBase::Stop() {
-  for (ParticleSystem* system : Particles()) system->Stop(false);
+  for (ParticleSystem* system : LivingParticles()) system->Stop(false);
   EnableAnimators(false);
 }
 
@@ -141,7 +141,7 @@ void ParticleSystemBase::RemoveWhenDead() { EffectManager::Instance().Remove(thi
 
 bool ParticleSystemBase::HasFinished() const {
   const auto isPlaying = [](const Animator* animator) { return animator->CurrentState().normalizedTime < 1; };
-  return m_isLoaded && std::ranges::none_of(Particles(), &ParticleSystem::IsAlive) &&
+  return m_isLoaded && std::ranges::none_of(LivingParticles(), &ParticleSystem::IsAlive) &&
          std::ranges::none_of(Living(m_animators), isPlaying);
 }
 
@@ -176,7 +176,7 @@ void ParticleSystemBase::SetScale(float scale) {
 void ParticleSystemBase::SetScale(Vec3 scale) {
   GetNode()->SetLocalScale(scale);
   if (!ScalesParticles()) return;
-  for (ParticleSystem* system : Particles()) system->GetNode()->SetLocalScale(scale);
+  for (ParticleSystem* system : LivingParticles()) system->GetNode()->SetLocalScale(scale);
 }
 
 void ParticleSystemBase::SetLayer(int layer, bool includeSubObject) {
@@ -187,7 +187,7 @@ void ParticleSystemBase::SetLayer(int layer, bool includeSubObject) {
 
 void ParticleSystemBase::AdjustSortOrder(int initSortOrder) {
   m_sortOrder = initSortOrder;
-  for (ParticleSystem* system : Particles()) system->SetSortingOrder(initSortOrder);
+  for (ParticleSystem* system : LivingParticles()) system->SetSortingOrder(initSortOrder);
   if (!m_particles.empty()) return;
   for (auto* mesh : GetNode()->GetComponentsInChildren<engine::MeshRenderer>()) mesh->SetSortingOrder(initSortOrder);
 }

@@ -1,6 +1,7 @@
 // One pooled visual effect: a node that loads an effect template beneath itself once, and plays it on every use.
 #pragma once
 
+#include <ranges>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -63,6 +64,11 @@ class ParticleSystemBase : public ParticleSystemUnitBase {
   virtual void RemoveWhenDead();
 
   std::vector<engine::ParticleSystem*> Particles() const;
+  // The same, walked in place: none of these calls reaches back into the effect, and a blow on a crowd plays hundreds.
+  auto LivingParticles() const {
+    return m_particles | std::views::filter([](const auto& system) { return bool(system); }) |
+           std::views::transform([](const auto& system) { return system.Get(); });
+  }
 
   void OnStarted() override;
   void OnFrame() override;
