@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <memory_resource>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace emberwick::combat {
 
@@ -10,6 +14,18 @@ void ActionPoint::RemoveListener(const ActionPointHandler& handler) {
   const auto found = std::find(m_listeners.begin(), m_listeners.end(), handler);
   if (found != m_listeners.end()) m_listeners.erase(found);
 }
+
+namespace {
+
+// The slot of a type: none takes the first, and each bit the one of its place.
+std::optional<size_t> SlotOf(ActionPointType type, size_t slots) {
+  const auto bits = static_cast<uint32_t>(type);
+  if (bits == 0) return 0;
+  if (!std::has_single_bit(bits) || static_cast<size_t>(std::countr_zero(bits)) >= slots) return std::nullopt;
+  return static_cast<size_t>(std::countr_zero(bits));
+}
+
+}  // namespace
 
 void ActionPoint::TriggerAllActions(CombatEntityBase& action) {
   // A listener can end statuses or the whole entity, and with them any number of other listeners. The copy stays on
@@ -23,7 +39,9 @@ void ActionPoint::TriggerAllActions(CombatEntityBase& action) {
 }
 
 void ActionPointComponent::AddListener(ActionPointType type, ActionPointHandler handler) {
-  m_actionPoints[type].AddListener(std::move(handler));
+  const std::optional<size_t> slot = SlotOf(type, kPointCount);
+  if (!slot) throw std::invalid_argument("there is no action point " + std::to_string(static_cast<int32_t>(type)));
+  m_actionPoints[*slot].AddListener(std::move(handler));
 }
 
 void ActionPointComponent::RemoveListener(ActionPointType type, const ActionPointHandler& handler) {
@@ -31,12 +49,13 @@ void ActionPointComponent::RemoveListener(ActionPointType type, const ActionPoin
 }
 
 ActionPoint* ActionPointComponent::GetActionPoint(ActionPointType type) {
-  const auto found = m_actionPoints.find(type);
-  return found == m_actionPoints.end() ? nullptr : &found->second;
+  const std::optional<size_t> slot = SlotOf(type, kPointCount);
+  return slot ? &m_actionPoints[*slot] : nullptr;
 }
 
 void ActionPointComponent::TriggerActionPoint(ActionPointType type, CombatEntityBase& action) {
-  if (ActionPoint* point = GetActionPoint(type)) point->TriggerAllActions(action);
+  ActionPoint* point = GetActionPoint(type);
+  if (point && !point->IsEmpty()) point->TriggerAllActions(action);
 }
 
 }  // namespace emberwick::combat
