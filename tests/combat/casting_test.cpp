@@ -176,6 +176,17 @@ TEST_F(Casting, EachActionPointReachesOnlyItsOwnListeners) {
     points.TriggerActionPoint(point, holder);
     EXPECT_THAT(passed, ElementsAre(point, point)) << static_cast<int32_t>(point);
   }
+  // A lone listener that leaves while it runs.
+  ActionPointComponent& lone = *hero.entity->AddChild<CombatEntityBase>()->AddComponent<ActionPointComponent>();
+  const std::string word = "gone";
+  const ActionPointHandler leaving{&holder, [&, word](CombatEntityBase&) {
+                                     lone.RemoveListener(PreJumpTo, leaving);
+                                     passed.assign(word.size(), PreJumpTo);
+                                   }};
+  lone.AddListener(PreJumpTo, leaving);
+  lone.TriggerActionPoint(PreJumpTo, holder);
+  lone.TriggerActionPoint(PreJumpTo, holder);
+  EXPECT_EQ(passed.size(), 4u);
   EXPECT_EQ(points.GetActionPoint(Max), nullptr);
   EXPECT_THROW(points.AddListener(Max, {&holder, [](CombatEntityBase&) {}}), std::invalid_argument);
 }

@@ -28,8 +28,13 @@ std::optional<size_t> SlotOf(ActionPointType type, size_t slots) {
 }  // namespace
 
 void ActionPoint::TriggerAllActions(CombatEntityBase& action) {
-  // A listener can end statuses or the whole entity, and with them any number of other listeners. The copy stays on
-  // the stack unless the list is long.
+  // A listener can end statuses or the whole entity, and with them any number of other listeners. A lone one, as a
+  // victim's points mostly have, is called from a copy of its own; a longer list is copied whole, on the stack unless
+  // it is long.
+  if (m_listeners.size() == 1) {
+    const ActionPointHandler only = m_listeners.front();
+    return only(action);
+  }
   std::array<std::byte, 1024> room;
   std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
   const std::pmr::vector<ActionPointHandler> newestFirst(m_listeners.rbegin(), m_listeners.rend(), &arena);
