@@ -89,6 +89,13 @@ class WaitingDrops final : public Object {
   int64_t m_startedFrame = -1;
 };
 
+// The world's own, kept at hand: a fall of drops comes in the middle of a blow's work, which asks for many services.
+WaitingDrops& Waiting() {
+  static Handle<WaitingDrops> known;
+  if (!known) known = &engine::World::Current().Service<WaitingDrops>();
+  return *known;
+}
+
 }  // namespace
 
 std::vector<Vec2> SceneDropItemManager::GetRandomPos(size_t count) {
@@ -108,7 +115,7 @@ void SceneDropItemManager::DropItem(const Vec3& centre, DropList records) {
   // Every drop of a fall waits where it fell, on the ground there, so the ground is found once for all of them.
   Vec3 ground = centre;
   if (Vec3 hit; SceneHelper::SamplePosition(centre, hit)) ground.y = hit.y;
-  WaitingDrops& waiting = engine::World::Current().Service<WaitingDrops>();
+  WaitingDrops& waiting = Waiting();
   for (size_t index = 0; index < records.size(); ++index) {
     SceneDropItemData& record = records[index];
     if (!record.DropBaseItem) continue;
