@@ -3,6 +3,7 @@
 #include "combat/actions/cure_action.h"
 #include "combat/actions/damage_action.h"
 #include "combat/actions/spell_action.h"
+#include "combat/entity/action_point_component.h"
 #include "combat/support/combat_test.h"
 
 namespace emberwick::combat {
@@ -155,6 +156,39 @@ TEST_F(Casting, ListenersRunNewestFirstAndMayRemoveOthers) {
                                              }});
   hero.entity->TriggerActionPoint(PreJumpTo, *hero.entity);
   EXPECT_EQ(order, "ca");
+}
+
+TEST_F(Casting, EachActionPointReachesOnlyItsOwnListeners) {
+  // A bare entity, so that no listener of a fighter's own abilities hears the points.
+  auto& holder = *hero.entity->AddChild<CombatEntityBase>();
+  auto& points = *holder.AddComponent<ActionPointComponent>();
+  std::vector<ActionPointType> all{None};
+  for (auto bits = static_cast<uint32_t>(PreCauseDamage); bits < static_cast<uint32_t>(Max); bits <<= 1) {
+    all.push_back(static_cast<ActionPointType>(bits));
+  }
+  for (const ActionPointType point : all) {
+    for (int twice = 0; twice < 2; ++twice) {
+      points.AddListener(point, {&holder, [this, point](CombatEntityBase&) { passed.push_back(point); }});
+    }
+  }
+  for (const ActionPointType point : all) {
+    passed.clear();
+    points.TriggerActionPoint(point, holder);
+    EXPECT_THAT(passed, ElementsAre(point, point)) << static_cast<int32_t>(point);
+  }
+  // A lone listener that leaves while it runs.
+  ActionPointComponent& lone = *hero.entity->AddChild<CombatEntityBase>()->AddComponent<ActionPointComponent>();
+  const std::string word = "gone";
+  const ActionPointHandler leaving{&holder, [&, word](CombatEntityBase&) {
+                                     lone.RemoveListener(PreJumpTo, leaving);
+                                     passed.assign(word.size(), PreJumpTo);
+                                   }};
+  lone.AddListener(PreJumpTo, leaving);
+  lone.TriggerActionPoint(PreJumpTo, holder);
+  lone.TriggerActionPoint(PreJumpTo, holder);
+  EXPECT_EQ(passed.size(), 4u);
+  EXPECT_EQ(points.GetActionPoint(Max), nullptr);
+  EXPECT_THROW(points.AddListener(Max, {&holder, [](CombatEntityBase&) {}}), std::invalid_argument);
 }
 
 TEST_F(Casting, TheNormalAttackStrikesAfterASecondUnlessBlocked) {

@@ -3,6 +3,7 @@
 #include "combat/items/ability_item.h"
 #include "combat/items/target_filter.h"
 #include "combat/support/combat_test.h"
+#include "engine/physics/collider.h"
 #include "framework/core/entity/entity_registry.h"
 
 namespace emberwick::combat {
@@ -114,6 +115,37 @@ TEST_F(Items, AHitCanStartAnExecutionWhereTheItemIs) {
   Run(1);
   EXPECT_EQ(monster.HpLost(), 100);
   EXPECT_EQ(bystander.HpLost(), 100);
+}
+
+// An item finds the fighter that the touched node holds at the time: one that came to a node it found bare, and one
+// that took the place of another on the same node.
+TEST_F(Items, AnItemHitsWhateverFighterTheTouchedNodeHoldsNow) {
+  constexpr Vec3 kBeside{10, 0, 1};
+  engine::Node* node = engine::Node::Create("Fighter");
+  node->AddComponent<engine::CapsuleCollider>()->SetCenter(kUp);
+  node->SetPosition(kBeside);
+  const auto blast = [&] {
+    Launch("SelectedPosition sphere=3 for=0.1");
+    Run(0.3);
+  };
+  const auto join = [&] {
+    TestFighter& fighter = *node->AddComponent<TestFighter>();
+    fighter.kind = Monster;
+    fighter.MoveTo(kBeside);
+    return &fighter;
+  };
+
+  blast();
+  EXPECT_EQ(monster.HpLost(), 100);
+  TestFighter* first = join();
+  blast();
+  EXPECT_EQ(first->HpLost(), 100);
+  first->DestroyComponent();
+  Run(0.1);
+  TestFighter* second = join();
+  blast();
+  EXPECT_EQ(second->HpLost(), 100);
+  EXPECT_EQ(monster.HpLost(), 300);
 }
 
 TEST_F(Items, TouchByTheKindsOfBothSides) {

@@ -1,7 +1,9 @@
 // The listeners of a combat entity's action points.
 #pragma once
 
-#include <map>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "combat/entity/combat_entity_base.h"
@@ -15,6 +17,7 @@ class ActionPoint {
   void RemoveListener(const ActionPointHandler& handler);
   // Newest first. A listener added or removed during the run is not called in it.
   void TriggerAllActions(CombatEntityBase& action);
+  bool IsEmpty() const { return m_listeners.empty(); }
 
  private:
   std::vector<ActionPointHandler> m_listeners;
@@ -24,11 +27,16 @@ class ActionPointComponent : public Component {
  public:
   void AddListener(ActionPointType type, ActionPointHandler handler);
   void RemoveListener(ActionPointType type, const ActionPointHandler& handler);
+  // Null for a type that no action point has.
   ActionPoint* GetActionPoint(ActionPointType type);
   void TriggerActionPoint(ActionPointType type, CombatEntityBase& action);
 
  private:
-  std::map<ActionPointType, ActionPoint> m_actionPoints;
+  // Each type is one bit, or none: a slot for each lies inside the component, so that a blow on a crowd reads each
+  // victim's points where its component is rather than down a tree of nodes of its own on the heap.
+  static constexpr size_t kPointCount = 23;
+  static_assert(std::bit_width(static_cast<uint32_t>(ActionPointType::PostReceiveAttackEffect)) == kPointCount);
+  std::array<ActionPoint, kPointCount> m_actionPoints;
 };
 
 }  // namespace emberwick::combat

@@ -1,5 +1,8 @@
 #include "combat/items/ability_item_proxy.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "combat/items/ability_item.h"
 #include "combat/owner/fighter.h"
 #include "engine/physics/collider.h"
@@ -32,6 +35,47 @@ void AddLooks(engine::Node& node, const std::string& address) {
   instance->SetLocalRotation(kNoRotation);
 }
 
+// The fighters on the nodes whose colliders the items touch. Finding one casts each of the node's components across
+// the fighter's classes, which costs more than the rest of a touch, and a blow on a crowd touches hundreds. A node's
+// first fighter stays its first while it lives, as components are added behind the others: so it is looked for once
+// for each collider, and again only once the collider or the fighter has gone. A node without one is asked each time.
+class KnownFighters final : public Object {
+ public:
+  IFighter* Of(engine::Collider& collider) {
+    Known& known = m_known[&collider];
+    if (known.collider.Get() == &collider && known.component) return known.fighter;
+    known = Find(collider);
+    IFighter* fighter = known.fighter;
+    // Those whose collider or fighter has gone are swept out once the map has doubled.
+    if (m_known.size() >= m_sweepAt) {
+      std::erase_if(m_known, [](const auto& entry) { return !entry.second.collider || !entry.second.component; });
+      m_sweepAt = std::max(kFirstSweep, 2 * m_known.size());
+    }
+    return fighter;
+  }
+
+ private:
+  struct Known {
+    Handle<engine::Collider> collider;
+    Handle<engine::Component> component;
+    IFighter* fighter = nullptr;
+  };
+
+  static Known Find(engine::Collider& collider) {
+    const engine::Node& node = *collider.GetNode();
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+      engine::Component* component = node.ComponentAt(i);
+      if (auto* fighter = dynamic_cast<IFighter*>(component)) return {&collider, component, fighter};
+    }
+    return {};
+  }
+
+  static constexpr size_t kFirstSweep = 256;
+
+  std::unordered_map<const engine::Collider*, Known> m_known;
+  size_t m_sweepAt = kFirstSweep;
+};
+
 }  // namespace
 
 void AbilityItemProxyObj::Bind(AbilityItem& item) {
@@ -46,8 +90,8 @@ void AbilityItemProxyObj::OnFrame() {
 }
 
 void AbilityItemProxyObj::OnProxyTriggerEnter(engine::Collider& other) {
-  const auto* unit = other.GetNode()->GetComponent<IFighter>();
-  if (m_item && unit) m_item->Touch(*unit);
+  if (!m_item) return;
+  if (const IFighter* unit = engine::World::Current().Service<KnownFighters>().Of(other)) m_item->Touch(*unit);
 }
 
 engine::Node* CreateAbilityItemProxyObj(AbilityItem& item) {

@@ -11,6 +11,7 @@
 #include "drive/finger.h"
 #include "drive/widgets.h"
 #include "engine/navigation/navigation.h"
+#include "engine/scene/template.h"
 #include "features/campaign/main_level_manager.h"
 #include "support/panels.h"
 
@@ -24,7 +25,7 @@ constexpr int32_t kBeacon = 1, kGate = 2, kPedlar = 3, kWatch = 4, kMerchant = 5
                   kShrine = 14;
 constexpr int32_t kBarricade = 1, kBridge = 2, kBoulder = 3;
 constexpr int32_t kSpikes = 1, kBrazier = 2;
-constexpr int32_t kWood = 80040002;
+constexpr int32_t kWood = 80040002, kCoin = 80010001;
 constexpr int32_t kGloomling = 2001;
 
 class SceneObjectsTest : public BattleTest {
@@ -122,6 +123,45 @@ TEST_F(SceneObjectsTest, MonstersStockWhatTheyCanBeExpectedToDropWhichFallsAndIs
   EXPECT_EQ(collected, kDrops);
   EXPECT_EQ(Fight().GetItemNumber(kWood), kDrops);
   EXPECT_TRUE(engine::World::Current().FindAll<SceneDropItem>().empty());
+}
+
+// A blow on a crowd leaves more drops than a frame makes: the rest come in the next frames, in the order they fell, and
+// are collected alike; those still to come when the scene goes go with it.
+TEST_F(SceneObjectsTest, DropsBeyondAFramesShareComeInTheNextFramesInTheOrderTheyFell) {
+  StartFight();
+  constexpr int kShare = SceneDropItemManager::kDropsPerFrame;
+  constexpr int kLate = 10;
+  const auto fall = [] {
+    DropList records;
+    for (int i = 0; i < kShare; ++i) records.push_back(*SceneDropItemData::FromPick(kWood, 1));
+    for (int i = 0; i < kLate; ++i) records.push_back(*SceneDropItemData::FromPick(kCoin, 1));
+    SceneDropItemManager::Instance().DropItem(Leader().GetPos() + Vec3(0, 0, 4), std::move(records));
+  };
+  const auto lying = [](int32_t item) {
+    return std::ranges::count_if(engine::World::Current().FindAll<SceneDropItem>(),
+                                 [item](const SceneDropItem* drop) { return drop->DropItemData().ItemId == item; });
+  };
+
+  fall();
+  EXPECT_EQ(lying(kWood), kShare);
+  EXPECT_EQ(lying(kCoin), 0);
+  run.Step(1);
+  EXPECT_EQ(lying(kCoin), kLate);
+
+  int collected = 0;
+  GameEventController::Instance().AddEvent(EGameEventEnum::SceneDropItemCollect,
+                                           {&listener, [&](const SceneDropItemData&) { ++collected; }});
+  for (int frame = 0; frame < 1800 && collected < kShare + kLate; ++frame) {
+    const auto drops = engine::World::Current().FindAll<SceneDropItem>();
+    if (!drops.empty()) Leader().SetPositionTick(drops.front()->GetNode()->Position());
+    run.Step(1);
+  }
+  EXPECT_EQ(collected, kShare + kLate);
+
+  fall();
+  engine::World::Current().LoadScene(*engine::Template::FromText("Empty"));
+  run.Step(2);
+  EXPECT_EQ(lying(kCoin), 0) << "the drops still to come went with their scene";
 }
 
 // A townsperson of a feature opens that feature's screen, and the main screen makes way for it.

@@ -106,6 +106,19 @@ TEST_F(EventTest, ADispatchWalksASnapshotAndSurvivesBadHandlers) {
                                         HasSubstr("Target == null, eventName is HeroLevelUpdate")));
 }
 
+TEST_F(EventTest, ALoneHandlerMayRemoveItselfAndIsLoggedWhenItThrows) {
+  const std::string word = "boom";
+  events.AddEvent(kEvent, {&listener, [&, word] {
+                             events.RemoveEventsOf(&listener);
+                             listener.Add(static_cast<int>(word.size()));
+                             throw std::runtime_error(word);
+                           }});
+  events.OnEvent(kEvent);
+  events.OnEvent(kEvent);
+  EXPECT_EQ(listener.calls, 4);
+  EXPECT_THAT(TakeErrors(), ElementsAre("action run error, eventName is HeroLevelUpdateex is boom"));
+}
+
 TEST_F(EventTest, AnOwnerFreedBeforeOrInsideADispatchIsSkipped) {
   auto gone = std::make_unique<Listener>();
   auto victim = std::make_unique<Listener>();

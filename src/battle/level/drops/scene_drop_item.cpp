@@ -78,7 +78,14 @@ void SceneDropItem::SetItem(SceneDropItemData data, const Vec3& origin, float sp
   m_collider->SetRadius(m_dropItemData.DropBaseItem->PickupRange);
 }
 
-void SceneDropItem::OnStart() { m_modelComponent->LoadModel(Info()->AssetName); }
+void SceneDropItem::LoadModelNow() {
+  m_modelComponent->LoadModelNow(Info()->AssetName);
+  m_hasModel = true;
+}
+
+void SceneDropItem::OnStart() {
+  if (!m_hasModel) m_modelComponent->LoadModel(Info()->AssetName);
+}
 
 void SceneDropItem::OnUpdate() {
   if (m_stage == Stage::Claimed) return FollowTarget();

@@ -15,6 +15,8 @@ class SceneDropItem final : public SceneObjectBase {
   // The record has a row, and its place is where the drop is to land unless the way there from `origin`, where it lies
   // while it waits, is closed: then it lands back on the origin. `speed` is the rate of the flight's clock.
   void SetItem(SceneDropItemData data, const Vec3& origin, float speed, float delayBornTime);
+  // Puts its model on at once, for a drop made after the frame in which its model would have come.
+  void LoadModelNow();
   const SceneDropItemData& DropItemData() const { return m_dropItemData; }
 
  private:
@@ -40,6 +42,7 @@ class SceneDropItem final : public SceneObjectBase {
   Handle<engine::SphereCollider> m_collider;
   Handle<SceneFighterObject> m_target;
   Stage m_stage = Stage::Waiting;
+  bool m_hasModel = false;
   float m_speed = 2;
   // Seconds left of waiting or cooling.
   float m_waitTime = 0;

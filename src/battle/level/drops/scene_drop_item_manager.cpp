@@ -1,13 +1,102 @@
 #include "battle/level/drops/scene_drop_item_manager.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "battle/level/drops/scene_drop_item.h"
 #include "battle/units/base/scene_helper.h"
+#include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "engine/scene/world.h"
 #include "framework/presentation/scene/game_unit_creater.h"
 
 namespace emberwick::battle {
+namespace {
+
+// The drops that fell beyond a frame's share, made before the updates of the next frames. Until it is made, each counts
+// down its wait for the leap as its own would have in each frame's update, so it leaps in the frame it would have; and
+// one made after the frame in which its model would have come takes its model on at once.
+class WaitingDrops final : public Object {
+ public:
+  struct Drop {
+    SceneDropItemData record;
+    Vec3 centre;
+    Vec3 ground;
+    float speed;
+    float wait;
+    Handle<engine::Node> scene;
+    // The frame whose start hooks would have started it.
+    int64_t startFrame = 0;
+  };
+
+  WaitingDrops() { engine::World::Current().On(engine::Phase::Input).Add({this, &WaitingDrops::Run}); }
+
+  // Whether a drop that falls now is made now; one that is counts against the frame's share.
+  bool TakesTurn() {
+    const int64_t frame = Clock::Main().FrameCount();
+    if (frame != m_frame) {
+      m_frame = frame;
+      m_made = 0;
+    }
+    if (!m_waiting.empty() || m_made >= SceneDropItemManager::kDropsPerFrame) return false;
+    ++m_made;
+    return true;
+  }
+
+  void Add(Drop drop) {
+    const int64_t frame = Clock::Main().FrameCount();
+    // One that falls after this frame's start hooks would have started in the next.
+    drop.startFrame = m_startedFrame == frame ? frame + 1 : frame;
+    m_waiting.push_back(std::move(drop));
+  }
+
+ private:
+  // Before the start hooks, so that a drop made here starts and takes its first turn in this frame.
+  void Run() {
+    const int64_t frame = Clock::Main().FrameCount();
+    m_startedFrame = frame;
+    if (m_waiting.empty()) return;
+    if (frame != m_frame) {
+      m_frame = frame;
+      m_made = 0;
+    }
+    std::erase_if(m_waiting, [](const Drop& drop) { return !drop.scene; });
+    const float delta = Clock::Main().DeltaTime();
+    // Those whose leap comes in this frame's updates are made now whatever the share, with all that fell before them.
+    size_t count = std::min(m_waiting.size(), static_cast<size_t>(std::max(0, kShare - m_made)));
+    for (size_t i = count; i < m_waiting.size(); ++i) {
+      if (m_waiting[i].wait - delta <= 0) count = i + 1;
+    }
+    m_made += static_cast<int>(count);
+    std::vector<Drop> due(std::make_move_iterator(m_waiting.begin()),
+                          std::make_move_iterator(m_waiting.begin() + static_cast<ptrdiff_t>(count)));
+    m_waiting.erase(m_waiting.begin(), m_waiting.begin() + static_cast<ptrdiff_t>(count));
+    for (Drop& drop : m_waiting) drop.wait -= delta;
+    for (Drop& drop : due) {
+      SceneDropItem* made = SceneDropItemManager::Instance().CreateDropItem(drop.ground);
+      made->SetItem(std::move(drop.record), drop.centre, drop.speed, drop.wait);
+      if (drop.startFrame < frame) made->LoadModelNow();
+    }
+  }
+
+  static constexpr int kShare = SceneDropItemManager::kDropsPerFrame;
+
+  std::deque<Drop> m_waiting;
+  // The frame whose share `m_made` counts.
+  int64_t m_frame = -1;
+  int m_made = 0;
+  // The last frame whose start hooks are due or done.
+  int64_t m_startedFrame = -1;
+};
+
+// The world's own, kept at hand: a fall of drops comes in the middle of a blow's work, which asks for many services.
+WaitingDrops& Waiting() {
+  static Handle<WaitingDrops> known;
+  if (!known) known = &engine::World::Current().Service<WaitingDrops>();
+  return *known;
+}
+
+}  // namespace
 
 std::vector<Vec2> SceneDropItemManager::GetRandomPos(size_t count) {
   static const Vec2 kQuadrants[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
@@ -26,6 +115,7 @@ void SceneDropItemManager::DropItem(const Vec3& centre, DropList records) {
   // Every drop of a fall waits where it fell, on the ground there, so the ground is found once for all of them.
   Vec3 ground = centre;
   if (Vec3 hit; SceneHelper::SamplePosition(centre, hit)) ground.y = hit.y;
+  WaitingDrops& waiting = Waiting();
   for (size_t index = 0; index < records.size(); ++index) {
     SceneDropItemData& record = records[index];
     if (!record.DropBaseItem) continue;
@@ -34,7 +124,11 @@ void SceneDropItemManager::DropItem(const Vec3& centre, DropList records) {
 
     const float speed = random.Range(2.f, 2.8f);
     const float delayBornTime = random.Range(0.1f, 0.5f);
-    CreateDropItem(ground)->SetItem(std::move(record), centre, speed, delayBornTime);
+    if (waiting.TakesTurn()) {
+      CreateDropItem(ground)->SetItem(std::move(record), centre, speed, delayBornTime);
+    } else {
+      waiting.Add({std::move(record), centre, ground, speed, delayBornTime, &StockHolder()});
+    }
   }
 }
 
@@ -56,15 +150,18 @@ SceneDropItem* SceneDropItemManager::CreateDropItem(const Vec3& ground) {
 
 void SceneDropItemManager::Stock(size_t drops) {
   Prune();
-  if (m_stock.size() >= drops) return;
+  // Made under an inactive node, each is awake but neither enabled nor started until it is dropped.
+  while (m_stock.size() < drops) {
+    m_stock.emplace_back(framework::GameUnitCreater::CreateGameUnit<SceneDropItem>(&StockHolder()));
+  }
+}
+
+engine::Node& SceneDropItemManager::StockHolder() {
   if (!m_stockHolder) {
     m_stockHolder = engine::Node::Create("DropStock");
     m_stockHolder->SetActive(false);
   }
-  // Made under an inactive node, each is awake but neither enabled nor started until it is dropped.
-  while (m_stock.size() < drops) {
-    m_stock.emplace_back(framework::GameUnitCreater::CreateGameUnit<SceneDropItem>(m_stockHolder.Get()));
-  }
+  return *m_stockHolder;
 }
 
 size_t SceneDropItemManager::StockCount() {

@@ -13,10 +13,14 @@ class SceneDropItem;
 
 class SceneDropItemManager : public framework::Singleton<SceneDropItemManager> {
  public:
+  // Drops made in a frame at most. A blow on a crowd leaves hundreds: those beyond are made in the next frames, in the
+  // order in which they fell, each leaping when it would have.
+  static constexpr int kDropsPerFrame = 64;
+
   // Offsets on the ground that take the four quadrants in turn; the more, the wider they spread.
   static std::vector<Vec2> GetRandomPos(size_t count);
 
-  // Each drop takes its record over.
+  // Each drop takes its record over. Whatever the drops draw from the game's random source is drawn here, made or not.
   void DropItem(const Vec3& centre, DropList records);
   // A drop of the stock when there is one, else a new one, standing at `ground`, a place on the ground.
   SceneDropItem* CreateDropItem(const Vec3& ground);
@@ -29,6 +33,8 @@ class SceneDropItemManager : public framework::Singleton<SceneDropItemManager> {
  private:
   // Forgets the stock once it has gone with its scene.
   void Prune();
+  // Holds the stock out of sight, and goes with the scene: so do the drops still to be made for it.
+  engine::Node& StockHolder();
 
   Handle<engine::Node> m_stockHolder;
   std::vector<Handle<SceneDropItem>> m_stock;

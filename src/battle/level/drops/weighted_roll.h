@@ -1,6 +1,7 @@
 // Weighted draws, for waves, drop groups and monster groups.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -39,22 +40,35 @@ class RandGroup {
   // One record for each pick: the certain half of the row, then the other.
   std::vector<Record> GetDropItemList() const {
     std::vector<Record> records;
+    records.reserve(MostPicks(m_dropGroup->DropNumMust) + MostPicks(m_dropGroup->DropNumRandom));
     AddDropItems(m_dropGroup->DropItemMust, m_dropGroup->DropNumMust, records);
     AddDropItems(m_dropGroup->DropItemRandom, m_dropGroup->DropNumRandom, records);
     return records;
   }
   std::vector<Record> GetMustDropItemList() const {
     std::vector<Record> records;
+    records.reserve(MostPicks(m_dropGroup->DropNumMust));
     AddDropItems(m_dropGroup->DropItemMust, m_dropGroup->DropNumMust, records);
     return records;
   }
   std::vector<Record> GetRandomDropItemList() const {
     std::vector<Record> records;
+    records.reserve(MostPicks(m_dropGroup->DropNumRandom));
     AddDropItems(m_dropGroup->DropItemRandom, m_dropGroup->DropNumRandom, records);
     return records;
   }
 
  private:
+  // The most picks that one half of the row can draw, so that its records are found room for once.
+  static size_t MostPicks(const std::vector<config::CfgDropNumWeight>& counts) {
+    int32_t total = 0, most = 1;
+    for (const config::CfgDropNumWeight& count : counts) {
+      total += count.Weight;
+      if (count.Weight > 0) most = std::max(most, count.Time);
+    }
+    return total > 0 ? static_cast<size_t>(most) : 0;
+  }
+
   static void AddDropItems(const std::vector<config::CfgDropGroupWeight>& entries,
                            const std::vector<config::CfgDropNumWeight>& counts, std::vector<Record>& records) {
     RollPicks(counts, entries, [&](const config::CfgDropGroupWeight& entry) {

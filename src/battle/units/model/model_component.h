@@ -12,6 +12,7 @@ class ModelComponent final : public SceneObjectComponent {
     m_modelMgr.SetListner(parent, std::move(handler));
   }
   void LoadModel(const std::string& modelName) { m_modelMgr.LoadModel(modelName); }
+  void LoadModelNow(const std::string& modelName) { m_modelMgr.LoadModelNow(modelName); }
   // Null while none is loaded.
   engine::Node* ModelObject() const { return m_modelMgr.ModelObject(); }
 

@@ -23,6 +23,13 @@ void SceneModelMgr::LoadModel(const std::string& modelName) {
   framework::ResourceMgr::Instance().LoadAsset<engine::Template>(modelName, {this, onLoaded});
 }
 
+void SceneModelMgr::LoadModelNow(const std::string& modelName) {
+  if (m_modelObj) m_modelObj->Destroy();
+  ++m_lastRequest;
+  if (modelName.empty()) return;
+  if (const auto model = framework::ResourceMgr::Instance().LoadAssetSync<engine::Template>(modelName)) Attach(*model);
+}
+
 void SceneModelMgr::Attach(const engine::Template& model) {
   if (m_isDispose) return framework::KLog::Error("已经Dispose了，但加载了模型{0}", model.Name());
   if (!m_owner) return;

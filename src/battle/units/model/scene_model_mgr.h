@@ -26,6 +26,8 @@ class SceneModelMgr : public Object {
   void SetListner(engine::Node* owner, ModelLoaded modelLoaded);
   // Removes the model at once, and loads another unless the name is empty. The last request wins.
   void LoadModel(const std::string& modelName);
+  // As LoadModel, but the model comes in this call rather than with the loads that complete in the next frame.
+  void LoadModelNow(const std::string& modelName);
   engine::Node* ModelObject() const { return m_modelObj.Get(); }
   void Release();
 

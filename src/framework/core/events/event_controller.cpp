@@ -38,27 +38,36 @@ void EventTable::Remove(int32_t event, const EventHandler& handler) {
   if (last != handlers.rend()) handlers.erase(std::next(last).base());
 }
 
+namespace {
+
+// Calls one handler unless its owner is gone; what it throws is logged.
+void CallHandler(const EventHandler& handler, std::string (*nameOf)(int32_t event), int32_t event,
+                 std::initializer_list<EventArgument> arguments) {
+  if (handler.Owner().IsEmpty()) {
+    return console::Error(fmt::format("{}gateList[i].Target == null, eventName is {}",
+                                      arguments.size() == 1 ? "OnEvent " : "", nameOf(event)));
+  }
+  if (handler.Owner().IsFreed()) return;
+  try {
+    handler.Call({arguments.begin(), arguments.size()});
+  } catch (const std::exception& error) {
+    console::Error(fmt::format("action run error, eventName is {}ex is {}", nameOf(event), error.what()));
+  }
+}
+
+}  // namespace
+
 void EventTable::Raise(int32_t event, std::initializer_list<EventArgument> arguments) const {
   const auto found = m_eventMap.find(event);
   if (found == m_eventMap.end()) return;
-  // A handler may change the list, or destroy the bus itself. The copy stays on the stack unless the list is long.
+  // A handler may change the list, or destroy the bus itself, so each is called from a copy. A lone handler, as most
+  // events have, is copied alone; the copy of a longer list stays on the stack unless the list is long.
+  if (found->second.size() == 1) return CallHandler(EventHandler(found->second.front()), m_nameOf, event, arguments);
   std::array<std::byte, 1024> room;
   std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
   const std::pmr::vector<EventHandler> snapshot(found->second.begin(), found->second.end(), &arena);
   const Namer nameOf = m_nameOf;
-  for (const EventHandler& handler : snapshot) {
-    if (handler.Owner().IsEmpty()) {
-      console::Error(fmt::format("{}gateList[i].Target == null, eventName is {}",
-                                 arguments.size() == 1 ? "OnEvent " : "", nameOf(event)));
-      continue;
-    }
-    if (handler.Owner().IsFreed()) continue;
-    try {
-      handler.Call({arguments.begin(), arguments.size()});
-    } catch (const std::exception& error) {
-      console::Error(fmt::format("action run error, eventName is {}ex is {}", nameOf(event), error.what()));
-    }
-  }
+  for (const EventHandler& handler : snapshot) CallHandler(handler, nameOf, event, arguments);
 }
 
 std::vector<EventHandler>& EventTable::Pruned(int32_t event) {
