@@ -96,6 +96,8 @@ class FramePainter {
   std::vector<Batch2D::Clip> m_parts;
   // The part being drawn, when not all.
   std::optional<Batch2D::Clip> m_within;
+  // Of the batch being drawn, the spans of quads drawn without blending; kept for their room.
+  std::vector<QuadPass::Span> m_opaqueSpans;
 };
 
 }  // namespace emberwick::engine
