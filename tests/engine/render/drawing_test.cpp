@@ -541,6 +541,63 @@ INSTANTIATE_TEST_SUITE_P(
         Page{.what = "clipped short of the top", .paint = Page::Paint::Plain, .clipped = true, .hides = false}),
     [](const testing::TestParamInfo<Page>& info) { return std::to_string(info.index); });
 
+// A translucent ground over all, and in a run of their own a small translucent square, a large page that may be opaque
+// and a white square half over it. An opaque page takes a draw call of its own, unblended, between the squares' calls,
+// and each pixel comes out as blending gives it: the page's middle shows under the white square, the ground through a
+// clear edge.
+TEST_F(DrawingTest, ALargeOpaqueQuadDrawnAloneKeepsEveryPixelAsBlended) {
+  Screen::SetSize(320, 320);
+  struct Case {
+    const char* what;
+    Page::Paint paint;
+    Color color;
+    bool alone;
+    uint32_t middle;  // Under the white square.
+  };
+  const Case cases[] = {
+      {"an opaque picture", Page::Paint::OpaquePicture, {1, 1, 1, 1}, true, 0xFF8080},
+      {"a picture with a clear edge", Page::Paint::EdgedPicture, {1, 1, 1, 1}, false, 0xFF8080},
+      {"plain colour", Page::Paint::Plain, {0.2f, 0.4f, 0.6f, 1}, true, 0x99B3CC},
+      {"nearly opaque colour", Page::Paint::Plain, {0.2f, 0.4f, 0.6f, 0.99f}, false, 0},
+  };
+  const files::TemporaryFolder folder;
+  Make("Eye pos=160,160,-50 +Camera orthographic size=160");
+  const Case* now = nullptr;
+  std::array<TexturePtr, 2> pictures;
+  AddSketch(0, [&](Batch2D& batch) {
+    const Texture* picture = pictures[now->paint == Page::Paint::EdgedPicture].get();
+    batch.Add({}, MakeQuad({0, 0}, {320, 320}, {}, {}, {0, 0, 1, 0.5f}));
+    batch.Add({picture}, MakeQuad({150, 150}, {170, 170}, {0, 1}, {1, 0}, {0, 1, 0, 0.5f}));
+    batch.Add({now->paint == Page::Paint::Plain ? nullptr : picture},
+              MakeQuad({10, 10}, {310, 310}, {0, 1}, {1, 0}, now->color));
+    batch.Add({}, MakeQuad({140, 140}, {180, 180}, {}, {}, {1, 1, 1, 0.5f}));
+  });
+  for (const Page::Paint paint : {Page::Paint::OpaquePicture, Page::Paint::EdgedPicture}) {
+    const auto file = folder.Path() / fmt::format("page{}.png", static_cast<int>(paint));
+    ASSERT_TRUE(SavePng(PagePicture(paint), file));
+    pictures[paint == Page::Paint::EdgedPicture] = Texture::FromFile(file, 16, 16);
+  }
+
+  const auto near = [](uint32_t a, uint32_t b) {
+    for (const int shift : {0, 8, 16}) {
+      if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 1) return false;
+    }
+    return true;
+  };
+  // The pictures first reach the card, before anyone can tell that they are opaque.
+  for (const Case& each : cases) now = &each, window.Capture();
+  for (const Case& each : cases) {
+    now = &each;
+    const uint32_t ground = PixelAt(5, 5);
+    // The ground takes a draw call of its own, as sampling the picture over all of it would cost more than one.
+    EXPECT_EQ(window.DrawCalls(), each.alone ? 4 : 2) << each.what;
+    EXPECT_EQ(ground, 0x000080u) << each.what;
+    if (each.middle) EXPECT_PRED2(near, PixelAt(160, 160), each.middle) << each.what;
+    if (each.paint == Page::Paint::OpaquePicture) EXPECT_EQ(PixelAt(12, 160), kRed) << each.what;
+    if (each.paint == Page::Paint::EdgedPicture) EXPECT_EQ(PixelAt(12, 160), ground) << each.what;
+  }
+}
+
 // Scenery that a camera draws first, on a picture without smooth edges, is kept and copied for as long as nothing that
 // it shows changes. A wide lit box fills the view, with a small box before it and a lantern to one side. After each
 // change, the frame and those after it look as a fresh window draws them.

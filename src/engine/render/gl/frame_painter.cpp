@@ -115,15 +115,11 @@ std::optional<std::pair<Vec2, Vec2>> UvSteps(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 uv0
   return std::pair((ua * b.y - ub * a.y) / det, (ub * a.x - ua * b.x) / det);
 }
 
-// Whether the quad's pixels come out the same whatever lies beneath them: opaque paint, blended over all of the target
-// without a clip, at a depth that nothing drawn before can hide. The alpha of an opaque texel and of an opaque vertex
-// colour is exactly one, and one minus it exactly zero, so the picture beneath drops out of the blend.
-bool HidesAllBeneath(const Batch2D& batch, const Batch2D::Run& run, size_t quad, const Mat4& worldToClip, Vec2 size) {
-  if (run.clip && (run.clip->left > 0 || run.clip->bottom > 0 || run.clip->right < size.x || run.clip->top < size.y)) {
-    return false;
-  }
+// Whether the quad's colour, its texture aside, is opaque at every pixel it draws, and where its corners lie in pixels
+// of a target of this size. The alpha of an opaque texel and of an opaque vertex colour is exactly one, and one minus
+// it exactly zero, so the picture beneath drops out of the blend.
+bool ColoursOpaque(const Batch2D& batch, size_t quad, const Mat4& worldToClip, Vec2 size, std::array<Vec2, 4>& pixels) {
   const std::span<const Batch2D::Vertex, 4> vertices(&batch.Vertices()[quad * 4], 4);
-  std::array<Vec2, 4> pixels;
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Batch2D::Vertex& vertex = vertices[i];
     if (vertex.color[3] != 255 || vertex.style != vertices[0].style) return false;
@@ -132,7 +128,12 @@ bool HidesAllBeneath(const Batch2D& batch, const Batch2D::Run& run, size_t quad,
     if (clip.w != 1) return false;
     pixels[i] = (Vec2(clip) + 1.f) / 2.f * size;
   }
-  if (static_cast<Shading>(vertices[0].style[1]) == Shading::Additive || !CoversTarget(pixels, size)) return false;
+  return static_cast<Shading>(vertices[0].style[1]) != Shading::Additive;
+}
+
+// Of a quad whose colour is opaque, with its corners in pixels, whether its texture, if any, gives opaque texels alone.
+bool SamplesOpaque(const Batch2D& batch, const Batch2D::Run& run, size_t quad, const std::array<Vec2, 4>& pixels) {
+  const std::span<const Batch2D::Vertex, 4> vertices(&batch.Vertices()[quad * 4], 4);
   const uint8_t slot = vertices[0].style[0];
   if (slot >= run.textureCount) return true;  // Plain colour.
 
@@ -144,6 +145,67 @@ bool HidesAllBeneath(const Batch2D& batch, const Batch2D::Run& run, size_t quad,
   const Texture& texture = *run.textures[slot];
   return GpuTexture::IsOpaque(texture, uvMin, uvMax, first->first, first->second) &&
          GpuTexture::IsOpaque(texture, uvMin, uvMax, second->first, second->second);
+}
+
+float PixelArea(const std::array<Vec2, 4>& pixels) {
+  return std::abs(Cross(pixels[1] - pixels[0], pixels[2] - pixels[0]) +
+                  Cross(pixels[2] - pixels[0], pixels[3] - pixels[0])) /
+         2;
+}
+
+// Whether the quad's pixels come out the same whatever lies beneath them: opaque paint over all of the target without
+// a clip, at a depth that nothing drawn before can hide.
+bool HidesAllBeneath(const Batch2D& batch, const Batch2D::Run& run, size_t quad, const Mat4& worldToClip, Vec2 size) {
+  if (run.clip && (run.clip->left > 0 || run.clip->bottom > 0 || run.clip->right < size.x || run.clip->top < size.y)) {
+    return false;
+  }
+  std::array<Vec2, 4> pixels;
+  return ColoursOpaque(batch, quad, worldToClip, size, pixels) && SamplesOpaque(batch, run, quad, pixels) &&
+         CoversTarget(pixels, size);
+}
+
+// Blending costs the software renderer less at a pixel than sampling a texture does: a span of opaque quads is worth a
+// draw call of its own, unblended, only over more pixels than a texture's sampling would be.
+constexpr float kOpaquePixelsWorthADrawCall = 4 * Batch2D::kPixelsWorthADrawCall;
+
+// The spans of the batch's quads, from `first` on and each within a run, whose quads all paint opaque colour and
+// together cover enough pixels to be worth a draw call of their own: drawn without blending, they give the same
+// pixels, and the software renderer then lets a quad that fills a tile of the target drop all drawn beneath it there.
+void OpaqueSpans(const Batch2D& batch, size_t first, const Mat4& worldToClip, Vec2 size,
+                 std::vector<QuadPass::Span>& spans) {
+  spans.clear();
+  std::array<Vec2, 4> pixels;
+  // Of quads of the run whose colours are opaque, adds the spans whose textures are opaque too.
+  const auto addSpans = [&](const Batch2D::Run& run, size_t from, size_t to) {
+    QuadPass::Span span{from, from};
+    float spanPixels = 0;
+    for (size_t quad = from; quad <= to; ++quad) {
+      if (quad < to && ColoursOpaque(batch, quad, worldToClip, size, pixels) &&
+          SamplesOpaque(batch, run, quad, pixels)) {
+        span.end = quad + 1;
+        spanPixels += PixelArea(pixels);
+        continue;
+      }
+      if (spanPixels >= kOpaquePixelsWorthADrawCall) spans.push_back(span);
+      span = {quad + 1, quad + 1};
+      spanPixels = 0;
+    }
+  };
+  for (const Batch2D::Run& run : batch.Runs()) {
+    const size_t end = run.firstQuad + run.quadCount;
+    size_t from = std::max(run.firstQuad, first);
+    float pixelsSoFar = 0;
+    for (size_t quad = from; quad <= end; ++quad) {
+      if (quad < end && ColoursOpaque(batch, quad, worldToClip, size, pixels)) {
+        pixelsSoFar += PixelArea(pixels);
+        continue;
+      }
+      // Textures are looked at only where the colours alone would make a span large enough.
+      if (pixelsSoFar >= kOpaquePixelsWorthADrawCall) addSpans(run, from, quad);
+      from = quad + 1;
+      pixelsSoFar = 0;
+    }
+  }
 }
 
 // The runs of a batch that draw its quads from `first` on, with the quads counted from there.
@@ -187,6 +249,8 @@ int FramePainter::Paint(bool smooth) {
     return m_drawCalls;
   }
   m_shown.valid = false;
+  m_spansFound.assign(m_batchesUsed, false);
+  if (m_opaqueSpans.size() < m_batchesUsed) m_opaqueSpans.resize(m_batchesUsed);
   // Only meshes test the depth; a frame of quads alone, such as a screen over the city, needs none.
   const auto drawsMeshes = [&](const CameraPass& pass) {
     return pass.target == &screen && std::ranges::any_of(pass.steps, [](const Step& step) { return !step.batch; });
@@ -466,8 +530,14 @@ void FramePainter::PaintCamera(const CameraPass& pass, size_t firstStep, size_t 
   for (size_t i = firstStep; i < pass.steps.size(); ++i) {
     const Step& step = pass.steps[i];
     if (step.batch) {
-      m_drawCalls += m_quads.Draw(m_batches[*step.batch], upsideDown, height, !view.solids.empty(),
-                                  i == firstStep ? firstQuad : 0, m_within);
+      const Batch2D& batch = m_batches[*step.batch];
+      const size_t first = i == firstStep ? firstQuad : 0;
+      std::vector<QuadPass::Span>& opaque = m_opaqueSpans[*step.batch];
+      if (!m_spansFound[*step.batch]) {
+        OpaqueSpans(batch, first, view.worldToClip, pass.camera->PixelSize(), opaque);
+        m_spansFound[*step.batch] = true;
+      }
+      m_drawCalls += m_quads.Draw(batch, upsideDown, height, !view.solids.empty(), first, m_within, opaque);
       continue;
     }
     if (!std::exchange(depthCleared, true)) glClear(GL_DEPTH_BUFFER_BIT);

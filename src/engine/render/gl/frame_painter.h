@@ -96,6 +96,10 @@ class FramePainter {
   std::vector<Batch2D::Clip> m_parts;
   // The part being drawn, when not all.
   std::optional<Batch2D::Clip> m_within;
+  // Of each batch of the frame, the spans of quads drawn without blending, found once for every part that draws it;
+  // kept for their room.
+  std::vector<std::vector<QuadPass::Span>> m_opaqueSpans;
+  std::vector<bool> m_spansFound;
 };
 
 }  // namespace emberwick::engine

@@ -105,7 +105,7 @@ void QuadPass::ReserveIndices(size_t quads) {
 }
 
 int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids, size_t firstQuad,
-                   const std::optional<Batch2D::Clip>& within) {
+                   const std::optional<Batch2D::Clip>& within, std::span<const Span> opaque) {
   const std::span vertices(batch.Vertices());
   if (vertices.empty()) return 0;
   glBindVertexArray(m_layout.Id());
@@ -116,7 +116,6 @@ int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeig
   (behindSolids ? glEnable : glDisable)(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   int drawCalls = 0;
@@ -131,11 +130,25 @@ int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeig
       GpuTexture::Bind(*run.textures[slot]);
     }
     SetScissor(Within(run.clip, within), targetHeight);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
-                   BufferOffset(first * 6 * sizeof(uint32_t)));
-    ++drawCalls;
+    const auto drawQuads = [&](size_t from, size_t to, bool blended) {
+      if (from >= to) return;
+      (blended ? glEnable : glDisable)(GL_BLEND);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * 6), GL_UNSIGNED_INT,
+                     BufferOffset(from * 6 * sizeof(uint32_t)));
+      ++drawCalls;
+    };
+    size_t from = first;
+    for (; !opaque.empty() && opaque.front().begin < end; opaque = opaque.subspan(1)) {
+      const Span span{std::max(opaque.front().begin, from), opaque.front().end};
+      if (span.end <= span.begin) continue;
+      drawQuads(from, span.begin, true);
+      drawQuads(span.begin, span.end, false);
+      from = span.end;
+    }
+    drawQuads(from, end, true);
   }
   glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
   glDepthMask(GL_TRUE);
   return drawCalls;
 }

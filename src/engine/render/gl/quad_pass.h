@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "engine/render/batch2d.h"
 #include "engine/render/gl/gl_objects.h"
@@ -13,10 +14,16 @@ class QuadPass {
  public:
   QuadPass();
 
+  // Quads from `begin` up to `end`, within one run.
+  struct Span {
+    size_t begin, end;
+  };
+
   // Gives the number of draw calls. With `behindSolids`, meshes drawn earlier hide what lies behind them. The quads
-  // before `firstQuad` are left out, and so is all outside `within`.
+  // before `firstQuad` are left out, and so is all outside `within`. The quads of `opaque`, spans in their order that
+  // paint opaque colour alone, are drawn without blending, each span in a draw call of its own.
   int Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids, size_t firstQuad = 0,
-           const std::optional<Batch2D::Clip>& within = std::nullopt);
+           const std::optional<Batch2D::Clip>& within = std::nullopt, std::span<const Span> opaque = {});
 
  private:
   const GlProgram& ProgramFor(int textureCount);
