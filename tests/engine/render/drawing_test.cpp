@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "engine/base/files.h"
 #include "engine/render/batch2d.h"
@@ -579,13 +581,16 @@ INSTANTIATE_TEST_SUITE_P(
 // Quads alone over two frames that show the same, so that the second draws nothing anew; then one thing changes, and
 // the next frame looks as a fresh window draws it, whether it draws all anew or only the part that changed. A page of
 // 16 rows shows its top quarter on one square and its bottom quarter on another, which a blue square overlaps, and a
-// row of small squares stands above them, as the glyphs of a line of text do.
+// row of small squares stands above them, as the glyphs of a line of text do. Over the world, the quads lie on an
+// opaque page that hides a box of the world and a square drawn before the page, as a screen over the city does.
 struct QuadsScene {
   Bitmap page{4, 16};
   TexturePtr picture;
   Color tint = Color::Rgb(0xFFFFFF);
   Vec2 low{2, 2};
   int marks = 2;
+  float lastMarkLift = 0;
+  Vec2 hiddenLow{28, 28};
 };
 
 struct QuadsChange {
@@ -595,7 +600,7 @@ struct QuadsChange {
 
 void PrintTo(const QuadsChange& change, std::ostream* out) { *out << change.what; }
 
-using KeptQuadsTest = KeptDrawingTest<QuadsChange>;
+using KeptQuadsTest = KeptDrawingTest<std::tuple<QuadsChange, bool>>;
 
 void WriteRed(QuadsScene& scene, int row) {
   Bitmap red(1, 1);
@@ -604,21 +609,31 @@ void WriteRed(QuadsScene& scene, int row) {
 }
 
 TEST_P(KeptQuadsTest, LooksAsDrawnAfreshWhateverChanges) {
+  const auto& [change, overWorld] = GetParam();
   QuadsScene scene;
   for (size_t pixel = 0; pixel < scene.page.pixels.size(); pixel += 4) {
     scene.page.pixels[pixel + 1] = static_cast<uint8_t>(pixel * 4);
     scene.page.pixels[pixel + 3] = 255;
   }
   scene.picture = Texture::FromBitmap(scene.page);
-  Template::FromText("Eye pos=20,20,-50 +Camera orthographic size=20 background=#1B1830")->Instantiate();
+  if (overWorld) {
+    Template::FromText("World pos=20,20,-50 +Camera orthographic size=20 layers=Default")->Instantiate();
+    Template::FromText("Box pos=20,20,0\n  +MeshRenderer\n    box size=30 color=#D8C8A0 glow=1")->Instantiate();
+  }
+  Template::FromText(std::string("Eye pos=20,20,-50 +Camera orthographic size=20 background=#1B1830") +
+                     (overWorld ? " layers=UI overlay depth=1" : ""))
+      ->Instantiate();
   Sketch* sketch = Node::Create("Sketch")->AddComponent<Sketch>();
+  if (overWorld) sketch->GetNode()->SetLayer(kUILayer);
   sketch->draw = [&](Batch2D& batch) {
     const Color white = Color::Rgb(0xFFFFFF);
+    batch.Add({}, MakeQuad(scene.hiddenLow, scene.hiddenLow + 8.f, {}, {}, Color::Rgb(kGreen)));
+    if (overWorld) batch.Add({}, MakeQuad({-20, -20}, {60, 60}, {}, {}, Color::Rgb(0x302848)));
     batch.Add({scene.picture.get()}, MakeQuad(scene.low, scene.low + 12.f, {0, 0.25f}, {1, 0}, white));
     batch.Add({scene.picture.get()}, MakeQuad({20, 4}, {36, 20}, {0, 1}, {1, 0.75f}, scene.tint));
     batch.Add({}, MakeQuad({24, 12}, {36, 24}, {}, {}, Color::Rgb(kBlue)));
     for (int mark = 0; mark < scene.marks; ++mark) {
-      const Vec2 at(4.f + 5.f * static_cast<float>(mark), 30);
+      const Vec2 at(4.f + 5.f * static_cast<float>(mark), mark == scene.marks - 1 ? 30 + scene.lastMarkLift : 30);
       batch.Add({scene.picture.get()}, MakeQuad(at, at + 4.f, {0, 0.5f}, {1, 0.375f}, white));
     }
   };
@@ -626,7 +641,7 @@ TEST_P(KeptQuadsTest, LooksAsDrawnAfreshWhateverChanges) {
   window->Present();
   const int calls = window->DrawCalls();
 
-  GetParam().make(world, scene);
+  change.make(world, scene);
   const Bitmap changed = window->CapturePresented();
   const Bitmap later = window->CapturePresented();
   const int laterCalls = window->DrawCalls();
@@ -643,13 +658,26 @@ TEST_P(KeptQuadsTest, LooksAsDrawnAfreshWhateverChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, KeptQuadsTest,
-    testing::Values(
+    testing::Combine(testing::Values(
         QuadsChange{"nothing", [](World&, QuadsScene&) {}},
         QuadsChange{"a quad beneath another is tinted",
                     [](World&, QuadsScene& scene) { scene.tint = Color::Rgb(kRed); }},
         QuadsChange{"a quad moves",
                     [](World&, QuadsScene& scene) {
                       scene.low = {3, 2};
+                    }},
+        QuadsChange{"two quads far apart change, and none is added",
+                    [](World&, QuadsScene& scene) {
+                      scene.tint = Color::Rgb(kRed);
+                      scene.lastMarkLift = 3;
+                    }},
+        QuadsChange{"what is drawn first, beneath any page, moves",
+                    [](World& world, QuadsScene& scene) {
+                      scene.hiddenLow = {30, 27};
+                      if (const std::vector<Node*> roots = world.Roots();
+                          std::ranges::find(roots, "Box", &Node::Name) != roots.end()) {
+                        Named(world, "Box")->SetPosition({24, 20, 0});
+                      }
                     }},
         QuadsChange{"a quad is added", [](World&, QuadsScene& scene) { ++scene.marks; }},
         QuadsChange{"a quad goes", [](World&, QuadsScene& scene) { --scene.marks; }},
@@ -680,7 +708,8 @@ INSTANTIATE_TEST_SUITE_P(
               Template::FromText("Figure pos=12,28,-25\n  +MeshRenderer\n    box size=4 color=#FF0000")->Instantiate();
             }},
         QuadsChange{"the screen grows", [](World&, QuadsScene&) { Screen::SetSize(48, 40); }}),
-    [](const testing::TestParamInfo<QuadsChange>& info) { return std::to_string(info.index); });
+                     testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<QuadsChange, bool>>& info) { return std::to_string(info.index); });
 
 TEST_F(DrawingTest, AStackedCameraShowsAnotherCamerasTextureTheRightWayUp) {
   const TexturePtr target = Texture::RenderTarget(40, 40);

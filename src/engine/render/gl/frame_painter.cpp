@@ -115,8 +115,9 @@ int FramePainter::Paint(bool smooth) {
     BatchCamera(m_passes.emplace_back(CameraPass{camera, clears, target, std::make_unique<View>(*camera), {}}));
   }
 
-  const bool repeatable = IsRepeatable(screen);
-  const std::optional<Batch2D::Clip> changed = repeatable ? ChangedSinceShown(smooth) : std::nullopt;
+  const Start start = FindStart(screen);
+  const bool repeatable = IsRepeatable(screen, start);
+  const std::optional<Batch2D::Clip> changed = repeatable ? ChangedSinceShown(smooth, start) : std::nullopt;
   if (changed && IsEmpty(*changed)) {
     screen.Resolve();
     return m_drawCalls;
@@ -124,7 +125,6 @@ int FramePainter::Paint(bool smooth) {
   m_shown.valid = false;
   m_drawCalls = 0;
   m_within = changed;
-  const Start start = FindStart(screen);
   // Only meshes test the depth; a frame of quads alone, such as a screen over the city, needs none.
   const auto drawsMeshes = [&](const CameraPass& pass) {
     return pass.target == &screen && std::ranges::any_of(pass.steps, [](const Step& step) { return !step.batch; });
@@ -146,19 +146,41 @@ int FramePainter::Paint(bool smooth) {
   }
   glDisable(GL_SCISSOR_TEST);
   screen.Resolve();
-  if (repeatable) NoteShown(smooth);
+  if (repeatable) NoteShown(smooth, start);
   return m_drawCalls;
 }
 
-bool FramePainter::IsRepeatable(const Framebuffer& screen) const {
-  return std::ranges::all_of(m_passes, [&](const CameraPass& pass) {
-    // Each of these has one batch, since only blended meshes start another.
-    return pass.target == &screen && pass.view->solids.empty() && pass.steps.size() == 1;
-  });
+bool FramePainter::IsRepeatable(const Framebuffer& screen, const Start& start) const {
+  for (size_t i = 0; i < m_passes.size(); ++i) {
+    const CameraPass& pass = m_passes[i];
+    if (pass.target != &screen) return false;
+    // Each of these has one batch, since only blended meshes start another. What lies under the start is not drawn,
+    // so the world that a full-screen page hides leaves the page as still as it is.
+    if (i >= start.pass && (!pass.view->solids.empty() || pass.steps.size() != 1)) return false;
+  }
+  return true;
 }
 
-std::optional<Batch2D::Clip> FramePainter::ChangedSinceShown(bool smooth) const {
-  if (!m_shown.valid || m_shown.smooth != smooth || m_shown.passes.size() != m_passes.size()) return std::nullopt;
+FramePainter::Drawn FramePainter::DrawnOf(const Start& start, size_t pass) const {
+  const Batch2D& batch = m_batches[*m_passes[pass].steps.front().batch];
+  const size_t from = pass == start.pass ? start.quad : 0;
+  Drawn drawn{std::span(batch.Vertices()).subspan(from * 4), {}};
+  for (Batch2D::Run run : batch.Runs()) {
+    const size_t end = run.firstQuad + run.quadCount;
+    if (end <= from) continue;
+    run.firstQuad = std::max(run.firstQuad, from);
+    run.quadCount = end - run.firstQuad;
+    run.firstQuad -= from;
+    drawn.runs.push_back(run);
+  }
+  return drawn;
+}
+
+std::optional<Batch2D::Clip> FramePainter::ChangedSinceShown(bool smooth, const Start& start) const {
+  if (!m_shown.valid || m_shown.smooth != smooth || m_shown.firstPass != start.pass ||
+      m_shown.passes.size() != m_passes.size() - start.pass) {
+    return std::nullopt;
+  }
   const Vec2 screenSize(m_screen->Width(), m_screen->Height());
   Vec2 low(INFINITY), high(-INFINITY);
   // Where the quad lies on the screen. False when that cannot be told.
@@ -172,19 +194,19 @@ std::optional<Batch2D::Clip> FramePainter::ChangedSinceShown(bool smooth) const 
     return true;
   };
   auto content = m_shown.contents.begin();
-  for (size_t i = 0; i < m_passes.size(); ++i) {
+  for (size_t i = start.pass; i < m_passes.size(); ++i) {
     const CameraPass& pass = m_passes[i];
-    const ShownPass& shown = m_shown.passes[i];
-    const Batch2D& batch = m_batches[*pass.steps.front().batch];
+    const ShownPass& shown = m_shown.passes[i - start.pass];
+    const Drawn drawn = DrawnOf(start, i);
     if (pass.clears != shown.clears || pass.camera->Background() != shown.background ||
         pass.view->worldToClip != shown.worldToClip || pass.camera->PixelSize() != shown.size ||
-        batch.Runs().size() != shown.runs.size()) {
+        drawn.runs.size() != shown.runs.size()) {
       return std::nullopt;
     }
     // Of each run's textures, the rows written since the picture was drawn: a glyph page gains glyphs as texts change.
     std::vector<std::array<std::optional<std::pair<int, int>>, Batch2D::kTextureSlots>> written(shown.runs.size());
     for (size_t run = 0; run < shown.runs.size(); ++run) {
-      const Batch2D::Run &now = batch.Runs()[run], &then = shown.runs[run];
+      const Batch2D::Run &now = drawn.runs[run], &then = shown.runs[run];
       if (now.textures != then.textures || now.textureCount != then.textureCount || now.clip != then.clip) {
         return std::nullopt;
       }
@@ -198,9 +220,10 @@ std::optional<Batch2D::Clip> FramePainter::ChangedSinceShown(bool smooth) const 
       }
     }
 
-    // The quads that stand as they stood, from the first on and from the last back; those between them have changed.
+    // The quads that stand as they stood, from the first on and from the last back. Between them, where as many quads
+    // stand now as then, each is matched with the one in its place; otherwise all of them have changed.
     static_assert(sizeof(Batch2D::Vertex) == sizeof(Vec3) + sizeof(Vec2) + 8, "compared bit for bit");
-    const std::span<const Batch2D::Vertex> now(batch.Vertices()), then(shown.vertices);
+    const std::span<const Batch2D::Vertex> now(drawn.vertices), then(shown.vertices);
     const auto same = [&](size_t nowQuad, size_t thenQuad) {
       return std::ranges::equal(std::as_bytes(now.subspan(nowQuad * 4, 4)),
                                 std::as_bytes(then.subspan(thenQuad * 4, 4)));
@@ -209,12 +232,6 @@ std::optional<Batch2D::Clip> FramePainter::ChangedSinceShown(bool smooth) const 
     size_t first = 0, last = 0;
     while (first < std::min(nowQuads, thenQuads) && same(first, first)) ++first;
     while (last < std::min(nowQuads, thenQuads) - first && same(nowQuads - 1 - last, thenQuads - 1 - last)) ++last;
-    for (size_t quad = first; quad < nowQuads - last; ++quad) {
-      if (!spread(pass, now.subspan(quad * 4, 4))) return std::nullopt;
-    }
-    for (size_t quad = first; quad < thenQuads - last; ++quad) {
-      if (!spread(pass, then.subspan(quad * 4, 4))) return std::nullopt;
-    }
 
     // A quad that stands as it stood is drawn as it was when its run has the textures that its run had, unless it
     // samples rows written since.
@@ -223,12 +240,12 @@ std::optional<Batch2D::Clip> FramePainter::ChangedSinceShown(bool smooth) const 
              runs.begin();
     };
     const auto kept = [&](size_t nowQuad, size_t thenQuad) {
-      const ptrdiff_t run = runOf(batch.Runs(), nowQuad);
+      const ptrdiff_t run = runOf(drawn.runs, nowQuad);
       if (run != runOf(shown.runs, thenQuad)) return false;
       const uint8_t slot = now[nowQuad * 4].style[0];
       if (slot >= Batch2D::kTextureSlots || !written[run][slot]) return true;
       const auto [top, bottom] = *written[run][slot];
-      const float height = static_cast<float>(batch.Runs()[run].textures[slot]->Height());
+      const float height = static_cast<float>(drawn.runs[run].textures[slot]->Height());
       float uvLow = INFINITY, uvHigh = -INFINITY;
       for (const Batch2D::Vertex& corner : now.subspan(nowQuad * 4, 4)) {
         uvLow = std::min(uvLow, corner.uv.y), uvHigh = std::max(uvHigh, corner.uv.y);
@@ -242,6 +259,17 @@ std::optional<Batch2D::Clip> FramePainter::ChangedSinceShown(bool smooth) const 
     }
     for (size_t back = 0; back < last; ++back) {
       if (!kept(nowQuads - 1 - back, thenQuads - 1 - back)) return std::nullopt;
+    }
+    // A quad that changed covers what it drew then and what it draws now.
+    const bool inPlace = nowQuads == thenQuads;
+    for (size_t quad = first; quad < nowQuads - last; ++quad) {
+      if (inPlace && same(quad, quad) && kept(quad, quad)) continue;
+      if (!spread(pass, now.subspan(quad * 4, 4))) return std::nullopt;
+      if (inPlace && !spread(pass, then.subspan(quad * 4, 4))) return std::nullopt;
+    }
+    if (inPlace) continue;
+    for (size_t quad = first; quad < thenQuads - last; ++quad) {
+      if (!spread(pass, then.subspan(quad * 4, 4))) return std::nullopt;
     }
   }
   if (!(low.x <= high.x)) return Batch2D::Clip{0, 0, 0, 0};
@@ -265,21 +293,22 @@ void FramePainter::ScissorWithin(int targetHeight) const {
             m_within->top - m_within->bottom);
 }
 
-void FramePainter::NoteShown(bool smooth) {
+void FramePainter::NoteShown(bool smooth, const Start& start) {
   m_shown.smooth = smooth;
-  m_shown.passes.resize(m_passes.size());
+  m_shown.firstPass = start.pass;
+  m_shown.passes.resize(m_passes.size() - start.pass);
   m_shown.contents.clear();
-  for (size_t i = 0; i < m_passes.size(); ++i) {
+  for (size_t i = start.pass; i < m_passes.size(); ++i) {
     const CameraPass& pass = m_passes[i];
-    const Batch2D& batch = m_batches[*pass.steps.front().batch];
-    ShownPass& shown = m_shown.passes[i];
+    Drawn drawn = DrawnOf(start, i);
+    ShownPass& shown = m_shown.passes[i - start.pass];
     shown.clears = pass.clears;
     shown.background = pass.camera->Background();
     shown.worldToClip = pass.view->worldToClip;
     shown.size = pass.camera->PixelSize();
-    shown.vertices.assign(batch.Vertices().begin(), batch.Vertices().end());
-    shown.runs.assign(batch.Runs().begin(), batch.Runs().end());
-    for (const Batch2D::Run& run : batch.Runs()) {
+    shown.vertices.assign(drawn.vertices.begin(), drawn.vertices.end());
+    shown.runs = std::move(drawn.runs);
+    for (const Batch2D::Run& run : shown.runs) {
       for (int slot = 0; slot < run.textureCount; ++slot) {
         // Still on its way to the card, the next drawing may show more of it.
         const std::optional<uint64_t> content = GpuTexture::SettledContent(*run.textures[slot]);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/gl/gpu_texture.h"
@@ -47,8 +48,9 @@ class FramePainter {
   Start FindStart(const Framebuffer& screen) const;
   void PaintCamera(const CameraPass& pass, size_t firstStep, size_t firstQuad);
 
-  // What a picture of quads alone was drawn from: for each camera, in its order, what it was drawn with, and of each
-  // texture that its runs use, in their order, the content that the card held.
+  // What a picture of quads alone was drawn from: for each camera from the first that was not hidden, in its order,
+  // what it was drawn with and its quads from the start on, and of each texture that those use, in their order, the
+  // content that the card held.
   struct ShownPass {
     bool clears = false;
     Color background;
@@ -60,15 +62,22 @@ class FramePainter {
   struct Shown {
     bool valid = false;
     bool smooth = false;
+    size_t firstPass = 0;  // Those before it were hidden.
     std::vector<ShownPass> passes;
     std::vector<uint64_t> contents;
   };
-  // Quads alone, every camera drawing to the screen.
-  bool IsRepeatable(const Framebuffer& screen) const;
+  // Every camera drawing to the screen, and quads alone from the start on.
+  bool IsRepeatable(const Framebuffer& screen, const Start& start) const;
+  // Of a repeatable frame, a pass's quads from the start on, and their runs with the quads counted from there.
+  struct Drawn {
+    std::span<const Batch2D::Vertex> vertices;
+    std::vector<Batch2D::Run> runs;
+  };
+  Drawn DrawnOf(const Start& start, size_t pass) const;
   // Of a repeatable frame: the pixels that it would draw otherwise than the picture that m_shown holds, about all of
   // them, and none when it would draw the same. Without a part, all is to be drawn.
-  std::optional<Batch2D::Clip> ChangedSinceShown(bool smooth) const;
-  void NoteShown(bool smooth);
+  std::optional<Batch2D::Clip> ChangedSinceShown(bool smooth, const Start& start) const;
+  void NoteShown(bool smooth, const Start& start);
   // Confines what follows to m_within, if any.
   void ScissorWithin(int targetHeight) const;
 
