@@ -579,7 +579,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SceneryChange>& info) { return std::to_string(info.index); });
 
 // Quads alone over two frames that show the same, so that the second draws nothing anew; then one thing changes, and
-// the next frame looks as a fresh window draws it, whether it draws all anew or only the part that changed. A page of
+// the next frame looks as a fresh window draws it, whether it draws all anew or only the parts that changed. A page of
 // 16 rows shows its top quarter on one square and its bottom quarter on another, which a blue square overlaps, and a
 // row of small squares stands above them, as the glyphs of a line of text do. Over the world, the quads lie on an
 // opaque page that hides a box of the world and a square drawn before the page, as a screen over the city does.
@@ -610,6 +610,8 @@ void WriteRed(QuadsScene& scene, int row) {
 
 TEST_P(KeptQuadsTest, LooksAsDrawnAfreshWhateverChanges) {
   const auto& [change, overWorld] = GetParam();
+  // Large enough that changes far apart are drawn as parts of their own.
+  Screen::SetSize(400, 400);
   QuadsScene scene;
   for (size_t pixel = 0; pixel < scene.page.pixels.size(); pixel += 4) {
     scene.page.pixels[pixel + 1] = static_cast<uint8_t>(pixel * 4);
@@ -651,8 +653,9 @@ TEST_P(KeptQuadsTest, LooksAsDrawnAfreshWhateverChanges) {
   const Bitmap fresh = window->CapturePresented();
   EXPECT_TRUE(changed.pixels == fresh.pixels) << "in the frame after the change";
   EXPECT_TRUE(later.pixels == fresh.pixels) << "in the frame that repeats it";
-  // A frame drawn in part, or not at all, tells the draw calls of the picture that it shows.
-  EXPECT_EQ(calls, 1);
+  // A frame drawn in part, or not at all, tells the draw calls of the picture that it shows. The page covers more
+  // pixels than a texture sampled over all of them is worth, so the picture beside it takes a draw call of its own.
+  EXPECT_EQ(calls, overWorld ? 2 : 1);
   EXPECT_EQ(laterCalls, window->DrawCalls());
 }
 
@@ -707,7 +710,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](World&, QuadsScene&) {
               Template::FromText("Figure pos=12,28,-25\n  +MeshRenderer\n    box size=4 color=#FF0000")->Instantiate();
             }},
-        QuadsChange{"the screen grows", [](World&, QuadsScene&) { Screen::SetSize(48, 40); }}),
+        QuadsChange{"the screen grows", [](World&, QuadsScene&) { Screen::SetSize(480, 400); }}),
                      testing::Bool()),
     [](const testing::TestParamInfo<std::tuple<QuadsChange, bool>>& info) { return std::to_string(info.index); });
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <span>
 #include <utility>
 
@@ -37,7 +38,41 @@ void AddShadowsAndHalos(const View& view, Batch2D& batch) {
   }
 }
 
-bool IsEmpty(const Batch2D::Clip& clip) { return clip.right <= clip.left || clip.top <= clip.bottom; }
+// The least and the most corner of a part of the screen, in pixels.
+using Box = std::pair<Vec2, Vec2>;
+
+float Area(const Box& box) {
+  const Vec2 size = glm::max(box.second - box.first, Vec2(0));
+  return size.x * size.y;
+}
+
+Box Union(const Box& a, const Box& b) { return {glm::min(a.first, b.first), glm::max(a.second, b.second)}; }
+
+// Joins boxes about what changed into a few parts, each time the two whose union adds the fewest pixels, for as long as
+// there are too many parts or a union adds fewer pixels than drawing a part apart costs. Past a number of boxes, such
+// as the glyphs of a long text, all go into one.
+std::vector<Box> Gather(std::vector<Box> boxes) {
+  constexpr size_t kPartsAtMost = 4, kBoxesAtMost = 48;
+  constexpr float kPixelsAPart = 64 * 64;
+  if (boxes.size() > kBoxesAtMost) {
+    const Box all = std::accumulate(boxes.begin(), boxes.end(), boxes.front(), Union);
+    return {all};
+  }
+  while (boxes.size() > 1) {
+    size_t joinA = 0, joinB = 1;
+    float least = INFINITY;
+    for (size_t a = 0; a < boxes.size(); ++a) {
+      for (size_t b = a + 1; b < boxes.size(); ++b) {
+        const float added = Area(Union(boxes[a], boxes[b])) - Area(boxes[a]) - Area(boxes[b]);
+        if (added < least) least = added, joinA = a, joinB = b;
+      }
+    }
+    if (boxes.size() <= kPartsAtMost && least > kPixelsAPart) break;
+    boxes[joinA] = Union(boxes[joinA], boxes[joinB]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(joinB));
+  }
+  return boxes;
+}
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -117,33 +152,41 @@ int FramePainter::Paint(bool smooth) {
 
   const Start start = FindStart(screen);
   const bool repeatable = IsRepeatable(screen, start);
-  const std::optional<Batch2D::Clip> changed = repeatable ? ChangedSinceShown(smooth, start) : std::nullopt;
-  if (changed && IsEmpty(*changed)) {
+  const std::optional<std::vector<Batch2D::Clip>> changed =
+      repeatable ? ChangedSinceShown(smooth, start) : std::nullopt;
+  if (changed && changed->empty()) {
     screen.Resolve();
     return m_drawCalls;
   }
   m_shown.valid = false;
-  m_drawCalls = 0;
-  m_within = changed;
   // Only meshes test the depth; a frame of quads alone, such as a screen over the city, needs none.
   const auto drawsMeshes = [&](const CameraPass& pass) {
     return pass.target == &screen && std::ranges::any_of(pass.steps, [](const Step& step) { return !step.batch; });
   };
   screen.KeepDepth(
       std::any_of(m_passes.begin() + static_cast<std::ptrdiff_t>(start.pass), m_passes.end(), drawsMeshes));
-  screen.BindForDrawing();
-  ScissorWithin(screen.Height());
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  for (size_t i = 0; i < m_passes.size(); ++i) {
-    const CameraPass& pass = m_passes[i];
-    if (pass.target != &screen) {
-      PaintCamera(pass, 0, 0);
-      pass.target->Resolve();
-    } else if (i >= start.pass) {
-      PaintCamera(pass, i == start.pass ? start.step : 0, i == start.pass ? start.quad : 0);
+  // Each part is drawn whole from the start, whatever another part drew where the two overlap. The picture takes the
+  // draw calls of one of them.
+  int drawCalls = 0;
+  for (size_t part = 0; part < (changed ? changed->size() : 1); ++part) {
+    m_within = changed ? std::optional((*changed)[part]) : std::nullopt;
+    m_drawCalls = 0;
+    screen.BindForDrawing();
+    ScissorWithin(screen.Height());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (size_t i = 0; i < m_passes.size(); ++i) {
+      const CameraPass& pass = m_passes[i];
+      if (pass.target != &screen) {
+        PaintCamera(pass, 0, 0);
+        pass.target->Resolve();
+      } else if (i >= start.pass) {
+        PaintCamera(pass, i == start.pass ? start.step : 0, i == start.pass ? start.quad : 0);
+      }
     }
+    if (part == 0) drawCalls = m_drawCalls;
   }
+  m_drawCalls = drawCalls;
   glDisable(GL_SCISSOR_TEST);
   screen.Resolve();
   if (repeatable) NoteShown(smooth, start);
@@ -176,21 +219,23 @@ FramePainter::Drawn FramePainter::DrawnOf(const Start& start, size_t pass) const
   return drawn;
 }
 
-std::optional<Batch2D::Clip> FramePainter::ChangedSinceShown(bool smooth, const Start& start) const {
+std::optional<std::vector<Batch2D::Clip>> FramePainter::ChangedSinceShown(bool smooth, const Start& start) const {
   if (!m_shown.valid || m_shown.smooth != smooth || m_shown.firstPass != start.pass ||
       m_shown.passes.size() != m_passes.size() - start.pass) {
     return std::nullopt;
   }
   const Vec2 screenSize(m_screen->Width(), m_screen->Height());
-  Vec2 low(INFINITY), high(-INFINITY);
-  // Where the quad lies on the screen. False when that cannot be told.
+  std::vector<Box> boxes;
+  // Notes where the quad lies on the screen. False when that cannot be told.
   const auto spread = [&](const CameraPass& pass, std::span<const Batch2D::Vertex> corners) {
+    Box box{Vec2(INFINITY), Vec2(-INFINITY)};
     for (const Batch2D::Vertex& corner : corners) {
       const Vec4 clip = pass.view->worldToClip * Vec4(corner.position, 1);
       if (!(clip.w > 0)) return false;
       const Vec2 pixel = (Vec2(clip) / clip.w + 1.f) / 2.f * screenSize;
-      low = glm::min(low, pixel), high = glm::max(high, pixel);
+      box = {glm::min(box.first, pixel), glm::max(box.second, pixel)};
     }
+    boxes.push_back(box);
     return true;
   };
   auto content = m_shown.contents.begin();
@@ -260,30 +305,36 @@ std::optional<Batch2D::Clip> FramePainter::ChangedSinceShown(bool smooth, const 
     for (size_t back = 0; back < last; ++back) {
       if (!kept(nowQuads - 1 - back, thenQuads - 1 - back)) return std::nullopt;
     }
-    // A quad that changed covers what it drew then and what it draws now.
+    // A quad that changed in its place covers what it drew then and what it draws now, mostly about the same pixels.
     const bool inPlace = nowQuads == thenQuads;
     for (size_t quad = first; quad < nowQuads - last; ++quad) {
       if (inPlace && same(quad, quad) && kept(quad, quad)) continue;
       if (!spread(pass, now.subspan(quad * 4, 4))) return std::nullopt;
-      if (inPlace && !spread(pass, then.subspan(quad * 4, 4))) return std::nullopt;
+      if (!inPlace) continue;
+      if (!spread(pass, then.subspan(quad * 4, 4))) return std::nullopt;
+      const Box drawn = boxes.back();
+      boxes.pop_back();
+      boxes.back() = Union(boxes.back(), drawn);
     }
     if (inPlace) continue;
     for (size_t quad = first; quad < thenQuads - last; ++quad) {
       if (!spread(pass, then.subspan(quad * 4, 4))) return std::nullopt;
     }
   }
-  if (!(low.x <= high.x)) return Batch2D::Clip{0, 0, 0, 0};
-  // Whole pixels about all that changed, with one to spare for rounding.
-  const Batch2D::Clip part{std::max(0, static_cast<int>(std::floor(low.x)) - 1),
-                           std::max(0, static_cast<int>(std::floor(low.y)) - 1),
-                           std::min(m_screen->Width(), static_cast<int>(std::ceil(high.x)) + 1),
-                           std::min(m_screen->Height(), static_cast<int>(std::ceil(high.y)) + 1)};
-  // Drawing most of the screen within a clip saves little.
-  constexpr float kWorthAClip = 0.5f;
-  const float share =
-      static_cast<float>((part.right - part.left) * (part.top - part.bottom)) / (screenSize.x * screenSize.y);
-  if (share > kWorthAClip) return std::nullopt;
-  return part;
+  std::vector<Batch2D::Clip> parts;
+  float pixels = 0;
+  for (const auto& [low, high] : Gather(std::move(boxes))) {
+    // Whole pixels about the part, with one to spare for rounding.
+    const Batch2D::Clip& part = parts.emplace_back(Batch2D::Clip{
+        std::max(0, static_cast<int>(std::floor(low.x)) - 1), std::max(0, static_cast<int>(std::floor(low.y)) - 1),
+        std::min(m_screen->Width(), static_cast<int>(std::ceil(high.x)) + 1),
+        std::min(m_screen->Height(), static_cast<int>(std::ceil(high.y)) + 1)});
+    pixels += static_cast<float>(std::max(0, part.right - part.left) * std::max(0, part.top - part.bottom));
+  }
+  // Drawing most of the screen within clips saves little.
+  constexpr float kWorthClips = 0.5f;
+  if (pixels > kWorthClips * screenSize.x * screenSize.y) return std::nullopt;
+  return parts;
 }
 
 void FramePainter::ScissorWithin(int targetHeight) const {

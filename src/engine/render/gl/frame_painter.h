@@ -16,7 +16,7 @@ namespace emberwick::engine {
 // Every camera is batched before any draws, so that whatever a later opaque quad hides all of on the screen, such as
 // the world behind a full-screen page, is not drawn. What the picture shows stays as it would be. A frame of quads
 // alone that would draw what the screen already holds, as a screen that waits does, is not drawn again, and one that
-// changes a small part of it, such as a line of text, draws that part alone.
+// changes small parts of it, such as a line of text or a few glowing marks, draws those parts alone.
 class FramePainter {
  public:
   // Draws at the Screen's size and leaves the picture bound for reading. Gives the number of draw calls that the
@@ -74,9 +74,9 @@ class FramePainter {
     std::vector<Batch2D::Run> runs;
   };
   Drawn DrawnOf(const Start& start, size_t pass) const;
-  // Of a repeatable frame: the pixels that it would draw otherwise than the picture that m_shown holds, about all of
-  // them, and none when it would draw the same. Without a part, all is to be drawn.
-  std::optional<Batch2D::Clip> ChangedSinceShown(bool smooth, const Start& start) const;
+  // Of a repeatable frame: a few parts of the screen about all the pixels that it would draw otherwise than the
+  // picture that m_shown holds, and none when it would draw the same. Without parts, all is to be drawn.
+  std::optional<std::vector<Batch2D::Clip>> ChangedSinceShown(bool smooth, const Start& start) const;
   void NoteShown(bool smooth, const Start& start);
   // Confines what follows to m_within, if any.
   void ScissorWithin(int targetHeight) const;
@@ -91,7 +91,7 @@ class FramePainter {
   int m_drawCalls = 0;
   // What the screen holds, while it could be drawn again from the same; kept for its room.
   Shown m_shown;
-  // The part of the screen that this frame draws anew, when not all of it.
+  // The part of the screen that is being drawn anew, when not all of it.
   std::optional<Batch2D::Clip> m_within;
 };
 
