@@ -581,8 +581,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Quads alone over two frames that show the same, so that the second draws nothing anew; then one thing changes, and
 // the next frame looks as a fresh window draws it, whether it draws all anew or only the parts that changed. A page of
 // 16 rows shows its top quarter on one square and its bottom quarter on another, which a blue square overlaps, and a
-// row of small squares stands above them, as the glyphs of a line of text do. Over the world, the quads lie on an
-// opaque page that hides a box of the world and a square drawn before the page, as a screen over the city does.
+// row of small squares stands above them, as the glyphs of a line of text do, with a clipped square over the second.
+// Over the world, the quads lie on an opaque page that hides a box of the world and a square drawn before the page, as
+// a screen over the city does.
 struct QuadsScene {
   Bitmap page{4, 16};
   TexturePtr picture;
@@ -638,6 +639,10 @@ TEST_P(KeptQuadsTest, LooksAsDrawnAfreshWhateverChanges) {
       const Vec2 at(4.f + 5.f * static_cast<float>(mark), mark == scene.marks - 1 ? 30 + scene.lastMarkLift : 30);
       batch.Add({scene.picture.get()}, MakeQuad(at, at + 4.f, {0, 0.5f}, {1, 0.375f}, white));
     }
+    // Over the second mark, in a clip and so in a draw call of its own.
+    batch.PushClip({10, 28}, {20, 40});
+    batch.Add({}, MakeQuad({11, 32}, {15, 36}, {}, {}, Color::Rgb(kRed)));
+    batch.PopClip();
   };
   window->Present();
   window->Present();
@@ -655,7 +660,7 @@ TEST_P(KeptQuadsTest, LooksAsDrawnAfreshWhateverChanges) {
   EXPECT_TRUE(later.pixels == fresh.pixels) << "in the frame that repeats it";
   // A frame drawn in part, or not at all, tells the draw calls of the picture that it shows. The page covers more
   // pixels than a texture sampled over all of them is worth, so the picture beside it takes a draw call of its own.
-  EXPECT_EQ(calls, overWorld ? 2 : 1);
+  EXPECT_EQ(calls, overWorld ? 3 : 2);
   EXPECT_EQ(laterCalls, window->DrawCalls());
 }
 

@@ -420,6 +420,29 @@ FramePainter::Start FramePainter::FindStart(const Framebuffer& screen) const {
   return {};
 }
 
+std::span<const uint8_t> FramePainter::RunsWithin(const Batch2D& batch, const Mat4& worldToClip) {
+  const Vec2 size(m_screen->Width(), m_screen->Height());
+  const Batch2D::Clip& within = *m_within;
+  m_runsWithin.assign(batch.Runs().size(), 0);
+  for (size_t run = 0; run < batch.Runs().size(); ++run) {
+    const Batch2D::Run& quads = batch.Runs()[run];
+    const std::span corners = std::span(batch.Vertices()).subspan(quads.firstQuad * 4, quads.quadCount * 4);
+    Vec2 low(INFINITY), high(-INFINITY);
+    bool told = true;
+    for (const Batch2D::Vertex& corner : corners) {
+      const Vec4 clip = worldToClip * Vec4(corner.position, 1);
+      told = told && clip.w > 0;
+      const Vec2 pixel = (Vec2(clip) / clip.w + 1.f) / 2.f * size;
+      low = glm::min(low, pixel), high = glm::max(high, pixel);
+    }
+    // With a pixel to spare for rounding.
+    m_runsWithin[run] =
+        !told || (low.x - 1 < static_cast<float>(within.right) && high.x + 1 > static_cast<float>(within.left) &&
+                  low.y - 1 < static_cast<float>(within.top) && high.y + 1 > static_cast<float>(within.bottom));
+  }
+  return {m_runsWithin.data(), m_runsWithin.size()};
+}
+
 void FramePainter::PaintCamera(const CameraPass& pass, size_t firstStep, size_t firstQuad) {
   const View& view = *pass.view;
   pass.target->BindForDrawing();
@@ -436,8 +459,10 @@ void FramePainter::PaintCamera(const CameraPass& pass, size_t firstStep, size_t 
   for (size_t i = firstStep; i < pass.steps.size(); ++i) {
     const Step& step = pass.steps[i];
     if (step.batch) {
-      m_drawCalls += m_quads.Draw(m_batches[*step.batch], upsideDown, height, !view.solids.empty(),
-                                  i == firstStep ? firstQuad : 0, m_within);
+      const Batch2D& batch = m_batches[*step.batch];
+      m_drawCalls +=
+          m_quads.Draw(batch, upsideDown, height, !view.solids.empty(), i == firstStep ? firstQuad : 0, m_within,
+                       m_within ? RunsWithin(batch, view.worldToClip) : std::span<const uint8_t>());
       continue;
     }
     if (!std::exchange(depthCleared, true)) glClear(GL_DEPTH_BUFFER_BIT);

@@ -47,6 +47,8 @@ class FramePainter {
   Batch2D& NewBatch(CameraPass& pass);
   Start FindStart(const Framebuffer& screen) const;
   void PaintCamera(const CameraPass& pass, size_t firstStep, size_t firstQuad);
+  // Of each of the batch's runs, whether any of its quads reaches into m_within.
+  std::span<const uint8_t> RunsWithin(const Batch2D& batch, const Mat4& worldToClip);
 
   // What a picture of quads alone was drawn from: for each camera from the first that was not hidden, in its order,
   // what it was drawn with and its quads from the start on, and of each texture that those use, in their order, the
@@ -93,6 +95,8 @@ class FramePainter {
   Shown m_shown;
   // The part of the screen that is being drawn anew, when not all of it.
   std::optional<Batch2D::Clip> m_within;
+  // What RunsWithin gives, kept for its room.
+  std::vector<uint8_t> m_runsWithin;
 };
 
 }  // namespace emberwick::engine

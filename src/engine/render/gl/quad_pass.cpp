@@ -105,7 +105,7 @@ void QuadPass::ReserveIndices(size_t quads) {
 }
 
 int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids, size_t firstQuad,
-                   const std::optional<Batch2D::Clip>& within) {
+                   const std::optional<Batch2D::Clip>& within, std::span<const uint8_t> reaches) {
   const std::span vertices(batch.Vertices());
   if (vertices.empty()) return 0;
   glBindVertexArray(m_layout.Id());
@@ -120,9 +120,14 @@ int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeig
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   int drawCalls = 0;
-  for (const Batch2D::Run& run : batch.Runs()) {
+  for (size_t index = 0; index < batch.Runs().size(); ++index) {
+    const Batch2D::Run& run = batch.Runs()[index];
     const size_t first = std::max(run.firstQuad, firstQuad), end = run.firstQuad + run.quadCount;
     if (first >= end) continue;
+    if (index < reaches.size() && !reaches[index]) {
+      ++drawCalls;
+      continue;
+    }
     const GlProgram& program = ProgramFor(run.textureCount);
     program.Use();
     glUniformMatrix4fv(program.Uniform("worldToClip"), 1, GL_FALSE, &worldToClip[0][0]);

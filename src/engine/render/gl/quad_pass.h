@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 #include "engine/render/batch2d.h"
 #include "engine/render/gl/gl_objects.h"
@@ -13,10 +15,11 @@ class QuadPass {
  public:
   QuadPass();
 
-  // Gives the number of draw calls. With `behindSolids`, meshes drawn earlier hide what lies behind them. The quads
-  // before `firstQuad` are left out, and so is all outside `within`.
+  // Gives the number of draw calls that the batch takes. With `behindSolids`, meshes drawn earlier hide what lies
+  // behind them. The quads before `firstQuad` are left out, and so is all outside `within`, such as each run that
+  // `reaches` tells to lie wholly outside it; that run still counts.
   int Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids, size_t firstQuad = 0,
-           const std::optional<Batch2D::Clip>& within = std::nullopt);
+           const std::optional<Batch2D::Clip>& within = std::nullopt, std::span<const uint8_t> reaches = {});
 
  private:
   const GlProgram& ProgramFor(int textureCount);
