@@ -581,9 +581,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Quads alone over two frames that show the same, so that the second draws nothing anew; then one thing changes, and
 // the next frame looks as a fresh window draws it, whether it draws all anew or only the parts that changed. A page of
 // 16 rows shows its top quarter on one square and its bottom quarter on another, which a blue square overlaps, and a
-// row of small squares stands above them, as the glyphs of a line of text do, with a clipped square over the second.
-// Over the world, the quads lie on an opaque page that hides a box of the world and a square drawn before the page, as
-// a screen over the city does.
+// row of small squares stands above them, as the glyphs of a line of text do, with a clipped square over the second,
+// and one more lies off the screen. Over the world, the quads lie on an opaque page that hides a box of the world and a
+// square drawn before the page, as a screen over the city does.
 struct QuadsScene {
   Bitmap page{4, 16};
   TexturePtr picture;
@@ -592,6 +592,7 @@ struct QuadsScene {
   int marks = 2;
   float lastMarkLift = 0;
   Vec2 hiddenLow{28, 28};
+  Vec2 offScreenLow{50, 10};
 };
 
 struct QuadsChange {
@@ -643,6 +644,7 @@ TEST_P(KeptQuadsTest, LooksAsDrawnAfreshWhateverChanges) {
     batch.PushClip({10, 28}, {20, 40});
     batch.Add({}, MakeQuad({11, 32}, {15, 36}, {}, {}, Color::Rgb(kRed)));
     batch.PopClip();
+    batch.Add({}, MakeQuad(scene.offScreenLow, scene.offScreenLow + 4.f, {}, {}, Color::Rgb(kBlue)));
   };
   window->Present();
   window->Present();
@@ -658,9 +660,10 @@ TEST_P(KeptQuadsTest, LooksAsDrawnAfreshWhateverChanges) {
   const Bitmap fresh = window->CapturePresented();
   EXPECT_TRUE(changed.pixels == fresh.pixels) << "in the frame after the change";
   EXPECT_TRUE(later.pixels == fresh.pixels) << "in the frame that repeats it";
-  // A frame drawn in part, or not at all, tells the draw calls of the picture that it shows. The page covers more
-  // pixels than a texture sampled over all of them is worth, so the picture beside it takes a draw call of its own.
-  EXPECT_EQ(calls, overWorld ? 3 : 2);
+  // A frame drawn in part, or not at all, tells the draw calls of the picture that it shows. The clipped square takes
+  // one of its own, and so does the square off the screen after it. The page covers more pixels than a texture sampled
+  // over all of them is worth, so the picture beside it takes one too.
+  EXPECT_EQ(calls, overWorld ? 4 : 3);
   EXPECT_EQ(laterCalls, window->DrawCalls());
 }
 
@@ -687,6 +690,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Named(world, "Box")->SetPosition({24, 20, 0});
                       }
                     }},
+        QuadsChange{"a quad off the screen moves", [](World&, QuadsScene& scene) { scene.offScreenLow = {52, 12}; }},
         QuadsChange{"a quad is added", [](World&, QuadsScene& scene) { ++scene.marks; }},
         QuadsChange{"a quad goes", [](World&, QuadsScene& scene) { --scene.marks; }},
         QuadsChange{"rows that a quad shows are written", [](World&, QuadsScene& scene) { WriteRed(scene, 14); }},

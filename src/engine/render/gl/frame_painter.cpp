@@ -233,6 +233,7 @@ std::optional<std::vector<Batch2D::Clip>> FramePainter::ChangedSinceShown(bool s
       const Vec4 clip = pass.view->worldToClip * Vec4(corner.position, 1);
       if (!(clip.w > 0)) return false;
       const Vec2 pixel = (Vec2(clip) / clip.w + 1.f) / 2.f * screenSize;
+      if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) return false;
       box = {glm::min(box.first, pixel), glm::max(box.second, pixel)};
     }
     boxes.push_back(box);
@@ -324,12 +325,13 @@ std::optional<std::vector<Batch2D::Clip>> FramePainter::ChangedSinceShown(bool s
   std::vector<Batch2D::Clip> parts;
   float pixels = 0;
   for (const auto& [low, high] : Gather(std::move(boxes))) {
-    // Whole pixels about the part, with one to spare for rounding.
-    const Batch2D::Clip& part = parts.emplace_back(Batch2D::Clip{
-        std::max(0, static_cast<int>(std::floor(low.x)) - 1), std::max(0, static_cast<int>(std::floor(low.y)) - 1),
-        std::min(m_screen->Width(), static_cast<int>(std::ceil(high.x)) + 1),
-        std::min(m_screen->Height(), static_cast<int>(std::ceil(high.y)) + 1)});
-    pixels += static_cast<float>(std::max(0, part.right - part.left) * std::max(0, part.top - part.bottom));
+    // Whole pixels of the screen about the part, with one to spare for rounding. A part off the screen changes none.
+    const Vec2 from = glm::clamp(glm::floor(low) - 1.f, Vec2(0), screenSize);
+    const Vec2 to = glm::clamp(glm::ceil(high) + 1.f, Vec2(0), screenSize);
+    if (!(from.x < to.x && from.y < to.y)) continue;
+    const Batch2D::Clip& part = parts.emplace_back(Batch2D::Clip{static_cast<int>(from.x), static_cast<int>(from.y),
+                                                                 static_cast<int>(to.x), static_cast<int>(to.y)});
+    pixels += static_cast<float>((part.right - part.left) * (part.top - part.bottom));
   }
   // Drawing most of the screen within clips saves little.
   constexpr float kWorthClips = 0.5f;
