@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -25,6 +27,8 @@ class ClonePlan {
 
   ClonePlan(std::vector<Place> order, std::vector<Field> fields, std::vector<size_t> ends)
       : m_order(std::move(order)), m_fields(std::move(fields)), m_ends(std::move(ends)) {
+    m_walk.reserve(m_order.size());
+    for (const Place& place : m_order) m_walk.push_back({place.first, &typeid(*place.first)});
     std::ranges::sort(m_order, {}, &Place::first);
   }
 
@@ -34,6 +38,11 @@ class ClonePlan {
     if (found == m_order.end() || found->first != original) return std::nullopt;
     return found->second;
   }
+  // Whether the object at `index` of the tree's walk is the one that was planned there, of the same class.
+  bool Holds(size_t index, const Object& object) const {
+    return index < m_walk.size() && m_walk[index].object == &object && *m_walk[index].type == typeid(object);
+  }
+  size_t WalkLength() const { return m_walk.size(); }
   size_t ObjectCount() const { return m_order.size(); }
   // The fields of the component at `index`, in the order in which a clone meets components.
   std::span<const Field> FieldsOf(size_t index) const {
@@ -42,9 +51,16 @@ class ClonePlan {
   }
 
  private:
+  struct Walked {
+    const Object* object;
+    const std::type_info* type;
+  };
+
   std::vector<Place> m_order;
   std::vector<Field> m_fields;
   std::vector<size_t> m_ends;
+  // The objects in the order of the tree's walk.
+  std::vector<Walked> m_walk;
 };
 
 // Copies a tree in two passes, so that every copy exists before a field points at it. One cloner serves every clone
@@ -72,6 +88,23 @@ class Cloner final : public CloneMap {
     };
     walk(walk, tree);
     return {std::move(order), std::move(fields), std::move(ends)};
+  }
+
+  // Whether the tree still holds the very objects that were planned, of the same classes and in the same order: then
+  // every field lies where it lay, and the plan serves another clone.
+  static bool Fits(const ClonePlan& plan, const Node& tree) {
+    size_t next = 0;
+    const auto walk = [&](const auto& self, const Node& node) -> bool {
+      if (!plan.Holds(next++, node)) return false;
+      for (const auto& component : node.m_components) {
+        if (!plan.Holds(next++, *component)) return false;
+      }
+      for (const auto& child : node.m_children) {
+        if (!self(self, *child)) return false;
+      }
+      return true;
+    };
+    return walk(walk, tree) && next == plan.WalkLength();
   }
 
   static Node* Clone(const Node& tree, const ClonePlan& plan, Node* parent) {
@@ -152,8 +185,49 @@ class Cloner final : public CloneMap {
   bool m_busy = false;
 };
 
-// A live tree may change from one clone to the next, so it is planned afresh each time.
-Node* Node::Clone(Node* parent) const { return Cloner::Clone(*this, Cloner::Plan(*this), parent); }
+namespace {
+
+// The plans of the live trees cloned last. A list's row template or a screen's slot pattern is cloned again and again
+// while it stands unchanged, and telling that it is unchanged costs far less than planning it afresh. A plan that no
+// longer fits its tree, because a node or a component came or went, is made anew.
+class LivePlans {
+ public:
+  std::shared_ptr<const ClonePlan> For(const Node& tree) {
+    ++m_clock;
+    Entry* oldest = &m_entries[0];
+    for (Entry& entry : m_entries) {
+      if (entry.root == &tree && entry.plan && Cloner::Fits(*entry.plan, tree)) {
+        entry.used = m_clock;
+        return entry.plan;
+      }
+      if (entry.root == &tree || (oldest->root != &tree && entry.used < oldest->used)) oldest = &entry;
+    }
+    *oldest = {&tree, std::make_shared<const ClonePlan>(Cloner::Plan(tree)), m_clock};
+    return oldest->plan;
+  }
+
+ private:
+  static constexpr size_t kKept = 8;
+
+  struct Entry {
+    const Node* root = nullptr;
+    std::shared_ptr<const ClonePlan> plan;
+    uint64_t used = 0;
+  };
+
+  std::array<Entry, kKept> m_entries;
+  uint64_t m_clock = 0;
+};
+
+}  // namespace
+
+// A live tree may change from one clone to the next, so its plan is kept only while it fits. The plan is held for the
+// whole clone, as a field's copy may clone other trees in turn.
+Node* Node::Clone(Node* parent) const {
+  thread_local LivePlans plans;
+  const std::shared_ptr<const ClonePlan> plan = plans.For(*this);
+  return Cloner::Clone(*this, *plan, parent);
+}
 
 Template::Template(std::string name, std::unique_ptr<Node> root) : m_name(std::move(name)), m_root(std::move(root)) {}
 

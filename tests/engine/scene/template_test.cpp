@@ -94,6 +94,41 @@ TEST_F(TemplateTest, AClonePointsIntoItselfAndStillAtWhatLiesOutside) {
   EXPECT_EQ(again->Find<Lamp>("B")->next.Get(), nullptr);
 }
 
+// A live tree is cloned again and again, as a list's row template is, and changes between the clones: each copy is of
+// the tree as it stands, its values and its shape alike, and points into itself.
+TEST_F(TemplateTest, EachCloneOfALiveTreeIsOfTheTreeAsItStands) {
+  using Lamps = std::vector<std::tuple<std::string, float, std::string>>;
+  // Each lamp's node, radius, and the node its next lies on, marked when that lies outside the copy.
+  const auto lamps = [](const Node* copy) {
+    Lamps found;
+    for (const Lamp* lamp : copy->GetComponentsInChildren<Lamp>()) {
+      const Node* next = lamp->next ? lamp->next->GetNode() : nullptr;
+      found.emplace_back(lamp->GetNode()->Name(), lamp->radius,
+                         !next                  ? "-"
+                         : next->IsWithin(copy) ? next->Name()
+                                                : "outside " + next->Name());
+    }
+    return found;
+  };
+  Node* street = Compile("Street\n  A +Lamp next=B radius=4\n  B +Lamp\n  C +Lamp next=A")->Instantiate();
+  const Node* first = street->Clone();
+  EXPECT_EQ(lamps(street->Clone()), (Lamps{{"A", 4, "B"}, {"B", 1, "-"}, {"C", 1, "A"}}));
+  EXPECT_EQ(lamps(first), lamps(street->Clone()));
+
+  street->Find<Lamp>("A")->radius = 7;
+  EXPECT_EQ(lamps(street->Clone()), (Lamps{{"A", 7, "B"}, {"B", 1, "-"}, {"C", 1, "A"}}));
+
+  street->Find("B")->Destroy();
+  Node* d = Node::Create("D", street);
+  d->AddComponent<Lamp>()->next = street->Find<Lamp>("C");
+  street->Find("C")->AddComponent<Lamp>()->next = d->GetComponent<Lamp>();
+  street->Find<Lamp>("A")->DestroyComponent();
+  Lamp* again = street->Find("A")->AddComponent<Lamp>();
+  again->radius = 9;
+  again->next = first->Find<Lamp>("C");
+  EXPECT_EQ(lamps(street->Clone()), (Lamps{{"A", 9, "outside C"}, {"C", 1, "-"}, {"C", 1, "D"}, {"D", 1, "C"}}));
+}
+
 TEST_F(TemplateTest, MistakesAreNamed) {
   const std::pair<const char*, const char*> cases[] = {
       {"A : nowhere", "no template \"nowhere\""},
