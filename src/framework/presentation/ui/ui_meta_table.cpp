@@ -41,9 +41,13 @@ engine::Node* UIMetaTable::Find(std::string_view key) const {
 }
 
 engine::Node* UIMetaTable::Search(std::string_view key) const {
-  std::vector<engine::Node*> open{GetNode()};
+  // A search calls out to nothing that searches in turn, so one list serves them all and keeps its room.
+  thread_local std::vector<engine::Node*> open;
+  open.assign(1, GetNode());
   for (size_t next = 0; next < open.size(); ++next) {
-    for (engine::Node* child : open[next]->Children()) {
+    const engine::Node& parent = *open[next];
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+      engine::Node* child = parent.Child(i);
       if (child->Name() == key) return child;
       if (!child->GetComponent<UIMetaTable>()) open.push_back(child);
     }

@@ -12,7 +12,7 @@ namespace emberwick::framework {
 
 // Goes on the root of a screen or a cell. A key means the nearest node of that name beneath the root, leaving out
 // what lies inside another table's root; `binds=Key:path;Key:path` gives keys to other nodes.
-class UIMetaTable : public engine::Component {
+class UIMetaTable final : public engine::Component {
  public:
   struct BindPair {
     std::string Name;
