@@ -1,9 +1,10 @@
 // Gives a view its widgets by key.
 #pragma once
 
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -28,8 +29,14 @@ class UIMetaTable final : public engine::Component {
  private:
   engine::Node* Search(std::string_view key) const;
 
+  // Hashes a key alike whether it comes as a string or as a view of one.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+
   std::vector<BindPair> m_binds;
-  mutable std::map<std::string, Handle<engine::Node>, std::less<>> m_found;
+  mutable std::unordered_map<std::string, Handle<engine::Node>, KeyHash, std::equal_to<>> m_found;
 };
 
 }  // namespace emberwick::framework
