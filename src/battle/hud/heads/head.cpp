@@ -112,12 +112,12 @@ class HeadFollower final : public Object {
     m_updatedLater.clear();
     const Rect view = projection ? projection->View() : Rect{};
     for (Head* head : m_heads) {
-      const SceneObjectBase* owner = head->Owner();
-      if (!owner || !projection) {
+      if (!head->Owner() || !projection) {
         m_updatedLater.push_back(head);
         continue;
       }
-      const Vec2 anchor = projection->WorldPointToUILocalPoint(owner->GetPos() + head->m_offset);
+      const Vec3 feet = head->m_ownerNode->Position();
+      const Vec2 anchor = projection->WorldPointToUILocalPoint(feet + head->m_offset);
       head->GetNode()->SetLocalPosition({anchor, 0});
       // A head that stays on its unit has its place for good here, and the crowd's spreading never looks at it: it is
       // updated while it is at hand, so that the many bars of a horde are walked once a frame and not twice.
@@ -129,8 +129,8 @@ class HeadFollower final : public Object {
       std::optional<Rect> extent;
       AddExtent(*head->GetNode(), *head->GetNode(), extent);
       if (!extent) continue;
-      const float feet = projection->WorldPointToUILocalPoint(owner->GetPos()).x;
-      m_crowd.push_back({head, anchor, *extent, view.min.x <= feet && feet <= view.max.x});
+      const float feetX = projection->WorldPointToUILocalPoint(feet).x;
+      m_crowd.push_back({head, anchor, *extent, view.min.x <= feetX && feetX <= view.max.x});
     }
     KeptOff();
     Spread(view, deltaTime);
