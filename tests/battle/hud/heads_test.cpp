@@ -76,6 +76,21 @@ TEST_F(HeadsTest, TheTrailingBarWaitsAfterEachLossAndJumpsOnHealing) {
   EXPECT_EQ(Fill(head, "Hp"), 0);
 }
 
+// A monster's bar stays on its unit and is updated apart from the heads that make room in a crowd: it trails all the
+// same, for a shorter while, and catches up.
+TEST_F(HeadsTest, AMonstersBarTrailsAfterALossAndCatchesUp) {
+  StartFight();
+  SceneMonster& monster = Spawn(2001, Leader().GetPos() + Vec3(0, 0, 14));
+  run.Step(5);
+  monster.SetHp(monster.GetHp() / 2);
+  run.Step(2);
+  const MonsterHead& head = TheHead<MonsterHead>();
+  EXPECT_NEAR(Fill(head, "Hp"), 0.5, 0.01);
+  EXPECT_EQ(Fill(head, "HpLerp"), 1);
+  run.StepSeconds(1.5);
+  EXPECT_EQ(Fill(head, "HpLerp"), Fill(head, "Hp"));
+}
+
 TEST_F(HeadsTest, AHeadStandsOverItsUnitOnEveryShapeOfScreen) {
   StartFight();
   SceneMonster& monster = Spawn(2001, {3, 0, 12});

@@ -109,22 +109,32 @@ class HeadFollower final : public Object {
     const float deltaTime = Clock::Main().DeltaTime();
     m_crowd.clear();
     m_keptClearOfNumbers.clear();
+    m_updatedLater.clear();
     const Rect view = projection ? projection->View() : Rect{};
     for (Head* head : m_heads) {
-      const SceneObjectBase* owner = head->Owner();
-      if (!owner || !projection) continue;
-      const Vec2 anchor = projection->WorldPointToUILocalPoint(owner->GetPos() + head->m_offset);
+      if (!head->Owner() || !projection) {
+        m_updatedLater.push_back(head);
+        continue;
+      }
+      const Vec3 feet = head->m_ownerNode->Position();
+      const Vec2 anchor = projection->WorldPointToUILocalPoint(feet + head->m_offset);
       head->GetNode()->SetLocalPosition({anchor, 0});
-      if (!head->StandsClear()) continue;
+      // A head that stays on its unit has its place for good here, and the crowd's spreading never looks at it: it is
+      // updated while it is at hand, so that the many bars of a horde are walked once a frame and not twice.
+      if (!head->StandsClear()) {
+        head->OnUpdate(deltaTime);
+        continue;
+      }
+      m_updatedLater.push_back(head);
       std::optional<Rect> extent;
       AddExtent(*head->GetNode(), *head->GetNode(), extent);
       if (!extent) continue;
-      const float feet = projection->WorldPointToUILocalPoint(owner->GetPos()).x;
-      m_crowd.push_back({head, anchor, *extent, view.min.x <= feet && feet <= view.max.x});
+      const float feetX = projection->WorldPointToUILocalPoint(feet).x;
+      m_crowd.push_back({head, anchor, *extent, view.min.x <= feetX && feetX <= view.max.x});
     }
     KeptOff();
     Spread(view, deltaTime);
-    for (Head* head : m_heads) head->OnUpdate(deltaTime);
+    for (Head* head : m_updatedLater) head->OnUpdate(deltaTime);
   }
 
   // What keeps heads off, in the space of the HUD canvas, with a gap around it; and what hides them, without one.
@@ -215,6 +225,8 @@ class HeadFollower final : public Object {
   };
 
   std::vector<Head*> m_heads;
+  // Those whose update waits until the crowd has been spread, in the order of the heads.
+  std::vector<Head*> m_updatedLater;
   std::vector<const KeepsHeadsOff*> m_keepOffs;
   std::vector<Crowded> m_crowd;
   std::vector<Rect> m_taken;

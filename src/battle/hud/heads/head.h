@@ -20,7 +20,10 @@ void RegisterHeadComponents(engine::ComponentRegistry& registry);
 class Head : public engine::Component {
  public:
   SceneObjectBase* Owner() const { return m_owner.Get(); }
-  void SetOwner(SceneObjectBase* owner) { m_owner = owner; }
+  void SetOwner(SceneObjectBase* owner) {
+    m_owner = owner;
+    m_ownerNode = owner ? owner->GetNode() : nullptr;
+  }
   // Lets go of the owner. Destroying a head does this too.
   void Release();
   void SetActive(bool active) { GetNode()->SetActive(active); }
@@ -62,12 +65,16 @@ class Head : public engine::Component {
   void OnDisabled() final;
   void OnDestroyed() final;
 
-  Handle<SceneObjectBase> m_owner;
   Handle<engine::Image> m_hpSlider;
   Handle<engine::Text> m_playerLevel;
+  size_t m_followerSlot = 0;
+  // What the follower reads of every head in every frame comes last, beside the first members of the kind of head,
+  // such as the state of a monster's bar that its update looks at.
+  Handle<SceneObjectBase> m_owner;
+  // The owner's node, which is its own for as long as the owner lives: the follower reads its place from here.
+  const engine::Node* m_ownerNode = nullptr;
   // From the owner's feet, in world units.
   Vec3 m_offset{0, 2, 0};
-  size_t m_followerSlot = 0;
   // How far the head stands above its place, to keep clear of others.
   float m_lift = 0;
   // How much of it shows, while it fades out beneath a widget that hides heads and back again.

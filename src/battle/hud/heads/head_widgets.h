@@ -37,13 +37,15 @@ class TrailingBar {
   static Color FriendColor(float fraction);
 
  private:
-  Handle<engine::Image> m_hpImage;
-  Handle<engine::Image> m_hpLerp;
-  Style m_style = Style::Plain;
+  // What an update of a bar at rest reads comes first, beside the head's own members when the bar is the first of a
+  // head's.
   float m_percent = 1;
   float m_trailing = 1;
   float m_cdFillTime = 0;
   float m_sliderT = 0;
+  Style m_style = Style::Plain;
+  Handle<engine::Image> m_hpImage;
+  Handle<engine::Image> m_hpLerp;
 };
 
 // The jolt of a bar whose value has changed: the template tweens on "InfoRoot" and "Flash".
