@@ -33,12 +33,8 @@ class WaitingDrops final : public Object {
 
   // Whether a drop that falls now is made now; one that is counts against the frame's share.
   bool TakesTurn() {
-    const int64_t frame = Clock::Main().FrameCount();
-    if (frame != m_frame) {
-      m_frame = frame;
-      m_made = 0;
-    }
-    if (!m_waiting.empty() || m_made >= SceneDropItemManager::kDropsPerFrame) return false;
+    CountFrom(Clock::Main().FrameCount());
+    if (!m_waiting.empty() || m_made >= kShare) return false;
     ++m_made;
     return true;
   }
@@ -56,10 +52,7 @@ class WaitingDrops final : public Object {
     const int64_t frame = Clock::Main().FrameCount();
     m_startedFrame = frame;
     if (m_waiting.empty()) return;
-    if (frame != m_frame) {
-      m_frame = frame;
-      m_made = 0;
-    }
+    CountFrom(frame);
     std::erase_if(m_waiting, [](const Drop& drop) { return !drop.scene; });
     const float delta = Clock::Main().DeltaTime();
     // Those whose leap comes in this frame's updates are made now whatever the share, with all that fell before them.
@@ -77,6 +70,13 @@ class WaitingDrops final : public Object {
       made->SetItem(std::move(drop.record), drop.centre, drop.speed, drop.wait);
       if (drop.startFrame < frame) made->LoadModelNow();
     }
+  }
+
+  // The share is counted afresh in each frame.
+  void CountFrom(int64_t frame) {
+    if (frame == m_frame) return;
+    m_frame = frame;
+    m_made = 0;
   }
 
   static constexpr int kShare = SceneDropItemManager::kDropsPerFrame;
