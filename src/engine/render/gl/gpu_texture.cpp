@@ -321,6 +321,8 @@ void GpuTexture::LoadAside(const Texture& texture, const std::shared_ptr<GpuText
 void GpuTexture::PostLoadsAside() {
   std::vector<CardLoader::Work>& waiting = LoadsBeforeTheLoader();
   if (waiting.empty()) return;
+  // Opening the loader takes as long as drawing a frame: the card draws what it has been given meanwhile.
+  if (!CardLoader::IfOpen() && CardLoader::MayOpen()) glFlush();
   // Should it fail to open, the frame loop does the work itself, as it would without a loader.
   CardLoader* loader = CardLoader::Current();
   for (CardLoader::Work& work : waiting) loader ? loader->Post(std::move(work)) : work();
