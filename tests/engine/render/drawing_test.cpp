@@ -2,11 +2,13 @@
 
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "engine/base/files.h"
 #include "engine/render/batch2d.h"
@@ -682,6 +684,30 @@ INSTANTIATE_TEST_SUITE_P(
                                   true},
                     SceneryChange{"the screen grows", [](World&) { Screen::SetSize(48, 40); }, true}),
     [](const testing::TestParamInfo<SceneryChange>& info) { return std::to_string(info.index); });
+
+// Scenery narrower than the view, before a tinted ground: the frames that draw it, keep it and copy it clear the
+// ground and the depth alike, and a figure behind the scenery stays hidden by it.
+TEST_F(KeptSceneryTest, ShowsTheGroundAroundItInEveryFrame) {
+  Template::FromText("Eye pos=20,20,-50 +Camera orthographic size=20 background=#1B1830")->Instantiate();
+  Template::FromText("Scenery pos=20,20,0\n  +MeshRenderer\n    box size=24 color=#D8C8A0")->Instantiate();
+  Template::FromText("Behind pos=20,20,20\n  +MeshRenderer\n    box size=8 color=#FF0000")->Instantiate();
+  std::vector<Bitmap> frames;
+  for (int frame = 0; frame < 4; ++frame) frames.push_back(window->CapturePresented());
+  window.reset();
+  window.emplace(WindowOptions{.offscreen = true});
+  const Bitmap fresh = window->CapturePresented();
+  const auto pixelAt = [&](int x, int y) {
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, &fresh.pixels[(static_cast<size_t>(y) * fresh.width + x) * 4], sizeof(pixel));
+    return pixel;
+  };
+  EXPECT_EQ(pixelAt(1, 1), 0xFF30181Bu);
+  EXPECT_EQ(pixelAt(20, 20), pixelAt(10, 10));
+  EXPECT_NE(pixelAt(10, 10), pixelAt(1, 1));
+  for (size_t frame = 0; frame < frames.size(); ++frame) {
+    EXPECT_TRUE(frames[frame].pixels == fresh.pixels) << "frame " << frame;
+  }
+}
 
 // Quads alone over two frames that show the same, so that the second draws nothing anew; then one thing changes, and
 // the next frame looks as a fresh window draws it, whether it draws all anew or only the parts that changed. A page of

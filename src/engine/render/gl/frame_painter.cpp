@@ -257,6 +257,12 @@ int FramePainter::Paint(bool smooth) {
   };
   screen.KeepDepth(
       std::any_of(m_passes.begin() + static_cast<std::ptrdiff_t>(start.pass), m_passes.end(), drawsMeshes));
+  // The first camera to draw on the screen may clear it all itself, or have its kept scenery copied over it.
+  const auto firstOnScreen = std::find_if(m_passes.begin() + static_cast<std::ptrdiff_t>(start.pass), m_passes.end(),
+                                          [&](const CameraPass& pass) { return pass.target == &screen; });
+  const bool groundCleared = firstOnScreen != m_passes.end() && firstOnScreen->clears &&
+                             (firstOnScreen != m_passes.begin() + static_cast<std::ptrdiff_t>(start.pass) ||
+                              (start.step == 0 && start.quad == 0));
   // Each part draws the same calls, of which the picture takes those of one.
   int drawCalls = 0;
   for (size_t part = 0; part < (inParts ? m_parts.size() : 1); ++part) {
@@ -266,7 +272,7 @@ int FramePainter::Paint(bool smooth) {
     ScissorWithin(screen.Height());
     // Beneath a quad that hides all, a part needs no ground: within a clip, a clear costs the software renderer a
     // drawing of its own.
-    if (!inParts || !start.hides) {
+    if (!groundCleared && (!inParts || !start.hides)) {
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -522,7 +528,11 @@ void FramePainter::PaintCamera(const CameraPass& pass, size_t firstStep, size_t 
                       background.a};
   glClearColor(cleared.r, cleared.g, cleared.b, cleared.a);
   ScissorWithin(pass.target->Height());
-  if (pass.clears && firstStep == 0 && firstQuad == 0) glClear(GL_COLOR_BUFFER_BIT);
+  // A camera's solids come first, so that on a camera that clears nothing lies beneath them. There the mesh pass
+  // clears, unless it copies its kept picture over all of the target.
+  const bool solidsOnCleared =
+      pass.clears && firstStep == 0 && !view.solids.empty() && !pass.target->IsSmooth() && !m_within;
+  if (pass.clears && firstStep == 0 && firstQuad == 0 && !solidsOnCleared) glClear(GL_COLOR_BUFFER_BIT);
 
   const Mat4 upsideDown = Mat4(glm::mat3(1, 0, 0, 0, -1, 0, 0, 0, 1)) * view.worldToClip;
   const int height = static_cast<int>(pass.camera->PixelSize().y);
@@ -540,13 +550,12 @@ void FramePainter::PaintCamera(const CameraPass& pass, size_t firstStep, size_t 
       m_drawCalls += m_quads.Draw(batch, upsideDown, height, !view.solids.empty(), first, m_within, opaque);
       continue;
     }
-    if (!std::exchange(depthCleared, true)) glClear(GL_DEPTH_BUFFER_BIT);
+    const bool onCleared = solidsOnCleared && i == 0;
+    if (!std::exchange(depthCleared, true) && !onCleared) glClear(GL_DEPTH_BUFFER_BIT);
     if (step.blendedMesh) {
       m_drawCalls += m_meshes.Draw({&step.blendedMesh, 1}, view, upsideDown);
       continue;
     }
-    // A camera's solids come first, so that on a camera that clears nothing lies beneath them.
-    const bool onCleared = pass.clears && i == 0 && !pass.target->IsSmooth();
     m_drawCalls += m_meshes.Draw(view.solids, view, upsideDown,
                                  onCleared ? std::optional(MeshPass::Cleared{pass.target, cleared}) : std::nullopt);
   }

@@ -255,7 +255,15 @@ void MeshPass::Keep(const Group& group, const Cleared& cleared) {
 
 int MeshPass::Draw(std::span<const MeshRenderer* const> renderers, const View& view, const Mat4& worldToClip,
                    std::optional<Cleared> cleared) {
-  if (renderers.empty()) return 0;
+  // Copying the kept picture waits for whatever the target has yet to draw, so it is not cleared first in vain.
+  const auto clear = [&] {
+    glClearColor(cleared->background.r, cleared->background.g, cleared->background.b, cleared->background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  };
+  if (renderers.empty()) {
+    if (cleared) clear();
+    return 0;
+  }
   std::vector<Group> groups = GroupByMesh(renderers);
   UploadCopies(groups);
   const GlProgram& program = Program();
@@ -273,6 +281,7 @@ int MeshPass::Draw(std::span<const MeshRenderer* const> renderers, const View& v
   const Group& first = groups.front();
   const bool scenery = cleared && first.copies.size() == 1 && !first.mesh->tiles.empty();
   const bool copied = scenery && CopyKept(first, *cleared, InputsOf(first, *cleared, view, worldToClip, lights));
+  if (cleared && !copied) clear();
   for (const Group& group : std::span(groups).subspan(copied ? 1 : 0)) {
     GpuMesh::Bind(*group.mesh);
     glUniform2i(firstAndStride, group.firstTexel, 2 + 3 * static_cast<int>(group.mesh->parts.size()));

@@ -18,7 +18,8 @@ class Framebuffer;
 // Each copy's tint, flash and part matrices go into one texture of floats, where the vertex shader looks them up.
 class MeshPass {
  public:
-  // A target without samples that was cleared to this colour, with nothing drawn on it since.
+  // A target without samples, bound, with nothing drawn on it since it was last cleared: the pass clears its colour to
+  // this and its depth, unless it copies the kept picture over them.
   struct Cleared {
     const Framebuffer* target;
     Color background;
