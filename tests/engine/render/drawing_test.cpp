@@ -712,8 +712,9 @@ TEST_F(KeptSceneryTest, ShowsTheGroundAroundItInEveryFrame) {
 // Quads alone over two frames that show the same, so that the second draws nothing anew; then one thing changes, and
 // the next frame looks as a fresh window draws it, whether it draws all anew or only the parts that changed. A page of
 // 16 rows shows its top quarter on one square and its bottom quarter on another, which a blue square overlaps, a row of
-// small squares stands above them, as the glyphs of a line of text do, and a small square stands in the far corner.
-// Over a world, the quads are a page that an opaque ground hides it with, and a box moves in the world beneath.
+// small squares stands above them, as the glyphs of a line of text do, a small square stands in the far corner, and a
+// clipped square over the second mark. Over a world, the quads are a page that an opaque ground hides it with, and a
+// box moves in the world beneath.
 struct QuadsScene {
   Bitmap page{4, 16};
   TexturePtr picture;
@@ -768,6 +769,10 @@ TEST_P(KeptQuadsTest, LooksAsDrawnAfreshWhateverChanges) {
       batch.Add({scene.picture.get()}, MakeQuad(at, at + 4.f, {0, 0.5f}, {1, 0.375f}, white));
     }
     batch.Add({}, MakeQuad({34, 34}, {38, 38}, {}, {}, scene.cornerTint));
+    // In a clip over the second mark, and so in a draw call of its own, which a part elsewhere leaves out.
+    batch.PushClip({10, 28}, {20, 40});
+    batch.Add({}, MakeQuad({11, 32}, {15, 36}, {}, {}, Color::Rgb(kRed)));
+    batch.PopClip();
   };
   window->Present();
   window->Present();
@@ -784,9 +789,9 @@ TEST_P(KeptQuadsTest, LooksAsDrawnAfreshWhateverChanges) {
   const Bitmap fresh = window->CapturePresented();
   EXPECT_TRUE(changed.pixels == fresh.pixels) << "in the frame after the change";
   EXPECT_TRUE(later.pixels == fresh.pixels) << "in the frame that repeats it";
-  // A frame drawn in part, or not at all, tells the draw calls of the picture that it shows; the hidden world takes
-  // none.
-  EXPECT_EQ(calls, 1);
+  // A frame drawn in part, or not at all, tells the draw calls of the picture that it shows, those it leaves out too;
+  // the hidden world takes none.
+  EXPECT_EQ(calls, 2);
   EXPECT_EQ(laterCalls, window->DrawCalls());
 }
 

@@ -520,6 +520,31 @@ FramePainter::Start FramePainter::FindStart(const Framebuffer& screen) const {
   return {};
 }
 
+std::span<const uint8_t> FramePainter::RunsWithin(const Batch2D& batch, size_t firstQuad, const Mat4& worldToClip) {
+  // In the screen's pixels, as the parts were found.
+  const Vec2 size(m_screen->Width(), m_screen->Height());
+  const Batch2D::Clip& within = *m_within;
+  m_runsWithin.assign(batch.Runs().size(), 1);
+  for (size_t run = 0; run < batch.Runs().size(); ++run) {
+    const Batch2D::Run& quads = batch.Runs()[run];
+    const size_t first = std::max(quads.firstQuad, firstQuad), end = quads.firstQuad + quads.quadCount;
+    if (first >= end) continue;
+    Vec2 low(INFINITY), high(-INFINITY);
+    bool told = true;
+    for (const Batch2D::Vertex& corner : std::span(batch.Vertices()).subspan(first * 4, (end - first) * 4)) {
+      const Vec4 clip = worldToClip * Vec4(corner.position, 1);
+      told = told && clip.w > 0;
+      const Vec2 pixel = (Vec2(clip) / clip.w + 1.f) / 2.f * size;
+      low = glm::min(low, pixel), high = glm::max(high, pixel);
+    }
+    // With a pixel to spare for rounding; a quad whose place cannot be told reaches everywhere.
+    m_runsWithin[run] =
+        !told || (low.x - 1 < static_cast<float>(within.right) && high.x + 1 > static_cast<float>(within.left) &&
+                  low.y - 1 < static_cast<float>(within.top) && high.y + 1 > static_cast<float>(within.bottom));
+  }
+  return m_runsWithin;
+}
+
 void FramePainter::PaintCamera(const CameraPass& pass, size_t firstStep, size_t firstQuad) {
   const View& view = *pass.view;
   pass.target->BindForDrawing();
@@ -547,7 +572,10 @@ void FramePainter::PaintCamera(const CameraPass& pass, size_t firstStep, size_t 
         OpaqueSpans(batch, first, view.worldToClip, pass.camera->PixelSize(), opaque);
         m_spansFound[*step.batch] = true;
       }
-      m_drawCalls += m_quads.Draw(batch, upsideDown, height, !view.solids.empty(), first, m_within, opaque);
+      // A part drawn anew leaves out the runs that lie wholly outside it.
+      const std::span<const uint8_t> reaches =
+          m_within ? RunsWithin(batch, first, view.worldToClip) : std::span<const uint8_t>();
+      m_drawCalls += m_quads.Draw(batch, upsideDown, height, !view.solids.empty(), first, m_within, opaque, reaches);
       continue;
     }
     const bool onCleared = solidsOnCleared && i == 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,8 @@ class FramePainter {
   Batch2D& NewBatch(CameraPass& pass);
   Start FindStart(const Framebuffer& screen) const;
   void PaintCamera(const CameraPass& pass, size_t firstStep, size_t firstQuad);
+  // Of each of the batch's runs, whether any of its quads from `firstQuad` on reaches into m_within.
+  std::span<const uint8_t> RunsWithin(const Batch2D& batch, size_t firstQuad, const Mat4& worldToClip);
 
   // What a picture of quads alone was drawn from: for each camera from the start's on, in their order, what it was
   // drawn with and the quads that show, and of each texture that their runs use, in their order, the content that the
@@ -100,6 +103,8 @@ class FramePainter {
   // kept for their room.
   std::vector<std::vector<QuadPass::Span>> m_opaqueSpans;
   std::vector<bool> m_spansFound;
+  // What RunsWithin gives, kept for its room.
+  std::vector<uint8_t> m_runsWithin;
 };
 
 }  // namespace emberwick::engine

@@ -105,7 +105,8 @@ void QuadPass::ReserveIndices(size_t quads) {
 }
 
 int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids, size_t firstQuad,
-                   const std::optional<Batch2D::Clip>& within, std::span<const Span> opaque) {
+                   const std::optional<Batch2D::Clip>& within, std::span<const Span> opaque,
+                   std::span<const uint8_t> reaches) {
   const std::span vertices(batch.Vertices());
   if (vertices.empty()) return 0;
   glBindVertexArray(m_layout.Id());
@@ -119,23 +120,28 @@ int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeig
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   int drawCalls = 0;
-  for (const Batch2D::Run& run : batch.Runs()) {
+  for (size_t index = 0; index < batch.Runs().size(); ++index) {
+    const Batch2D::Run& run = batch.Runs()[index];
     const size_t first = std::max(run.firstQuad, firstQuad), end = run.firstQuad + run.quadCount;
     if (first >= end) continue;
-    const GlProgram& program = ProgramFor(run.textureCount);
-    program.Use();
-    glUniformMatrix4fv(program.Uniform("worldToClip"), 1, GL_FALSE, &worldToClip[0][0]);
-    for (int slot = run.textureCount - 1; slot >= 0; --slot) {
-      glActiveTexture(GL_TEXTURE0 + slot);
-      GpuTexture::Bind(*run.textures[slot]);
+    const bool drawn = index >= reaches.size() || reaches[index];
+    if (drawn) {
+      const GlProgram& program = ProgramFor(run.textureCount);
+      program.Use();
+      glUniformMatrix4fv(program.Uniform("worldToClip"), 1, GL_FALSE, &worldToClip[0][0]);
+      for (int slot = run.textureCount - 1; slot >= 0; --slot) {
+        glActiveTexture(GL_TEXTURE0 + slot);
+        GpuTexture::Bind(*run.textures[slot]);
+      }
+      SetScissor(Within(run.clip, within), targetHeight);
     }
-    SetScissor(Within(run.clip, within), targetHeight);
     const auto drawQuads = [&](size_t from, size_t to, bool blended) {
       if (from >= to) return;
+      ++drawCalls;
+      if (!drawn) return;
       (blended ? glEnable : glDisable)(GL_BLEND);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * 6), GL_UNSIGNED_INT,
                      BufferOffset(from * 6 * sizeof(uint32_t)));
-      ++drawCalls;
     };
     size_t from = first;
     for (; !opaque.empty() && opaque.front().begin < end; opaque = opaque.subspan(1)) {

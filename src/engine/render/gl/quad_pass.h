@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -19,11 +20,13 @@ class QuadPass {
     size_t begin, end;
   };
 
-  // Gives the number of draw calls. With `behindSolids`, meshes drawn earlier hide what lies behind them. The quads
-  // before `firstQuad` are left out, and so is all outside `within`. The quads of `opaque`, spans in their order that
+  // Gives the number of draw calls that the batch takes. With `behindSolids`, meshes drawn earlier hide what lies
+  // behind them. The quads before `firstQuad` are left out, and so is all outside `within`, such as each run that
+  // `reaches` tells to lie wholly outside it; that run still counts. The quads of `opaque`, spans in their order that
   // paint opaque colour alone, are drawn without blending, each span in a draw call of its own.
   int Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids, size_t firstQuad = 0,
-           const std::optional<Batch2D::Clip>& within = std::nullopt, std::span<const Span> opaque = {});
+           const std::optional<Batch2D::Clip>& within = std::nullopt, std::span<const Span> opaque = {},
+           std::span<const uint8_t> reaches = {});
 
  private:
   const GlProgram& ProgramFor(int textureCount);
