@@ -167,6 +167,8 @@ void HeadPartBase::Launch(engine::Node& owner, const std::string& text, int32_t 
     shift = places.begin() + static_cast<ptrdiff_t>(LeastCovered(places, taken, flightFrom));
   }
   const Vec2 place = start + shift->Shift();
+  // A part that waited under its owner rises over the owner's other parts, as one brought there now would.
+  if (Root()->Parent() == &owner && owner.Child(owner.ChildCount() - 1) != Root()) Root()->SetAsLastSibling();
   SetParent(Root(), &owner, kOne, {place, 0});
   Animate();
 }
@@ -267,6 +269,7 @@ Vec2 HeadPartPool::Reach(std::string_view kind, const std::string& text, const s
 
 void HeadPartPool::DisposeObject() {
   m_heads = 0;
+  m_keptByHeads = 0;
   m_reaches.clear();
   for (const Parked& parked : std::exchange(m_pool, {})) {
     for (const Owned<HeadPartBase>& part : parked.stack) part->Dispose();
