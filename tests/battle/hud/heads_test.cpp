@@ -447,6 +447,51 @@ TEST_F(HeadsTest, EachMonsterBringsOneNumberSoTheFirstBlowOnACrowdMakesNone) {
   EXPECT_EQ(NumberCount(), 5u);
 }
 
+// A landed number waits under its head and rises from there at the next blow, drawn over the numbers still in the air
+// as one brought in from the pool would be.
+TEST_F(HeadsTest, ALandedNumberWaitsUnderItsHeadAndRisesOverTheNumbersStillInTheAir) {
+  StartFight();
+  Spawn(2001, {0, 0, 15});
+  run.Step(5);
+  MonsterHead& head = TheHead<MonsterHead>();
+  const engine::Node& under = *head.GetNode();
+  // The numbers under the head in the order they are drawn, each with what it shows, or "" while it waits.
+  const auto numbers = [&under] {
+    std::vector<std::pair<const engine::Node*, std::string>> found;
+    for (int i = 0; i < under.ChildCount(); ++i) {
+      const engine::Node* child = under.Child(i);
+      if (child->Name() != "DamageHp") continue;
+      const auto* text = child->GetComponentsInChildren<engine::Text>(true).at(0);
+      found.emplace_back(child, text->GetNode()->IsActiveSelf() ? text->GetText() : "");
+    }
+    return found;
+  };
+  head.NormalDamage("1");
+  run.StepSeconds(1.4);
+  const auto waiting = numbers();
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_EQ(waiting[0].second, "");
+  const engine::Node* kept = waiting[0].first;
+  const size_t made = NumberCount();
+
+  head.NormalDamage("2");
+  run.StepSeconds(0.5);
+  head.NormalDamage("3");
+  run.StepSeconds(1);
+  // "2" has landed and waits again, beneath "3", which is still in the air.
+  const auto landed = numbers();
+  ASSERT_EQ(landed.size(), 2u);
+  EXPECT_EQ(landed[0], std::make_pair(kept, std::string()));
+  EXPECT_EQ(landed[1].second, "3");
+  head.NormalDamage("4");
+  run.Step(1);
+  const auto risen = numbers();
+  ASSERT_EQ(risen.size(), 2u);
+  EXPECT_EQ(risen[1], std::make_pair(kept, std::string("4")));
+  EXPECT_EQ(risen[0].second, "3");
+  EXPECT_EQ(NumberCount(), made + 1) << "only the second number in the air at once is made";
+}
+
 TEST_F(HeadsTest, NumbersAreUsedAgainAndNoneOutlastsTheBattle) {
   StartFight();
   SceneMonster& monster = Spawn(2001, {0, 0, 15});

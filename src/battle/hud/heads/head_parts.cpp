@@ -149,16 +149,26 @@ void HeadPartBase::Launch(engine::Node& owner, const std::string& text, int32_t 
   // The shifts from the start whose way up would cross each of the others: open boxes, for a touch covers nothing.
   const Rect unshifted = FlightFrom(start, 0, halfReach);
   for (const Rect& other : taken) blocked.push_back({other.min - unshifted.max, other.max - unshifted.min});
-  const std::array<uint32_t, kRows> crossed = PlacesInside(blocked);
-  const auto isFree = [&](const Place& place) { return (crossed[place.row] >> place.column & 1) == 0; };
   const std::vector<Place>& places = Places();
-  auto shift = std::ranges::find_if(places, isFree);
+  // Mostly the nearest place is free, which a look at it alone tells.
+  const Vec2 nearest = places.front().Shift();
+  const auto coversNearest = [nearest](const Rect& box) {
+    return nearest.x > box.min.x && nearest.x < box.max.x && nearest.y > box.min.y && nearest.y < box.max.y;
+  };
+  auto shift = places.begin();
+  if (std::ranges::any_of(blocked, coversNearest)) {
+    const std::array<uint32_t, kRows> crossed = PlacesInside(blocked);
+    const auto isFree = [&](const Place& place) { return (crossed[place.row] >> place.column & 1) == 0; };
+    shift = std::ranges::find_if(places, isFree);
+  }
   // Where every place is taken, the one that covers the least will do.
   if (shift == places.end()) {
     const auto flightFrom = [&](Vec2 offset) { return FlightFrom(start + offset, 0, halfReach); };
     shift = places.begin() + static_cast<ptrdiff_t>(LeastCovered(places, taken, flightFrom));
   }
   const Vec2 place = start + shift->Shift();
+  // A part that waited under its owner rises over the owner's other parts, as one brought there now would.
+  if (Root()->Parent() == &owner && owner.Child(owner.ChildCount() - 1) != Root()) Root()->SetAsLastSibling();
   SetParent(Root(), &owner, kOne, {place, 0});
   Animate();
 }
@@ -259,6 +269,7 @@ Vec2 HeadPartPool::Reach(std::string_view kind, const std::string& text, const s
 
 void HeadPartPool::DisposeObject() {
   m_heads = 0;
+  m_keptByHeads = 0;
   m_reaches.clear();
   for (const Parked& parked : std::exchange(m_pool, {})) {
     for (const Owned<HeadPartBase>& part : parked.stack) part->Dispose();

@@ -104,12 +104,17 @@ class HeadPartPool : public framework::Singleton<HeadPartPool> {
   template <class T>
   void Enter() {
     std::vector<Owned<HeadPartBase>>& stack = Stack<T>();
-    if (stack.size() >= ++m_heads) return;
+    if (stack.size() + m_keptByHeads >= ++m_heads) return;
     Owned<HeadPartBase> part = MakeOwned<T>();
     if (part->Prepare()) stack.push_back(std::move(part));
   }
   void Leave() {
     if (m_heads > 0) --m_heads;
+  }
+  // A head keeps a landed part under it for its next number, which counts as parked.
+  void KeptByHead() { ++m_keptByHeads; }
+  void TakenFromHead() {
+    if (m_keptByHeads > 0) --m_keptByHeads;
   }
   // Half of what a part of the `kind` covers with the `text` at the height of its punch, as `measure` gives it: the
   // template sets the style, so parts of one kind that show one text measure it once.
@@ -138,6 +143,7 @@ class HeadPartPool : public framework::Singleton<HeadPartPool> {
   std::vector<Parked> m_pool;
   std::unordered_map<std::string_view, std::unordered_map<std::string, Vec2>> m_reaches;
   size_t m_heads = 0;
+  size_t m_keptByHeads = 0;
 };
 
 }  // namespace emberwick::battle

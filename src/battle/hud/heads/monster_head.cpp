@@ -1,6 +1,7 @@
 #include "battle/hud/heads/monster_head.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "battle/hud/heads/head_parts.h"
 #include "battle/level/out_of_sight.h"
@@ -59,15 +60,28 @@ void MonsterHead::Launch(const std::string& text, int32_t stray) {
   thread_local std::vector<const HeadPartBase*> others;
   others.clear();
   for (const Owned<HeadPartBase>& part : m_partsInFlight) others.push_back(part.get());
-  auto* part = m_partsInFlight.emplace_back(HeadPartPool::Instance().GetPool<Part>()).get();
+  Owned<HeadPartBase> taken;
+  if constexpr (std::is_same_v<Part, NormalDamageHeadPart>) {
+    if (m_parked) HeadPartPool::Instance().TakenFromHead();
+    taken = std::move(m_parked);
+  }
+  if (!taken) taken = HeadPartPool::Instance().GetPool<Part>();
+  auto* part = m_partsInFlight.emplace_back(std::move(taken)).get();
   part->Launch(*GetNode(), text, stray, others);
   part->FinishCallback = {this, &MonsterHead::Land<Part>};
 }
 
+// A landed number waits under the head for the next blow, unless one waits there already.
 template <class Part>
 void MonsterHead::Land(HeadPartBase* part) {
   const auto found = std::ranges::find(m_partsInFlight, part, &Owned<HeadPartBase>::get);
-  HeadPartPool::Instance().Push<Part>(std::move(*found));
+  if (std::is_same_v<Part, NormalDamageHeadPart> && !m_parked) {
+    part->FinishCallback = {};
+    m_parked = std::move(*found);
+    HeadPartPool::Instance().KeptByHead();
+  } else {
+    HeadPartPool::Instance().Push<Part>(std::move(*found));
+  }
   m_partsInFlight.erase(found);
 }
 
@@ -78,6 +92,10 @@ void MonsterHead::Miss() { Float<MissShowHeadPart>(); }
 void MonsterHead::OnRelease() {
   HeadPartPool::Instance().Leave();
   // Parts under a head that is being destroyed go with it.
+  if (Owned<HeadPartBase> parked = std::move(m_parked)) {
+    HeadPartPool::Instance().TakenFromHead();
+    if (!IsBeingDestroyed()) HeadPartPool::Instance().Push<NormalDamageHeadPart>(std::move(parked));
+  }
   for (Owned<HeadPartBase>& part : std::exchange(m_partsInFlight, {})) {
     if (!IsBeingDestroyed()) HeadPartPool::Instance().Push<HeadPartBase>(std::move(part));
   }

@@ -48,6 +48,8 @@ class MonsterHead : public Head {
   Handle<engine::Node> m_infoRoot;
   Handle<engine::CanvasGroup> m_infoFade;
   std::vector<Owned<HeadPartBase>> m_partsInFlight;
+  // The damage number that waits under the head for its next blow.
+  Owned<HeadPartBase> m_parked;
 };
 
 // Carries the boss's name beneath its bar.
