@@ -21,7 +21,7 @@ class CreaterBase : public Object {
 
   void SetLoadInfo(std::string resourceName, engine::Node* root, CreateCallback action);
   // Returns at once; the callback comes in a later frame, unless the creator was let go by then.
-  void Load() { LoadAsync(); }
+  virtual void Load() { LoadAsync(); }
   engine::Node* Mesh() const { return m_mesh.Get(); }
 
   // Ignores a late result.
@@ -35,6 +35,8 @@ class CreaterBase : public Object {
   virtual ResourceMgrInstance::TemplateTask LoadTemplate(std::string resourceName);
   virtual void ResourceLoadSuccess(engine::Node& instance);
   virtual void ResourceLoadError();
+  // Makes the instance from what the load gave, unless the creator is no longer used.
+  void Deliver(engine::AssetPtr<engine::Template> loaded);
 
   Handle<engine::Node> m_root;
   Handle<engine::Node> m_mesh;
@@ -85,8 +87,15 @@ class CreaterWithLoader : public Base {
   }
 };
 
-using GameObjectResourceParticleCreater =
-    CreaterWithLoader<GameObjectResourceCreaterNew, &ResourceMgrInstance::LoadEffect>;
+// An effect's creator. A blow on a crowd makes hundreds of them in one frame, so this one takes its template by a
+// callback among the completions: the template arrives in the same completion as a task's would, without the task's
+// frame and shared states.
+class GameObjectResourceParticleCreater : public GameObjectResourceCreaterNew {
+ public:
+  using GameObjectResourceCreaterNew::GameObjectResourceCreaterNew;
+
+  void Load() override;
+};
 using GameObjectUICreater = CreaterWithLoader<GameObjectResourceCreaterNew, &ResourceMgrInstance::LoadUIAsset>;
 
 }  // namespace emberwick::framework
