@@ -84,12 +84,9 @@ bool GameObjectResourceCreaterNew::Attach(Node& instance) {
   return true;
 }
 
-void GameObjectResourceParticleCreater::Load() {
-  // A failure is reported as that of a task nobody awaits, and is not thrown into the completions.
-  const auto deliver = [this](engine::AssetPtr<engine::Template> loaded) {
-    console::Guard("task failed", [&] { Deliver(std::move(loaded)); });
-  };
-  engine::World::Current().Assets().LoadAsync<engine::Template>(m_resourceName, {this, deliver});
+void GameObjectResourceParticleCreater::LoadNow() {
+  auto loaded = engine::World::Current().Assets().Load<engine::Template>(m_resourceName);
+  console::Guard("task failed", [&] { Deliver(std::move(loaded)); });
 }
 
 std::string GameObjectResourceCreaterNew::RootGoneMessage() const {

@@ -21,7 +21,7 @@ class CreaterBase : public Object {
 
   void SetLoadInfo(std::string resourceName, engine::Node* root, CreateCallback action);
   // Returns at once; the callback comes in a later frame, unless the creator was let go by then.
-  virtual void Load() { LoadAsync(); }
+  void Load() { LoadAsync(); }
   engine::Node* Mesh() const { return m_mesh.Get(); }
 
   // Ignores a late result.
@@ -87,14 +87,13 @@ class CreaterWithLoader : public Base {
   }
 };
 
-// An effect's creator. A blow on a crowd makes hundreds of them in one frame, so this one takes its template by a
-// callback among the completions: the template arrives in the same completion as a task's would, without the task's
-// frame and shared states.
+// An effect's creator, made by its unit in the completion that brings the template.
 class GameObjectResourceParticleCreater : public GameObjectResourceCreaterNew {
  public:
   using GameObjectResourceCreaterNew::GameObjectResourceCreaterNew;
 
-  void Load() override;
+  // Makes the instance inside this call; a failure is reported as that of a task nobody awaits.
+  void LoadNow();
 };
 using GameObjectUICreater = CreaterWithLoader<GameObjectResourceCreaterNew, &ResourceMgrInstance::LoadUIAsset>;
 
