@@ -48,6 +48,31 @@ TEST_F(EffectsTest, AnEffectLoadsOnceAndIsThenReusedAtOnce) {
   EXPECT_NE(effects.Play("Spark"), first);
 }
 
+TEST_F(EffectsTest, AnEffectIsMadeWhenItsTemplateArrivesAndOnlyWhileItIsWanted) {
+  ParticleSystemBase* given = effects.Play("Spark");
+  ParticleSystemBase* destroyed = effects.Play("Spark");
+  ParticleSystemBase* kept = effects.Play("Spark");
+  ParticleSystemBase* missing = effects.Play("Missing");
+  // The first frame starts them, and they ask for their templates; the next one's completions bring them.
+  Frames();
+  EXPECT_FALSE(kept->IsLoaded());
+  effects.Remove(given);
+  const Handle<ParticleSystemBase> gone = destroyed;
+  destroyed->GetNode()->Destroy();
+  Frames();
+  EXPECT_TRUE(kept->IsLoaded());
+  EXPECT_TRUE(kept->GetNode()->GetComponentInChildren<ParticleSystem>()->IsAlive());
+  EXPECT_FALSE(gone);
+  EXPECT_FALSE(missing->IsLoaded());
+  EXPECT_THAT(TakeErrors(), testing::Contains("LoadError resourece name = Missing"));
+
+  // Given back before its template came, it was made in its pool all the same, and so plays at once when next asked.
+  int plays = 0;
+  EXPECT_EQ(effects.Play("Spark", {&effects, [&](ParticleSystemBase*) { ++plays; }}), given);
+  EXPECT_EQ(plays, 1);
+  EXPECT_TRUE(given->GetNode()->GetComponentInChildren<ParticleSystem>()->IsAlive());
+}
+
 TEST_F(EffectsTest, EachWayOfEndingTakesItsTime) {
   const struct {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/world.h"
 #include "framework/presentation/effects/particle_system_manager.h"
 #include "framework/presentation/scene/unit_pool.h"
 
@@ -33,6 +34,23 @@ void SetLayerOfActiveChildren(Node& node, int layer) {
 }
 
 }  // namespace
+
+void ParticleSystemUnitBase::InitResource(std::string resourceName, CreateCallback action) {
+  ReleaseCreater();
+  m_awaited = std::move(resourceName);
+  m_onArrival = std::move(action);
+  engine::World::Current().Assets().Defer([unit = Handle<ParticleSystemUnitBase>(this), request = ++m_requests] {
+    if (unit && unit->m_requests == request) unit->Arrive();
+  });
+}
+
+void ParticleSystemUnitBase::Arrive() {
+  auto creater = std::make_unique<GameObjectResourceParticleCreater>(
+      std::move(m_awaited), GetNode(), Delegate<>{this, &GameUnitBaseNew::Create}, std::move(m_onArrival));
+  GameObjectResourceParticleCreater& made = *creater;
+  AdoptCreater(std::move(creater));
+  made.LoadNow();
+}
 
 std::vector<ParticleSystem*> ParticleSystemBase::Particles() const { return Living(m_particles); }
 

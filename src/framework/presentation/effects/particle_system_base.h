@@ -11,12 +11,20 @@
 
 namespace emberwick::framework {
 
-// A unit whose template is an effect.
+// A unit whose template is an effect. A blow on a crowd starts hundreds of them in one frame, so the creator is made
+// only when the template comes, in the completion where a load asked for now would bring it: the frame that asks
+// pays for its place among the completions, and the instance arrives when it would have.
 class ParticleSystemUnitBase : public GameUnitBaseNew {
  public:
-  void InitResource(std::string resourceName, CreateCallback action) override {
-    StartLoading<GameObjectResourceParticleCreater>(std::move(resourceName), std::move(action));
-  }
+  void InitResource(std::string resourceName, CreateCallback action) override;
+
+ private:
+  void Arrive();
+
+  std::string m_awaited;
+  CreateCallback m_onArrival;
+  // Tells the latest request from those that it replaced.
+  uint32_t m_requests = 0;
 };
 
 // Get one from ParticleSystemManager. Speed, scale and layer carry over from its previous use.

@@ -1,5 +1,6 @@
 #include "framework/presentation/resources/creater_base.h"
 
+#include "engine/base/console.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/scene/node_extensions.h"
 
@@ -34,10 +35,11 @@ ResourceMgrInstance::TemplateTask CreaterBase::LoadTemplate(std::string resource
   return ResourceMgrInstance::Instance().LoadCharacter(std::move(resourceName));
 }
 
-GameTask<> CreaterBase::LoadAsync() {
-  const auto loaded = co_await LoadTemplate(m_resourceName);
-  if (!m_isUsing) co_return;
-  if (!loaded) co_return ResourceLoadError();
+GameTask<> CreaterBase::LoadAsync() { Deliver(co_await LoadTemplate(m_resourceName)); }
+
+void CreaterBase::Deliver(engine::AssetPtr<engine::Template> loaded) {
+  if (!m_isUsing) return;
+  if (!loaded) return ResourceLoadError();
   Node& instance = *loaded->Instantiate();
   instance.SetLocalPosition(kZero);
   instance.SetLocalScale(kOne);
@@ -80,6 +82,11 @@ void GameObjectResourceCreaterNew::Create() {
 bool GameObjectResourceCreaterNew::Attach(Node& instance) {
   AttachAtOrigin(instance, m_root.Get());
   return true;
+}
+
+void GameObjectResourceParticleCreater::LoadNow() {
+  auto loaded = engine::World::Current().Assets().Load<engine::Template>(m_resourceName);
+  console::Guard("task failed", [&] { Deliver(std::move(loaded)); });
 }
 
 std::string GameObjectResourceCreaterNew::RootGoneMessage() const {

@@ -35,6 +35,8 @@ class CreaterBase : public Object {
   virtual ResourceMgrInstance::TemplateTask LoadTemplate(std::string resourceName);
   virtual void ResourceLoadSuccess(engine::Node& instance);
   virtual void ResourceLoadError();
+  // Makes the instance from what the load gave, unless the creator is no longer used.
+  void Deliver(engine::AssetPtr<engine::Template> loaded);
 
   Handle<engine::Node> m_root;
   Handle<engine::Node> m_mesh;
@@ -85,8 +87,14 @@ class CreaterWithLoader : public Base {
   }
 };
 
-using GameObjectResourceParticleCreater =
-    CreaterWithLoader<GameObjectResourceCreaterNew, &ResourceMgrInstance::LoadEffect>;
+// An effect's creator, made by its unit in the completion that brings the template.
+class GameObjectResourceParticleCreater : public GameObjectResourceCreaterNew {
+ public:
+  using GameObjectResourceCreaterNew::GameObjectResourceCreaterNew;
+
+  // Makes the instance inside this call; a failure is reported as that of a task nobody awaits.
+  void LoadNow();
+};
 using GameObjectUICreater = CreaterWithLoader<GameObjectResourceCreaterNew, &ResourceMgrInstance::LoadUIAsset>;
 
 }  // namespace emberwick::framework

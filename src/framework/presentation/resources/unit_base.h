@@ -44,10 +44,12 @@ class GameUnitBaseNew : public UnitBase {
 
   // An override calls this.
   void OnDestroyed() override { ReleaseCreater(); }
+  // Lets go of the creator, and with it any earlier instance.
+  void ReleaseCreater();
+  // Takes a creator that is about to make the instance.
+  void AdoptCreater(std::unique_ptr<GameObjectResourceCreaterNew> creater) { m_creater = std::move(creater); }
 
  private:
-  void ReleaseCreater();
-
   std::unique_ptr<GameObjectResourceCreaterNew> m_creater;
   bool m_setOver = false;
 };
