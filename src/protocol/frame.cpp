@@ -10,22 +10,32 @@ namespace emberwick::protocol {
 namespace {
 
 using Length = uint32_t;
+constexpr size_t kHeaderSize = sizeof(Length) + sizeof(Opcode);
+
+// A frame with room for a body of `bodySize` bytes after its header.
+std::string FrameWithRoom(Opcode opcode, size_t bodySize) {
+  const size_t length = sizeof(Opcode) + bodySize;
+  if (length > kMaxFrameLength) throw std::length_error("message " + std::to_string(opcode) + " is too long to send");
+  std::string frame(kHeaderSize + bodySize, '\0');
+  WriteLittleEndian(frame.data(), static_cast<Length>(length));
+  WriteLittleEndian(frame.data() + sizeof(Length), opcode);
+  return frame;
+}
 
 }  // namespace
 
 std::string EncodeFrame(Opcode opcode, std::string_view body) {
-  const size_t length = sizeof(Opcode) + body.size();
-  if (length > kMaxFrameLength) throw std::length_error("message " + std::to_string(opcode) + " is too long to send");
-  std::string frame;
-  frame.reserve(sizeof(Length) + length);
-  AppendLittleEndian(frame, static_cast<Length>(length));
-  AppendLittleEndian(frame, opcode);
-  frame += body;
+  std::string frame = FrameWithRoom(opcode, body.size());
+  body.copy(frame.data() + kHeaderSize, body.size());
   return frame;
 }
 
+// The body is written in place, where a string of its own would be made and then copied.
 std::string EncodeFrame(const Message& message) {
-  return EncodeFrame(TypeOf(message).opcode, message.SerializeAsString());
+  const Opcode opcode = TypeOf(message).opcode;
+  std::string frame = FrameWithRoom(opcode, message.ByteSizeLong());
+  message.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(frame.data() + kHeaderSize));
+  return frame;
 }
 
 void FrameReader::Append(std::string_view bytes) {

@@ -41,10 +41,12 @@ void SceneFightManager::Attack(SceneFighterObject* caster, SceneFighterObject* t
   if (hp > 0) return;
 
   targetFighter->Dead();
-  if (targetFighter->Kind() == combat::FighterKind::Hero) {
+  // Monster is the kind of SceneMonster and of nothing else.
+  const combat::FighterKind kind = targetFighter->Kind();
+  if (kind == combat::FighterKind::Hero) {
     if (!MainTeam() || MainTeam()->IsAllHeroDead()) EndFight();
-  } else if (auto* monster = dynamic_cast<SceneMonster*>(targetFighter)) {
-    OnMonsterKilled(*monster);
+  } else if (kind == combat::FighterKind::Monster) {
+    OnMonsterKilled(static_cast<SceneMonster&>(*targetFighter));
   }
 }
 

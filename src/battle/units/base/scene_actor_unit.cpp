@@ -9,13 +9,15 @@ namespace emberwick::battle {
 void SceneActorUnit::Dead() {
   if (IsDead()) return;
   SetIsDead(true);
-  if (auto* behavior = GetComponent<BehaviorComponent>()) {
+  if (auto* behavior = FindBehavior()) {
     behavior->Dead();
   } else if (auto* fsm = GetComponent<FSMComponent>()) {
     fsm->RequestDead();
   }
   OnDead();
 }
+
+BehaviorComponent* SceneActorUnit::FindBehavior() const { return GetComponent<BehaviorComponent>(); }
 
 void SceneActorUnit::Idle() {
   if (auto* behavior = GetComponent<BehaviorComponent>()) return behavior->Idle();

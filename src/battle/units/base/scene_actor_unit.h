@@ -5,6 +5,8 @@
 
 namespace emberwick::battle {
 
+class BehaviorComponent;
+
 class SceneActorUnit : public SceneObjectBase {
  public:
   // Does nothing for a unit that is already dead.
@@ -14,6 +16,8 @@ class SceneActorUnit : public SceneObjectBase {
  protected:
   virtual void OnPlayerModelLoaded() {}
   void OnDispose() override {}
+  // The unit's BehaviorComponent, or null. A unit that keeps it at hand saves a search of its components.
+  virtual BehaviorComponent* FindBehavior() const;
 };
 
 }  // namespace emberwick::battle

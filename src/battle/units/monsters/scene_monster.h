@@ -61,6 +61,8 @@ class SceneMonster : public SceneFighterObject {
   void OnAttack() override;
   void OnPlayerModelLoaded() override;
   void OnPreReceiveDamage(combat::CombatEntityBase& action) override;
+  // Its components are gone once it has been disposed of.
+  BehaviorComponent* FindBehavior() const override { return IsDispose() ? nullptr : m_behavior; }
 
  private:
   void AddAttributes(const ISceneMonsterData& data);
