@@ -84,6 +84,46 @@ TEST_F(MonstersTest, PicksAmongTheHeroesInRangeByItsRule) {
   EXPECT_EQ(monster.AttackTarget, &near) << "a fruitless search keeps the old target";
 }
 
+// In the first fixed step after the death, as though each monster looked in a fixed step of its own: not in a frame
+// without one, and a monster asleep not until it wakes.
+TEST_F(MonstersTest, AMonsterLetsGoOfADeadTargetAtTheNextFixedStepOnceAwake) {
+  struct FixedSteps final : engine::Component {
+    int count = 0;
+    void OnFixedStep() override { ++count; }
+  };
+  const FixedSteps& steps = *engine::Node::Create("steps")->AddComponent<FixedSteps>();
+  EditRow<config::TbMonsterBase>(kGloomling, [](auto& row) { row.Warning = 8; });
+  Leader().SetIsUnderAttack(false);
+  SceneFighterHeroUnit& prey = drive::AddHero(1002);
+  prey.SetPosition({0, 0, 2});
+  SceneMonster& awake = Spawn(kGloomling, kZero);
+  SceneMonster& asleep = Spawn(kGloomling, {1, 0, 0});
+  run.Step();
+  ASSERT_TRUE(awake.FindAttackTarget() && asleep.FindAttackTarget());
+  ASSERT_EQ(awake.AttackTarget, &prey);
+  asleep.SetActive(false);
+  // Five fixed steps fall in six frames: the death comes just before the frame without one.
+  for (int before = -1; before != steps.count;) {
+    before = steps.count;
+    run.Step();
+  }
+  run.Step(4);
+
+  // Only the flag: a hero that dies leaves the team, and its handle with it.
+  prey.SetIsDead(true);
+  const int atDeath = steps.count;
+  for (int frame = 0; frame < 3 && steps.count == atDeath; ++frame) {
+    run.Step();
+    EXPECT_EQ(awake.AttackTarget.Get() == nullptr, steps.count > atDeath) << frame;
+  }
+  EXPECT_FALSE(awake.AttackTarget);
+  run.Step(6);
+  EXPECT_EQ(asleep.AttackTarget, &prey) << "asleep, it does not look";
+  asleep.SetActive(true);
+  run.Step(2);
+  EXPECT_FALSE(asleep.AttackTarget);
+}
+
 TEST_F(MonstersTest, AChaserComesFromAfarAndStrikesAgainAndAgain) {
   Spawn(kGloomling, {0, 0, 15}, "monster_chase");
   for (int blow = 0; blow < 3; ++blow) {

@@ -67,7 +67,6 @@ class SceneObjectBase : public engine::Component {
   virtual void OnStart() {}
   // Before the components' updates.
   virtual void OnUpdate() {}
-  virtual void OnFixedUpdate() {}
   virtual void OnDispose() = 0;
   virtual void OnSetPosition() {}
   virtual void OnSetRotationOrDir() {}
@@ -85,7 +84,8 @@ class SceneObjectBase : public engine::Component {
   void OnCreated() final { OnAwake(); }
   void OnStarted() final { OnStart(); }
   void OnFrame() final;
-  void OnFixedStep() final { OnFixedUpdate(); }
+  // There is no fixed-step hook here: a unit with work of its own in each fixed step overrides OnFixedStep, and the
+  // others stay off the fixed-step list, which a horde would otherwise walk for nothing.
 
   SceneObjectComponent* Add(std::unique_ptr<SceneObjectComponent> component, const std::any& initData);
   void Remove(const std::type_info& type);

@@ -195,7 +195,10 @@ bool SceneMonster::FindAttackTarget() {
 
   SceneFighterObject* chosen = picker.Chosen();
   // Mostly the same one as in the frame before, whose handle then stays as it is.
-  if (chosen && chosen != AttackTarget.Get()) AttackTarget = chosen;
+  if (chosen && chosen != AttackTarget.Get()) {
+    AttackTarget = chosen;
+    SceneMonsterManager::Instance().WatchTarget(*chosen);
+  }
   return chosen != nullptr;
 }
 
@@ -264,8 +267,11 @@ void SceneMonster::OnUpdate() {
   if (m_clearTakeDamageStateTime >= kTakeDamageStateSeconds) IsOnTakeDamage = false;
 }
 
-void SceneMonster::OnFixedUpdate() {
-  if (AttackTarget && AttackTarget->IsDead()) ClearAttacker();
+bool SceneMonster::ReleaseDeadTarget() {
+  if (!AttackTarget || !AttackTarget->IsDead()) return false;
+  if (!IsActiveAndEnabled()) return true;
+  ClearAttacker();
+  return false;
 }
 
 void SceneMonster::OnDead() {

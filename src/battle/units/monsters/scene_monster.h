@@ -50,12 +50,14 @@ class SceneMonster : public SceneFighterObject {
   void Spell2(combat::SkillAbility& skill, Vec3 point);
   void InterruptPatrol() override { IsOnPatrol = false; }
   void InterruptAttack() override { ClearAttacker(); }
+  // Lets go of a target that has died, as of the fixed step in which the manager calls it. A monster off the
+  // fixed-step list, asleep, keeps it until it wakes: true then.
+  bool ReleaseDeadTarget();
 
  protected:
   void OnAwake() override;
   void OnStart() override;
   void OnUpdate() override;
-  void OnFixedUpdate() override;
   void OnDispose() override;
   void OnDead() override;
   void OnAttack() override;

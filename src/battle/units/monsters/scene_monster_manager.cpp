@@ -1,5 +1,7 @@
 #include "battle/units/monsters/scene_monster_manager.h"
 
+#include <algorithm>
+
 #include "battle/level/drops/scene_drop_item_manager.h"
 #include "battle/level/drops/scene_drop_manager.h"
 #include "battle/level/generators/scene_monster_random_manager.h"
@@ -29,6 +31,14 @@ SceneMonster* CreateUnit(int32_t monsterType) {
   }
 }
 
+// In each fixed step, the monsters let go of targets that have died. The root's component does it for all of them at
+// once, and only when a target lies dead, where each monster would stand on the fixed-step list to look at its own.
+class DeadTargetWatch final : public engine::Component {
+  void OnFixedStep() override {
+    if (SceneMonsterManager* manager = SceneMonsterManager::Existing()) manager->ReleaseDeadTargets();
+  }
+};
+
 float LooseMonsterDifficulty() {
   constexpr float kOutsideBattles = 0.1f;
   const game::BattleMode* mode = SceneFightManager::Instance().Mode();
@@ -39,6 +49,7 @@ float LooseMonsterDifficulty() {
 
 SceneMonsterManager::SceneMonsterManager() : m_monsterRoot(engine::Node::Create("MonsterRoot")) {
   m_monsterRoot->MakePersistent();
+  m_monsterRoot->AddComponent<DeadTargetWatch>();
 }
 
 SceneMonster* SceneMonsterManager::CreateMonster(const ISceneMonsterData& data) {
@@ -116,6 +127,22 @@ std::vector<SceneMonster*> SceneMonsterManager::GetAttackMonster(const SceneObje
     if (Distance(centre, monster->GetPos()) < monster->GetRadius() + range) near.push_back(monster);
   }
   return near;
+}
+
+void SceneMonsterManager::WatchTarget(SceneFighterObject& target) {
+  const auto same = [&](const Handle<SceneFighterObject>& watched) { return watched && watched.Get() == &target; };
+  if (std::ranges::none_of(m_targets, same)) m_targets.emplace_back(&target);
+}
+
+void SceneMonsterManager::ReleaseDeadTargets() {
+  // A handle that tests false stays so: no monster lets go of that target.
+  std::erase_if(m_targets, [](const Handle<SceneFighterObject>& target) { return !target; });
+  const auto dead = [](const Handle<SceneFighterObject>& target) { return target->IsDead(); };
+  if (std::ranges::none_of(m_targets, dead)) return;
+  bool stillHeld = false;
+  for (SceneMonster* monster : m_list) stillHeld |= monster->ReleaseDeadTarget();
+  // A target that comes back to life is watched again when a monster next takes it.
+  if (!stillHeld) std::erase_if(m_targets, dead);
 }
 
 void SceneMonsterManager::Del(int64_t uniqueId) {

@@ -29,6 +29,12 @@ class SceneMonsterManager : public framework::Singleton<SceneMonsterManager> {
   // Those nearer to the caster than their radius plus `range`, corpses included.
   std::vector<SceneMonster*> GetAttackMonster(const SceneObjectBase& caster, float range) const;
 
+  // A target that a monster has taken: each fixed step in which one of these lies dead, the monsters that hold it let
+  // go of it. The others are not visited.
+  void WatchTarget(SceneFighterObject& target);
+  // Called by the monster root in each fixed step.
+  void ReleaseDeadTargets();
+
   // Removes and disposes of that monster, if there is one.
   void Del(int64_t uniqueId);
   void SetLevelAttribute(float factor);
@@ -48,6 +54,8 @@ class SceneMonsterManager : public framework::Singleton<SceneMonsterManager> {
   // What the monsters listed can be expected to drop, all told.
   float m_expectedDrops = 0;
   std::vector<Handle<SceneObjectBase>> m_monsterGenerator;
+  // Heroes and others, each once; few.
+  std::vector<Handle<SceneFighterObject>> m_targets;
   Handle<engine::Node> m_monsterRoot;
 };
 

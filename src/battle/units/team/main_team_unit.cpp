@@ -139,7 +139,7 @@ void MainTeamUnit::Walk() {
   GetNode()->SetPosition(next);
 }
 
-void MainTeamUnit::OnFixedUpdate() {
+void MainTeamUnit::OnFixedStep() {
   m_sceneTipManager.FixedUpdate();
   PayObstacles();
   if (m_isMoving || !m_autoAttack) return;

@@ -46,7 +46,7 @@ class MainTeamUnit final : public TeamUnit {
  private:
   void OnAwake() override;
   void OnUpdate() override;
-  void OnFixedUpdate() override;
+  void OnFixedStep() override;
   void OnDead() override;
   void OnDispose() override;
 
