@@ -18,6 +18,12 @@ class Timeline {
   Timeline(Object& target, const Object* node, float seconds, std::function<TweenApply()> begin);
 
   bool IsActive() const { return !m_killed && m_target; }
+  // Asks for the memory that tells whether the target lives, and for the target's own, which showing a moment writes,
+  // ahead of a walk that will get there.
+  void PrefetchTarget() const {
+    m_target.Prefetch();
+    __builtin_prefetch(m_targetAt);
+  }
   bool IsNested() const { return m_nested; }
   Object& Target() const { return *m_target; }
   bool BelongsTo(const Object& object) const { return m_target.Get() == &object || m_node == &object; }
@@ -62,6 +68,8 @@ class Timeline {
   void RewindChildren();
 
   Handle<Object> m_target;
+  // Where the target lies, only ever asked for ahead of a walk.
+  const Object* m_targetAt;
   // The node of a component target. Only ever compared.
   const Object* m_node = nullptr;
   float m_roundSeconds;
