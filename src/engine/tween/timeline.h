@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/handle.h"
+#include "engine/base/prefetch.h"
 #include "engine/tween/tween.h"
 
 namespace emberwick::engine {
@@ -18,11 +19,12 @@ class Timeline {
   Timeline(Object& target, const Object* node, float seconds, std::function<TweenApply()> begin);
 
   bool IsActive() const { return !m_killed && m_target; }
-  // Asks for the memory that tells whether the target lives, and for the target's own, which showing a moment writes,
-  // ahead of a walk that will get there.
+  // Asks for the memory that tells whether the target lives, and for the first few lines of the target, where showing
+  // a moment writes a node's place or a component's value, ahead of a walk that will get there.
   void PrefetchTarget() const {
+    constexpr size_t kTargetBytes = 256;
     m_target.Prefetch();
-    __builtin_prefetch(m_targetAt);
+    PrefetchBytes(m_targetAt, kTargetBytes);
   }
   bool IsNested() const { return m_nested; }
   Object& Target() const { return *m_target; }
