@@ -43,6 +43,8 @@ class Handle {
   T& operator*() const { return *operator->(); }
 
   void Reset() { *this = {}; }
+  // Asks for the memory that testing the handle reads, ahead of a walk that will test it.
+  void Prefetch() const { m_life.Prefetch(); }
 
   // Identity: two handles of one object stay equal after its death. Comparing with null asks whether it is gone.
   bool operator==(const Handle& other) const { return m_life == other.m_life; }

@@ -30,6 +30,8 @@ class Lifeline {
   bool IsEmpty() const { return m_record == nullptr; }
   bool IsAlive() const { return m_record && m_record->stage == Stage::Alive; }
   bool IsFreed() const { return m_record && m_record->stage == Stage::Freed; }
+  // Asks for the memory that telling whether the object lives reads, ahead of a walk that will ask.
+  void Prefetch() const { __builtin_prefetch(m_record); }
   bool operator==(const Lifeline&) const = default;
 
  private:

@@ -201,11 +201,17 @@ void Navigation::MoveAgents() {
   }
 
   m_separation.Solve(m_bodies);
+  m_steps.resize(m_crowd.size());
+  for (size_t i = 0; i < m_crowd.size(); ++i) m_steps[i] = PushStep(m_bodies[i].push, seconds);
   for (size_t i = 0; i < m_crowd.size(); ++i) {
     if (i + kLookAhead < m_crowd.size()) Prefetch(m_slots[m_crowd[i + kLookAhead].slot].node);
+    // The ground under a push is looked up as the one under a step is, and lies as far from the next one.
+    if (i + kGroundAhead < m_crowd.size() && m_steps[i + kGroundAhead] != kZero) {
+      mesh.Prefetch(m_crowd[i + kGroundAhead].place + m_steps[i + kGroundAhead]);
+    }
     const OnMesh& member = m_crowd[i];
     Vec3 place = member.place;
-    const Vec3 step = PushStep(m_bodies[i].push, seconds);
+    const Vec3 step = m_steps[i];
     if (step != kZero) place = Pushed(mesh, place, step);
     Place(m_slots[member.slot], member.start, place);
   }

@@ -84,6 +84,8 @@ class Navigation final : public Object {
   };
   std::vector<OnMesh> m_crowd;
   std::vector<CrowdBody> m_bodies;
+  // How far each member of the crowd is pushed in this frame.
+  std::vector<Vec3> m_steps;
 };
 
 void RegisterNavigationComponents(ComponentRegistry& registry);

@@ -205,6 +205,8 @@ void Physics::FindContacts(std::vector<Watch>& watches) const {
   std::vector<int> seen(watches.size(), -1);
   int asker = 0;
   for (size_t i = 0; i < m_colliders.size(); ++i) {
+    // The step's first walk asked for every collider too, so long before that a crowd's have gone again by now.
+    if (i + 2 * kLookAhead < m_colliders.size()) PrefetchBytes(m_colliders[i + 2 * kLookAhead], kColliderBytes);
     if (i + kLookAhead < m_colliders.size()) PrefetchBytes(m_colliders[i + kLookAhead]->GetNode(), sizeof(Node));
     Collider* other = m_colliders[i];
     const Node* node = other->GetNode();

@@ -13,7 +13,11 @@ float AtLeastZero(float seconds) { return seconds > 0.f ? seconds : 0.f; }
 }  // namespace
 
 Timeline::Timeline(Object& target, const Object* node, float seconds, std::function<TweenApply()> begin)
-    : m_target(&target), m_node(node), m_roundSeconds(AtLeastZero(seconds)), m_begin(std::move(begin)) {}
+    : m_target(&target),
+      m_targetAt(&target),
+      m_node(node),
+      m_roundSeconds(AtLeastZero(seconds)),
+      m_begin(std::move(begin)) {}
 
 float Timeline::TotalSeconds() const {
   if (rounds < 0 && m_roundSeconds > 0.f) return std::numeric_limits<float>::infinity();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/handle.h"
+#include "engine/base/prefetch.h"
 #include "engine/tween/tween.h"
 
 namespace emberwick::engine {
@@ -18,6 +19,13 @@ class Timeline {
   Timeline(Object& target, const Object* node, float seconds, std::function<TweenApply()> begin);
 
   bool IsActive() const { return !m_killed && m_target; }
+  // Asks for the memory that tells whether the target lives, and for the first few lines of the target, where showing
+  // a moment writes a node's place or a component's value, ahead of a walk that will get there.
+  void PrefetchTarget() const {
+    constexpr size_t kTargetBytes = 256;
+    m_target.Prefetch();
+    PrefetchBytes(m_targetAt, kTargetBytes);
+  }
   bool IsNested() const { return m_nested; }
   Object& Target() const { return *m_target; }
   bool BelongsTo(const Object& object) const { return m_target.Get() == &object || m_node == &object; }
@@ -62,6 +70,8 @@ class Timeline {
   void RewindChildren();
 
   Handle<Object> m_target;
+  // Where the target lies, only ever asked for ahead of a walk.
+  const Object* m_targetAt;
   // The node of a component target. Only ever compared.
   const Object* m_node = nullptr;
   float m_roundSeconds;

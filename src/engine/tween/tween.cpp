@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/base/clock.h"
+#include "engine/base/prefetch.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/timeline.h"
 
 namespace emberwick::engine {
 namespace {
+
+// Timelines lie anywhere on the heap, and a walk reads each one and its target: so it asks for a timeline's memory a
+// few entries before it gets there, and for its target's once the timeline has come, and the fetches overlap.
+constexpr size_t kLookAhead = 8;
 
 using Direction = Timeline::Direction;
 
@@ -83,6 +88,7 @@ class TweenRunner final : public Object {
     m_walking = true;
     m_walkCount = m_timelines.size();
     for (m_walkIndex = 0; m_walkIndex < m_walkCount; ++m_walkIndex) {
+      Prefetch(m_walkIndex);
       Entry& entry = m_timelines[m_walkIndex];
       m_walkSerial = entry.serial;
       if (RunsByItself(entry.timeline)) {
@@ -97,6 +103,18 @@ class TweenRunner final : public Object {
     for (size_t i = m_walkCount; i < m_timelines.size(); ++i) Keep(m_timelines[i], kept);
     m_timelines.resize(kept);
     SweepParked();
+  }
+
+  // Asks for the memory of the timelines that the walk will meet after the one at `index`.
+  void Prefetch(size_t index) const {
+    if (index + 2 * kLookAhead < m_walkCount) {
+      if (const Timeline* ahead = m_timelines[index + 2 * kLookAhead].timeline.get()) {
+        PrefetchBytes(ahead, sizeof(Timeline) + 63);
+      }
+    }
+    if (index + kLookAhead < m_walkCount) {
+      if (const Timeline* ahead = m_timelines[index + kLookAhead].timeline.get()) ahead->PrefetchTarget();
+    }
   }
 
   // Moves a timeline that still runs to the front part of the list, or aside while it waits paused.

@@ -8,6 +8,7 @@
 #include "engine/base/arena.h"
 #include "engine/base/cast.h"
 #include "engine/base/clock.h"
+#include "engine/base/prefetch.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_element.h"
@@ -35,6 +36,9 @@ constexpr float kEdgeMargin = 24;
 constexpr float kEdgeGap = 12;
 // How fast a head fades beneath what hides heads, and comes back, per second.
 constexpr float kFadeSpeed = 8;
+// How many heads ahead the follower's walk asks for a head's memory, and for its nodes once the head has come: heads
+// and nodes lie anywhere on the heap, and the walk reads every one of them.
+constexpr size_t kLookAhead = 8;
 
 // The first of each kind among a node's components, as each kind's own lookup would find it, in one pass. The two
 // final kinds are told by their type alone, so that only the other components are asked whether they are a text.
@@ -111,7 +115,9 @@ class HeadFollower final : public Object {
     m_keptClearOfNumbers.clear();
     m_updatedLater.clear();
     const Rect view = projection ? projection->View() : Rect{};
-    for (Head* head : m_heads) {
+    for (size_t i = 0; i < m_heads.size(); ++i) {
+      Prefetch(i);
+      Head* head = m_heads[i];
       if (!head->Owner() || !projection) {
         m_updatedLater.push_back(head);
         continue;
@@ -135,6 +141,22 @@ class HeadFollower final : public Object {
     KeptOff();
     Spread(view, deltaTime);
     for (Head* head : m_updatedLater) head->OnUpdate(deltaTime);
+  }
+
+  // Asks for the memory of the heads that the walk will meet after the one at `index`.
+  void Prefetch(size_t index) const {
+    if (index + 2 * kLookAhead < m_heads.size()) {
+      const Head* ahead = m_heads[index + 2 * kLookAhead];
+      __builtin_prefetch(ahead);
+      // Whatever lines the owner and its node happen to straddle.
+      PrefetchBytes(&ahead->m_owner, sizeof ahead->m_owner + sizeof ahead->m_ownerNode + 63);
+    }
+    if (index + kLookAhead < m_heads.size()) {
+      const Head* ahead = m_heads[index + kLookAhead];
+      ahead->m_owner.Prefetch();
+      if (ahead->m_ownerNode) PrefetchBytes(ahead->m_ownerNode, sizeof(engine::Node));
+      PrefetchBytes(ahead->GetNode(), sizeof(engine::Node));
+    }
   }
 
   // What keeps heads off, in the space of the HUD canvas, with a gap around it; and what hides them, without one.
