@@ -25,8 +25,10 @@ class QuadPass {
   int Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeight, bool behindSolids, size_t firstQuad = 0,
            const std::optional<Batch2D::Clip>& within = std::nullopt, std::span<const Span> opaque = {});
 
- private:
+  // The program that draws a run of this many textures: made when first asked for, and kept.
   const GlProgram& ProgramFor(int textureCount);
+
+ private:
   void ReserveIndices(size_t quads);
 
   // One for each number of textures, since a software renderer pays for every slot at every pixel.
