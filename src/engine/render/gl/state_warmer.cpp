@@ -54,7 +54,12 @@ const GlObject& StateWarmer::SpecimenOf(uint8_t kind) {
 }
 
 void StateWarmer::WarmSome(QuadPass& quads, bool smooth) {
-  if (!warming || m_frames++ == 0) return;
+  if (!warming) return;
+  // The window's first frame has the most to do.
+  if (!m_pastFirstFrame) {
+    m_pastFirstFrame = true;
+    return;
+  }
   if (m_combinations.empty()) {
     m_combinations = Combinations();
     // One quad over the whole target, white, sampling the first slot.

@@ -38,7 +38,7 @@ class StateWarmer {
  private:
   const GlObject& SpecimenOf(uint8_t kind);
 
-  int m_frames = 0;
+  bool m_pastFirstFrame = false;
   size_t m_next = 0;
   std::vector<Combination> m_combinations;
   TexturePtr m_target;
