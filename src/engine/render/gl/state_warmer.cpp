@@ -17,8 +17,9 @@ std::atomic<bool> warming = false;
 constexpr uint8_t kFilePicture = 0, kFilePictureOfPowersOfTwo = 3, kCoveragePage = 2 << 2 | 3;
 constexpr std::array kWarmedKinds{kFilePicture, kFilePictureOfPowersOfTwo, kCoveragePage};
 
-// About a frame's share of spare time: a combination costs the drawing thread about a millisecond.
-constexpr int kPerFrame = 3;
+// A combination costs the drawing thread about a millisecond, while the card draws the frame: two leave the city's
+// frames their time, and all are ready within a third of a second.
+constexpr int kPerFrame = 2;
 
 }  // namespace
 
