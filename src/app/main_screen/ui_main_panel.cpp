@@ -7,6 +7,7 @@
 #include "app/main_screen/ui_role_panel.h"
 #include "engine/render/sprites/sprite_atlas.h"
 #include "engine/render/upload_ahead.h"
+#include "engine/render/warm_ahead.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/core/events/event_controller.h"
@@ -103,6 +104,7 @@ void UIMainPanelView::OnShow() {
   m_life.Listen(EGameEventEnum::RoleNameUpdate, {this, &UIMainPanelView::OnRoleNameUpdate});
   Flush();
   LoadScreensAhead();
+  engine::WarmDrawingAhead();
 }
 
 void UIMainPanelView::LoadScreensAhead() {

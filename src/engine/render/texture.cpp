@@ -103,8 +103,10 @@ void Texture::DecodeFilesAhead(bool ahead) { decodingAhead = ahead; }
 
 uint8_t Texture::SamplingKind() const {
   const auto powerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)) ? 1 : 0; };
-  // A file's picture comes with mip-maps; bitmaps and targets come without, a bitmap of coverage in one channel.
-  const int storage = !m_file.empty() ? 0 : m_bitmap.format == PixelFormat::Alpha ? 2 : 1;
+  // A file's picture comes with mip-maps; bitmaps, blank pages and targets come without, those of coverage in one
+  // channel.
+  const PixelFormat format = m_blank ? *m_blank : m_bitmap.format;
+  const int storage = !m_file.empty() ? 0 : format == PixelFormat::Alpha ? 2 : 1;
   return static_cast<uint8_t>(storage << 2 | powerOfTwo(m_width) << 1 | powerOfTwo(m_height));
 }
 

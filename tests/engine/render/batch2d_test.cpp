@@ -5,7 +5,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <random>
 
+#include "engine/render/gl/state_warmer.h"
 #include "engine/render/texture.h"
 
 namespace emberwick::engine {
@@ -100,6 +102,41 @@ TEST(Batch2DTest, QuadsInAnyOrderBindTheirTexturesInTheOrderOfTheirKindsAndEachS
       }
     }
   } while (std::ranges::next_permutation(order).found);
+}
+
+// A page of glyphs starts blank and holds coverage, as a bitmap of coverage does: the card samples both alike.
+TEST(Batch2DTest, ABlankPageHasTheKindOfABitmapOfItsFormat) {
+  for (const PixelFormat format : {PixelFormat::Alpha, PixelFormat::Rgba}) {
+    EXPECT_EQ(Texture::Blank(8, 6, format)->SamplingKind(), Texture::FromBitmap(Bitmap(8, 6, format))->SamplingKind());
+  }
+  EXPECT_NE(Texture::Blank(8, 8, PixelFormat::Alpha)->SamplingKind(),
+            Texture::Blank(8, 8, PixelFormat::Rgba)->SamplingKind());
+}
+
+// Whatever the order in which a screen's quads bring files' pictures of either shape and pages of glyphs, each run that
+// they make is among the combinations drawn ahead.
+TEST(Batch2DTest, EveryRunOfPicturesAndGlyphPagesIsAmongTheCombinationsDrawnAhead) {
+  const std::vector<TexturePtr> textures{Texture::FromFile("a.png", 6, 6), Texture::FromFile("b.png", 10, 3),
+                                         Texture::FromFile("c.png", 4, 4), Texture::FromFile("d.png", 8, 2),
+                                         Texture::Blank(8, 8, PixelFormat::Alpha)};
+  const std::vector<StateWarmer::Combination> warmed = StateWarmer::Combinations();
+  for (size_t at = 0; at < warmed.size(); ++at) {
+    EXPECT_EQ(std::ranges::count(warmed, warmed[at]), 1) << at;
+  }
+  std::mt19937 random(7);
+  for (int round = 0; round < 50; ++round) {
+    Batch2D batch;
+    batch.Begin(glm::ortho(0.f, kTarget.x, 0.f, kTarget.y, -1.f, 1.f), kTarget);
+    for (int quad = 0; quad < 12; ++quad) {
+      const Texture* texture = textures[random() % textures.size()].get();
+      batch.Add({texture}, MakeQuad({0, 0}, {2, 2}, {0, 0}, {1, 1}, {1, 1, 1, 1}));
+    }
+    for (const Batch2D::Run& run : batch.Runs()) {
+      StateWarmer::Combination combination{.textureCount = run.textureCount};
+      for (int slot = 0; slot < run.textureCount; ++slot) combination.kinds[slot] = run.textures[slot]->SamplingKind();
+      EXPECT_EQ(std::ranges::count(warmed, combination), 1) << round;
+    }
+  }
 }
 
 }  // namespace

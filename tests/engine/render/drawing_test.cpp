@@ -20,6 +20,7 @@
 #include "engine/render/meshes/mesh_renderer.h"
 #include "engine/render/render_components.h"
 #include "engine/render/upload_ahead.h"
+#include "engine/render/warm_ahead.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text/glyph_cache.h"
 #include "support/world_test.h"
@@ -964,6 +965,36 @@ Scenery pos=5,5,0 scale=2
   camera->GetNode()->SetPosition({100, 20, -50});
   window.Present();
   EXPECT_EQ(window.DrawCalls(), 0);
+}
+
+// Drawn ahead, the combinations of states leave every picture and its draw calls as they were, in frames drawn anew and
+// in frames that show again what the screen holds, meshes and their depth too.
+TEST_F(DrawingTest, DrawingAheadLeavesEveryPictureAsItWas) {
+  AddCamera();
+  Make("Box\n  +MeshRenderer order=1\n    box at=20,20,0 size=12 color=#00FF00");
+  Bitmap green(1, 1), solid(4, 4, PixelFormat::Alpha);
+  green.pixels = {0, 255, 0, 255};
+  std::ranges::fill(solid.pixels, 255);
+  const TexturePtr picture = Texture::FromBitmap(green), page = Texture::Blank(4, 4, PixelFormat::Alpha);
+  page->Write(solid, 0, 0);
+  Color tint = Color::Rgb(kBlue);
+  AddSketch(0, [&](Batch2D& batch) {
+    batch.Add({picture.get()}, MakeQuad({0, 0}, {30, 30}, {0, 1}, {1, 0}, Color::Rgb(0xFFFFFF)));
+    batch.Add({page.get()}, MakeQuad({10, 10}, {40, 40}, {0, 1}, {1, 0}, tint));
+  });
+  // Each tint drawn anew, then again as it stands.
+  const auto frames = [&] {
+    std::vector<std::pair<std::vector<uint8_t>, int>> shown;
+    for (const uint32_t rgb : {kBlue, kRed}) {
+      tint = Color::Rgb(rgb, 0.5f);
+      for (int again = 0; again < 2; ++again) shown.emplace_back(window.Capture().pixels, window.DrawCalls());
+    }
+    return shown;
+  };
+  const auto before = frames();
+  EXPECT_NE(before[0].first, before[2].first);
+  WarmDrawingAhead();
+  for (int round = 0; round < 12; ++round) EXPECT_EQ(frames(), before) << round;
 }
 
 }  // namespace

@@ -244,6 +244,7 @@ int FramePainter::Paint(bool smooth) {
   const bool repeatable = IsRepeatable(screen, start);
   const bool inParts = repeatable && ChangedSinceShown(smooth, start, m_parts);
   if (inParts && m_parts.empty()) {
+    m_warmer.WarmSome(m_quads, smooth);
     screen.Resolve();
     GpuTexture::PostLoadsAside();
     return m_drawCalls;
@@ -289,6 +290,7 @@ int FramePainter::Paint(bool smooth) {
   }
   m_drawCalls = drawCalls;
   glDisable(GL_SCISSOR_TEST);
+  m_warmer.WarmSome(m_quads, smooth);
   screen.Resolve();
   if (repeatable) NoteShown(smooth, start);
   GpuTexture::PostLoadsAside();

@@ -11,6 +11,7 @@
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/quad_pass.h"
+#include "engine/render/gl/state_warmer.h"
 
 namespace emberwick::engine {
 
@@ -88,6 +89,7 @@ class FramePainter {
   TexturePtr m_screen;
   MeshPass m_meshes;
   QuadPass m_quads;
+  StateWarmer m_warmer;
   std::vector<CameraPass> m_passes;
   // Kept from frame to frame for their room; the first m_batchesUsed belong to this frame.
   std::vector<Batch2D> m_batches;

@@ -513,6 +513,22 @@ bool GpuTexture::IsOpaque(const Texture& texture, Vec2 uvMin, Vec2 uvMax, Vec2 u
   return true;
 }
 
+std::unique_ptr<GlObject> GpuTexture::Specimen(uint8_t samplingKind) {
+  auto texture = std::make_unique<GlObject>(GlObject::Kind::Texture);
+  glBindTexture(GL_TEXTURE_2D, texture->Id());
+  SetSampling();
+  // The kind's storage, and whether each side is a power of two, as Texture::SamplingKind gives them.
+  const int storage = samplingKind >> 2;
+  const int width = (samplingKind & 2) != 0 ? 4 : 6, height = (samplingKind & 1) != 0 ? 4 : 6;
+  // A file's picture comes with smaller levels.
+  if (storage == 0) {
+    AllocateLevels(width, height, 2);
+  } else {
+    UploadTransparent(width, height, storage == 2 ? PixelFormat::Alpha : PixelFormat::Rgba);
+  }
+  return texture;
+}
+
 Framebuffer& GpuTexture::FramebufferOf(const Texture& target, bool smooth) {
   GpuTexture& gpu = Bind(target);
   glBindTexture(GL_TEXTURE_2D, 0);

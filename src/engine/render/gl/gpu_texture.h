@@ -69,6 +69,10 @@ class GpuTexture : public GpuResource {
   // it hands to the card. None when anything else has changed.
   static std::optional<std::pair<int, int>> RowsWrittenSince(const Texture& texture, uint64_t content);
 
+  // A texture of a few texels that the card samples as it samples every texture of this Texture::SamplingKind, bound
+  // to the active unit: for drawing a combination of states ahead of its first use.
+  static std::unique_ptr<GlObject> Specimen(uint8_t samplingKind);
+
   bool IsLost() const override { return m_texture.IsLost(); }
 
  private:

@@ -28,8 +28,10 @@ class QuadPass {
            const std::optional<Batch2D::Clip>& within = std::nullopt, std::span<const Span> opaque = {},
            std::span<const uint8_t> reaches = {});
 
- private:
+  // The program that draws a run of this many textures: made when first asked for, and kept.
   const GlProgram& ProgramFor(int textureCount);
+
+ private:
   void ReserveIndices(size_t quads);
 
   // One for each number of textures, since a software renderer pays for every slot at every pixel.
