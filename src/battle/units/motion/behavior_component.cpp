@@ -65,8 +65,9 @@ void BehaviorComponent::Idle() {
 }
 
 void BehaviorComponent::Dead() {
-  m_nav->Stop();
+  // Dead first: stopping tells the arrival, which would otherwise queue an idle state only for this one to replace it.
   m_fighter->Fsm().RequestDead();
+  m_nav->Stop();
   DisableBehavior();
 }
 
