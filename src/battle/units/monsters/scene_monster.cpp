@@ -116,7 +116,8 @@ void SceneMonster::AddNavAgent() {
   constexpr float kMassPerSquareRadius = 4;
   constexpr float kImmovable = 1e6f;
   const float radius = m_monsterBaseCfg->CollisionRadius;
-  auto* agent = GetNode()->AddComponent<engine::NavAgent>();
+  engine::NavAgent* agent = GetNode()->AddComponent<engine::NavAgent>();
+  m_agent = agent;
   agent->SetStoppingDistance(1);
   agent->SetRadius(radius);
   agent->SetMass(m_behavior ? kMassPerSquareRadius * radius * radius : kImmovable);
@@ -280,7 +281,7 @@ void SceneMonster::OnDead() {
   if (IsDispose()) return;
   if (m_head) m_head->SetActiveHp(false);
   ClearAttacker();
-  if (auto* agent = GetNode()->GetComponent<engine::NavAgent>()) agent->SetEnabled(false);
+  if (m_agent) m_agent->SetEnabled(false);
   framework::AudioManager::Instance().PlaySFX("monster_die");
   m_deadTask = TimeTaskManager::Instance().AddTask({this, &SceneMonster::RemoveCorpse}, kCorpseSeconds);
 }

@@ -7,6 +7,10 @@
 #include "battle/units/monsters/scene_monster_data.h"
 #include "framework/core/time/time_task.h"
 
+namespace emberwick::engine {
+class NavAgent;
+}  // namespace emberwick::engine
+
 namespace emberwick::battle {
 
 class BehaviorComponent;
@@ -82,6 +86,8 @@ class SceneMonster : public SceneFighterObject {
   Handle<combat::SkillAbility> m_spellSkill;
   const combat::CombatEntity* m_spellSkillEntity = nullptr;
   Handle<MonsterHead> m_head;
+  // The crowd's agent, made as the monster starts, kept so that its death need not search the node for it.
+  Handle<engine::NavAgent> m_agent;
   Handle<framework::TimeTask> m_deadTask;
   float m_clearTakeDamageStateTime = 0;
   bool m_headIsActive = true;
