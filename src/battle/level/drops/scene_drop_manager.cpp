@@ -45,8 +45,10 @@ void SceneDropManager::DropGroup(int32_t id, const Vec3& centre) const {
 }
 
 void SceneDropManager::OnFighterDead(SceneFighterObject* fighter) const {
-  const auto* monster = dynamic_cast<SceneMonster*>(fighter);
-  if (monster && monster->GetDropGroup() != 0) DropGroup(monster->GetDropGroup(), monster->GetPos());
+  // Monster is the kind of SceneMonster and of nothing else.
+  if (!fighter || fighter->Kind() != combat::FighterKind::Monster) return;
+  const auto& monster = static_cast<const SceneMonster&>(*fighter);
+  if (monster.GetDropGroup() != 0) DropGroup(monster.GetDropGroup(), monster.GetPos());
 }
 
 }  // namespace emberwick::battle
