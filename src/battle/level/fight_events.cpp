@@ -66,7 +66,8 @@ void SceneFightManager::OnMonsterKilled(SceneMonster& monster) {
   SendKillMonster(configId, type);
   m_sceneFightDrop.KillMonster(monster.GetPos(), m_killMonsterCount);
 
-  const bool isTargetMet = m_fightTarget->Is<KillTarget>() && m_fightTarget->IsComplete();
+  // Asked first, the count spares most kills the search of the target's classes.
+  const bool isTargetMet = m_fightTarget->IsComplete() && m_fightTarget->Is<KillTarget>();
   if (isTargetMet || (isBoss && m_isKillBossEndFight)) EndFight();
 }
 
