@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/clock.h"
@@ -106,14 +107,19 @@ Object* World::FindService(std::type_index type) const {
   // In one statically linked program a type has one name, so comparing addresses is enough.
   const char* name = type.name();
   constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;
-  auto& [foundName, found] = m_foundServices[(reinterpret_cast<uintptr_t>(name) * kSpread) >> 60];
-  if (foundName == name) return found;
+  auto& home = m_foundServices[(reinterpret_cast<uintptr_t>(name) * kSpread) >> 60];
+  if (home.first == name) return home.second;
+  // One whose place another holds lies in a free one: the places are searched before the list, whose every entry
+  // reads its type's record. A frame in which hundreds of units fall asks for a dozen services in turn.
+  for (const auto& [foundName, found] : m_foundServices) {
+    if (foundName == name) return found;
+  }
   for (const auto& [own, service] : m_services) {
-    if (own.name() == name) {
-      foundName = name;
-      found = service.get();
-      return found;
-    }
+    if (own.name() != name) continue;
+    const auto free = std::ranges::find(m_foundServices, nullptr, &std::pair<const char*, Object*>::first);
+    auto& place = home.first && free != m_foundServices.end() ? *free : home;
+    place = {name, service.get()};
+    return place.second;
   }
   return nullptr;
 }
