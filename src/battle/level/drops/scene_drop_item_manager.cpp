@@ -1,7 +1,9 @@
 #include "battle/level/drops/scene_drop_item_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
+#include <span>
 
 #include "battle/level/drops/scene_drop_item.h"
 #include "battle/units/base/scene_helper.h"
@@ -96,22 +98,31 @@ WaitingDrops& Waiting() {
   return *known;
 }
 
+// Fills the offsets, one for each place of the span.
+void Scatter(std::span<Vec2> offsets) {
+  static const Vec2 kQuadrants[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+  const float spread = 0.5f + 0.05f * static_cast<float>(offsets.size());
+  for (size_t index = 0; index < offsets.size(); ++index) {
+    offsets[index] = spread * glm::abs(Random::Main().InsideUnitCircle()) * kQuadrants[index % std::size(kQuadrants)];
+  }
+}
+
 }  // namespace
 
 std::vector<Vec2> SceneDropItemManager::GetRandomPos(size_t count) {
-  static const Vec2 kQuadrants[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-  const float spread = 0.5f + 0.05f * static_cast<float>(count);
-  std::vector<Vec2> offsets;
-  offsets.reserve(count);
-  for (size_t index = 0; index < count; ++index) {
-    offsets.push_back(spread * glm::abs(Random::Main().InsideUnitCircle()) * kQuadrants[index % std::size(kQuadrants)]);
-  }
+  std::vector<Vec2> offsets(count);
+  Scatter(offsets);
   return offsets;
 }
 
 void SceneDropItemManager::DropItem(const Vec3& centre, DropList records) {
   Random& random = Random::Main();
-  const std::vector<Vec2> offsets = GetRandomPos(records.size());
+  // A monster's fall is a few drops, whose offsets stay on the stack.
+  constexpr size_t kFewDrops = 8;
+  std::array<Vec2, kFewDrops> fewOffsets;
+  std::vector<Vec2> manyOffsets(records.size() > kFewDrops ? records.size() : 0);
+  const std::span<Vec2> offsets = manyOffsets.empty() ? std::span(fewOffsets).first(records.size()) : manyOffsets;
+  Scatter(offsets);
   // Every drop of a fall waits where it fell, on the ground there, so the ground is found once for all of them.
   Vec3 ground = centre;
   if (Vec3 hit; SceneHelper::SamplePosition(centre, hit)) ground.y = hit.y;
