@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/base/arena.h"
 #include "engine/scene/template.h"
@@ -291,6 +293,36 @@ TEST_F(SceneTest, RoutinesEndWithTheirHost) {
   EXPECT_EQ(hidden->marks.size(), 1u);
   EXPECT_THAT(trace, ElementsAre("still readable: doomed"));
   EXPECT_EQ(world.RoutineCount(), 0u);
+}
+
+template <int Kind>
+struct NumberedService : Object {
+  int kind = Kind;
+};
+
+// More services than the world keeps at hand, asked for in turns that bring each back after the others.
+TEST_F(SceneTest, EachServiceIsFoundAsItselfHoweverManyAreAskedForInTurn) {
+  constexpr int kKinds = 24;
+  const auto find = [&]<int... Kinds>(std::integer_sequence<int, Kinds...>, int kind) {
+    Object* found = nullptr;
+    ((kind == Kinds ? found = world.FindService<NumberedService<Kinds>>() : nullptr), ...);
+    return static_cast<const void*>(found);
+  };
+  const auto kinds = std::make_integer_sequence<int, kKinds>();
+  EXPECT_EQ(find(kinds, 0), nullptr);
+  std::vector<const void*> made;
+  [&]<int... Kinds>(std::integer_sequence<int, Kinds...>) {
+    (made.push_back(&world.Service<NumberedService<Kinds>>()), ...);
+  }(kinds);
+  [&]<int... Kinds>(std::integer_sequence<int, Kinds...>) {
+    ([&] { EXPECT_EQ(world.Service<NumberedService<Kinds>>().kind, Kinds); }(), ...);
+  }(kinds);
+  for (const int stride : {1, 5, 7, 11}) {
+    for (int turn = 0; turn < 3 * kKinds; ++turn) {
+      const int kind = turn * stride % kKinds;
+      EXPECT_EQ(find(kinds, kind), made[kind]) << "kind " << kind << ", stride " << stride;
+    }
+  }
 }
 
 // Builds with the address sanitizer keep every allocation on its heap.
