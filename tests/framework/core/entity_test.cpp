@@ -39,6 +39,10 @@ struct Heal {
   int amount;
 };
 
+struct Mend {
+  int amount;
+};
+
 class EntityTest : public FrameworkTest {
  protected:
   Probe* Ticking(std::string name) {
@@ -175,6 +179,34 @@ TEST_F(EntityTest, AnEventThatNobodyListensForGoesNowhereAndALaterListenerHearsW
   root->Subscribe<Heal>({root, [&](const Heal& heal) { healed += heal.amount; }});
   EXPECT_EQ(root->Publish(Heal{4}).amount, 4);
   EXPECT_EQ(healed, 4);
+}
+
+// A publish asks first whether any entity at all listens for its event, so what is counted must follow every way a
+// handler comes and goes.
+TEST_F(EntityTest, AListenerHearsWhileOthersComeAndGoAndWhenAllAreGoneNobodyIsCounted) {
+  int mended = 0;
+  auto* gone = root->AddChild<Probe>(log, "gone");
+  auto* kept = root->AddChild<Probe>(log, "kept");
+  const Delegate<void(const Mend&)> mend{kept, [&](const Mend& event) { mended += event.amount; }};
+  gone->Subscribe<Mend>({gone, [&](const Mend&) { mended += 100; }});
+  gone->Subscribe<Mend>({gone, [&](const Mend&) { mended += 100; }});
+  kept->Subscribe<Mend>(mend);
+  Entity::Destroy(gone);
+  FreeRetired();
+  kept->Publish(Mend{1});
+  EXPECT_EQ(mended, 1);
+
+  kept->UnSubscribe(mend);
+  EXPECT_FALSE(EventComponent::AnyListens<Mend>());
+  kept->Publish(Mend{2});
+  kept->Subscribe<Mend>(mend);
+  kept->Subscribe<Mend>(mend);
+  kept->UnSubscribe(mend);
+  kept->Publish(Mend{4});
+  EXPECT_EQ(mended, 5);
+  Entity::Destroy(kept);
+  FreeRetired();
+  EXPECT_FALSE(EventComponent::AnyListens<Mend>());
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ class Entity : public Object {
   void UnSubscribe(const Delegate<void(const E&)>& handler);
   template <class E>
   E Publish(E event) {
+    if (!EventComponent::AnyListens<E>()) return event;
     if (const auto* events = GetComponent<EventComponent>()) {
       if (const auto* handlers = events->FindTyped<E>()) handlers->Call(event);
     }
