@@ -2,6 +2,7 @@
 #include "battle/units/base/scene_actor_unit.h"
 #include "battle/units/base/scene_helper.h"
 #include "battle/units/base/scene_object_event.h"
+#include "battle/units/model/model_component.h"
 #include "engine/base/console.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/template.h"
@@ -98,6 +99,18 @@ TEST_F(SceneObjectTest, AUnitDiesOnceAndMayBeDisposedOfByItsOwnComponent) {
   EXPECT_EQ(log, "a.update dead a.destroy b.destroy dispose ");
   EXPECT_EQ(console.Errors().size(), 1u);
   EXPECT_EQ(world.NodeCount(), 0u);
+}
+
+TEST_F(SceneObjectTest, AUnitKnowsItsModelOnlyWhileTheModelLasts) {
+  EXPECT_EQ(unit->FindModel(), nullptr);
+  const auto* model = unit->AddSceneComponent<ModelComponent>();
+  EXPECT_EQ(unit->FindModel(), model);
+  unit->RemoveSceneComponent<ModelComponent>();
+  EXPECT_EQ(unit->FindModel(), nullptr);
+
+  EXPECT_EQ(unit->AddSceneComponent<ModelComponent>(std::any(1)), unit->FindModel());
+  unit->Dispose();
+  EXPECT_EQ(unit->FindModel(), nullptr);
 }
 
 TEST_F(SceneObjectTest, AHandlerMayDisposeOfTheUnitWhileOthersAreStillToHear) {

@@ -1,6 +1,7 @@
 // Gives a unit its model.
 #pragma once
 
+#include "battle/units/base/scene_actor_unit.h"
 #include "battle/units/base/scene_object_component.h"
 #include "battle/units/model/scene_model_mgr.h"
 
@@ -34,7 +35,16 @@ class ModelComponent final : public SceneObjectComponent {
   void Flash() { m_modelMgr.Flash(); }
 
  private:
-  void OnDestroy() override { m_modelMgr.Release(); }
+  void Awake() override { KeepAtHand(); }
+  void Awake(const std::any&) override { KeepAtHand(); }
+  void OnDestroy() override {
+    m_modelMgr.Release();
+    auto* unit = dynamic_cast<SceneActorUnit*>(Owner());
+    if (unit && unit->m_model == this) unit->m_model = nullptr;
+  }
+  void KeepAtHand() {
+    if (auto* unit = dynamic_cast<SceneActorUnit*>(Owner())) unit->m_model = this;
+  }
 
   SceneModelMgr m_modelMgr;
 };
