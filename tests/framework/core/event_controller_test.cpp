@@ -106,6 +106,23 @@ TEST_F(EventTest, ADispatchWalksASnapshotAndSurvivesBadHandlers) {
                                         HasSubstr("Target == null, eventName is HeroLevelUpdate")));
 }
 
+// A short list is copied onto the stack, a longer one into an arena that a much longer one outgrows.
+TEST_F(EventTest, ListsOfEveryLengthAreWalkedInOrderFromTheirSnapshot) {
+  for (const int length : {2, 8, 9, 40}) {
+    std::vector<int> heard;
+    for (int i = 0; i < length; ++i) {
+      events.AddEvent(kEvent, {&listener, [&, i] {
+                                 if (i == 0) events.RemoveEventsOf(&listener);
+                                 heard.push_back(i);
+                               }});
+    }
+    events.OnEvent(kEvent);
+    events.OnEvent(kEvent);
+    ASSERT_EQ(heard.size(), static_cast<size_t>(length));
+    for (int i = 0; i < length; ++i) EXPECT_EQ(heard[i], i) << "of " << length;
+  }
+}
+
 TEST_F(EventTest, ALoneHandlerMayRemoveItselfAndIsLoggedWhenItThrows) {
   const std::string word = "boom";
   events.AddEvent(kEvent, {&listener, [&, word] {

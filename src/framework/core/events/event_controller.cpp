@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <memory_resource>
+#include <new>
+#include <span>
 
 #include "engine/base/console.h"
 
@@ -55,6 +58,32 @@ void CallHandler(const EventHandler& handler, std::string (*nameOf)(int32_t even
   }
 }
 
+// A copy of a short handler list, kept on the stack without the arena that a longer one needs.
+class ShortCopy {
+ public:
+  static constexpr size_t kRoom = 8;
+
+  ShortCopy() = default;
+  ShortCopy(const ShortCopy&) = delete;
+  ShortCopy& operator=(const ShortCopy&) = delete;
+  ~ShortCopy() { std::destroy_n(Handlers(), m_size); }
+
+  // The list fits the room.
+  void CopyOf(const std::vector<EventHandler>& handlers) {
+    for (const EventHandler& handler : handlers) {
+      std::construct_at(Handlers() + m_size, handler);
+      ++m_size;
+    }
+  }
+  std::span<const EventHandler> View() { return {Handlers(), m_size}; }
+
+ private:
+  EventHandler* Handlers() { return std::launder(reinterpret_cast<EventHandler*>(m_room)); }
+
+  alignas(EventHandler) std::byte m_room[kRoom * sizeof(EventHandler)];
+  size_t m_size = 0;
+};
+
 }  // namespace
 
 void EventTable::Raise(int32_t event, std::initializer_list<EventArgument> arguments) const {
@@ -63,10 +92,16 @@ void EventTable::Raise(int32_t event, std::initializer_list<EventArgument> argum
   // A handler may change the list, or destroy the bus itself, so each is called from a copy. A lone handler, as most
   // events have, is copied alone; the copy of a longer list stays on the stack unless the list is long.
   if (found->second.size() == 1) return CallHandler(EventHandler(found->second.front()), m_nameOf, event, arguments);
+  const Namer nameOf = m_nameOf;
+  if (found->second.size() <= ShortCopy::kRoom) {
+    ShortCopy copy;
+    copy.CopyOf(found->second);
+    for (const EventHandler& handler : copy.View()) CallHandler(handler, nameOf, event, arguments);
+    return;
+  }
   std::array<std::byte, 1024> room;
   std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
   const std::pmr::vector<EventHandler> snapshot(found->second.begin(), found->second.end(), &arena);
-  const Namer nameOf = m_nameOf;
   for (const EventHandler& handler : snapshot) CallHandler(handler, nameOf, event, arguments);
 }
 
