@@ -191,36 +191,44 @@ Rect HeadPartBase::FlightFrom(Vec2 place, float risen, Vec2 halfReach) const {
 }
 
 // One tween over the rise shows the punch and the fade too, each as a tween of its own would, for a blow on a crowd
-// launches hundreds of numbers at once.
+// launches hundreds of numbers at once. What the flight keeps lies in the part, so that the tween holds no more than
+// the part's address.
 void HeadPartBase::Animate() {
   engine::Node& text = *m_label->GetNode();
   text.SetActive(true);
   m_label->SetColor({1, 1, 1, 1});
-  const Vec3 top(text.LocalPosition().x, m_style.rise, 0);
-  engine::Text* label = m_label.Get();
-  const auto begin = [&text, label, top]() -> engine::TweenApply {
-    return [&text, label, top, from = text.LocalPosition(), rest = text.LocalScale(), fadeFrom = -1.f, punching = true,
-            fading = true](float progress) mutable {
-      text.SetLocalPosition(engine::Blend(from, top, engine::Eased(engine::Ease::OutBack, progress)));
-      const float seconds = progress * kRiseSeconds;
-      if (punching) {
-        punching = seconds + engine::kTweenTimeSlack < kPunchSeconds;
-        const float at = punching ? seconds / kPunchSeconds : 1.f;
-        text.SetLocalScale(rest +
-                           engine::PunchAt(Vec3(kPunch), kPunchSeconds, engine::Eased(engine::Ease::Linear, at)));
-      }
-      // The fade starts from the alpha that the text has when its wait is over.
-      if (fading && seconds + engine::kTweenTimeSlack >= kFadeDelay) {
-        if (fadeFrom < 0) fadeFrom = label->Alpha();
-        fading = seconds + engine::kTweenTimeSlack < kFadeDelay + kFadeSeconds;
-        const float at = fading ? std::max(0.f, seconds - kFadeDelay) / kFadeSeconds : 1.f;
-        label->SetAlpha(engine::Blend(fadeFrom, 0.f, engine::Eased(engine::Ease::Linear, at)));
-      }
-    };
+  m_rise.top = Vec3(text.LocalPosition().x, m_style.rise, 0);
+  const auto begin = [this]() -> engine::TweenApply {
+    const engine::Node& text = *m_label->GetNode();
+    m_rise.from = text.LocalPosition();
+    m_rise.rest = text.LocalScale();
+    m_rise.fadeFrom = -1;
+    m_rise.punching = true;
+    m_rise.fading = true;
+    return [this](float progress) { Rise(progress); };
   };
   engine::TweenProgress(text, kRiseSeconds, begin)
       .SetEase(engine::Ease::Linear)
       .OnComplete({this, &HeadPartBase::Finish});
+}
+
+void HeadPartBase::Rise(float progress) {
+  engine::Node& text = *m_label->GetNode();
+  text.SetLocalPosition(engine::Blend(m_rise.from, m_rise.top, engine::Eased(engine::Ease::OutBack, progress)));
+  const float seconds = progress * kRiseSeconds;
+  if (m_rise.punching) {
+    m_rise.punching = seconds + engine::kTweenTimeSlack < kPunchSeconds;
+    const float at = m_rise.punching ? seconds / kPunchSeconds : 1.f;
+    text.SetLocalScale(m_rise.rest +
+                       engine::PunchAt(Vec3(kPunch), kPunchSeconds, engine::Eased(engine::Ease::Linear, at)));
+  }
+  // The fade starts from the alpha that the text has when its wait is over.
+  if (m_rise.fading && seconds + engine::kTweenTimeSlack >= kFadeDelay) {
+    if (m_rise.fadeFrom < 0) m_rise.fadeFrom = m_label->Alpha();
+    m_rise.fading = seconds + engine::kTweenTimeSlack < kFadeDelay + kFadeSeconds;
+    const float at = m_rise.fading ? std::max(0.f, seconds - kFadeDelay) / kFadeSeconds : 1.f;
+    m_label->SetAlpha(engine::Blend(m_rise.fadeFrom, 0.f, engine::Eased(engine::Ease::Linear, at)));
+  }
 }
 
 // The punch and the fade are over before the rise, so nothing is left to stop.

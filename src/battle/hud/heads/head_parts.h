@@ -57,10 +57,23 @@ class HeadPartBase : public framework::UIViewBase {
   // From a start at `place`, as far as `risen` already, for a text of that half reach.
   Rect FlightFrom(Vec2 place, float risen, Vec2 halfReach) const;
   void Animate();
+  // Shows the flight at `progress`, from 0 to 1.
+  void Rise(float progress);
   void Finish();
+
+  // Where a flight began and where it goes, and how far its punch and fade have come: a part flies once at a time.
+  struct Rising {
+    Vec3 from;
+    Vec3 rest;
+    Vec3 top;
+    float fadeFrom = -1;
+    bool punching = false;
+    bool fading = false;
+  };
 
   Style m_style;
   Handle<engine::Text> m_label;
+  Rising m_rise;
 };
 
 class CritHeadPart final : public HeadPartBase {
