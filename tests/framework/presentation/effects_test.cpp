@@ -163,5 +163,20 @@ TEST_F(EffectsTest, APoolKeepsItsTypeAndHeadsStayActiveInIt) {
   EXPECT_FALSE(head);
 }
 
+// Spawns of one name in a row, with another name between them, each come from the pool of their own name, and so do
+// those after the pools are gone.
+TEST_F(EffectsTest, EachSpawnComesFromThePoolOfItsNameAlsoOnceThePoolsAreCleared) {
+  PoolManager& pools = PoolManager::Instance();
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string name : {"Spark", "Spark", "Still", "Spark"}) {
+      const ParticleSystemBase* unit = pools.Spawn<ParticleSystemBase>(name);
+      ASSERT_NE(unit, nullptr);
+      EXPECT_EQ(unit->ResourceName(), name);
+      EXPECT_EQ(unit->GetNode()->Name(), name);
+    }
+    pools.Clear();
+  }
+}
+
 }  // namespace
 }  // namespace emberwick::framework

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/base/type_name.h"
@@ -67,7 +68,10 @@ class PoolTable : public Object {
   // Null, after an error line, when there is none to be had.
   template <class T>
   T* Spawn(const std::string& name) {
-    PoolOf<T>* pool = Typed<T>(Open<T>(name), name, "Spawn");
+    // A blow on a crowd spawns hundreds of one name in a row, so the pool spawned from last is kept at hand.
+    const bool again = m_lastSpawned.type == &typeid(T) && m_lastSpawned.name == name;
+    PoolOf<T>* pool = again ? static_cast<PoolOf<T>*>(m_lastSpawned.pool) : Typed<T>(Open<T>(name), name, "Spawn");
+    if (pool && !again) m_lastSpawned = {&typeid(T), name, pool};
     T* unit = pool ? pool->Spawn() : nullptr;
     if (pool && !unit) KLog::Error("{0} spawn is null.", name);
     return unit;
@@ -81,6 +85,7 @@ class PoolTable : public Object {
     if (PoolOf<T>* pool = Typed<T>(*found->second, name, "Free")) pool->Free(unit);
   }
   void Clear() {
+    m_lastSpawned = {};
     for (const auto& [name, pool] : std::exchange(m_poolSet, {})) pool->Clear();
   }
 
@@ -104,9 +109,17 @@ class PoolTable : public Object {
     return pool;
   }
 
+  // The pool of the last spawn, with the type and the name that it was asked for by.
+  struct Spawned {
+    const std::type_info* type = nullptr;
+    std::string name;
+    IPool* pool = nullptr;
+  };
+
   std::string m_logName;
   Handle<engine::Node> m_root;
   std::unordered_map<std::string, std::unique_ptr<IPool>> m_poolSet;
+  Spawned m_lastSpawned;
 };
 
 // Where things wait that must stay out of every camera's sight.
