@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/arena.h"
 #include "engine/base/clock.h"
 #include "engine/base/prefetch.h"
 #include "framework/core/log/klog.h"
@@ -15,6 +16,10 @@ constexpr double kRoundingShare = 1e-6;
 // walk asks for a task's memory this many tasks before it gets there, and the second for the lives of its callbacks'
 // owners, which it tests.
 constexpr size_t kLookAhead = 8;
+// So many tasks are a battle's, made and ended by the dozen in every frame: those are made side by side in the arena,
+// in the order that the frame walks them. The few that the screens keep stay on the heap, and the arena's pages with
+// them stay unasked for.
+constexpr size_t kCrowdedTasks = 128;
 
 void CallLogged(const Delegate<>& callback, std::string_view field, std::string_view typeName) {
   try {
@@ -63,6 +68,7 @@ void TimeTask::ChangeUpdateTime(float time, bool isResetUpdateTime) {
 }
 
 Handle<TimeTask> TimeTaskManager::AddTask(TimeTask::TimeTaskFun fun, float time, float updateTime, Delegate<> over) {
+  const Arena::Scope together(m_taskList.size() >= kCrowdedTasks);
   return m_taskList.emplace_back(std::make_unique<TimeTask>(std::move(fun), time, updateTime, std::move(over))).get();
 }
 
