@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/arena.h"
 #include "engine/base/clock.h"
+#include "engine/base/prefetch.h"
 #include "framework/core/log/klog.h"
 
 namespace emberwick::framework {
@@ -10,6 +12,14 @@ namespace {
 
 // Ten intervals of 0.1f are a hair more than 1.0f. At a task's end, that much of its length is forgiven.
 constexpr double kRoundingShare = 1e-6;
+// A battle keeps hundreds of tasks, each where it was made, and the frame reads every one of them twice: so the first
+// walk asks for a task's memory this many tasks before it gets there, and the second for the lives of its callbacks'
+// owners, which it tests.
+constexpr size_t kLookAhead = 8;
+// So many tasks are a battle's, made and ended by the dozen in every frame: those are made side by side in the arena,
+// in the order that the frame walks them. The few that the screens keep stay on the heap, and the arena's pages with
+// them stay unasked for.
+constexpr size_t kCrowdedTasks = 128;
 
 void CallLogged(const Delegate<>& callback, std::string_view field, std::string_view typeName) {
   try {
@@ -58,6 +68,7 @@ void TimeTask::ChangeUpdateTime(float time, bool isResetUpdateTime) {
 }
 
 Handle<TimeTask> TimeTaskManager::AddTask(TimeTask::TimeTaskFun fun, float time, float updateTime, Delegate<> over) {
+  const Arena::Scope together(m_taskList.size() >= kCrowdedTasks);
   return m_taskList.emplace_back(std::make_unique<TimeTask>(std::move(fun), time, updateTime, std::move(over))).get();
 }
 
@@ -67,9 +78,22 @@ void TimeTaskManager::RemoveTask(const Handle<TimeTask>& task) {
 
 void TimeTaskManager::Update() {
   if (m_isStopped) return;
-  std::erase_if(m_taskList, [](const auto& task) { return !task->IsAlive(); });
+  // As erase_if would, and in its order: a living task moves over the first place still free.
+  size_t kept = 0;
+  for (size_t i = 0, count = m_taskList.size(); i < count; ++i) {
+    if (i + kLookAhead < count) PrefetchBytes(m_taskList[i + kLookAhead].get(), sizeof(TimeTask));
+    if (!m_taskList[i]->IsAlive()) continue;
+    if (kept != i) m_taskList[kept] = std::move(m_taskList[i]);
+    ++kept;
+  }
+  m_taskList.resize(kept);
   const float deltaTime = Clock::Main().DeltaTime();
   for (size_t i = 0, count = m_taskList.size(); i < count; ++i) {
+    if (i + kLookAhead < count) {
+      const TimeTask& ahead = *m_taskList[i + kLookAhead];
+      ahead.m_fun.Owner().Prefetch();
+      ahead.m_over.Owner().Prefetch();
+    }
     TimeTask& task = *m_taskList[i];
     if (task.IsOrphaned() || task.Update(deltaTime)) task.Destroy();
   }
