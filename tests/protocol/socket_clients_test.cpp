@@ -203,7 +203,8 @@ TEST_F(SocketClientsTest, TheHandleSendsBigEndianLengthAndOpcodeBeforeTheBody) {
     CountingHandle handle;
     handle.ConnectionServer("127.0.0.1", listener.Port());
     tcp::socket peer = listener.Accept();
-    ASSERT_TRUE(Eventually([&] { return handle.IsConnected(); }));
+    // The handle counts as connected just before its hook is called, on the connection's thread.
+    ASSERT_TRUE(Eventually([&] { return handle.IsConnected() && handle.successes > 0; }));
     EXPECT_EQ(handle.successes, 1);
 
     const std::string body = Said("hi").SerializeAsString();
