@@ -130,6 +130,40 @@ TEST_F(SceneObjectTest, AnAttributeIsFoundOnlyUnderItsOwnClass) {
   EXPECT_EQ(attributes->GetAttribute<IntAttribute>(EPropertyType::MoveSpeed), nullptr);
 }
 
+TEST_F(SceneObjectTest, ANumberReadByPropertyFollowsItsAttributeUnderEachClass) {
+  auto* attributes = unit->AddSceneComponent<AttributeComponent>();
+  // Hp is first registered as a float: its long, added second, is the one that a long read must find.
+  auto* hpShown = attributes->AddAttribute<FloatAttribute>(EPropertyType::Hp);
+  auto* hp = attributes->AddAttribute<LongAttribute>(EPropertyType::Hp);
+  auto* attack = attributes->AddAttribute<IntAttribute>(EPropertyType::Attack);
+  const auto unnamed = static_cast<EPropertyType>(static_cast<int>(EPropertyType::DirectDamage) + 5);
+  auto* extra = attributes->AddAttribute<IntAttribute>(unnamed);
+  hpShown->SetBase(0.5f);
+  hp->SetBase(40);
+  attack->SetBase(10);
+  extra->SetBase(3);
+  const auto bonus = std::make_shared<IntModifier>(5);
+  attack->AddModifier(ModifierType::Add, bonus);
+
+  const auto expect = [&](int64_t hpValue, int32_t attackValue) {
+    EXPECT_EQ(attributes->GetValue<int64_t>(EPropertyType::Hp), hpValue);
+    EXPECT_EQ(attributes->GetValue<float>(EPropertyType::Hp), 0.5f);
+    EXPECT_EQ(attributes->GetValue<int32_t>(EPropertyType::Hp), std::nullopt);
+    EXPECT_EQ(attributes->GetValue<int32_t>(EPropertyType::Attack), attackValue);
+    EXPECT_EQ(attributes->GetValue<int64_t>(EPropertyType::Attack), std::nullopt);
+    EXPECT_EQ(attributes->GetValue<int32_t>(EPropertyType::Defence), std::nullopt);
+    EXPECT_EQ(attributes->GetValue<int32_t>(unnamed), 3);
+    EXPECT_EQ(attributes->GetAttribute<LongAttribute>(EPropertyType::Hp), hp);
+  };
+  expect(40, 15);
+  hp->MinusBase(15);
+  attack->RemoveModifier(ModifierType::Add, bonus);
+  expect(25, 10);
+  attack->AddModifier(ModifierType::PctAdd, std::make_shared<IntModifier>(5000));
+  unit->Dispose();
+  expect(25, 15);
+}
+
 TEST_F(SceneObjectTest, OnlySetPositionTakesTheHeightOfTheMesh) {
   unit->SetPosition({1, 7, 1});
   EXPECT_EQ(unit->GetPos(), Vec3(1, 7, 1));

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "battle/units/attributes/attributes.h"
@@ -20,7 +23,14 @@ class AttributeComponent final : public SceneObjectComponent {
     if (GetAttribute<T>(property)) ThrowDuplicate(property);
     T* added = static_cast<T*>(m_attributes.emplace_back(property, std::make_unique<T>()).second.get());
     const auto slot = static_cast<size_t>(property);
-    if (slot < m_firstOf.size() && !m_firstOf[slot]) m_firstOf[slot] = added;
+    if (slot < kNamed && !m_firstOf[slot]) {
+      m_firstOf[slot] = added;
+      m_kindOf[slot] = KindOf<T>();
+      if constexpr (KindOf<T>() != Kind::Other) {
+        m_valueOf[slot] = ReadingOf<T>();
+        added->MirrorTo(&ValueIn<T>(m_valueOf[slot]));
+      }
+    }
     return added;
   }
 
@@ -29,11 +39,67 @@ class AttributeComponent final : public SceneObjectComponent {
   T* GetAttribute(EPropertyType property) const {
     // Units read their speed and the like in every frame, and nearly every property has one class only.
     const auto slot = static_cast<size_t>(property);
-    if (slot < m_firstOf.size()) {
-      AbilityAttribute* first = m_firstOf[slot];
-      if (!first) return nullptr;
-      if (auto* match = CastTo<T>(first)) return match;
+    if (slot < kNamed) {
+      const Kind kind = m_kindOf[slot];
+      if (kind == Kind::None) return nullptr;
+      if constexpr (KindOf<T>() != Kind::Other) {
+        if (kind == KindOf<T>()) return static_cast<T*>(m_firstOf[slot]);
+      } else if (auto* match = CastTo<T>(m_firstOf[slot])) {
+        return match;
+      }
     }
+    return Search<T>(property);
+  }
+
+  // The value of the property's numeric attribute of that number type, where GetAttribute finds one.
+  template <class Number>
+  std::optional<Number> GetValue(EPropertyType property) const {
+    using Attribute = NumericAttribute<Number>;
+    // A blow reads a handful of its target's numbers: they are all here, and the attributes stay where they lie.
+    const auto slot = static_cast<size_t>(property);
+    if (slot < kNamed) {
+      const Kind kind = m_kindOf[slot];
+      if (kind == Kind::None) return std::nullopt;
+      if (kind == KindOf<Attribute>()) return ValueIn<Attribute>(m_valueOf[slot]);
+    }
+    const Attribute* attribute = Search<Attribute>(property);
+    return attribute ? std::optional<Number>(attribute->Value()) : std::nullopt;
+  }
+
+ private:
+  // The properties that the game names; attributes of others are only searched for.
+  static constexpr size_t kNamed = static_cast<size_t>(EPropertyType::DirectDamage) + 1;
+
+  enum class Kind : uint8_t { None, Int, Long, Float, Other };
+  union Reading {
+    int32_t Int;
+    int64_t Long;
+    float Float;
+  };
+
+  template <class T>
+  static constexpr Kind KindOf() {
+    if constexpr (std::is_same_v<T, IntAttribute>) return Kind::Int;
+    if constexpr (std::is_same_v<T, LongAttribute>) return Kind::Long;
+    if constexpr (std::is_same_v<T, FloatAttribute>) return Kind::Float;
+    return Kind::Other;
+  }
+  // A reading whose member for T is the one in use.
+  template <class T>
+  static Reading ReadingOf() {
+    if constexpr (KindOf<T>() == Kind::Int) return {.Int = 0};
+    if constexpr (KindOf<T>() == Kind::Long) return {.Long = 0};
+    if constexpr (KindOf<T>() == Kind::Float) return {.Float = 0};
+  }
+  template <class T>
+  static auto& ValueIn(auto& reading) {
+    if constexpr (KindOf<T>() == Kind::Int) return reading.Int;
+    if constexpr (KindOf<T>() == Kind::Long) return reading.Long;
+    if constexpr (KindOf<T>() == Kind::Float) return reading.Float;
+  }
+
+  template <class T>
+  T* Search(EPropertyType property) const {
     for (const auto& [registered, attribute] : m_attributes) {
       if (registered != property) continue;
       if (auto* match = CastTo<T>(attribute.get())) return match;
@@ -41,13 +107,15 @@ class AttributeComponent final : public SceneObjectComponent {
     return nullptr;
   }
 
- private:
   void OnDestroy() override;
   [[noreturn]] static void ThrowDuplicate(EPropertyType property);
 
+  // For each named property, the class of its first attribute and, for a number, that attribute's value, which the
+  // attribute keeps up to date: a read of a number meets these lines alone.
+  std::array<Kind, kNamed> m_kindOf{};
+  std::array<Reading, kNamed> m_valueOf{};
+  std::array<AbilityAttribute*, kNamed> m_firstOf{};
   std::vector<std::pair<EPropertyType, std::unique_ptr<AbilityAttribute>>> m_attributes;
-  // The first attribute of each property that the game names; the rest are searched for.
-  std::array<AbilityAttribute*, static_cast<size_t>(EPropertyType::DirectDamage) + 1> m_firstOf{};
 };
 
 }  // namespace emberwick::battle

@@ -47,7 +47,7 @@ Number NumericAttribute<Number>::MinusBase(Number value) {
 template <class Number>
 void NumericAttribute<Number>::SetValue(ModifierType type, Number value) {
   const auto index = static_cast<size_t>(type);
-  if (index < m_collections.size()) m_collections[index].TotalValue = value;
+  if (index < m_sums.size()) m_sums[index] = value;
 }
 
 template <class Number>
@@ -63,6 +63,7 @@ void NumericAttribute<Number>::Update() {
   value *= static_cast<float>(factor(ModifierType::FinalPctAdd));
   value /= kBasisPoints;
   m_value = Saturate<Number>(value);
+  if (m_mirror) *m_mirror = m_value;
   if (m_changed) *m_changed = true;
 }
 
@@ -70,19 +71,18 @@ template <class Number>
 void NumericAttribute<Number>::AddModifier(ModifierType type, const std::shared_ptr<ModifierAttribute>& modifier) {
   auto own = std::dynamic_pointer_cast<Modifier>(modifier);
   if (!own) return;
-  ModifierCollection& collection = m_collections.at(static_cast<size_t>(type));
-  collection.Modifiers.push_back(std::move(own));
-  Total(collection);
+  m_modifiers.at(static_cast<size_t>(type)).push_back(std::move(own));
+  Total(type);
 }
 
 template <class Number>
 void NumericAttribute<Number>::RemoveModifier(ModifierType type, const std::shared_ptr<ModifierAttribute>& modifier) {
   const auto own = std::dynamic_pointer_cast<Modifier>(modifier);
   if (!own) return;
-  ModifierCollection& collection = m_collections.at(static_cast<size_t>(type));
-  const auto first = std::ranges::find(collection.Modifiers, own);
-  if (first != collection.Modifiers.end()) collection.Modifiers.erase(first);
-  Total(collection);
+  Modifiers& modifiers = m_modifiers.at(static_cast<size_t>(type));
+  const auto first = std::ranges::find(modifiers, own);
+  if (first != modifiers.end()) modifiers.erase(first);
+  Total(type);
 }
 
 template <class Number>
@@ -92,14 +92,15 @@ void NumericAttribute<Number>::AddBase(ModifierType, const std::shared_ptr<Modif
 
 template <class Number>
 void NumericAttribute<Number>::Dispose() {
-  for (ModifierCollection& collection : m_collections) collection.Modifiers.clear();
+  for (Modifiers& modifiers : m_modifiers) modifiers.clear();
 }
 
 template <class Number>
-void NumericAttribute<Number>::Total(ModifierCollection& collection) {
+void NumericAttribute<Number>::Total(ModifierType type) {
+  const auto index = static_cast<size_t>(type);
   Wide<Number> total{};
-  for (const auto& modifier : collection.Modifiers) total += modifier->Value;
-  collection.TotalValue = Saturate<Number>(total);
+  for (const auto& modifier : m_modifiers[index]) total += modifier->Value;
+  m_sums[index] = Saturate<Number>(total);
   Update();
 }
 

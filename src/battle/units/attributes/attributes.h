@@ -45,10 +45,15 @@ class AbilityAttribute {
 template <class Number>
 class NumericAttribute final : public AbilityAttribute {
  public:
+  NumericAttribute() = default;
+  // A copy would write to the places that the original keeps its value and its flag in.
+  NumericAttribute(const NumericAttribute&) = delete;
+  NumericAttribute& operator=(const NumericAttribute&) = delete;
+
   Number Value() const { return m_value; }
   Number BaseValue() const { return m_baseValue; }
   // The sum of the modifiers of one type.
-  Number Sum(ModifierType type) const { return m_collections.at(static_cast<size_t>(type)).TotalValue; }
+  Number Sum(ModifierType type) const { return m_sums.at(static_cast<size_t>(type)); }
 
   // These three return the new base.
   Number SetBase(Number value);
@@ -62,6 +67,12 @@ class NumericAttribute final : public AbilityAttribute {
   // Raised whenever the value is worked out again, for a reader that keeps a copy of it: one flag at a time, which
   // must outlive the attribute.
   void SetChangedFlag(bool* changed) { m_changed = changed; }
+  // Keeps a copy of the value there from now on, for a holder that reads it without coming to the attribute: one
+  // place at a time, which must outlive the attribute.
+  void MirrorTo(Number* copy) {
+    m_mirror = copy;
+    if (copy) *copy = m_value;
+  }
 
   void AddModifier(ModifierType type, const std::shared_ptr<ModifierAttribute>& modifier) override;
   void RemoveModifier(ModifierType type, const std::shared_ptr<ModifierAttribute>& modifier) override;
@@ -71,18 +82,18 @@ class NumericAttribute final : public AbilityAttribute {
  private:
   using Modifier = NumericModifier<Number>;
 
-  struct ModifierCollection {
-    Number TotalValue{};
-    std::vector<std::shared_ptr<Modifier>> Modifiers;
-  };
+  using Modifiers = std::vector<std::shared_ptr<Modifier>>;
 
-  void Total(ModifierCollection& collection);
+  void Total(ModifierType type);
 
+  // What working out the value reads comes first, apart from the lists of modifiers, which only change.
   Number m_value{};
   Number m_baseValue{};
+  // Indexed by ModifierType, as are the lists.
+  std::array<Number, 4> m_sums{};
   bool* m_changed = nullptr;
-  // Indexed by ModifierType.
-  std::array<ModifierCollection, 4> m_collections;
+  Number* m_mirror = nullptr;
+  std::array<Modifiers, 4> m_modifiers;
 };
 
 using IntAttribute = NumericAttribute<int32_t>;

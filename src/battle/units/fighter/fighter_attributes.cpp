@@ -47,10 +47,9 @@ std::shared_ptr<ModifierAttribute> SceneFighterObject::GetModifierAttribute(EPro
 
 std::optional<int64_t> SceneFighterObject::GetAttributeValue(EPropertyType property) const {
   if (WidthOf(property) == Width::Long) {
-    if (const auto* attribute = GetAttribute<LongAttribute>(property)) return attribute->Value();
+    if (const auto value = m_attributes->GetValue<int64_t>(property)) return value;
   }
-  if (const auto* attribute = GetAttribute<IntAttribute>(property)) return attribute->Value();
-  return std::nullopt;
+  return m_attributes->GetValue<int32_t>(property);
 }
 
 std::shared_ptr<ModifierAttribute> SceneFighterObject::AddModifier(EPropertyType property, ModifierType type,
