@@ -7,6 +7,7 @@
 #include "battle/units/states/attack_states.h"
 #include "battle/units/states/fsm_component.h"
 #include "engine/behaviour/behaviour_tree.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "framework/presentation/effects/particle_system_manager.h"
 
 namespace emberwick::battle {
@@ -187,6 +188,34 @@ TEST_F(FighterTest, TheLastModelAskedForIsTheOnlyOne) {
   run.Step(3);
   EXPECT_EQ(monster.Model().ModelObject(), nullptr);
   EXPECT_EQ(monster.GetAttachPoint(EAttachPointType::HurtPoint), kZero);
+}
+
+TEST_F(FighterTest, AFlashAndTheAttachPointsFollowTheModelAndItsNodes) {
+  SceneMonster& monster = Settled();
+  ModelComponent& model = monster.Model();
+  const auto flashes = [](const engine::MeshRenderer* mesh) { return mesh->CurrentFlash().a > 0; };
+  for (const char* name : {"hero_bram", "hero_wren"}) {
+    run.StepSeconds(1);
+    model.LoadModelNow(name);
+    engine::Node* root = model.ModelObject();
+    ASSERT_NE(root, nullptr);
+    auto* mesh = root->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(mesh, nullptr) << name;
+    model.Flash();
+    EXPECT_TRUE(flashes(mesh)) << name;
+    EXPECT_EQ(model.GetAttachPointTransform(EAttachPointType::RootPoint), root) << name;
+    engine::Node* hurt = model.GetAttachPointTransform(EAttachPointType::HurtPoint);
+    ASSERT_NE(hurt, root) << name;
+    EXPECT_TRUE(hurt->IsWithin(root)) << name;
+
+    // A point that dies gives way to the model itself, and a renderer that goes to the next one down.
+    hurt->Destroy();
+    EXPECT_EQ(model.GetAttachPointTransform(EAttachPointType::HurtPoint), root) << name;
+    mesh->DestroyComponent();
+    auto* below = engine::Node::Create("Below", root)->AddComponent<engine::MeshRenderer>();
+    model.Flash();
+    EXPECT_TRUE(flashes(below)) << name;
+  }
 }
 
 TEST_F(FighterTest, ABulletFollowsItsTargetAndEndsThere) {

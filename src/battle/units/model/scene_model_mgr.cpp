@@ -1,6 +1,7 @@
 #include "battle/units/model/scene_model_mgr.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/models/scene_actor_attach.h"
 #include "framework/presentation/resources/resource_mgr.h"
@@ -40,6 +41,7 @@ void SceneModelMgr::Attach(const engine::Template& model) {
   m_modelObj = instance;
   m_attach = instance->GetComponent<framework::SceneActorAttach>();
   m_animator = instance->GetComponent<engine::Animator>();
+  KeepAnswers(*instance);
   m_modelLoaded(*instance);
 }
 
@@ -79,12 +81,39 @@ void SceneModelMgr::SetActive(bool active) {
   if (m_modelObj) m_modelObj->SetActive(active);
 }
 
+// Found when the model comes, as the first blow on a unit is often the one that kills it among many others.
+void SceneModelMgr::KeepAnswers(engine::Node& model) {
+  m_flashMesh = {};
+  FindFlashMesh(&model);
+  for (size_t index = 0; index < m_attachPoints.size(); ++index) {
+    m_attachPoints[index] = m_attach ? m_attach->GetAttachPoint(static_cast<int>(index) - 1) : nullptr;
+  }
+}
+
+engine::MeshRenderer* SceneModelMgr::FindFlashMesh(engine::Node* model) {
+  auto* mesh = model ? model->GetComponentInChildren<engine::MeshRenderer>() : nullptr;
+  // A renderer on the model's own node is the first found for as long as it lasts. One further down may come to lie
+  // behind another, as an effect's that is put on an attach point, so that one is looked for on every flash.
+  if (mesh && mesh->GetNode() == model) m_flashMesh = mesh;
+  return mesh;
+}
+
 void SceneModelMgr::Flash() {
-  if (auto* mesh = m_modelObj ? m_modelObj->GetComponentInChildren<engine::MeshRenderer>() : nullptr) mesh->Flash();
+  engine::MeshRenderer* mesh = m_flashMesh.Get();
+  if (!mesh) mesh = FindFlashMesh(m_modelObj.Get());
+  if (mesh) mesh->Flash();
 }
 
 engine::Node* SceneModelMgr::GetAttachPoint(combat::EAttachPointType type) const {
-  return m_attach ? m_attach->GetAttachPoint(static_cast<int>(type)) : nullptr;
+  if (!m_attach) return nullptr;
+  const auto index = static_cast<size_t>(static_cast<int>(type) + 1);
+  if (index >= m_attachPoints.size()) return m_attach->GetAttachPoint(static_cast<int>(type));
+  // A model names its points once, when it is made: the answer changes only when the point dies, and then for good.
+  Handle<engine::Node>& kept = m_attachPoints[index];
+  if (engine::Node* point = kept.Get()) return point;
+  engine::Node* point = m_attach->GetAttachPoint(static_cast<int>(type));
+  kept = point;
+  return point;
 }
 
 }  // namespace emberwick::battle

@@ -1,6 +1,7 @@
 // Loads a unit's model, and keeps its animator and attach points at hand.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 
 namespace emberwick::engine {
 class Animator;
+class MeshRenderer;
 class Template;
 }  // namespace emberwick::engine
 namespace emberwick::framework {
@@ -43,12 +45,22 @@ class SceneModelMgr : public Object {
   engine::Node* GetAttachPoint(combat::EAttachPointType type) const;
 
  private:
+  // From the root point to the right hand.
+  static constexpr size_t kAttachPointKinds = static_cast<size_t>(combat::EAttachPointType::RightHand) + 2;
+
   void Attach(const engine::Template& model);
+  void KeepAnswers(engine::Node& model);
+  // Keeps the answer where it stays right.
+  engine::MeshRenderer* FindFlashMesh(engine::Node* model);
 
   Handle<engine::Node> m_owner;
   Handle<engine::Node> m_modelObj;
   Handle<framework::SceneActorAttach> m_attach;
   Handle<engine::Animator> m_animator;
+  // Every blow flashes its target and asks where to show its hit, so the answers are kept. Each is good while what
+  // it names lives, and the model that it was found on is the one loaded.
+  Handle<engine::MeshRenderer> m_flashMesh;
+  mutable std::array<Handle<engine::Node>, kAttachPointKinds> m_attachPoints;
   ModelLoaded m_modelLoaded;
   uint32_t m_lastRequest = 0;
   bool m_isDispose = false;
