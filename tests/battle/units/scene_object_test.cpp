@@ -135,11 +135,16 @@ TEST_F(SceneObjectTest, ANumberReadByPropertyFollowsItsAttributeUnderEachClass) 
   // Hp is first registered as a float: its long, added second, is the one that a long read must find.
   auto* hpShown = attributes->AddAttribute<FloatAttribute>(EPropertyType::Hp);
   auto* hp = attributes->AddAttribute<LongAttribute>(EPropertyType::Hp);
+  // HpMax's long comes first for its property, so it is read from what the component keeps of it.
+  auto* hpMax = attributes->AddAttribute<LongAttribute>(EPropertyType::HpMax);
   auto* attack = attributes->AddAttribute<IntAttribute>(EPropertyType::Attack);
+  // Both halves of it are set, and single precision holds it exactly.
+  constexpr int64_t kWide = (int64_t{1} << 40) + (1 << 20);
   const auto unnamed = static_cast<EPropertyType>(static_cast<int>(EPropertyType::DirectDamage) + 5);
   auto* extra = attributes->AddAttribute<IntAttribute>(unnamed);
   hpShown->SetBase(0.5f);
   hp->SetBase(40);
+  hpMax->SetBase(kWide);
   attack->SetBase(10);
   extra->SetBase(3);
   const auto bonus = std::make_shared<IntModifier>(5);
@@ -149,6 +154,7 @@ TEST_F(SceneObjectTest, ANumberReadByPropertyFollowsItsAttributeUnderEachClass) 
     EXPECT_EQ(attributes->GetValue<int64_t>(EPropertyType::Hp), hpValue);
     EXPECT_EQ(attributes->GetValue<float>(EPropertyType::Hp), 0.5f);
     EXPECT_EQ(attributes->GetValue<int32_t>(EPropertyType::Hp), std::nullopt);
+    EXPECT_EQ(attributes->GetValue<int64_t>(EPropertyType::HpMax), kWide);
     EXPECT_EQ(attributes->GetValue<int32_t>(EPropertyType::Attack), attackValue);
     EXPECT_EQ(attributes->GetValue<int64_t>(EPropertyType::Attack), std::nullopt);
     EXPECT_EQ(attributes->GetValue<int32_t>(EPropertyType::Defence), std::nullopt);
