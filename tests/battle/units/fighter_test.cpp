@@ -9,6 +9,7 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "framework/presentation/effects/particle_system_manager.h"
+#include "framework/presentation/models/scene_actor_attach.h"
 
 namespace emberwick::battle {
 namespace {
@@ -203,7 +204,12 @@ TEST_F(FighterTest, AFlashAndTheAttachPointsFollowTheModelAndItsNodes) {
     ASSERT_NE(mesh, nullptr) << name;
     model.Flash();
     EXPECT_TRUE(flashes(mesh)) << name;
-    EXPECT_EQ(model.GetAttachPointTransform(EAttachPointType::RootPoint), root) << name;
+    const auto* attach = root->GetComponent<framework::SceneActorAttach>();
+    ASSERT_NE(attach, nullptr) << name;
+    for (int kind = -1; kind <= static_cast<int>(EAttachPointType::RightHand); ++kind) {
+      EXPECT_EQ(model.GetAttachPointTransform(static_cast<EAttachPointType>(kind)), attach->GetAttachPoint(kind))
+          << name << " " << kind;
+    }
     engine::Node* hurt = model.GetAttachPointTransform(EAttachPointType::HurtPoint);
     ASSERT_NE(hurt, root) << name;
     EXPECT_TRUE(hurt->IsWithin(root)) << name;

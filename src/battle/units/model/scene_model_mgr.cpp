@@ -85,8 +85,9 @@ void SceneModelMgr::SetActive(bool active) {
 void SceneModelMgr::KeepAnswers(engine::Node& model) {
   m_flashMesh = {};
   FindFlashMesh(&model);
-  for (size_t index = 0; index < m_attachPoints.size(); ++index) {
-    m_attachPoints[index] = m_attach ? m_attach->GetAttachPoint(static_cast<int>(index) - 1) : nullptr;
+  for (int kind = -1; kind + 1 < kAttachPointKinds; ++kind) {
+    const auto type = static_cast<combat::EAttachPointType>(kind);
+    m_attachPoints[KeptIndex(type)] = m_attach ? m_attach->GetAttachPoint(kind) : nullptr;
   }
 }
 
@@ -106,10 +107,11 @@ void SceneModelMgr::Flash() {
 
 engine::Node* SceneModelMgr::GetAttachPoint(combat::EAttachPointType type) const {
   if (!m_attach) return nullptr;
-  const auto index = static_cast<size_t>(static_cast<int>(type) + 1);
-  if (index >= m_attachPoints.size()) return m_attach->GetAttachPoint(static_cast<int>(type));
+  if (static_cast<int>(type) + 1 >= kAttachPointKinds || static_cast<int>(type) < -1) {
+    return m_attach->GetAttachPoint(static_cast<int>(type));
+  }
   // A model names its points once, when it is made: the answer changes only when the point dies, and then for good.
-  Handle<engine::Node>& kept = m_attachPoints[index];
+  Handle<engine::Node>& kept = m_attachPoints[KeptIndex(type)];
   if (engine::Node* point = kept.Get()) return point;
   engine::Node* point = m_attach->GetAttachPoint(static_cast<int>(type));
   kept = point;

@@ -46,21 +46,27 @@ class SceneModelMgr : public Object {
 
  private:
   // From the root point to the right hand.
-  static constexpr size_t kAttachPointKinds = static_cast<size_t>(combat::EAttachPointType::RightHand) + 2;
+  static constexpr int kAttachPointKinds = static_cast<int>(combat::EAttachPointType::RightHand) + 2;
+  // Where a kind's answer is kept: the hurt point's first.
+  static constexpr int KeptIndex(combat::EAttachPointType type) {
+    return (static_cast<int>(type) - static_cast<int>(combat::EAttachPointType::HurtPoint) + kAttachPointKinds) %
+           kAttachPointKinds;
+  }
 
   void Attach(const engine::Template& model);
   void KeepAnswers(engine::Node& model);
   // Keeps the answer where it stays right.
   engine::MeshRenderer* FindFlashMesh(engine::Node* model);
 
+  // Every blow flashes its target and asks where it was hurt, one after the other, so the answers are kept, on one
+  // line with the attach component. Each is good while what it names lives, and the model that it was found on is
+  // the one loaded.
+  alignas(64) Handle<engine::MeshRenderer> m_flashMesh;
+  Handle<framework::SceneActorAttach> m_attach;
+  mutable std::array<Handle<engine::Node>, kAttachPointKinds> m_attachPoints;
   Handle<engine::Node> m_owner;
   Handle<engine::Node> m_modelObj;
-  Handle<framework::SceneActorAttach> m_attach;
   Handle<engine::Animator> m_animator;
-  // Every blow flashes its target and asks where to show its hit, so the answers are kept. Each is good while what
-  // it names lives, and the model that it was found on is the one loaded.
-  Handle<engine::MeshRenderer> m_flashMesh;
-  mutable std::array<Handle<engine::Node>, kAttachPointKinds> m_attachPoints;
   ModelLoaded m_modelLoaded;
   uint32_t m_lastRequest = 0;
   bool m_isDispose = false;
