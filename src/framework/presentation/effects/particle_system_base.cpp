@@ -95,7 +95,7 @@ void ParticleSystemBase::DoPlay(float speed, PlayCallback playCallback) {
     system->SetPlaybackSpeed(speed);
     system->Play(false);
   }
-  for (Animator* animator : Living(m_animators)) {
+  for (Animator* animator : LivingAnimators()) {
     animator->SetSpeed(speed);
     animator->Replay();
   }
@@ -119,7 +119,7 @@ void ParticleSystemBase::Stop() {
 }
 
 void ParticleSystemBase::EnableAnimators(bool enabled) {
-  for (Animator* animator : Living(m_animators)) animator->SetEnabled(enabled);
+  for (Animator* animator : LivingAnimators()) animator->SetEnabled(enabled);
 }
 
 void ParticleSystemBase::Remove() {
@@ -160,11 +160,17 @@ void ParticleSystemBase::RemoveWhenDead() { EffectManager::Instance().Remove(thi
 bool ParticleSystemBase::HasFinished() const {
   const auto isPlaying = [](const Animator* animator) { return animator->CurrentState().normalizedTime < 1; };
   return m_isLoaded && std::ranges::none_of(LivingParticles(), &ParticleSystem::IsAlive) &&
-         std::ranges::none_of(Living(m_animators), isPlaying);
+         std::ranges::none_of(LivingAnimators(), isPlaying);
 }
 
 void ParticleSystemBase::CancelTimeTasks() {
-  for (TimeTask* task : Living(std::exchange(m_timeTask, {}))) task->Destroy();
+  // Emptied first, for a task may reach back as it goes; the list keeps its room for the effect's next use.
+  std::vector<Handle<TimeTask>> tasks = std::exchange(m_timeTask, {});
+  for (const Handle<TimeTask>& task : tasks) {
+    if (task) task->Destroy();
+  }
+  tasks.clear();
+  if (m_timeTask.empty()) m_timeTask = std::move(tasks);
 }
 
 void ParticleSystemBase::OnDestroyed() {

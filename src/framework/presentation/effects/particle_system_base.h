@@ -78,6 +78,11 @@ class ParticleSystemBase : public ParticleSystemUnitBase {
            std::views::transform([](const auto& system) { return system.Get(); });
   }
 
+  auto LivingAnimators() const {
+    return m_animators | std::views::filter([](const auto& animator) { return bool(animator); }) |
+           std::views::transform([](const auto& animator) { return animator.Get(); });
+  }
+
   void OnStarted() override;
   void OnFrame() override;
   void OnDestroyed() override;
