@@ -40,10 +40,14 @@ class RandGroup {
   // One record for each pick: the certain half of the row, then the other.
   std::vector<Record> GetDropItemList() const {
     std::vector<Record> records;
-    records.reserve(MostPicks(m_dropGroup->DropNumMust) + MostPicks(m_dropGroup->DropNumRandom));
+    AddDropItemList(records);
+    return records;
+  }
+  // The same, after the records already there, in a list that may have the room for them.
+  void AddDropItemList(std::vector<Record>& records) const {
+    records.reserve(records.size() + MostPicks(m_dropGroup->DropNumMust) + MostPicks(m_dropGroup->DropNumRandom));
     AddDropItems(m_dropGroup->DropItemMust, m_dropGroup->DropNumMust, records);
     AddDropItems(m_dropGroup->DropItemRandom, m_dropGroup->DropNumRandom, records);
-    return records;
   }
   std::vector<Record> GetMustDropItemList() const {
     std::vector<Record> records;
