@@ -1,6 +1,7 @@
 #include "framework/presentation/effects/particle_system_base.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/scene/world.h"
 #include "framework/presentation/effects/particle_system_manager.h"
@@ -35,13 +36,50 @@ void SetLayerOfActiveChildren(Node& node, int layer) {
 
 }  // namespace
 
+// The units that wait for their templates, in the order in which they asked. The completion that stands for one
+// carries only its ticket, which a completion holds without an allocation of its own: a blow on a crowd asks for
+// hundreds at once. Completions come in the order they were asked for, so the one due is at the front, behind those
+// whose completions were dropped.
+class ParticleSystemUnitBase::Awaited final : public Object {
+ public:
+  uint64_t Add(ParticleSystemUnitBase& unit) {
+    m_units.push_back({++m_lastTicket, &unit, unit.m_requests});
+    return m_lastTicket;
+  }
+
+  void Deliver(uint64_t ticket) {
+    while (!m_units.empty() && m_units.front().ticket < ticket) m_units.pop_front();
+    if (m_units.empty() || m_units.front().ticket != ticket) return;
+    const Waiting due = std::move(m_units.front());
+    m_units.pop_front();
+    // Not when the unit has gone, nor when it has asked again since.
+    if (due.unit && due.unit->m_requests == due.request) due.unit->Arrive();
+  }
+
+ private:
+  struct Waiting {
+    uint64_t ticket;
+    Handle<ParticleSystemUnitBase> unit;
+    uint32_t request;
+  };
+
+  std::deque<Waiting> m_units;
+  uint64_t m_lastTicket = 0;
+};
+
+// The world's own, kept at hand.
+ParticleSystemUnitBase::Awaited& ParticleSystemUnitBase::AwaitedUnits() {
+  static Handle<Awaited> known;
+  if (!known) known = &engine::World::Current().Service<Awaited>();
+  return *known;
+}
+
 void ParticleSystemUnitBase::InitResource(std::string resourceName, CreateCallback action) {
   ReleaseCreater();
   m_awaited = std::move(resourceName);
   m_onArrival = std::move(action);
-  engine::World::Current().Assets().Defer([unit = Handle<ParticleSystemUnitBase>(this), request = ++m_requests] {
-    if (unit && unit->m_requests == request) unit->Arrive();
-  });
+  ++m_requests;
+  engine::World::Current().Assets().Defer([ticket = AwaitedUnits().Add(*this)] { AwaitedUnits().Deliver(ticket); });
 }
 
 void ParticleSystemUnitBase::Arrive() {

@@ -19,6 +19,9 @@ class ParticleSystemUnitBase : public GameUnitBaseNew {
   void InitResource(std::string resourceName, CreateCallback action) override;
 
  private:
+  class Awaited;
+  static Awaited& AwaitedUnits();
+
   void Arrive();
 
   std::string m_awaited;
