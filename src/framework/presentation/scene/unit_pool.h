@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/type_name.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/pool/pool.h"
@@ -48,16 +49,18 @@ class UnitPool : public Pool<T> {
     if (m_stock.size() >= units) return;
     engine::Node& holder = StockHolder();
     m_stock.reserve(units);
-    while (m_stock.size() < units) m_stock.emplace_back(Make(&holder));
+    while (m_stock.size() < units) m_stock.push_back(Stocked(Make(&holder)));
   }
 
  protected:
   T* Create() override {
     PruneStock();
-    while (!m_stock.empty() && !m_stock.back()) m_stock.pop_back();
+    while (!m_stock.empty() && !m_stock.back().unit) m_stock.pop_back();
     if (m_stock.empty()) return Make(nullptr);
-    T* unit = m_stock.back().Get();
+    T* unit = m_stock.back().unit.Get();
     m_stock.pop_back();
+    // The next is taken as a rule a whole monster's work later, and has lain untouched since it was made.
+    if (!m_stock.empty()) m_stock.back().Prefetch();
     // Onto the scene's top level, last, and enabled there, where a new unit would have been made.
     unit->GetNode()->SetParent(nullptr);
     return unit;
@@ -100,7 +103,7 @@ class UnitPool : public Pool<T> {
     }
     if (m_toppedUp >= kTopUpsPerFrame) return;
     ++m_toppedUp;
-    m_stock.emplace_back(Make(&StockHolder()));
+    m_stock.push_back(Stocked(Make(&StockHolder())));
   }
 
   // A blow on a crowd gives hundreds back at once, seconds after it drew on the stock.
@@ -108,8 +111,22 @@ class UnitPool : public Pool<T> {
 
   std::string m_resourceName;
   Handle<engine::Node> m_pool;
+  // A unit of the stock, with the addresses of its pieces, which are only ever asked for ahead and never read.
+  struct Stocked {
+    explicit Stocked(T* made) : unit(made), component(made), node(made->GetNode()) {}
+    void Prefetch() const {
+      unit.Prefetch();
+      PrefetchBytes(component, sizeof(T));
+      PrefetchBytes(node, sizeof(engine::Node));
+    }
+
+    Handle<T> unit;
+    const T* component;
+    const engine::Node* node;
+  };
+
   Handle<engine::Node> m_stockHolder;
-  std::vector<Handle<T>> m_stock;
+  std::vector<Stocked> m_stock;
   size_t m_wanted = 0;
   // The frame whose share of new units for the stock `m_toppedUp` counts.
   int64_t m_topUpFrame = -1;
