@@ -164,6 +164,27 @@ TEST_F(SceneObjectsTest, DropsBeyondAFramesShareComeInTheNextFramesInTheOrderThe
   EXPECT_EQ(lying(kCoin), 0) << "the drops still to come went with their scene";
 }
 
+// Drops that wait over several frames are made a frame's share at a time, still in the order they fell.
+TEST_F(SceneObjectsTest, DropsWaitingOverSeveralFramesComeAShareAFrameInTheOrderTheyFell) {
+  StartFight();
+  constexpr int kShare = SceneDropItemManager::kDropsPerFrame;
+  constexpr int kLate = 10;
+  DropList records;
+  for (int i = 0; i < 3 * kShare; ++i) records.push_back(*SceneDropItemData::FromPick(kWood, 1));
+  for (int i = 0; i < kLate; ++i) records.push_back(*SceneDropItemData::FromPick(kCoin, 1));
+  SceneDropItemManager::Instance().DropItem(Leader().GetPos() + Vec3(0, 0, 4), std::move(records));
+  const auto lying = [](int32_t item) {
+    return std::ranges::count_if(engine::World::Current().FindAll<SceneDropItem>(),
+                                 [item](const SceneDropItem* drop) { return drop->DropItemData().ItemId == item; });
+  };
+  // None of them leaps before its wait of at least a tenth of a second is over, so only the share decides.
+  for (const auto& [wood, coins] : {std::pair{kShare, 0}, {2 * kShare, 0}, {3 * kShare, 0}, {3 * kShare, kLate}}) {
+    EXPECT_EQ(lying(kWood), wood);
+    EXPECT_EQ(lying(kCoin), coins);
+    run.Step(1);
+  }
+}
+
 // A townsperson of a feature opens that feature's screen, and the main screen makes way for it.
 TEST_F(SceneObjectsTest, TheNightWatchAndTheMerchantOpenTheirScreensOverTheCity) {
   constexpr std::pair<int32_t, std::string_view> kTownsfolk[] = {{kWatch, "UIOfflineRewardPanel"},

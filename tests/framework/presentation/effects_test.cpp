@@ -178,5 +178,50 @@ TEST_F(EffectsTest, EachSpawnComesFromThePoolOfItsNameAlsoOnceThePoolsAreCleared
   }
 }
 
+// A unit of the stock is taken only where a new one would be made, and is then what a new one would have been: last
+// among the scene's top nodes, enabled there, and loading its template in the same frames. Units given back top the
+// stock up, and it goes with its scene.
+TEST_F(EffectsTest, AStockedEffectStandsInForANewOneOnceNoneIsFree) {
+  const auto stockHeld = [] {
+    for (const Node* root : engine::World::Current().Roots()) {
+      if (root->Name() == "Stock [Spark]") return root->ChildCount();
+    }
+    return -1;
+  };
+  ParticleSystemBase* reused = effects.Play("Spark");
+  Frames(2);
+  effects.Remove(reused);
+  effects.Stock("Spark", 2);
+  EXPECT_EQ(stockHeld(), 2);
+
+  EXPECT_EQ(effects.Play("Spark"), reused) << "a free one comes first";
+  EXPECT_TRUE(reused->IsLoaded());
+  ParticleSystemBase* stocked = effects.Play("Spark");
+  ParticleSystemBase* fresh = effects.Play("Still");
+  EXPECT_EQ(stockHeld(), 1);
+  const std::vector<Node*> roots = engine::World::Current().Roots();
+  ASSERT_GE(roots.size(), 2u);
+  EXPECT_EQ(roots[roots.size() - 2], stocked->GetNode());
+  EXPECT_EQ(roots.back(), fresh->GetNode());
+  EXPECT_TRUE(stocked->IsActiveAndEnabled());
+  EXPECT_FALSE(stocked->GetNode()->IsPersistent());
+  Frames();
+  EXPECT_FALSE(stocked->IsLoaded());
+  EXPECT_FALSE(fresh->IsLoaded());
+  Frames();
+  EXPECT_TRUE(stocked->IsLoaded());
+  EXPECT_TRUE(fresh->IsLoaded());
+
+  effects.Remove(stocked);
+  effects.Remove(reused);
+  EXPECT_EQ(stockHeld(), 2) << "topped up by those given back";
+  engine::World::Current().LoadScene(*engine::Template::FromText("Empty"));
+  Frames();
+  EXPECT_EQ(stockHeld(), -1);
+  EXPECT_EQ(effects.Play("Spark"), reused);
+  EXPECT_EQ(stockHeld(), -1) << "no stock is kept for a scene that did not ask for one";
+  EXPECT_NE(effects.Play("Spark"), nullptr);
+}
+
 }  // namespace
 }  // namespace emberwick::framework

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <span>
 
 #include "battle/level/drops/scene_drop_item.h"
@@ -41,10 +40,12 @@ class WaitingDrops final : public Object {
     return true;
   }
 
-  void Add(Drop drop) {
+  // `room` is how many are likely to wait at once, which they are given room for when they first need more.
+  void Add(Drop drop, size_t room) {
     const int64_t frame = Clock::Main().FrameCount();
     // One that falls after this frame's start hooks would have started in the next.
     drop.startFrame = m_startedFrame == frame ? frame + 1 : frame;
+    if (m_waiting.size() == m_waiting.capacity()) m_waiting.reserve(std::max(2 * m_waiting.size(), room));
     m_waiting.push_back(std::move(drop));
   }
 
@@ -55,22 +56,42 @@ class WaitingDrops final : public Object {
     m_startedFrame = frame;
     if (m_waiting.empty()) return;
     CountFrom(frame);
-    std::erase_if(m_waiting, [](const Drop& drop) { return !drop.scene; });
+    m_waiting.erase(std::remove_if(Live(), m_waiting.end(), [](const Drop& drop) { return !drop.scene; }),
+                    m_waiting.end());
+    Forget(0);
+    if (m_waiting.empty()) return;
+    const std::span<Drop> live(Live(), m_waiting.end());
     const float delta = Clock::Main().DeltaTime();
     // Those whose leap comes in this frame's updates are made now whatever the share, with all that fell before them.
-    size_t count = std::min(m_waiting.size(), static_cast<size_t>(std::max(0, kShare - m_made)));
-    for (size_t i = count; i < m_waiting.size(); ++i) {
-      if (m_waiting[i].wait - delta <= 0) count = i + 1;
+    size_t count = std::min(live.size(), static_cast<size_t>(std::max(0, kShare - m_made)));
+    for (size_t i = count; i < live.size(); ++i) {
+      if (live[i].wait - delta <= 0) count = i + 1;
     }
     m_made += static_cast<int>(count);
-    std::vector<Drop> due(std::make_move_iterator(m_waiting.begin()),
-                          std::make_move_iterator(m_waiting.begin() + static_cast<ptrdiff_t>(count)));
-    m_waiting.erase(m_waiting.begin(), m_waiting.begin() + static_cast<ptrdiff_t>(count));
-    for (Drop& drop : m_waiting) drop.wait -= delta;
+    // Taken out first, for a drop that is made may let others fall; the list of them keeps its room for the next frame.
+    std::vector<Drop> due = std::exchange(m_due, {});
+    due.assign(std::make_move_iterator(live.begin()), std::make_move_iterator(live.begin() + count));
+    for (Drop& drop : live.subspan(count)) drop.wait -= delta;
+    Forget(count);
     for (Drop& drop : due) {
       SceneDropItem* made = SceneDropItemManager::Instance().CreateDropItem(drop.ground);
       made->SetItem(std::move(drop.record), drop.centre, drop.speed, drop.wait);
       if (drop.startFrame < frame) made->LoadModelNow();
+    }
+    due.clear();
+    m_due = std::move(due);
+  }
+
+  std::vector<Drop>::iterator Live() { return m_waiting.begin() + static_cast<ptrdiff_t>(m_taken); }
+  // Forgets the first `count` of those still waiting, which have been taken: the list keeps its room.
+  void Forget(size_t count) {
+    m_taken += count;
+    if (m_taken == m_waiting.size()) {
+      m_waiting.clear();
+      m_taken = 0;
+    } else if (2 * m_taken > m_waiting.size()) {
+      m_waiting.erase(m_waiting.begin(), Live());
+      m_taken = 0;
     }
   }
 
@@ -83,7 +104,10 @@ class WaitingDrops final : public Object {
 
   static constexpr int kShare = SceneDropItemManager::kDropsPerFrame;
 
-  std::deque<Drop> m_waiting;
+  // Those from `m_taken` on are waiting; the ones before them have been taken to be made.
+  std::vector<Drop> m_waiting;
+  size_t m_taken = 0;
+  std::vector<Drop> m_due;
   // The frame whose share `m_made` counts.
   int64_t m_frame = -1;
   int m_made = 0;
@@ -115,7 +139,7 @@ std::vector<Vec2> SceneDropItemManager::GetRandomPos(size_t count) {
   return offsets;
 }
 
-void SceneDropItemManager::DropItem(const Vec3& centre, DropList records) {
+void SceneDropItemManager::DropItem(const Vec3& centre, std::span<SceneDropItemData> records) {
   Random& random = Random::Main();
   // A monster's fall is a few drops, whose offsets stay on the stack.
   constexpr size_t kFewDrops = 8;
@@ -138,7 +162,7 @@ void SceneDropItemManager::DropItem(const Vec3& centre, DropList records) {
     if (waiting.TakesTurn()) {
       CreateDropItem(ground)->SetItem(std::move(record), centre, speed, delayBornTime);
     } else {
-      waiting.Add({std::move(record), centre, ground, speed, delayBornTime, &StockHolder()});
+      waiting.Add({std::move(record), centre, ground, speed, delayBornTime, &StockHolder()}, m_stockWanted);
     }
   }
 }
@@ -161,6 +185,7 @@ SceneDropItem* SceneDropItemManager::CreateDropItem(const Vec3& ground) {
 
 void SceneDropItemManager::Stock(size_t drops) {
   Prune();
+  m_stockWanted = std::max(m_stockWanted, drops);
   // Made under an inactive node, each is awake but neither enabled nor started until it is dropped.
   while (m_stock.size() < drops) {
     m_stock.emplace_back(framework::GameUnitCreater::CreateGameUnit<SceneDropItem>(&StockHolder()));

@@ -1,6 +1,7 @@
 // Scatters rolled drops over the ground. They lie there until they are collected or the scene goes.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "battle/level/drops/scene_drop_item_data.h"
@@ -21,7 +22,9 @@ class SceneDropItemManager : public framework::Singleton<SceneDropItemManager> {
   static std::vector<Vec2> GetRandomPos(size_t count);
 
   // Each drop takes its record over. Whatever the drops draw from the game's random source is drawn here, made or not.
-  void DropItem(const Vec3& centre, DropList records);
+  void DropItem(const Vec3& centre, DropList records) { DropItem(centre, std::span(records)); }
+  // The same, moving the records out of the span.
+  void DropItem(const Vec3& centre, std::span<SceneDropItemData> records);
   // A drop of the stock when there is one, else a new one, standing at `ground`, a place on the ground.
   SceneDropItem* CreateDropItem(const Vec3& ground);
 
@@ -38,6 +41,8 @@ class SceneDropItemManager : public framework::Singleton<SceneDropItemManager> {
 
   Handle<engine::Node> m_stockHolder;
   std::vector<Handle<SceneDropItem>> m_stock;
+  // The most that the stock was asked to hold: as many as may fall at once.
+  size_t m_stockWanted = 0;
 };
 
 }  // namespace emberwick::battle

@@ -1,6 +1,8 @@
 #include "battle/level/drops/scene_drop_manager.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "battle/level/drops/scene_drop_item_manager.h"
 #include "battle/units/monsters/scene_monster.h"
@@ -41,7 +43,14 @@ float SceneDropManager::ExpectedDrops(int32_t id) const {
 }
 
 void SceneDropManager::DropGroup(int32_t id, const Vec3& centre) const {
-  SceneDropItemManager::Instance().DropItem(centre, GetDropItems(id));
+  // Taken while it is in use, so that a fall that some other fall brings about rolls into a list of its own.
+  DropList rolled = std::exchange(m_rolled, {});
+  rolled.clear();
+  if (const auto* row = config::ConfigureManager::CfgTable().TbDropGroup().GetOrDefault(id)) {
+    DropRandGroup(*row).AddDropItemList(rolled);
+  }
+  SceneDropItemManager::Instance().DropItem(centre, std::span(rolled));
+  m_rolled = std::move(rolled);
 }
 
 void SceneDropManager::OnFighterDead(SceneFighterObject* fighter) const {

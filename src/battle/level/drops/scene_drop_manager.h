@@ -23,6 +23,10 @@ class SceneDropManager : public framework::Singleton<SceneDropManager> {
   void DropGroup(int32_t id, const Vec3& centre) const;
   // Drops a monster's loot where it fell.
   void OnFighterDead(SceneFighterObject* fighter) const;
+
+ private:
+  // What a fall is rolled into: a blow on a crowd rolls hundreds in a row, and they all keep the same room.
+  mutable DropList m_rolled;
 };
 
 }  // namespace emberwick::battle

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
+#include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "config/generated/drops.h"
@@ -24,12 +25,42 @@ const Entry* PickWeighted(const std::vector<Entry>& entries, int32_t totalWeight
   return nullptr;
 }
 
-// Takes a picked entry. An entry that it refuses passes the pick on to those after it.
-using TakePick = std::function<bool(const config::CfgDropGroupWeight&)>;
+// The total weight of the entries, and the number of picks drawn from counts of a positive total weight.
+int32_t DropGroupWeight(const std::vector<config::CfgDropGroupWeight>& entries);
+int32_t DrawPickCount(const std::vector<config::CfgDropNumWeight>& counts);
 
-// Draws a number of picks, then the picks. An entry that reaches its MaxNum leaves the draw.
+// Draws a number of picks, then the picks. An entry that reaches its MaxNum leaves the draw. `take` takes a picked
+// entry and says whether it did: an entry that it refuses passes the pick on to those after it. A fall of drops rolls
+// once for each monster of a crowd, so the taking is compiled into the roll.
+template <class TakePick>
 void RollPicks(const std::vector<config::CfgDropNumWeight>& counts,
-               const std::vector<config::CfgDropGroupWeight>& entries, const TakePick& take);
+               const std::vector<config::CfgDropGroupWeight>& entries, TakePick&& take) {
+  int32_t remainingWeight = DropGroupWeight(entries);
+  if (remainingWeight <= 0) return;
+
+  // Groups are short, so the counts mostly fit on the stack.
+  constexpr size_t kShortGroup = 16;
+  std::array<int32_t, kShortGroup> shortCounts{};
+  std::vector<int32_t> longCounts(entries.size() > kShortGroup ? entries.size() : 0);
+  const std::span<int32_t> timesPicked = longCounts.empty() ? std::span(shortCounts) : std::span(longCounts);
+  const auto isSpent = [&](size_t index) {
+    return entries[index].MaxNum > 0 && timesPicked[index] >= entries[index].MaxNum;
+  };
+  for (int32_t picksLeft = DrawPickCount(counts); picksLeft > 0 && remainingWeight > 0; --picksLeft) {
+    int32_t draw = framework::RandomHelper::RandomNumber(0, remainingWeight);
+    for (size_t index = 0; index < entries.size(); ++index) {
+      const config::CfgDropGroupWeight& entry = entries[index];
+      if (isSpent(index)) continue;
+      if (draw >= entry.Weight) {
+        draw -= entry.Weight;
+      } else if (take(entry)) {
+        ++timesPicked[index];
+        if (isSpent(index)) remainingWeight -= entry.Weight;
+        break;
+      }
+    }
+  }
+}
 
 // Rolls a row of TbDropGroup or TbMonsterRandomGroup. `Record::FromPick` makes the record of one pick, or refuses it.
 template <class Row, class Record>
@@ -40,10 +71,14 @@ class RandGroup {
   // One record for each pick: the certain half of the row, then the other.
   std::vector<Record> GetDropItemList() const {
     std::vector<Record> records;
-    records.reserve(MostPicks(m_dropGroup->DropNumMust) + MostPicks(m_dropGroup->DropNumRandom));
+    AddDropItemList(records);
+    return records;
+  }
+  // The same, after the records already there, in a list that may have the room for them.
+  void AddDropItemList(std::vector<Record>& records) const {
+    records.reserve(records.size() + MostPicks(m_dropGroup->DropNumMust) + MostPicks(m_dropGroup->DropNumRandom));
     AddDropItems(m_dropGroup->DropItemMust, m_dropGroup->DropNumMust, records);
     AddDropItems(m_dropGroup->DropItemRandom, m_dropGroup->DropNumRandom, records);
-    return records;
   }
   std::vector<Record> GetMustDropItemList() const {
     std::vector<Record> records;

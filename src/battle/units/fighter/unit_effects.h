@@ -22,6 +22,9 @@ using EffectHandle = Handle<framework::ParticleSystemBase>;
 void PlayEffectAt(const std::string& name, Vec3 position, const Quat& rotation = kNoRotation);
 // Plays through once, following the unit.
 void PlayEffectOn(const std::string& name, const SceneObjectBase& unit);
+// Makes each effect that the main team's skills play on those they hurt ahead of need, until `fighters` of each wait:
+// a blow plays one on every fighter that it hurts, so a blow on a crowd of that size finds its effects made.
+void StockHurtEffects(size_t fighters);
 // Hangs an effect on a point of the unit's model, until RemoveEffect.
 EffectHandle AttachEffect(const std::string& name, const SceneFighterObject& unit, combat::EAttachPointType point);
 // Gives the effect back and empties the handle, which may be empty already.

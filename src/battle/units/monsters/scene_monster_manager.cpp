@@ -6,6 +6,7 @@
 #include "battle/level/drops/scene_drop_manager.h"
 #include "battle/level/generators/scene_monster_random_manager.h"
 #include "battle/level/scene_fight_manager.h"
+#include "battle/units/fighter/unit_effects.h"
 #include "config/configure_manager.h"
 #include "config/generated/monsters.h"
 #include "engine/base/arena.h"
@@ -57,19 +58,24 @@ SceneMonster* SceneMonsterManager::CreateMonster(const ISceneMonsterData& data) 
     KLog::Error("monster {0} has no row, or its unique id {1} is taken", data.ConfigId, data.Id);
     return nullptr;
   }
-  // A horde is walked monster by monster in every frame: its pieces are laid out together, and whatever a monster's
-  // own hooks make later follows it there.
-  const Arena::Scope horde;
-  SceneMonster* monster = CreateUnit(data.MonsterType);
-  monster->SetData(data);
-  monster->GetNode()->SetParent(m_monsterRoot.Get());
-  monster->SetPosition(data.Position);
-  monster->Event().AddEvent(ESceneObjectEvent::Dead, {this, &SceneMonsterManager::OnMonsterDead});
-  AddMonster(monster);
-  if (monster->GetDropGroup() != 0) {
-    m_expectedDrops += SceneDropManager::Instance().ExpectedDrops(monster->GetDropGroup());
-    SceneDropItemManager::Instance().Stock(ToInt<size_t>(std::ceil(m_expectedDrops)));
+  SceneMonster* monster = nullptr;
+  {
+    // A horde is walked monster by monster in every frame: its pieces are laid out together, and whatever a monster's
+    // own hooks make later follows it there.
+    const Arena::Scope horde;
+    monster = CreateUnit(data.MonsterType);
+    monster->SetData(data);
+    monster->GetNode()->SetParent(m_monsterRoot.Get());
+    monster->SetPosition(data.Position);
+    monster->Event().AddEvent(ESceneObjectEvent::Dead, {this, &SceneMonsterManager::OnMonsterDead});
+    AddMonster(monster);
+    if (monster->GetDropGroup() != 0) {
+      m_expectedDrops += SceneDropManager::Instance().ExpectedDrops(monster->GetDropGroup());
+      SceneDropItemManager::Instance().Stock(ToInt<size_t>(std::ceil(m_expectedDrops)));
+    }
   }
+  // Outside the horde's memory, which the sparks would only spread.
+  StockHurtEffects(m_monsterDic.size());
   return monster;
 }
 

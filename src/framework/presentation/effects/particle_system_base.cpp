@@ -1,6 +1,7 @@
 #include "framework/presentation/effects/particle_system_base.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/scene/world.h"
 #include "framework/presentation/effects/particle_system_manager.h"
@@ -35,13 +36,50 @@ void SetLayerOfActiveChildren(Node& node, int layer) {
 
 }  // namespace
 
+// The units that wait for their templates, in the order in which they asked. The completion that stands for one
+// carries only its ticket, which a completion holds without an allocation of its own: a blow on a crowd asks for
+// hundreds at once. Completions come in the order they were asked for, so the one due is at the front, behind those
+// whose completions were dropped.
+class ParticleSystemUnitBase::Awaited final : public Object {
+ public:
+  uint64_t Add(ParticleSystemUnitBase& unit) {
+    m_units.push_back({++m_lastTicket, &unit, unit.m_requests});
+    return m_lastTicket;
+  }
+
+  void Deliver(uint64_t ticket) {
+    while (!m_units.empty() && m_units.front().ticket < ticket) m_units.pop_front();
+    if (m_units.empty() || m_units.front().ticket != ticket) return;
+    const Waiting due = std::move(m_units.front());
+    m_units.pop_front();
+    // Not when the unit has gone, nor when it has asked again since.
+    if (due.unit && due.unit->m_requests == due.request) due.unit->Arrive();
+  }
+
+ private:
+  struct Waiting {
+    uint64_t ticket;
+    Handle<ParticleSystemUnitBase> unit;
+    uint32_t request;
+  };
+
+  std::deque<Waiting> m_units;
+  uint64_t m_lastTicket = 0;
+};
+
+// The world's own, kept at hand.
+ParticleSystemUnitBase::Awaited& ParticleSystemUnitBase::AwaitedUnits() {
+  static Handle<Awaited> known;
+  if (!known) known = &engine::World::Current().Service<Awaited>();
+  return *known;
+}
+
 void ParticleSystemUnitBase::InitResource(std::string resourceName, CreateCallback action) {
   ReleaseCreater();
   m_awaited = std::move(resourceName);
   m_onArrival = std::move(action);
-  engine::World::Current().Assets().Defer([unit = Handle<ParticleSystemUnitBase>(this), request = ++m_requests] {
-    if (unit && unit->m_requests == request) unit->Arrive();
-  });
+  ++m_requests;
+  engine::World::Current().Assets().Defer([ticket = AwaitedUnits().Add(*this)] { AwaitedUnits().Deliver(ticket); });
 }
 
 void ParticleSystemUnitBase::Arrive() {
@@ -95,7 +133,7 @@ void ParticleSystemBase::DoPlay(float speed, PlayCallback playCallback) {
     system->SetPlaybackSpeed(speed);
     system->Play(false);
   }
-  for (Animator* animator : Living(m_animators)) {
+  for (Animator* animator : LivingAnimators()) {
     animator->SetSpeed(speed);
     animator->Replay();
   }
@@ -119,7 +157,7 @@ void ParticleSystemBase::Stop() {
 }
 
 void ParticleSystemBase::EnableAnimators(bool enabled) {
-  for (Animator* animator : Living(m_animators)) animator->SetEnabled(enabled);
+  for (Animator* animator : LivingAnimators()) animator->SetEnabled(enabled);
 }
 
 void ParticleSystemBase::Remove() {
@@ -160,11 +198,17 @@ void ParticleSystemBase::RemoveWhenDead() { EffectManager::Instance().Remove(thi
 bool ParticleSystemBase::HasFinished() const {
   const auto isPlaying = [](const Animator* animator) { return animator->CurrentState().normalizedTime < 1; };
   return m_isLoaded && std::ranges::none_of(LivingParticles(), &ParticleSystem::IsAlive) &&
-         std::ranges::none_of(Living(m_animators), isPlaying);
+         std::ranges::none_of(LivingAnimators(), isPlaying);
 }
 
 void ParticleSystemBase::CancelTimeTasks() {
-  for (TimeTask* task : Living(std::exchange(m_timeTask, {}))) task->Destroy();
+  // Emptied first, for a task may reach back as it goes; the list keeps its room for the effect's next use.
+  std::vector<Handle<TimeTask>> tasks = std::exchange(m_timeTask, {});
+  for (const Handle<TimeTask>& task : tasks) {
+    if (task) task->Destroy();
+  }
+  tasks.clear();
+  if (m_timeTask.empty()) m_timeTask = std::move(tasks);
 }
 
 void ParticleSystemBase::OnDestroyed() {

@@ -19,6 +19,9 @@ class ParticleSystemUnitBase : public GameUnitBaseNew {
   void InitResource(std::string resourceName, CreateCallback action) override;
 
  private:
+  class Awaited;
+  static Awaited& AwaitedUnits();
+
   void Arrive();
 
   std::string m_awaited;
@@ -76,6 +79,11 @@ class ParticleSystemBase : public ParticleSystemUnitBase {
   auto LivingParticles() const {
     return m_particles | std::views::filter([](const auto& system) { return bool(system); }) |
            std::views::transform([](const auto& system) { return system.Get(); });
+  }
+
+  auto LivingAnimators() const {
+    return m_animators | std::views::filter([](const auto& animator) { return bool(animator); }) |
+           std::views::transform([](const auto& animator) { return animator.Get(); });
   }
 
   void OnStarted() override;

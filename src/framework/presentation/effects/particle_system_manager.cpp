@@ -49,6 +49,10 @@ ParticleSystemBase* ParticleSystemManager::Start(ParticleSystemBase* effect, flo
   return effect;
 }
 
+void ParticleSystemManager::Stock(const std::string& name, size_t effects) {
+  if (!name.empty()) PoolManager::Instance().Stock<ParticleSystemBase>(name, effects);
+}
+
 UIParticleEffect* ParticleSystemManager::PlayByUI(const std::string& name, PlayCallback callback) {
   return PlayByUI(name, 1, std::move(callback));
 }

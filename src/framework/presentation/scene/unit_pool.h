@@ -1,11 +1,15 @@
 // Pools of units by resource name. Free units are parked under persistent nodes and never destroyed.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/base/clock.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/type_name.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/pool/pool.h"
@@ -21,7 +25,7 @@ class UnitPool : public Pool<T> {
       : m_resourceName(std::move(resourceName)),
         m_pool(engine::Node::Create(Format("Set [{0}]", m_resourceName), root)) {}
 
-  // Destroys the free units and their holder.
+  // Destroys the free units and their holder, and the stock.
   void Clear() override {
     while (this->FreeCount() > 0) {
       if (T* unit = this->Pop()) {
@@ -31,26 +35,102 @@ class UnitPool : public Pool<T> {
       }
     }
     if (m_pool) m_pool->Destroy();
+    if (m_stockHolder) m_stockHolder->Destroy();
+    m_stock.clear();
+  }
+
+  // Makes units ahead of need until the stock holds `units`, and keeps it warm at that size: units taken from it are
+  // made again a few at a time as units come back to the pool. A unit of the stock stands in for a new one: it is
+  // taken only when no free unit is left, and it is then what a new unit would have been, for it has never been
+  // enabled, started or loaded. The stock waits under an inactive node of the scene, and goes with it.
+  void Stock(size_t units) {
+    PruneStock();
+    m_wanted = std::max(m_wanted, units);
+    if (m_stock.size() >= units) return;
+    engine::Node& holder = StockHolder();
+    m_stock.reserve(units);
+    while (m_stock.size() < units) m_stock.push_back(Stocked(Make(&holder)));
   }
 
  protected:
   T* Create() override {
-    T* unit = GameUnitCreater::CreateGameUnit<T>();
-    unit->SetResourceName(m_resourceName);
-    unit->GetNode()->SetName(m_resourceName);
+    PruneStock();
+    while (!m_stock.empty() && !m_stock.back().unit) m_stock.pop_back();
+    if (m_stock.empty()) return Make(nullptr);
+    T* unit = m_stock.back().unit.Get();
+    m_stock.pop_back();
+    // The next is taken as a rule a whole monster's work later, and has lain untouched since it was made.
+    if (!m_stock.empty()) m_stock.back().Prefetch();
+    // Onto the scene's top level, last, and enabled there, where a new unit would have been made.
+    unit->GetNode()->SetParent(nullptr);
     return unit;
   }
   void Show(T& unit) override { unit.GetNode()->SetActive(true); }
   void Hide(T& unit) override {
     unit.GetNode()->SetActive(false);
     unit.GetNode()->SetParent(Holder());
+    TopUp();
   }
 
   engine::Node* Holder() const { return m_pool.Get(); }
 
  private:
+  T* Make(engine::Node* parent) {
+    T* unit = engine::Node::Create(m_resourceName, parent)->template AddComponent<T>();
+    unit->SetResourceName(m_resourceName);
+    return unit;
+  }
+  engine::Node& StockHolder() {
+    if (!m_stockHolder) {
+      m_stockHolder = engine::Node::Create(Format("Stock [{0}]", m_resourceName));
+      m_stockHolder->SetActive(false);
+    }
+    return *m_stockHolder;
+  }
+  // Forgets the stock once it has gone with its scene, and the size that it was kept at with it.
+  void PruneStock() {
+    if (m_stockHolder) return;
+    m_stock.clear();
+    m_wanted = 0;
+  }
+  // Makes one unit for a stock that has been drawn on, within a frame's share.
+  void TopUp() {
+    PruneStock();
+    if (m_stock.size() >= m_wanted) return;
+    if (const int64_t frame = Clock::Main().FrameCount(); frame != m_topUpFrame) {
+      m_topUpFrame = frame;
+      m_toppedUp = 0;
+    }
+    if (m_toppedUp >= kTopUpsPerFrame) return;
+    ++m_toppedUp;
+    m_stock.push_back(Stocked(Make(&StockHolder())));
+  }
+
+  // A blow on a crowd gives hundreds back at once, seconds after it drew on the stock.
+  static constexpr int kTopUpsPerFrame = 4;
+
   std::string m_resourceName;
   Handle<engine::Node> m_pool;
+  // A unit of the stock, with the addresses of its pieces, which are only ever asked for ahead and never read.
+  struct Stocked {
+    explicit Stocked(T* made) : unit(made), component(made), node(made->GetNode()) {}
+    void Prefetch() const {
+      unit.Prefetch();
+      PrefetchBytes(component, sizeof(T));
+      PrefetchBytes(node, sizeof(engine::Node));
+    }
+
+    Handle<T> unit;
+    const T* component;
+    const engine::Node* node;
+  };
+
+  Handle<engine::Node> m_stockHolder;
+  std::vector<Stocked> m_stock;
+  size_t m_wanted = 0;
+  // The frame whose share of new units for the stock `m_toppedUp` counts.
+  int64_t m_topUpFrame = -1;
+  int m_toppedUp = 0;
 };
 
 // One PoolOf<T> for each resource name. A name keeps the type that it was first asked for with.
@@ -75,6 +155,11 @@ class PoolTable : public Object {
     T* unit = pool ? pool->Spawn() : nullptr;
     if (pool && !unit) KLog::Error("{0} spawn is null.", name);
     return unit;
+  }
+  // Makes units of the name ahead of need until its pool's stock holds `units`; see UnitPool::Stock.
+  template <class T>
+  void Stock(const std::string& name, size_t units) {
+    if (PoolOf<T>* pool = Typed<T>(Open<T>(name), name, "Stock")) pool->Stock(units);
   }
   // Ignored for a name that has no pool.
   template <class T>
