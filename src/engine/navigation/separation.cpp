@@ -128,7 +128,9 @@ uint32_t Separation::Pushes(uint32_t self, uint32_t first, uint32_t valid, Windo
     const Lanes apart = radius + Load(&m_radii[at]);
     const Lanes squared = dx * dx + dy * dy;
     const uint32_t found = Holding(squared < apart * apart) << lane & valid;
-    if (found == 0) continue;
+    // In a dense crowd the first window of a bucket overlaps about as often as not, so its pushes are worked out
+    // either way, which costs less than the wrong guesses of a test; lanes that do not overlap are never read.
+    if (found == 0 && lane != 0) continue;
     overlaps |= found;
 
     const Lanes distance = SquareRoots(squared);
