@@ -174,7 +174,11 @@ void HeadPartBase::Launch(engine::Node& owner, const std::string& text, int32_t 
 }
 
 Rect HeadPartBase::Flight() const {
-  if (!IsLoaded() || !m_label->GetNode()->IsActiveInHierarchy() || m_label->GetColor().a <= 0) return {};
+  if (!IsLoaded() || m_label->GetColor().a <= 0) return {};
+  for (const engine::Node* node = m_label->GetNode(); node != Root(); node = node->Parent()) {
+    if (!node->IsActiveSelf()) return {};
+  }
+  if (!Root()->IsActiveSelf()) return {};
   return FlightFrom(Vec2(Root()->LocalPosition()), m_label->GetNode()->LocalPosition().y, HalfReach());
 }
 
