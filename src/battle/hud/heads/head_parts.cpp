@@ -306,6 +306,8 @@ bool HeadPartBase::Prepare() {
   return true;
 }
 
+void HeadPartBase::Prefetch() const { m_label.Prefetch(); }
+
 void HeadPartBase::Reset() {
   if (IsLoaded()) Root()->SetParent(framework::UIRootInstance::Instance().HudCacheCanvas()->GetNode());
   FinishCallback = {};

@@ -36,6 +36,8 @@ class HeadPartBase : public framework::UIViewBase {
   void Reset();
   // Destroys the instance.
   void Dispose();
+  // Asks for the memory that tells whether the part's text lives, ahead of a walk that launches many.
+  void Prefetch() const;
 
   // Told which part has landed.
   Delegate<void(HeadPartBase*)> FinishCallback;

@@ -6,6 +6,7 @@
 #include "battle/hud/heads/head_parts.h"
 #include "battle/level/out_of_sight.h"
 #include "engine/base/clock.h"
+#include "engine/base/prefetch.h"
 #include "engine/scene/world.h"
 #include "framework/presentation/ui/ui_widgets.h"
 
@@ -46,12 +47,29 @@ class WaitingNumbers final : public Object {
       }
     } done{*this};
     for (size_t i = 0; i < m_waiting.size(); ++i) {
+      Prefetch(i);
       const Waiting& number = m_waiting[i];
       if (MonsterHead* head = number.head.Get()) number.launch(*head, number.text, number.stray, number.headShown);
     }
   }
 
  private:
+  // How many numbers ahead the walk asks for the memory of a head, a step at a time: whether it lives, then the head,
+  // then its node and parts, then whether their texts live. Heads lie anywhere on the heap, and each launch reads its
+  // own.
+  static constexpr size_t kLookAhead = 3;
+
+  void Prefetch(size_t index) const {
+    const auto ahead = [this, index](size_t steps) -> const Handle<MonsterHead>* {
+      const size_t at = index + steps * kLookAhead;
+      return at < m_waiting.size() ? &m_waiting[at].head : nullptr;
+    };
+    if (const auto* head = ahead(4)) head->Prefetch();
+    if (const auto* head = ahead(3); head && *head) PrefetchBytes(head->Get(), sizeof(MonsterHead));
+    if (const auto* head = ahead(2); head && *head) (*head)->PrefetchLaunch();
+    if (const auto* head = ahead(1); head && *head) (*head)->PrefetchParts();
+  }
+
   struct Waiting {
     Handle<MonsterHead> head;
     Launch launch;
@@ -161,6 +179,18 @@ void MonsterHead::Land(HeadPartBase* part) {
     HeadPartPool::Instance().Push<Part>(std::move(*found));
   }
   m_partsInFlight.erase(found);
+}
+
+void MonsterHead::PrefetchLaunch() const {
+  PrefetchBytes(GetNode(), sizeof(engine::Node));
+  if (!m_partsInFlight.empty()) {
+    PrefetchBytes(m_partsInFlight.data(), m_partsInFlight.size() * sizeof m_partsInFlight[0]);
+  }
+  if (m_parked) PrefetchBytes(m_parked.get(), sizeof(HeadPartBase));
+}
+
+void MonsterHead::PrefetchParts() const {
+  if (m_parked) m_parked->Prefetch();
 }
 
 void MonsterHead::Crit(const std::string& text) { Float<CritHeadPart>(text); }

@@ -20,6 +20,11 @@ class MonsterHead : public Head {
   // Shows or hides the bar; the numbers stay.
   void SetActiveHp(bool active);
 
+  // Ask for the memory that launching a number reads of the head, ahead of a walk that launches many: the head's node
+  // and parts, and then what the parts lead to.
+  void PrefetchLaunch() const;
+  void PrefetchParts() const;
+
   void Crit(const std::string& text);
   void NormalDamage(const std::string& text);
   void Miss();
