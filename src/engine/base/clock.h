@@ -31,6 +31,8 @@ class Clock {
   // Takes the real time since the last call as the new frame's length.
   void BeginFrame();
   void SetInFixedStep(bool inFixedStep) { m_inFixedStep = inFixedStep; }
+  // Whether the frame is in its fixed steps, their hooks, physics and routines.
+  bool InFixedStep() const { return m_inFixedStep; }
 
   // Seconds of game time that this frame covers; inside a fixed step, that step's length.
   float DeltaTime() const { return m_inFixedStep ? kFixedDeltaTime : m_deltaTime; }

@@ -8,6 +8,8 @@
 #include "battle/support/battle_test.h"
 #include "battle/units/heroes/scene_fighter_hero_unit.h"
 #include "drive/widgets.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_element.h"
@@ -490,6 +492,91 @@ TEST_F(HeadsTest, ALandedNumberWaitsUnderItsHeadAndRisesOverTheNumbersStillInThe
   EXPECT_EQ(risen[1], std::make_pair(kept, std::string("4")));
   EXPECT_EQ(risen[0].second, "3");
   EXPECT_EQ(NumberCount(), made + 1) << "only the second number in the air at once is made";
+}
+
+// What the numbers under a head show, in the order they are drawn: which kind, its text, where it starts and where its
+// text has risen to, and how it fades.
+struct ShownUnder {
+  std::string kind, text;
+  Vec3 start, risen;
+  bool shown;
+  float alpha;
+  bool operator==(const ShownUnder&) const = default;
+};
+
+std::vector<ShownUnder> NumbersUnder(const MonsterHead& head) {
+  std::vector<ShownUnder> found;
+  const engine::Node& under = *head.GetNode();
+  for (int i = 0; i < under.ChildCount(); ++i) {
+    const engine::Node& child = *under.Child(i);
+    if (child.Name() != "DamageHp" && child.Name() != "CritShow") continue;
+    const auto* text = child.GetComponentsInChildren<engine::Text>(true).at(0);
+    found.push_back({child.Name(), text->GetText(), child.LocalPosition(), text->GetNode()->LocalPosition(),
+                     text->GetNode()->IsActiveSelf(), text->GetColor().a});
+  }
+  return found;
+}
+
+// Numbers that the blows of the fixed steps ask for rise later in the frame, and show just what they would have shown
+// had they risen at once: from the same draws, in the same order, keeping clear of the same numbers, though the blow
+// brings the head up or another hides it meanwhile.
+TEST_F(HeadsTest, NumbersAskedForInTheFixedStepsRiseInTheFrameAsTheyWouldHaveAtOnce) {
+  StartFight();
+  Spawn(2001, {0, 0, 15});
+  Spawn(2001, {0, 0, 15});
+  run.Step(5);
+  const auto heads = engine::World::Current().FindAll<MonsterHead>(true);
+  ASSERT_EQ(heads.size(), 2u);
+  MonsterHead& atOnce = *heads[0];
+  MonsterHead& waited = *heads[1];
+  const auto blows = [](MonsterHead& head, bool inSteps, bool shownAfter) {
+    Random::Main().Seed(7);
+    Clock::Main().SetInFixedStep(inSteps);
+    head.NormalDamage("305");
+    head.Crit("88888");
+    head.NormalDamage("7");
+    head.SetActive(shownAfter);
+    Clock::Main().SetInFixedStep(false);
+    return Random::Main().Value();
+  };
+  // The first numbers are in the air; then blows on a hidden head that they bring up, and blows on a head that shows
+  // until another hides it.
+  for (const auto& [shownBefore, shownAfter] : {std::pair{true, true}, {false, true}, {true, false}}) {
+    SCOPED_TRACE(testing::Message() << shownBefore << shownAfter);
+    atOnce.SetActive(shownBefore);
+    waited.SetActive(shownBefore);
+    const size_t before = NumbersUnder(waited).size();
+    EXPECT_EQ(blows(atOnce, false, shownAfter), blows(waited, true, shownAfter));
+    EXPECT_EQ(NumbersUnder(waited).size(), before) << "the numbers wait for the steps to end";
+    run.Step(1);
+    EXPECT_EQ(NumbersUnder(atOnce), NumbersUnder(waited));
+    run.Step(20);
+    EXPECT_EQ(NumbersUnder(atOnce), NumbersUnder(waited));
+  }
+}
+
+// A head let go before its numbers rise hands them back to the pool with the parts it had; one destroyed takes them
+// with it. Either way no number hangs under a head that is gone, and none outlasts the battle.
+TEST_F(HeadsTest, AHeadThatGoesBeforeItsNumbersRiseLeavesNoneBehind) {
+  for (const bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed);
+    StartFight();
+    Spawn(2001, {0, 0, 15});
+    run.Step(5);
+    MonsterHead& head = TheHead<MonsterHead>();
+    const Handle<engine::Node> node = head.GetNode();
+    Clock::Main().SetInFixedStep(true);
+    head.NormalDamage("1");
+    head.NormalDamage("2");
+    destroyed ? node->Destroy() : head.Release();
+    Clock::Main().SetInFixedStep(false);
+    run.Step(2);
+    if (!destroyed) EXPECT_TRUE(NumbersUnder(head).empty());
+    EXPECT_EQ(static_cast<bool>(node), !destroyed);
+    run.StepSeconds(1.4);
+    drive::LeaveLevel(run);
+    EXPECT_EQ(NumberCount(), 0u);
+  }
 }
 
 TEST_F(HeadsTest, NumbersAreUsedAgainAndNoneOutlastsTheBattle) {

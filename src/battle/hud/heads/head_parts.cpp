@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <ranges>
 
@@ -60,6 +61,22 @@ const std::vector<Place>& Places() {
   return places;
 }
 
+// The first and last of the `count` shifts, a whole number of steps each from the one at `middle`, that lie strictly
+// between `low` and `high`. The quotient of a bound by the step, in double precision, is whole only where the bound is
+// a whole number of steps, so that a box that ends on a place leaves that place out, as comparing the shifts does.
+std::pair<int, int> ShiftsBetween(float low, float high, int count, int middle) {
+  const auto steps = [](float bound) { return std::clamp(double{bound} / kStep, -64.0, 64.0); };
+  const auto down = [](double value) {
+    const int whole = static_cast<int>(value);
+    return whole > value ? whole - 1 : whole;
+  };
+  const auto up = [](double value) {
+    const int whole = static_cast<int>(value);
+    return whole < value ? whole + 1 : whole;
+  };
+  return {std::max(0, middle + down(steps(low)) + 1), std::min(count - 1, middle + up(steps(high)) - 1)};
+}
+
 // Which places of the grid lie inside the open boxes, a row at a time, with a bit for each column.
 std::array<uint32_t, kRows> PlacesInside(std::span<const Rect> boxes) {
   std::array<uint32_t, kRows> inside{};
@@ -69,15 +86,47 @@ std::array<uint32_t, kRows> PlacesInside(std::span<const Rect> boxes) {
         box.min.y >= RowShift(kRows - 1)) {
       continue;
     }
-    uint32_t columns = 0;
-    for (int column = 0; column < kColumns; ++column) {
-      if (const float x = ColumnShift(column); x > box.min.x && x < box.max.x) columns |= 1u << column;
-    }
-    for (int row = 0; row < kRows; ++row) {
-      if (const float y = RowShift(row); y > box.min.y && y < box.max.y) inside[row] |= columns;
-    }
+    // An empty box holds no place, nor one whose bounds are not numbers.
+    if (!(box.min.x < box.max.x) || !(box.min.y < box.max.y)) continue;
+    const auto [firstColumn, lastColumn] = ShiftsBetween(box.min.x, box.max.x, kColumns, kColumns / 2);
+    const auto [firstRow, lastRow] = ShiftsBetween(box.min.y, box.max.y, kRows, kRowsBelow);
+    if (firstColumn > lastColumn) continue;
+    const uint32_t columns = ((2u << lastColumn) - 1) & ~((1u << firstColumn) - 1);
+    for (int row = firstRow; row <= lastRow; ++row) inside[row] |= columns;
   }
   return inside;
+}
+
+// Where each place stands in the order of the places.
+const std::array<std::array<uint16_t, kColumns>, kRows>& PlaceRanks() {
+  static const auto ranks = [] {
+    std::array<std::array<uint16_t, kColumns>, kRows> rank{};
+    const std::vector<Place>& places = Places();
+    for (size_t i = 0; i < places.size(); ++i) rank[places[i].row][places[i].column] = static_cast<uint16_t>(i);
+    return rank;
+  }();
+  return ranks;
+}
+
+// The first of the places, in their order, that lies outside what is `crossed`; past the last when none does. Along a
+// row a place comes the later the farther it lies from the middle column, the left before the right at the same
+// distance, so each row's first is its free column nearest the middle.
+size_t FirstFree(const std::array<uint32_t, kRows>& crossed) {
+  constexpr int kMiddle = kColumns / 2;
+  constexpr uint32_t kAllColumns = (1u << kColumns) - 1;
+  const auto& ranks = PlaceRanks();
+  size_t first = static_cast<size_t>(kRows) * kColumns;
+  for (int row = 0; row < kRows; ++row) {
+    const uint32_t free = ~crossed[row] & kAllColumns;
+    if (free == 0) continue;
+    const uint32_t left = free & ((2u << kMiddle) - 1);
+    const uint32_t right = free >> kMiddle;
+    const int toLeft = left ? kMiddle - (31 - std::countl_zero(left)) : kColumns;
+    const int toRight = right ? std::countr_zero(right) : kColumns;
+    const int column = toLeft <= toRight ? kMiddle - toLeft : kMiddle + toRight;
+    first = std::min<size_t>(first, ranks[row][column]);
+  }
+  return first;
 }
 
 // Which of the places covers the least of the others, where each place's flight is what `flightFrom` gives for its
@@ -158,8 +207,7 @@ void HeadPartBase::Launch(engine::Node& owner, const std::string& text, int32_t 
   auto shift = places.begin();
   if (std::ranges::any_of(blocked, coversNearest)) {
     const std::array<uint32_t, kRows> crossed = PlacesInside(blocked);
-    const auto isFree = [&](const Place& place) { return (crossed[place.row] >> place.column & 1) == 0; };
-    shift = std::ranges::find_if(places, isFree);
+    shift = places.begin() + static_cast<ptrdiff_t>(std::min(FirstFree(crossed), places.size()));
   }
   // Where every place is taken, the one that covers the least will do.
   if (shift == places.end()) {
@@ -174,7 +222,11 @@ void HeadPartBase::Launch(engine::Node& owner, const std::string& text, int32_t 
 }
 
 Rect HeadPartBase::Flight() const {
-  if (!IsLoaded() || !m_label->GetNode()->IsActiveInHierarchy() || m_label->GetColor().a <= 0) return {};
+  if (!IsLoaded() || m_label->GetColor().a <= 0) return {};
+  for (const engine::Node* node = m_label->GetNode(); node != Root(); node = node->Parent()) {
+    if (!node->IsActiveSelf()) return {};
+  }
+  if (!Root()->IsActiveSelf()) return {};
   return FlightFrom(Vec2(Root()->LocalPosition()), m_label->GetNode()->LocalPosition().y, HalfReach());
 }
 
@@ -253,6 +305,8 @@ bool HeadPartBase::Prepare() {
   SetActive(m_label, false);
   return true;
 }
+
+void HeadPartBase::Prefetch() const { m_label.Prefetch(); }
 
 void HeadPartBase::Reset() {
   if (IsLoaded()) Root()->SetParent(framework::UIRootInstance::Instance().HudCacheCanvas()->GetNode());

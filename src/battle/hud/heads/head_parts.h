@@ -29,12 +29,15 @@ class HeadPartBase : public framework::UIViewBase {
   void Launch(engine::Node& owner, const std::string& text, int32_t stray, std::span<const HeadPartBase* const> others);
   // Loads the template out of sight, its text hidden as after a flight. False when it cannot be loaded.
   bool Prepare();
-  // What the text still covers on its way up, in the space of its owner: none once it has faded.
+  // What the text still covers on its way up, in the space of its owner, while the owner shows: none once it has faded
+  // or its part is hidden.
   Rect Flight() const;
   // Parks the part out of sight. An animation under way runs on, and tells nobody of its end.
   void Reset();
   // Destroys the instance.
   void Dispose();
+  // Asks for the memory that tells whether the part's text lives, ahead of a walk that launches many.
+  void Prefetch() const;
 
   // Told which part has landed.
   Delegate<void(HeadPartBase*)> FinishCallback;

@@ -5,9 +5,89 @@
 
 #include "battle/hud/heads/head_parts.h"
 #include "battle/level/out_of_sight.h"
+#include "engine/base/clock.h"
+#include "engine/base/prefetch.h"
+#include "engine/scene/world.h"
 #include "framework/presentation/ui/ui_widgets.h"
 
 namespace emberwick::battle {
+namespace {
+
+// The numbers that the blows of the frame's fixed steps ask for, where a blow on a crowd asks for hundreds: they rise
+// together when the steps are over, at the frame's replies and before its updates and tweens, so that one launch after
+// another keeps the code of a launch at hand. They rise in the order asked for, each as it would have then: whatever
+// touches what a launch reads or changes in between, such as a head that is made or let go, or a number asked for
+// outside the steps, launches those that wait first.
+class WaitingNumbers final : public Object {
+ public:
+  using Launch = void (*)(MonsterHead&, const std::string&, int32_t, bool);
+
+  WaitingNumbers() {
+    engine::World::Current().On(engine::Phase::Network).Add({this, &WaitingNumbers::LaunchAll});
+    // Room for a blow on a crowd, which would otherwise grow the list again and again in its own frame.
+    m_waiting.reserve(512);
+  }
+
+  static WaitingNumbers* Find() {
+    return engine::World::Exists() ? engine::World::Current().FindService<WaitingNumbers>() : nullptr;
+  }
+
+  void Add(MonsterHead& head, Launch launch, const std::string& text, int32_t stray, bool headShown) {
+    m_waiting.push_back({&head, launch, text, stray, headShown});
+  }
+
+  void LaunchAll() {
+    if (m_launching || m_waiting.empty()) return;
+    m_launching = true;
+    struct Done {
+      WaitingNumbers& waiting;
+      ~Done() {
+        waiting.m_waiting.clear();
+        waiting.m_launching = false;
+      }
+    } done{*this};
+    for (size_t i = 0; i < m_waiting.size(); ++i) {
+      Prefetch(i);
+      const Waiting& number = m_waiting[i];
+      if (MonsterHead* head = number.head.Get()) number.launch(*head, number.text, number.stray, number.headShown);
+    }
+  }
+
+ private:
+  // How many numbers ahead the walk asks for the memory of a head, a step at a time: whether it lives, then the head,
+  // then its node and parts, then whether their texts live. Heads lie anywhere on the heap, and each launch reads its
+  // own.
+  static constexpr size_t kLookAhead = 3;
+
+  void Prefetch(size_t index) const {
+    const auto ahead = [this, index](size_t steps) -> const Handle<MonsterHead>* {
+      const size_t at = index + steps * kLookAhead;
+      return at < m_waiting.size() ? &m_waiting[at].head : nullptr;
+    };
+    if (const auto* head = ahead(4)) head->Prefetch();
+    if (const auto* head = ahead(3); head && *head) PrefetchBytes(head->Get(), sizeof(MonsterHead));
+    if (const auto* head = ahead(2); head && *head) (*head)->PrefetchLaunch();
+    if (const auto* head = ahead(1); head && *head) (*head)->PrefetchParts();
+  }
+
+  struct Waiting {
+    Handle<MonsterHead> head;
+    Launch launch;
+    std::string text;
+    int32_t stray;
+    // Whether the head was up when the number was asked for: the blow brings it up, or another hides it.
+    bool headShown;
+  };
+
+  std::vector<Waiting> m_waiting;
+  bool m_launching = false;
+};
+
+void LaunchWaitingNumbers() {
+  if (WaitingNumbers* waiting = WaitingNumbers::Find()) waiting->LaunchAll();
+}
+
+}  // namespace
 
 MonsterHead::MonsterHead() = default;
 MonsterHead::~MonsterHead() = default;
@@ -17,6 +97,7 @@ void MonsterHead::OnAwake() {
   m_flash.Bind(*GetNode());
   m_infoRoot = Widget("InfoRoot");
   m_infoFade = Widget<engine::CanvasGroup>("InfoRoot");
+  LaunchWaitingNumbers();
   HeadPartPool::Instance().Enter<NormalDamageHeadPart>();
   // Room for the numbers of a few blows in a row, made with the head rather than at the first blow.
   m_partsInFlight.reserve(4);
@@ -43,23 +124,38 @@ void MonsterHead::SetActiveHp(bool active) {
 
 bool MonsterHead::ShowsHp() const { return m_infoRoot->IsActiveSelf() && (!m_infoFade || m_infoFade->Alpha() > 0); }
 
-// A number over a head beyond the edge of the screen can wait for a later frame, where it rises unseen all the same.
+// A number over a head beyond the edge of the screen can wait for a later frame, where it rises unseen all the same;
+// one asked for in the fixed steps waits for their end.
 template <class Part>
 void MonsterHead::Float(const std::string& text) {
   const int32_t stray = HeadPartBase::DrawStray<Part>();
   if (Owner() && out_of_sight::Hides(Owner()->GetPos() + Offset())) {
-    return out_of_sight::Later({this, [this, text, stray] { Launch<Part>(text, stray); }});
+    return out_of_sight::Later(
+        {this, [this, text, stray] { Launch<Part>(text, stray, GetNode()->IsActiveInHierarchy()); }});
   }
-  Launch<Part>(text, stray);
+  if (Clock::Main().InFixedStep()) {
+    return engine::World::Current().Service<WaitingNumbers>().Add(*this, &LaunchWaiting<Part>, text, stray,
+                                                                  GetNode()->IsActiveInHierarchy());
+  }
+  LaunchWaitingNumbers();
+  Launch<Part>(text, stray, GetNode()->IsActiveInHierarchy());
 }
 
-// Numbers that are in the air together keep apart, so that each can be read.
+// A head that is being destroyed takes its numbers with it, as it would have taken them had they risen.
 template <class Part>
-void MonsterHead::Launch(const std::string& text, int32_t stray) {
+void MonsterHead::LaunchWaiting(MonsterHead& head, const std::string& text, int32_t stray, bool headShown) {
+  if (!head.IsBeingDestroyed()) head.Launch<Part>(text, stray, headShown);
+}
+
+// Numbers that are in the air together keep apart, so that each can be read; those under a hidden head are not seen.
+template <class Part>
+void MonsterHead::Launch(const std::string& text, int32_t stray, bool shown) {
   // The list outlives the call, for a blow on a crowd launches hundreds of numbers in one frame.
   thread_local std::vector<const HeadPartBase*> others;
   others.clear();
-  for (const Owned<HeadPartBase>& part : m_partsInFlight) others.push_back(part.get());
+  if (shown) {
+    for (const Owned<HeadPartBase>& part : m_partsInFlight) others.push_back(part.get());
+  }
   Owned<HeadPartBase> taken;
   if constexpr (std::is_same_v<Part, NormalDamageHeadPart>) {
     if (m_parked) HeadPartPool::Instance().TakenFromHead();
@@ -85,11 +181,25 @@ void MonsterHead::Land(HeadPartBase* part) {
   m_partsInFlight.erase(found);
 }
 
+void MonsterHead::PrefetchLaunch() const {
+  PrefetchBytes(GetNode(), sizeof(engine::Node));
+  if (!m_partsInFlight.empty()) {
+    PrefetchBytes(m_partsInFlight.data(), m_partsInFlight.size() * sizeof m_partsInFlight[0]);
+  }
+  if (m_parked) PrefetchBytes(m_parked.get(), sizeof(HeadPartBase));
+}
+
+void MonsterHead::PrefetchParts() const {
+  if (m_parked) m_parked->Prefetch();
+}
+
 void MonsterHead::Crit(const std::string& text) { Float<CritHeadPart>(text); }
 void MonsterHead::NormalDamage(const std::string& text) { Float<NormalDamageHeadPart>(text); }
 void MonsterHead::Miss() { Float<MissShowHeadPart>(); }
 
 void MonsterHead::OnRelease() {
+  // A head let go puts its parts back in the pool, where the numbers that wait may meet them.
+  if (!IsBeingDestroyed()) LaunchWaitingNumbers();
   HeadPartPool::Instance().Leave();
   // Parts under a head that is being destroyed go with it.
   if (Owned<HeadPartBase> parked = std::move(m_parked)) {

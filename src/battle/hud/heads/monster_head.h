@@ -20,6 +20,11 @@ class MonsterHead : public Head {
   // Shows or hides the bar; the numbers stay.
   void SetActiveHp(bool active);
 
+  // Ask for the memory that launching a number reads of the head, ahead of a walk that launches many: the head's node
+  // and parts, and then what the parts lead to.
+  void PrefetchLaunch() const;
+  void PrefetchParts() const;
+
   void Crit(const std::string& text);
   void NormalDamage(const std::string& text);
   void Miss();
@@ -34,8 +39,12 @@ class MonsterHead : public Head {
   void OnRelease() override;
   template <class Part>
   void Float(const std::string& text = {});
+  // Launches a number as the head stands, or as it stood when it was `shown` or not.
   template <class Part>
-  void Launch(const std::string& text, int32_t stray);
+  void Launch(const std::string& text, int32_t stray, bool shown);
+  // A number that waited for the fixed steps to end, unless its head is going.
+  template <class Part>
+  static void LaunchWaiting(MonsterHead& head, const std::string& text, int32_t stray, bool headShown);
   // Parks a part that has ended its flight.
   template <class Part>
   void Land(HeadPartBase* part);
