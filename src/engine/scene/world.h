@@ -27,6 +27,7 @@ enum class Phase {
   Cameras,    // after the late updates
   Layout,
   Draw,
+  Sending,  // last, after the end-of-frame routines: what the frame gave connections leaves
   Count
 };
 
