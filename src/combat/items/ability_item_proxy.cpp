@@ -43,7 +43,20 @@ class KnownFighters final : public Object {
  public:
   IFighter* Of(engine::Collider& collider) {
     Known& known = m_known[&collider];
-    if (known.collider.Get() == &collider && known.component) return known.fighter;
+    if (known.collider.Get() == &collider && known.component) [[likely]]
+      return known.fighter;
+    return Learn(known, collider);
+  }
+
+ private:
+  struct Known {
+    Handle<engine::Collider> collider;
+    Handle<engine::Component> component;
+    IFighter* fighter = nullptr;
+  };
+
+  // Out of line, as most touches find what they touch known.
+  [[gnu::noinline]] IFighter* Learn(Known& known, engine::Collider& collider) {
     known = Find(collider);
     IFighter* fighter = known.fighter;
     // Those whose collider or fighter has gone are swept out once the map has doubled.
@@ -53,13 +66,6 @@ class KnownFighters final : public Object {
     }
     return fighter;
   }
-
- private:
-  struct Known {
-    Handle<engine::Collider> collider;
-    Handle<engine::Component> component;
-    IFighter* fighter = nullptr;
-  };
 
   static Known Find(engine::Collider& collider) {
     const engine::Node& node = *collider.GetNode();

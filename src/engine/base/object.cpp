@@ -63,17 +63,13 @@ struct Lifeline::Store {
   std::vector<Record*> spare;
 };
 
-Lifeline::Lifeline(const Object* object) {
-  if (!object) return;
+Lifeline::Record* Lifeline::First(const Object* object) {
   // The object counts as the first watcher of its own record.
-  if (!object->m_record) object->m_record = Store::Instance().Take(object->m_dead ? Stage::Dead : Stage::Alive);
-  m_record = object->m_record;
-  ++m_record->watchers;
+  object->m_record = Store::Instance().Take(object->m_dead ? Stage::Dead : Stage::Alive);
+  return object->m_record;
 }
 
-void Lifeline::Release(Record* record) {
-  if (--record->watchers == 0) Store::Instance().Give(record);
-}
+void Lifeline::Give(Record* record) { Store::Instance().Give(record); }
 
 Object::~Object() {
   if (!m_record) return;

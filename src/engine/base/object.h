@@ -45,7 +45,12 @@ class Lifeline {
 
   struct Store;
 
-  static void Release(Record* record);
+  // Most releases leave other watchers, and only the last one gives the record back: the call stays out of the way.
+  static void Release(Record* record) {
+    if (--record->watchers == 0) Give(record);
+  }
+  static void Give(Record* record);
+  static Record* First(const Object* object);
 
   Record* m_record = nullptr;
 };
@@ -91,6 +96,13 @@ using Owned = std::unique_ptr<T, Retirer>;
 template <class T, class... Args>
 Owned<T> MakeOwned(Args&&... args) {
   return Owned<T>(new T(std::forward<Args>(args)...));
+}
+
+// An object that is watched already, as most are, is watched once more without a call.
+inline Lifeline::Lifeline(const Object* object) {
+  if (!object) return;
+  m_record = object->m_record ? object->m_record : First(object);
+  ++m_record->watchers;
 }
 
 // True for a pointer to an object that is neither null nor dead.

@@ -11,7 +11,10 @@ Network::PendingFetch::PendingFetch(const HttpRequest& request) : transfer(reque
 
 Network& Network::Instance() { return World::Current().Service<Network>(); }
 
-Network::Network() { World::Current().On(Phase::Network).Add({this, &Network::Poll}); }
+Network::Network() {
+  World::Current().On(Phase::Network).Add({this, &Network::Poll});
+  World::Current().On(Phase::Sending).Add({this, [this] { Sending.Emit(); }});
+}
 
 GameTask<HttpResponse> Network::Fetch(const HttpRequest& request) {
   return m_fetches.emplace_back(request).response.Task();

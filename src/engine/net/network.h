@@ -1,4 +1,5 @@
-// The network phase of a frame: the one moment at which connections are polled and HTTP requests complete.
+// The network phase of a frame: the one moment at which connections are polled and HTTP requests complete. What is
+// sent during a frame leaves at its end.
 #pragma once
 
 #include <list>
@@ -23,6 +24,8 @@ class Network : public Object {
 
   // Whoever owns a connection polls it here.
   Signal<> Polled;
+  // And writes here, at the end of the frame, what the frame gave it to send.
+  Signal<> Sending;
 
  private:
   struct PendingFetch {

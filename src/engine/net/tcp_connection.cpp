@@ -64,7 +64,6 @@ struct TcpConnection::Socket {
   tcp::socket stream{context};
   State state = State::Connecting;
   std::string unsent;
-  int sendsSincePoll = 0;
 };
 
 TcpConnection::TcpConnection(const Endpoint& peer) : m_socket(std::make_unique<Socket>()) {
@@ -82,16 +81,12 @@ TcpConnection::~TcpConnection() { Close(); }
 
 TcpConnection::State TcpConnection::GetState() const { return m_socket->state; }
 
-void TcpConnection::Send(std::string_view bytes) {
-  // A burst, such as the reports of a blow that kills a crowd, leaves in one write with the next poll.
-  constexpr int kMostWritesPerPoll = 8;
-  m_socket->unsent += bytes;
-  if (++m_socket->sendsSincePoll <= kMostWritesPerPoll) m_socket->Flush();
-}
+void TcpConnection::Send(std::string_view bytes) { m_socket->unsent += bytes; }
+
+void TcpConnection::Flush() { m_socket->Flush(); }
 
 std::string TcpConnection::Poll() {
   if (m_socket->state == State::Connecting) m_socket->context.poll();
-  m_socket->sendsSincePoll = 0;
   m_socket->Flush();
   return m_socket->Read();
 }

@@ -23,8 +23,12 @@ class TcpConnection {
 
   State GetState() const;
 
-  // Writes at once what the system takes; the rest, and anything sent while connecting, follows in later polls.
+  // Keeps the bytes for the next Flush or Poll, so that a burst of messages, such as the reports of a blow that kills
+  // a crowd, leaves in one write.
   void Send(std::string_view bytes);
+  // Writes what waits, as far as the system takes it; the rest, and anything sent while connecting, follows in later
+  // polls.
+  void Flush();
 
   // Moves the connection on and returns the bytes that arrived. The last ones can come with the change to Closed.
   std::string Poll();

@@ -78,6 +78,7 @@ void World::RunFrame() {
   On(Phase::Layout).Emit();
   On(Phase::Draw).Emit();
   m_routines.Resume(RunningRoutine::Moment::EndOfFrame);
+  On(Phase::Sending).Emit();
   FreeRetired();
 }
 

@@ -27,6 +27,7 @@ enum class Phase {
   Cameras,    // after the late updates
   Layout,
   Draw,
+  Sending,  // last, after the end-of-frame routines: what the frame gave connections leaves
   Count
 };
 
@@ -54,11 +55,9 @@ class World {
   // The world's one T, an Object made on first use. Services are destroyed after the nodes, newest first.
   template <class T>
   T& Service() {
-    if (T* found = FindService<T>()) return *found;
-    auto service = std::make_unique<T>();
-    T& made = *service;
-    m_services.emplace_back(typeid(T), std::move(service));
-    return made;
+    if (T* found = FindService<T>()) [[likely]]
+      return *found;
+    return MakeService<T>();
   }
   template <class T>
   T* FindService() const {
@@ -107,6 +106,14 @@ class World {
   };
 
   Object* FindService(std::type_index type) const;
+  // Out of line, so that the many callers on busy paths do not carry the making of the service in their code.
+  template <class T>
+  [[gnu::noinline]] T& MakeService() {
+    auto service = std::make_unique<T>();
+    T& made = *service;
+    m_services.emplace_back(typeid(T), std::move(service));
+    return made;
+  }
   void RunFixedSteps();
   void DestroyLater(Node& node, float gameSeconds);
   void DestroyDueNodes();

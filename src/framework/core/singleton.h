@@ -28,10 +28,8 @@ class Singleton : public Base {
 
   // Makes the instance when there is none, without calling Init.
   static T& Instance() {
-    if (!s_instance) {
-      s_instance = new T();
-      detail::EnlistSingleton(&ReleaseInstance);
-    }
+    if (!s_instance) [[unlikely]]
+      return Make();
     return *s_instance;
   }
   static T& GetInstance() { return Instance(); }
@@ -50,6 +48,12 @@ class Singleton : public Base {
   virtual void OnDispose() {}
 
  private:
+  // Out of line, so that the many callers on busy paths do not carry the making of the instance in their code.
+  [[gnu::noinline]] static T& Make() {
+    s_instance = new T();
+    detail::EnlistSingleton(&ReleaseInstance);
+    return *s_instance;
+  }
   static std::unique_ptr<Object> ReleaseInstance() {
     return std::unique_ptr<Object>(std::exchange(s_instance, nullptr));
   }

@@ -15,7 +15,8 @@ Entity* Entity::Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent)
   entity->m_id = id != 0 ? id : entity->m_instanceId;
   if (parent) parent->RequireFreeId(entity->m_id);
   EntityRegistry::Instance().Adopt(std::move(made));
-  if (parent) parent->SetChild(entity);
+  // A new entity has no parent to leave, and its id was found free just now.
+  if (parent) parent->Link(entity, nullptr);
   if (parent && EnableLog) {
     KLog::Debug("AddChild {0}, {1}={2}", ShortTypeName(typeid(*parent)), ShortTypeName(typeid(*entity)), entity->m_id);
   }
@@ -73,6 +74,10 @@ void Entity::SetChild(Entity* child) {
   RequireFreeId(child->m_id);
   Entity* preParent = child->Parent();
   if (preParent) preParent->RemoveChild(child);
+  Link(child, preParent);
+}
+
+void Entity::Link(Entity* child, Entity* preParent) {
   if (child->IsAlive()) {
     m_children.try_emplace(child->m_id, child);
     m_typeChildren[&typeid(*child)].try_emplace(child->m_id, child);
@@ -82,9 +87,11 @@ void Entity::SetChild(Entity* child) {
 }
 
 void Entity::RemoveChild(Entity* child) {
-  if (m_children.ValueOr(child->m_id) != child) return;
-  m_children.erase(child->m_id);
-  m_typeChildren[&typeid(*child)].erase(child->m_id);
+  const auto found = m_children.find(child->m_id);
+  if (found == m_children.end() || found->second != child) return;
+  m_children.erase(found);
+  const auto typed = m_typeChildren.find(&typeid(*child));
+  if (typed != m_typeChildren.end()) typed->second.erase(child->m_id);
 }
 
 Entity* Entity::FindIn(const ChildMap& children, std::string_view name) {

@@ -141,6 +141,8 @@ class Entity : public Object {
   using ChildMap = OrderedMap<int64_t, Entity*>;
 
   static Entity* Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent);
+  // Lists `child`, whose id is free here and which has left `preParent`, among the children.
+  void Link(Entity* child, Entity* preParent);
   void OnFreeing() override;
   static Entity* FindIn(const ChildMap& children, std::string_view name);
   const ChildMap& TypeChildren(const std::type_info& type) const;

@@ -43,18 +43,28 @@ void EventTable::Remove(int32_t event, const EventHandler& handler) {
 
 namespace {
 
+// The reports stay out of line: a raise is on many busy paths, and its code should be only the calls.
+[[gnu::noinline, gnu::cold]] void ReportOwnerless(std::string (*nameOf)(int32_t event), int32_t event,
+                                                  size_t argumentCount) {
+  console::Error(fmt::format("{}gateList[i].Target == null, eventName is {}", argumentCount == 1 ? "OnEvent " : "",
+                             nameOf(event)));
+}
+
+[[gnu::noinline, gnu::cold]] void ReportFailure(std::string (*nameOf)(int32_t event), int32_t event,
+                                                const std::exception& error) {
+  console::Error(fmt::format("action run error, eventName is {}ex is {}", nameOf(event), error.what()));
+}
+
 // Calls one handler unless its owner is gone; what it throws is logged.
 void CallHandler(const EventHandler& handler, std::string (*nameOf)(int32_t event), int32_t event,
                  std::initializer_list<EventArgument> arguments) {
-  if (handler.Owner().IsEmpty()) {
-    return console::Error(fmt::format("{}gateList[i].Target == null, eventName is {}",
-                                      arguments.size() == 1 ? "OnEvent " : "", nameOf(event)));
-  }
+  if (handler.Owner().IsEmpty()) [[unlikely]]
+    return ReportOwnerless(nameOf, event, arguments.size());
   if (handler.Owner().IsFreed()) return;
   try {
     handler.Call({arguments.begin(), arguments.size()});
   } catch (const std::exception& error) {
-    console::Error(fmt::format("action run error, eventName is {}ex is {}", nameOf(event), error.what()));
+    ReportFailure(nameOf, event, error);
   }
 }
 

@@ -12,10 +12,8 @@ class PersistentSingleton : public engine::Component {
  public:
   // Makes the instance, on a node named after its class, when none lives.
   static T& Instance() {
-    if (!s_instance) {
-      T* made = engine::Node::Create(ShortTypeName<T>())->template AddComponent<T>();
-      made->TakeOver();
-    }
+    if (!s_instance) [[unlikely]]
+      Make();
     return *s_instance;
   }
   static T& GetInstance() { return Instance(); }
@@ -27,6 +25,11 @@ class PersistentSingleton : public engine::Component {
   void OnCreated() override { TakeOver(); }
 
  private:
+  // Out of line, so that callers on busy paths do not carry the making of the instance in their code.
+  [[gnu::noinline]] static void Make() {
+    T* made = engine::Node::Create(ShortTypeName<T>())->template AddComponent<T>();
+    made->TakeOver();
+  }
   void TakeOver() {
     s_instance = static_cast<T*>(this);
     GetNode()->MakePersistent();
