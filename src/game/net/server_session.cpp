@@ -35,8 +35,8 @@ ServerSession::ServerSession(const engine::Endpoint& peer, const PushHandlers& p
     : m_connection(peer), m_pushes(pushes), m_lastSendTime(Now()), m_lastReceiveTime(Now()), m_lastPingTime(Now()) {
   engine::Network::Instance().Polled.Add({this, &ServerSession::Poll});
   engine::Network::Instance().Sending.Add({this, [this] {
-    if (!IsClosed()) m_connection.Flush();
-  }});
+                                             if (!IsClosed()) m_connection.Flush();
+                                           }});
   // A caller that holds the session while it awaits a reply would keep both alive. Unwind it, without an answer.
   engine::World::Current().OnQuit().Add({this, [this] { std::exchange(m_pending, {}); }});
 }
