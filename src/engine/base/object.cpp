@@ -89,12 +89,20 @@ void Retire(std::unique_ptr<Object> object) {
 }
 
 void FreeRetired() {
-  // A destructor may retire further objects.
+  // A destructor may retire further objects; they gather in the list while its former entries are freed.
+  std::vector<std::unique_ptr<Object>> freeing;
   while (!retired.empty()) {
-    for (auto& object : std::exchange(retired, {})) {
+    freeing.clear();
+    freeing.swap(retired);
+    for (auto& object : freeing) {
       object->OnFreeing();
       object.reset();
     }
+  }
+  // The list keeps its room, so that a frame that retires thousands does not grow it again from nothing.
+  if (freeing.capacity() > retired.capacity()) {
+    freeing.clear();
+    retired.swap(freeing);
   }
 }
 

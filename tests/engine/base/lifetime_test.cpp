@@ -83,6 +83,30 @@ TEST(Handle, StartsAfreshOnARecordThatServedAnotherObject) {
   for (const auto& worker : living) EXPECT_TRUE(Handle<Worker>(worker.get()));
 }
 
+// A destructor may retire what its object owned; one call frees all of it, on the first round and on later ones,
+// which find the list as the first left it.
+TEST(Retire, FreesInOneCallWhatDestructorsRetireInTurn) {
+  struct Holder : Worker {
+    ~Holder() override {
+      if (held) Retire(std::move(held));
+    }
+    std::unique_ptr<Object> held;
+  };
+  for (int round = 0; round < 2; ++round) {
+    std::vector<Handle<Worker>> chain;
+    std::unique_ptr<Object> head;
+    for (int i = 0; i < 3; ++i) {
+      auto holder = std::make_unique<Holder>();
+      holder->held = std::move(head);
+      chain.push_back(holder.get());
+      head = std::move(holder);
+    }
+    Retire(std::move(head));
+    FreeRetired();
+    for (const Handle<Worker>& handle : chain) EXPECT_THROW(handle->Add(1), HandleError) << "round " << round;
+  }
+}
+
 TEST(Delegate, IsEqualByOwnerAndMethodOrByCopy) {
   Worker a, b;
   using Handler = Delegate<void(int)>;

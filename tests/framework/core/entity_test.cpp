@@ -86,6 +86,36 @@ TEST_F(EntityTest, ChildrenAreFoundByIdNameAndTypeUntilTheyLeave) {
   EXPECT_THAT(EntityRegistry::Instance().Entities<Probe>(), testing::ElementsAre(root));
 }
 
+// Kinds made and ended in turn, more of them than the registry keeps at hand, each stay listed under their own type.
+TEST_F(EntityTest, TheRegistryListsEachKindApartWhileKindsComeAndGoInTurn) {
+  struct Spark : Entity {};
+  struct Ember : Entity {};
+  std::vector<Spark*> sparks;
+  std::vector<Ember*> embers;
+  std::vector<Handle<Entity>> ended;
+  for (int i = 0; i < 3; ++i) {
+    sparks.push_back(root->AddChild<Spark>());
+    embers.push_back(root->AddChild<Ember>());
+    Probe* probe = root->AddChild<Probe>(log, "p");
+    ended.push_back(probe);
+    Entity::Destroy(probe);
+  }
+  ended.push_back(sparks[1]);
+  Entity::Destroy(sparks[1]);
+  sparks.erase(sparks.begin() + 1);
+  ended.push_back(embers[0]);
+  Entity::Destroy(embers[0]);
+  embers.erase(embers.begin());
+  Frames();
+
+  auto& registry = EntityRegistry::Instance();
+  EXPECT_EQ(registry.Entities<Spark>(), sparks);
+  EXPECT_EQ(registry.Entities<Ember>(), embers);
+  EXPECT_THAT(registry.Entities<Probe>(), testing::ElementsAre(root));
+  EXPECT_EQ(registry.EntityCount(), 1 + sparks.size() + embers.size());
+  for (const Handle<Entity>& entity : ended) EXPECT_EQ(entity.Peek(), nullptr);
+}
+
 TEST_F(EntityTest, AComponentIsUniqueAndTicksOnlyWhileEnabled) {
   Part* part = root->AddComponent<Part>(log, false);
   EXPECT_THROW(root->AddComponent<Part>(log), std::logic_error);

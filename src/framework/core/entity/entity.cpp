@@ -34,7 +34,8 @@ void Entity::Destroy(Entity* entity) {
   }
   if (EnableLog) KLog::Debug("{0}->Dispose", ShortTypeName(typeid(*entity)));
   entity->DestroyChildren();
-  entity->m_typeChildren.clear();
+  // Most entities never had a child, and clearing an empty table still wipes its buckets.
+  if (!entity->m_typeChildren.empty()) entity->m_typeChildren.clear();
   if (Entity* parent = entity->Parent()) parent->RemoveChild(entity);
   entity->DestroyComponents();
   entity->m_instanceId = 0;
@@ -59,6 +60,7 @@ void Entity::DestroyChildren() {
 }
 
 void Entity::DestroyComponents() {
+  if (m_components.empty()) return;
   // Each hook may still look up the others, so none is taken out before all have run.
   std::vector<Component*> doomed;
   for (const auto& [type, component] : m_components) doomed.push_back(component.get());

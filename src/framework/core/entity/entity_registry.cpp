@@ -90,14 +90,21 @@ void EntityRegistry::SqueezeUpdaters() {
   }
 }
 
+EntityRegistry::Kind& EntityRegistry::EntitiesOf(const std::type_info& type) {
+  if (m_recentKinds[0].first == &type) return *m_recentKinds[0].second;
+  if (m_recentKinds[1].first != &type) m_recentKinds[1] = {&type, &m_entities[&type]};
+  std::swap(m_recentKinds[0], m_recentKinds[1]);
+  return *m_recentKinds[0].second;
+}
+
 void EntityRegistry::Adopt(std::unique_ptr<Entity> entity) {
   Entity* key = entity.get();
-  m_entities[&typeid(*key)].try_emplace(key, std::move(entity));
+  EntitiesOf(typeid(*key)).try_emplace(key, std::move(entity));
 }
 
 std::unique_ptr<Entity> EntityRegistry::Surrender(Entity* entity) {
   if (entity == m_master.get()) return std::move(m_master);
-  auto& entities = m_entities[&typeid(*entity)];
+  auto& entities = EntitiesOf(typeid(*entity));
   const auto found = entities.find(entity);
   if (found == entities.end()) return nullptr;
   std::unique_ptr<Entity> owned = std::move(found->second);

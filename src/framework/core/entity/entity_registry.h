@@ -1,6 +1,7 @@
 // Owns every live entity, hands out their ids and lists the components to tick.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
@@ -70,7 +71,12 @@ class EntityRegistry : public Singleton<EntityRegistry> {
   // Dropped entries stay as gaps until they are a good share of the list, so that squeezing them out, which tells
   // each component its new place, happens seldom.
   size_t m_dropped = 0;
-  std::unordered_map<const std::type_info*, OrderedMap<Entity*, std::unique_ptr<Entity>>> m_entities;
+  using Kind = OrderedMap<Entity*, std::unique_ptr<Entity>>;
+  // The entities of one type. A blow makes and ends actions of two kinds in turn, so the last two kinds asked for are
+  // kept at hand; the table never lets go of a kind, and its entries never move.
+  Kind& EntitiesOf(const std::type_info& type);
+  std::unordered_map<const std::type_info*, Kind> m_entities;
+  std::array<std::pair<const std::type_info*, Kind*>, 2> m_recentKinds{};
   // Every component made, the dead among them squeezed out now and then.
   std::vector<Handle<Component>> m_allComponents;
   size_t m_squeezeAt = kFirstSqueeze;
