@@ -89,20 +89,12 @@ void Retire(std::unique_ptr<Object> object) {
 }
 
 void FreeRetired() {
-  // A destructor may retire further objects; they gather in the list while its former entries are freed.
-  std::vector<std::unique_ptr<Object>> freeing;
+  // A destructor may retire further objects.
   while (!retired.empty()) {
-    freeing.clear();
-    freeing.swap(retired);
-    for (auto& object : freeing) {
+    for (auto& object : std::exchange(retired, {})) {
       object->OnFreeing();
       object.reset();
     }
-  }
-  // The list keeps its room, so that a frame that retires thousands does not grow it again from nothing.
-  if (freeing.capacity() > retired.capacity()) {
-    freeing.clear();
-    retired.swap(freeing);
   }
 }
 

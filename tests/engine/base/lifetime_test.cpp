@@ -83,8 +83,7 @@ TEST(Handle, StartsAfreshOnARecordThatServedAnotherObject) {
   for (const auto& worker : living) EXPECT_TRUE(Handle<Worker>(worker.get()));
 }
 
-// A destructor may retire what its object owned; one call frees all of it, on the first round and on later ones,
-// which find the list as the first left it.
+// A destructor may retire what its object owned; one call frees all of it, and so does the next one.
 TEST(Retire, FreesInOneCallWhatDestructorsRetireInTurn) {
   struct Holder : Worker {
     ~Holder() override {
