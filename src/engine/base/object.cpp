@@ -14,7 +14,15 @@
 namespace emberwick {
 namespace {
 
-thread_local std::vector<std::unique_ptr<Object>> retired;
+// Whether the thread's list of retired objects has gone with the thread. Objects in static storage outlive it, and free
+// what they retire at once.
+thread_local bool retiredListGone = false;
+
+struct RetiredList {
+  ~RetiredList() { retiredListGone = true; }
+  std::vector<std::unique_ptr<Object>> objects;
+};
+thread_local RetiredList retiredList;
 
 }  // namespace
 
@@ -85,11 +93,16 @@ void Object::MarkDead() {
 void Retire(std::unique_ptr<Object> object) {
   if (!object) return;
   object->MarkDead();
-  retired.push_back(std::move(object));
+  if (retiredListGone) {
+    object->OnFreeing();
+    return object.reset();
+  }
+  retiredList.objects.push_back(std::move(object));
 }
 
 void FreeRetired() {
   // A destructor may retire further objects.
+  std::vector<std::unique_ptr<Object>>& retired = retiredList.objects;
   while (!retired.empty()) {
     for (auto& object : std::exchange(retired, {})) {
       object->OnFreeing();

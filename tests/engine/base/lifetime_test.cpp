@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/base/cancellation.h"
@@ -104,6 +105,28 @@ TEST(Retire, FreesInOneCallWhatDestructorsRetireInTurn) {
     FreeRetired();
     for (const Handle<Worker>& handle : chain) EXPECT_THROW(handle->Add(1), HandleError) << "round " << round;
   }
+}
+
+// An object in static storage can outlive its thread's list of retired objects, as a static in the game outlives the
+// main thread's at exit; what it retires then is freed at once.
+TEST(Retire, FreesAtOnceWhatIsRetiredAfterTheThreadsListIsGone) {
+  struct Late {
+    ~Late() {
+      if (held) Retire(std::move(held));
+    }
+    std::unique_ptr<Object> held;
+  };
+  Handle<Worker> watched;
+  std::thread([&watched] {
+    // Made before the list, so destroyed after it.
+    thread_local Late late;
+    auto worker = std::make_unique<Worker>();
+    watched = worker.get();
+    late.held = std::move(worker);
+    Retire(std::make_unique<Worker>());
+    FreeRetired();
+  }).join();
+  EXPECT_THROW(watched->Add(1), HandleError);
 }
 
 TEST(Delegate, IsEqualByOwnerAndMethodOrByCopy) {
