@@ -6,6 +6,7 @@
 #include "engine/device/device.h"
 #include "engine/scene/template.h"
 #include "framework/core/singleton.h"
+#include "game/role/role_player_manager.h"
 #include "platform/publisher/lumi.h"
 
 namespace emberwick::app {
@@ -30,6 +31,10 @@ Application::Application(const LaunchOptions& options) : m_world(std::make_uniqu
 
 Application::~Application() {
   m_world->Quit();
+  // The role hub ends its managers in its own order while the screens and scenes that they talk to still stand.
+  if (game::RolePlayerManager* hub = game::RolePlayerManager::Existing()) {
+    console::Guard("the role hub's end", [hub] { hub->Dispose(); });
+  }
   m_world->DestroyAllNodes();
   FreeRetired();
   // The managers go while there is still a world for their destructors to talk to, and again in case its end woke one.

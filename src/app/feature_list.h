@@ -12,8 +12,9 @@ namespace emberwick::app {
 
 using RegisterFunction = void (*)(game::FeatureRegistry&);
 
-// The shared layer's registration first, then the folders' by name. Nothing hangs on this order: the managers start
-// in the order that their lives declare, and all else that a feature declares is claimed once.
+// The shared layer's registration first, then the folders' by name. Nothing hangs on this order: each step takes the
+// managers in its fixed order, by the places that their lives declare, and all else that a feature declares is claimed
+// once.
 std::span<const RegisterFunction> GameFeatures();
 
 }  // namespace emberwick::app

@@ -31,9 +31,8 @@ namespace emberwick::app {
 void RegisterFeatures() {
   game::FeatureRegistry& registry = game::Features();
   if (!registry.Empty()) return;
+  // A manager with a call that the steps' fixed orders do not place stops the boot here.
   for (const RegisterFunction registerFeature : GameFeatures()) registerFeature(registry);
-  // A manager that starts after one that nothing declares, or managers that wait for each other, stop the boot here.
-  registry.StartOrder();
 }
 
 void RegisterGameClasses(engine::World& world) {

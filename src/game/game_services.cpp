@@ -33,14 +33,21 @@ void ApplySavedVolumes(framework::AudioManager& audio) {
 
 void RegisterServices(FeatureRegistry& registry) {
   // The red dots and the sound are started by the shell; the hub's own parts, the bag and the dispatcher, live with it.
-  registry.Manager<RedDotManager>({.start = Start::Elsewhere, .logout = &RedDotManager::ResetAllTreeNode});
-  registry.Manager<framework::AudioManager>({.start = Start::Elsewhere, .enterGame = ApplySavedVolumes});
-  registry.Manager<RolePlayerDispatcher>({.instance = []() -> RolePlayerDispatcher& { return Hub().Dispatcher(); },
+  registry.Manager<RedDotManager>(
+      {.place = Place::RedDots, .start = Start::Elsewhere, .logout = &RedDotManager::ResetAllTreeNode});
+  registry.Manager<framework::AudioManager>(
+      {.place = Place::Sound, .start = Start::Elsewhere, .enterGame = ApplySavedVolumes});
+  registry.Manager<RolePlayerDispatcher>({.place = Place::RoleDispatcher,
+                                          .instance = []() -> RolePlayerDispatcher& { return Hub().Dispatcher(); },
                                           .init = &RolePlayerDispatcher::RegisterHandler,
                                           .dispose = &RolePlayerDispatcher::UnRegisterHandler});
-  registry.Manager<PackageManager>({.instance = []() -> PackageManager& { return Hub().PackageManager(); }});
-  registry.Manager<PayRechargeManager>({});
-  registry.Manager<GuideManager>({.logout = &GuideManager::Reset, .update = &GuideManager::Update});
+  // The bag stays with the hub until the process ends.
+  registry.Manager<PackageManager>({.place = Place::Package,
+                                    .instance = []() -> PackageManager& { return Hub().PackageManager(); },
+                                    .dispose = nullptr});
+  registry.Manager<PayRechargeManager>({.place = Place::PayRecharge});
+  registry.Manager<GuideManager>(
+      {.place = Place::Guide, .logout = &GuideManager::Reset, .update = &GuideManager::Update});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIPackagePanel>(); });
   registry.Pushes([](PushHandlers& handlers) {
     RegisterRolePushHandlers(handlers);

@@ -33,24 +33,29 @@ namespace {
 
 using namespace framework;
 
+// A feature's manager that starts at this point of the chain, when that feature is built.
+void Boot(game::Place place) { game::Features().Run(game::Step::Boot, place); }
+
 // Later managers rely on earlier ones.
 void InitManagers() {
+  RegisterFeatures();
   StringHelper::Init();
   game::UnlockManager::Instance().Init();
   game::RedDotManager::Instance().Init();
   ScreenManager::Instance().Init();
   game::HeroSkillConfigMgr::Instance().Init();
-  RegisterFeatures();
   game::RolePlayerManager::Instance().Init();
-  game::Features().Run(game::Step::Boot);
+  Boot(game::Place::MainLevels);
   battle::SceneFighterHeroUnitManager::Instance().Init();
   battle::SceneDropItemManager::Instance().Init();
   UIClickSound::OnClick = {&AudioManager::Instance(),
                            [](const std::string& sound) { AudioManager::Instance().PlaySFX(sound); }};
+  Boot(game::Place::TreasureBox);
   battle::SceneLevelSectionConfigManager::Instance().Init();
   FilterHelper::Instance().LoadDictionary(config::ConfigureManager::CfgTable().TbKeywords().DataList());
   battle::SceneDropManager::Instance().Init();
   battle::SceneMonsterRandomManager::Instance().Init();
+  Boot(game::Place::Chat);
 }
 
 // The steps stand last to first, since each names the one that follows it.

@@ -9,8 +9,9 @@ namespace emberwick::activities {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
   // Made on first use; it reads the role's entry data each time the role enters.
-  registry.Manager<ActivityManager>(
-      {.start = game::Start::Elsewhere, .loadRole = &ActivityManager::InitWithServerData});
+  registry.Manager<ActivityManager>({.place = game::Place::Activities,
+                                     .start = game::Start::Elsewhere,
+                                     .loadRole = &ActivityManager::InitWithServerData});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIActivityPanel>(); });
 }
 

@@ -9,7 +9,8 @@ namespace emberwick::announcements {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
   // Not cleared at logout: the first entry counts once in the process.
-  registry.Manager<GameAnnouncement>({.enterCity = &GameAnnouncement::RequestEntryContent});
+  registry.Manager<GameAnnouncement>(
+      {.place = game::Place::Announcement, .enterCity = &GameAnnouncement::RequestEntryContent});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIAnnouncementPanel>(); });
   registry.Entry({.screen = "UIRolePanel", .button = "AnnouncementBtn", .open = [] {
                     GameAnnouncement::Instance().RequestContent();

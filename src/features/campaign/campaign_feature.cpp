@@ -36,9 +36,10 @@ bool IsLevelCleared(int32_t levelRow, std::string& error) {
 void RegisterFeature(game::FeatureRegistry& registry) {
   using Unlock = game::UnlockDefine;
   // The levels stand from boot, before any login; the offline reward is made on first use.
-  registry.Manager<MainLevelManager>({.start = game::Start::AtBoot, .logout = &MainLevelManager::ResetData});
+  registry.Manager<MainLevelManager>(
+      {.place = game::Place::MainLevels, .start = game::Start::AtBoot, .logout = &MainLevelManager::ResetData});
   registry.Manager<OfflineRewardMgr>(
-      {.start = game::Start::Elsewhere, .enterGame = &OfflineRewardMgr::RequestGetAllData});
+      {.place = game::Place::OfflineReward, .enterGame = &OfflineRewardMgr::RequestGetAllData});
   registry.Panels([](engine::ComponentRegistry& components) {
     components.Add<UIMainLevelPanel, UIOfflineRewardPanel, MainLevelEditObjectAgent>();
   });

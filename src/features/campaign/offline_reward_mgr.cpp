@@ -30,20 +30,29 @@ constexpr game::ErrorTip kCollectTips[] = {
 }  // namespace
 
 GameTask<> OfflineRewardDispatcher::RequestGetAllData() {
+  if (!m_manager) co_return;
   const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_OfflineRewardData());
-  m_manager.InitAllData(reply.lastrewardtime(), reply.chapterid(), game::ToPropList(reply.cangetitemlist()));
+  if (!m_manager) co_return;
+  m_manager->InitAllData(reply.lastrewardtime(), reply.chapterid(), game::ToPropList(reply.cangetitemlist()));
 }
 
 GameTask<> OfflineRewardDispatcher::RequestGetReward(EOfflineRewardType type) {
+  if (!m_manager) co_return;
   live::C2S_OfflineRewardGet request;
   request.set_rewardtype(static_cast<int32_t>(type));
   const auto reply = co_await game::NetMgr::Instance().Call(request);
-  if (!game::ShowErrorTip(reply.error(), kCollectTips)) m_manager.OnGetReward(reply.lastrewardtime());
+  if (!m_manager) co_return;
+  if (!game::ShowErrorTip(reply.error(), kCollectTips)) m_manager->OnGetReward(reply.lastrewardtime());
 }
 
 const config::CfgOfflineReward* OfflineRewardMgr::GetOfflineRewardConfig(int32_t chapterId) {
   return config::ConfigureManager::CfgTable().TbOfflineReward().GetOrDefault(chapterId);
 }
+
+void OfflineRewardMgr::Init() { m_dispatcher.Bind(this); }
+
+// The red dot's countdown is left as it runs: it ends with the manager.
+void OfflineRewardMgr::Dispose() { m_dispatcher.Bind(nullptr); }
 
 void OfflineRewardMgr::ClearData() {
   m_countdown.Stop();
@@ -54,6 +63,7 @@ void OfflineRewardMgr::ClearData() {
 
 bool OfflineRewardMgr::RequestGetAllData() {
   const int64_t now = Clock::Main().LocalTicks();
+  if (!m_dispatcher.IsBound()) return false;
   if (!m_canGetItemList.empty() && now - m_lastRequestTime < kThrottleTicks) return false;
   m_lastRequestTime = now;
   m_dispatcher.RequestGetAllData();

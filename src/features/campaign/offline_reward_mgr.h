@@ -14,15 +14,18 @@ class OfflineRewardMgr;
 
 enum class EOfflineRewardType : int32_t { Normal, Advert };
 
+// Sends the two requests and hands the answers to the manager that it is bound to; unbound, it sends nothing, and an
+// answer that arrives after it was unbound is dropped.
 class OfflineRewardDispatcher : public Object {
  public:
-  explicit OfflineRewardDispatcher(OfflineRewardMgr& manager) : m_manager(manager) {}
+  void Bind(OfflineRewardMgr* manager) { m_manager = manager; }
+  bool IsBound() const { return m_manager != nullptr; }
 
   GameTask<> RequestGetAllData();
   GameTask<> RequestGetReward(EOfflineRewardType type);
 
  private:
-  OfflineRewardMgr& m_manager;
+  OfflineRewardMgr* m_manager = nullptr;
 };
 
 class OfflineRewardMgr : public framework::Singleton<OfflineRewardMgr> {
@@ -33,9 +36,13 @@ class OfflineRewardMgr : public framework::Singleton<OfflineRewardMgr> {
 
   static const config::CfgOfflineReward* GetOfflineRewardConfig(int32_t chapterId);
 
+  // The role hub starts it, clears it at logout and ends it: the dispatcher is bound from Init to Dispose.
+  void Init();
   void ClearData();
+  void Dispose();
 
-  // False when the rewards that are known are fresh enough. Otherwise the answer raises OfflineRewardData.
+  // False when the rewards that are known are fresh enough, or before the hub started the manager. Otherwise the
+  // answer raises OfflineRewardData.
   bool RequestGetAllData();
   // Success raises OfflineRewardGet.
   void RequestGetReward(EOfflineRewardType type) { m_dispatcher.RequestGetReward(type); }
@@ -52,7 +59,7 @@ class OfflineRewardMgr : public framework::Singleton<OfflineRewardMgr> {
   void StartTimeTick();
   void OnTime();
 
-  OfflineRewardDispatcher m_dispatcher{*this};
+  OfflineRewardDispatcher m_dispatcher;
   // Local ticks.
   int64_t m_lastRequestTime = 0;
   int32_t m_chapterId = 0;

@@ -16,7 +16,7 @@ constexpr int32_t kPullCardUnlockId = game::UnlockDefine::PULLCARD_UNLOCK_ID;
 }  // namespace
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  registry.Manager<PullCardManager>({.enterGame = &PullCardManager::RequestInitData});
+  registry.Manager<PullCardManager>({.place = game::Place::PullCard, .enterGame = &PullCardManager::RequestInitData});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIPullCardPanel>(); });
   registry.Events<PullCardEvent>();
   registry.Entry({.button = "PullCardBtn",

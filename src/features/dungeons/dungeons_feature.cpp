@@ -22,7 +22,8 @@ DailyCopyMapManager& Hub() { return DailyCopyMapManager::Instance(); }
 }  // namespace
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  registry.Manager<DailyCopyMapManager>({.enterGame = &DailyCopyMapManager::RequestInitData});
+  registry.Manager<DailyCopyMapManager>(
+      {.place = game::Place::DailyCopyMap, .enterGame = &DailyCopyMapManager::RequestInitData});
   registry.Panels(RegisterBossPanels);
   registry.Panels([](engine::ComponentRegistry& components) {
     components.Add<UIDailyCopyMapPanel, UIDailyCopyMapMainPanel, UIDailyCopyMapHelpPanel>();

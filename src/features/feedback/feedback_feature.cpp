@@ -10,7 +10,7 @@
 namespace emberwick::feedback {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  registry.Manager<FeedBackManager>({});
+  registry.Manager<FeedBackManager>({.place = game::Place::FeedBack});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIFeedbackPanel>(); });
   registry.Events<FeedBackEvent>();
   // The main screen stays beneath the form.

@@ -9,7 +9,7 @@
 namespace emberwick::gift_codes {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  registry.Manager<GiftCodeManager>({});
+  registry.Manager<GiftCodeManager>({.place = game::Place::GiftCode});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIGiftCodePanel>(); });
   registry.Pushes(RegisterGiftCodePushHandlers);
   registry.Entry({.screen = "UIRolePanel", .button = "GiftCodeBtn", .open = [] {

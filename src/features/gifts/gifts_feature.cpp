@@ -37,13 +37,13 @@ void RegisterHost(game::FeatureRegistry& registry) {
 }
 
 void RegisterMonthCard(game::FeatureRegistry& registry) {
-  registry.Manager<MonthCardManager>({.enterGame = &MonthCardManager::RequestData});
+  registry.Manager<MonthCardManager>({.place = game::Place::MonthCard, .enterGame = &MonthCardManager::RequestData});
   registry.Pushes(RegisterMonthCardPushHandlers);
 }
 
 // Its data is asked for by its tab, not at entry.
 void RegisterGrowthGifts(game::FeatureRegistry& registry) {
-  registry.Manager<GrowthGiftManager>({});
+  registry.Manager<GrowthGiftManager>({.place = game::Place::GrowthGift});
   registry.Pushes(RegisterGrowthGiftPushHandlers);
 }
 

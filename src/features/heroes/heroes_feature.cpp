@@ -22,7 +22,7 @@ namespace emberwick::heroes {
 void RegisterFeature(game::FeatureRegistry& registry) {
   using Atlas = game::UISpriteAtlas;
   // Its cards' red dots are made as it starts.
-  registry.Manager<HeroManager>({.after = {game::ManagerOf<game::RedDotManager>()}, .logout = &HeroManager::OnLogout});
+  registry.Manager<HeroManager>({.place = game::Place::Hero, .logout = &HeroManager::OnLogout});
   registry.Panels([](engine::ComponentRegistry& components) {
     components.Add<UIHeroListPanel, UIHeroGroupPanel, UIHeroMainPanel, UIHeroEquipComposePanel, UICommonHeroPiecePanel,
                    UIHeroNewUnlockPanel, UIHeroShowPropertyPanel, UIHeroStarUpgradePanel>();

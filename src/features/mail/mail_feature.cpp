@@ -12,7 +12,7 @@
 namespace emberwick::mail {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  registry.Manager<MailBoxManager>({.enterGame = &MailBoxManager::RequestAllMail});
+  registry.Manager<MailBoxManager>({.place = game::Place::MailBox, .enterGame = &MailBoxManager::RequestAllMail});
   registry.Panels([](engine::ComponentRegistry& components) {
     components.Add<UIMailBoxPanel>();
     components.Add<UIMailBoxDetailPanel>();

@@ -19,7 +19,7 @@ bool IsQuestCompleted(int32_t cfgId, std::string&) { return RoleQuests().IsCompl
 }  // namespace
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  registry.Manager<QuestManager>({});
+  registry.Manager<QuestManager>({.place = game::Place::Quest});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIQuestPanel>(); });
   registry.Pushes(RegisterQuestPushHandlers);
   registry.Events<QuestEvent>();

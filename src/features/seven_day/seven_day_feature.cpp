@@ -45,7 +45,8 @@ void End(SevenDayMgr& manager) {
 }  // namespace
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  registry.Manager<SevenDayMgr>({.init = Start, .logout = &SevenDayMgr::OnLogout, .dispose = End});
+  registry.Manager<SevenDayMgr>(
+      {.place = game::Place::SevenDay, .init = Start, .logout = &SevenDayMgr::OnLogout, .dispose = End});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UISevenDayPanel>(); });
   registry.Pushes(RegisterSevenDayPushHandlers);
   registry.Events<SevenDayEvent>();

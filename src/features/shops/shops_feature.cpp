@@ -21,7 +21,8 @@ void OpenShop(int32_t viewIndex) {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
   using Unlock = game::UnlockDefine;
-  registry.Manager<DailyLimitShopManager>({.logout = &DailyLimitShopManager::ClearInfoData});
+  registry.Manager<DailyLimitShopManager>(
+      {.place = game::Place::DailyLimitShop, .logout = &DailyLimitShopManager::ClearInfoData});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIShopPanel>(); });
   registry.Pushes(RegisterDailyShopPushHandlers);
   registry.Events<ShopEvent>();

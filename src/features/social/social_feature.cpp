@@ -25,8 +25,8 @@ void OpenChat() {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
   // The chat lives for the whole process: a logout keeps its lines. It lights its dot as it starts.
-  registry.Manager<ChatManager>({.after = {game::ManagerOf<game::RedDotManager>()}, .start = game::Start::AtBoot});
-  registry.Manager<FriendManager>({});
+  registry.Manager<ChatManager>({.place = game::Place::Chat, .start = game::Start::AtBoot});
+  registry.Manager<FriendManager>({.place = game::Place::Friend});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UISocialPanel>(); });
   registry.Events<SocialEvent>();
   registry.Entry({.button = "SocialBtn",

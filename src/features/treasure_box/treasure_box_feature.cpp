@@ -11,8 +11,9 @@
 namespace emberwick::treasure_box {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  registry.Manager<ActiveTreasureBoxManager>(
-      {.start = game::Start::AtBoot, .enterGame = &ActiveTreasureBoxManager::RequestInit});
+  registry.Manager<ActiveTreasureBoxManager>({.place = game::Place::TreasureBox,
+                                              .start = game::Start::AtBoot,
+                                              .enterGame = &ActiveTreasureBoxManager::RequestInit});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIActiveTreasureBoxPanel>(); });
   registry.Pushes(RegisterTreasureBoxPushHandlers);
   registry.Events<TreasureBoxEvent>();

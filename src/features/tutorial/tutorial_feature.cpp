@@ -10,8 +10,9 @@
 namespace emberwick::tutorial {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
-  registry.Manager<SceneGuideManager>(
-      {.logout = &SceneGuideManager::ResetGuideData, .update = &SceneGuideManager::Update});
+  registry.Manager<SceneGuideManager>({.place = game::Place::SceneGuide,
+                                       .logout = &SceneGuideManager::ResetGuideData,
+                                       .update = &SceneGuideManager::Update});
   registry.Panels(
       [](engine::ComponentRegistry& components) { components.Add<UISceneGuidePanel, UISceneGuideLevelPanel>(); });
   registry.Pushes(RegisterSceneGuidePushHandlers);

@@ -5,109 +5,109 @@
 
 #include "engine/base/type_name.h"
 #include "fmt/format.h"
-#include "fmt/ranges.h"
 
 namespace emberwick::game {
 
 const std::string& ManagerId::Name() const { return ShortTypeName(*m_type); }
 
+namespace {
+
+using enum Place;
+
+// The role hub's init. The name parts that it copies after it, and its own end after its dispose, stand outside these
+// lists; a logout ends with the last manager, since memory goes with its last owner and wants no pass of collection.
+constexpr Place kInit[] = {
+    DailyLimitShop, PayRecharge, Hero,     RoleDispatcher, Quest,      OfflineReward, PullCard,    Guide,
+    SceneGuide,     Friend,      MailBox,  FirstGift,      GrowthGift, SpecialGift,   MonthCard,   DailyGoal,
+    DailyCopyMap,   FeedBack,    Passport, Package,        SevenDay,   GiftCode,      CherishGift, Announcement,
+};
+// The first requests, then the saved volumes.
+constexpr Place kEnterGame[] = {
+    FirstGift,     MonthCard, SpecialGift, DailyGoal, DailyCopyMap, TreasureBox,
+    OfflineReward, PullCard,  MailBox,     Passport,  Sound,
+};
+constexpr Place kLogout[] = {
+    RedDots,   DailyLimitShop, PayRecharge, OfflineReward, PullCard,    Guide,        SceneGuide, Friend,   MailBox,
+    FirstGift, GrowthGift,     SpecialGift, MonthCard,     DailyGoal,   DailyCopyMap, FeedBack,   Passport, Hero,
+    SevenDay,  Quest,          Package,     GiftCode,      CherishGift, MainLevels,   Activities,
+};
+constexpr Place kDispose[] = {
+    DailyLimitShop, PayRecharge, Hero,     RoleDispatcher, Quest,      OfflineReward, PullCard,    Guide,
+    SceneGuide,     Friend,      MailBox,  FirstGift,      GrowthGift, SpecialGift,   MonthCard,   DailyGoal,
+    DailyCopyMap,   FeedBack,    Passport, SevenDay,       GiftCode,   Announcement,  CherishGift,
+};
+// The start-up chain calls these at its own points: the main levels after the hub, the treasure box after the click
+// sound, the chat last, after the keyword filter.
+constexpr Place kBoot[] = {MainLevels, TreasureBox, Chat};
+constexpr Place kLoadRole[] = {Activities};
+constexpr Place kEnterCity[] = {Announcement};
+constexpr Place kUpdate[] = {Guide, SceneGuide};
+
+}  // namespace
+
+std::span<const Place> FixedOrder(Step step) {
+  switch (step) {
+    case Step::Boot: return kBoot;
+    case Step::Init: return kInit;
+    case Step::LoadRole: return kLoadRole;
+    case Step::EnterGame: return kEnterGame;
+    case Step::EnterCity: return kEnterCity;
+    case Step::Logout: return kLogout;
+    case Step::Dispose: return kDispose;
+    case Step::Update: return kUpdate;
+  }
+  return {};
+}
+
+std::string_view StepName(Step step) {
+  constexpr std::string_view kNames[] = {"boot",       "init",   "role loading", "game entry",
+                                         "city entry", "logout", "dispose",      "update"};
+  return kNames[static_cast<size_t>(step)];
+}
+
 void FeatureRegistry::AddManager(Managed managed) {
   if (std::ranges::any_of(m_managers, [&](const Managed& m) { return m.id == managed.id; })) {
     throw std::logic_error(fmt::format("the life of {} is declared twice", managed.id.Name()));
   }
+  const auto place = static_cast<size_t>(managed.place);
+  if (managed.place != Place::None && m_byPlace[place]) {
+    throw std::logic_error(fmt::format("{} and {} claim one place in the steps' orders",
+                                       m_managers[*m_byPlace[place]].id.Name(), managed.id.Name()));
+  }
+  for (size_t i = 0; i < kStepCount; ++i) {
+    const auto step = static_cast<Step>(i);
+    if (managed.calls[i] && std::ranges::find(FixedOrder(step), managed.place) == FixedOrder(step).end()) {
+      throw std::logic_error(
+          fmt::format("{} has a call at {} that the step's order does not place", managed.id.Name(), StepName(step)));
+    }
+  }
+  if (managed.place != Place::None) m_byPlace[place] = m_managers.size();
   m_managers.push_back(std::move(managed));
-  m_order.reset();
 }
 
-const std::vector<size_t>& FeatureRegistry::Order() const {
-  if (m_order) return *m_order;
-  const auto indexOf = [&](const ManagerId& id) {
-    return std::ranges::find(m_managers, id, &Managed::id) - m_managers.begin();
-  };
-  // How many of its needs have not started yet, and who waits for each.
-  std::vector<size_t> waitsFor(m_managers.size(), 0);
-  std::vector<std::vector<size_t>> needed(m_managers.size());
-  for (size_t i = 0; i < m_managers.size(); ++i) {
-    for (const ManagerId& need : m_managers[i].after) {
-      const size_t at = indexOf(need);
-      if (at == m_managers.size()) {
-        throw std::logic_error(
-            fmt::format("{} starts after {}, which no feature declares", m_managers[i].id.Name(), need.Name()));
-      }
-      if (std::ranges::find(needed[at], i) != needed[at].end()) continue;
-      needed[at].push_back(i);
-      ++waitsFor[i];
-    }
-  }
-  // Of those that are free to start, the first by name, then by registration for two classes of one name.
-  const auto later = [&](size_t a, size_t b) {
-    return std::pair(std::string_view(m_managers[a].id.Name()), a) >
-           std::pair(std::string_view(m_managers[b].id.Name()), b);
-  };
-  std::vector<size_t> ready;
-  for (size_t i = 0; i < m_managers.size(); ++i) {
-    if (waitsFor[i] == 0) ready.push_back(i);
-  }
-  std::ranges::make_heap(ready, later);
-  std::vector<size_t> order;
-  while (!ready.empty()) {
-    std::ranges::pop_heap(ready, later);
-    const size_t next = ready.back();
-    ready.pop_back();
-    order.push_back(next);
-    for (const size_t waiting : needed[next]) {
-      if (--waitsFor[waiting] > 0) continue;
-      ready.push_back(waiting);
-      std::ranges::push_heap(ready, later);
-    }
-  }
-  if (order.size() < m_managers.size()) {
-    std::vector<std::string_view> stuck;
-    for (size_t i = 0; i < m_managers.size(); ++i) {
-      if (waitsFor[i] > 0) stuck.push_back(m_managers[i].id.Name());
-    }
-    std::ranges::sort(stuck);
-    throw std::logic_error(fmt::format("these managers wait for each other to start: {}", fmt::join(stuck, ", ")));
-  }
-  m_startOrder.clear();
-  for (const size_t i : order) m_startOrder.push_back(m_managers[i].id);
-  m_order = std::move(order);
-  return *m_order;
+void FeatureRegistry::Call(Step step, const Managed& managed) const {
+  // A copy, since a call may declare or dispose.
+  const Hook call = managed.calls[static_cast<size_t>(step)];
+  if (!call) return;
+  if (m_watcher) m_watcher(step, managed.id);
+  call();
 }
-
-const std::vector<ManagerId>& FeatureRegistry::StartOrder() const {
-  Order();
-  return m_startOrder;
-}
-
-namespace {
-
-bool RunsBackwards(Step step) { return step == Step::Logout || step == Step::Dispose; }
-
-}  // namespace
 
 void FeatureRegistry::Run(Step step) const {
-  // Copies, since a call may declare or dispose.
-  std::vector<Hook> calls;
-  for (const size_t i : Order()) {
-    if (const Hook& call = m_managers[i].calls[static_cast<size_t>(step)]) calls.push_back(call);
-  }
-  if (RunsBackwards(step)) std::ranges::reverse(calls);
-  for (const Hook& call : calls) call();
+  for (const Place place : FixedOrder(step)) Run(step, place);
+}
+
+void FeatureRegistry::Run(Step step, Place place) const {
+  if (const std::optional<size_t> at = m_byPlace[static_cast<size_t>(place)]) Call(step, m_managers[*at]);
 }
 
 std::vector<ManagerId> FeatureRegistry::Takes(Step step) const {
   std::vector<ManagerId> taken;
-  for (const size_t i : Order()) {
-    if (m_managers[i].calls[static_cast<size_t>(step)]) taken.push_back(m_managers[i].id);
+  for (const Place place : FixedOrder(step)) {
+    const std::optional<size_t> at = m_byPlace[static_cast<size_t>(place)];
+    if (at && m_managers[*at].calls[static_cast<size_t>(step)]) taken.push_back(m_managers[*at].id);
   }
-  if (RunsBackwards(step)) std::ranges::reverse(taken);
   return taken;
-}
-
-std::vector<ManagerId> FeatureRegistry::Needs(ManagerId manager) const {
-  const auto managed = std::ranges::find(m_managers, manager, &Managed::id);
-  return managed == m_managers.end() ? std::vector<ManagerId>{} : managed->after;
 }
 
 void FeatureRegistry::AddPanelsTo(engine::ComponentRegistry& components) const {
@@ -187,8 +187,8 @@ void FeatureRegistry::OnDispose() {
   m_unlocks.clear();
   m_params.clear();
   m_managers.clear();
-  m_order.reset();
-  m_startOrder.clear();
+  m_byPlace = {};
+  m_watcher = nullptr;
   m_panels.clear();
   m_pushes.clear();
   m_entries.clear();

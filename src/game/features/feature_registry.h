@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,16 +34,58 @@ class PushHandlers;
 
 // The steps through which the game takes every manager, one verb each.
 enum class Step {
-  Boot,       // once, when the game's managers are made, right after the role hub started; before any login
+  Boot,       // once, in the game's start-up chain, right after the role hub started; before any login
   Init,       // once, when the role hub starts: register handlers, read tables
   LoadRole,   // the role record has just taken the entry data
   EnterGame,  // each time the role enters: send the first requests
   EnterCity,  // each time the city's screens come up, once every guide scene is finished
   Logout,     // clear all that belongs to the role, so that another may log in
-  Dispose,    // once, when the hub is torn down
+  Dispose,    // once, when the hub is torn down, at the application's end
   Update,     // every frame while the hub lives
 };
 inline constexpr size_t kStepCount = 8;
+
+// A manager's place in the fixed orders of the steps: each step takes the managers in its own list of places
+// (FixedOrder), and a declaration names its one place. Most lists hold a place once; the start-up chain calls each of
+// its three at its own point.
+enum class Place : uint8_t {
+  None,
+  RedDots,
+  Sound,
+  RoleDispatcher,
+  Package,
+  PayRecharge,
+  Guide,
+  DailyLimitShop,
+  Hero,
+  Quest,
+  OfflineReward,
+  PullCard,
+  SceneGuide,
+  Friend,
+  Chat,
+  MailBox,
+  FirstGift,
+  GrowthGift,
+  SpecialGift,
+  MonthCard,
+  CherishGift,
+  Passport,
+  DailyGoal,
+  DailyCopyMap,
+  FeedBack,
+  SevenDay,
+  GiftCode,
+  Announcement,
+  TreasureBox,
+  MainLevels,
+  Activities,
+};
+inline constexpr size_t kPlaceCount = static_cast<size_t>(Place::Activities) + 1;
+
+// The places that a step takes, in the order in which it takes them.
+std::span<const Place> FixedOrder(Step step);
+std::string_view StepName(Step step);
 
 // A manager, known by its class: `ManagerOf<MailBoxManager>()`.
 class ManagerId {
@@ -51,7 +94,7 @@ class ManagerId {
   static ManagerId Of() {
     return ManagerId(typeid(T));
   }
-  // The class's name, for the order among equals and for errors.
+  // The class's name, for errors and for those who watch the steps.
   const std::string& Name() const;
   bool operator==(const ManagerId& other) const { return *m_type == *other.m_type; }
 
@@ -72,15 +115,15 @@ enum class Start {
   Elsewhere,  // made on first use, or started by the shell: the registry only takes it through its other steps
 };
 
-// What a feature declares of one of its managers: `registry.Manager<MailBoxManager>({.enterGame = ...})`.
+// What a feature declares of one of its managers: `registry.Manager<MailBoxManager>({.place = Place::MailBox, ...})`.
 template <class T>
 struct Life {
   // A step's call. Unset, the manager's own member stands for it where it has one: Init() for init, ClearData() for
   // logout and Dispose() for dispose; the other steps have none. nullptr: nothing at that step.
   using Call = std::optional<std::function<void(T&)>>;
 
-  // The managers that this one uses while it starts: they start before it and end after it.
-  std::vector<ManagerId> after;
+  // Where the steps take it. Every step at which it has a call must list this place.
+  Place place = Place::None;
   Start start = Start::WithHub;
   // Where the manager is; T::Instance() when unset.
   std::function<T&()> instance;
@@ -127,22 +170,21 @@ class FeatureRegistry : public framework::Singleton<FeatureRegistry> {
   // Whether no feature has declared anything yet.
   bool Empty() const { return m_managers.empty() && m_panels.empty() && m_pushes.empty() && m_entries.empty(); }
 
-  // Declares a manager's life. A manager declared twice throws std::logic_error, as does a call that its start
-  // leaves no step for: an init or dispose of one started elsewhere, or the dispose of one that stays.
+  // Declares a manager's life. A manager or a place declared twice throws std::logic_error, as does a call that its
+  // start leaves no step for (an init or dispose of one started elsewhere, or the dispose of one that stays), and a
+  // call at a step whose fixed order does not hold the manager's place: the shell declares every feature at boot.
   template <class T>
   void Manager(Life<T> life);
 
-  // The managers in the order in which they start: each after every one that it names in `after`, and those that
-  // need nothing of each other by their names, so that who registers first never matters. A manager named in `after`
-  // that no feature declares, or managers that need each other, throw std::logic_error; the shell asks at boot.
-  const std::vector<ManagerId>& StartOrder() const;
-  // Runs the step's calls: in the start order, but logout and dispose in its exact reverse, so that each manager ends
-  // while those it needs still stand.
+  // Runs the step's calls in its fixed order. A place that no feature declares, or whose manager has nothing to do at
+  // that step, is passed over.
   void Run(Step step) const;
+  // Runs the call of the manager at that place alone, for the steps whose caller interleaves them with its own.
+  void Run(Step step, Place place) const;
   // The managers that a step calls, in the order in which it calls them.
   std::vector<ManagerId> Takes(Step step) const;
-  // What a manager's life names in `after`.
-  std::vector<ManagerId> Needs(ManagerId manager) const;
+  // Told of each call just before it is made.
+  void Watch(std::function<void(Step, const ManagerId&)> watcher) { m_watcher = std::move(watcher); }
 
   void Panels(std::function<void(engine::ComponentRegistry&)> add) { m_panels.push_back(std::move(add)); }
   void AddPanelsTo(engine::ComponentRegistry& components) const;
@@ -186,16 +228,16 @@ class FeatureRegistry : public framework::Singleton<FeatureRegistry> {
 
   struct Managed {
     ManagerId id;
-    std::vector<ManagerId> after;
+    Place place;
     std::array<Hook, kStepCount> calls;
   };
   void AddManager(Managed managed);
-  // The indices of m_managers in start order.
-  const std::vector<size_t>& Order() const;
+  void Call(Step step, const Managed& managed) const;
 
   std::vector<Managed> m_managers;
-  mutable std::optional<std::vector<size_t>> m_order;
-  mutable std::vector<ManagerId> m_startOrder;
+  // Indices into m_managers by place.
+  std::array<std::optional<size_t>, kPlaceCount> m_byPlace;
+  std::function<void(Step, const ManagerId&)> m_watcher;
   std::vector<std::function<void(engine::ComponentRegistry&)>> m_panels;
   std::vector<std::function<void(PushHandlers&)>> m_pushes;
   std::vector<ScreenEntry> m_entries;
@@ -237,7 +279,7 @@ void FeatureRegistry::Manager(Life<T> life) {
   if (life.start == Start::Elsewhere) init = dispose = nullptr;
   if (life.start == Start::AtBoot) dispose = nullptr;
 
-  Managed managed{id, std::move(life.after), {}};
+  Managed managed{id, life.place, {}};
   const auto bind = [&](Step step, std::function<void(T&)> call) {
     if (call) managed.calls[static_cast<size_t>(step)] = [instance, call = std::move(call)] { call(instance()); };
   };

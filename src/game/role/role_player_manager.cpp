@@ -1,5 +1,7 @@
 #include "game/role/role_player_manager.h"
 
+#include <utility>
+
 #include "game/bag/item_manager.h"
 #include "game/bag/package_manager.h"
 #include "game/features/feature_registry.h"
@@ -14,8 +16,9 @@ RolePlayerManager::RolePlayerManager()
 RolePlayerManager::~RolePlayerManager() = default;
 
 void RolePlayerManager::OnInit() {
-  TakeNameParts();
+  m_isStarted = true;
   Features().Run(Step::Init);
+  TakeNameParts();
 }
 
 void RolePlayerManager::Update() { Features().Run(Step::Update); }
@@ -33,7 +36,10 @@ void RolePlayerManager::Logout() {
   m_roleData.Energy = 0;
 }
 
-void RolePlayerManager::OnDispose() { Features().Run(Step::Dispose); }
+// The singleton's own end follows.
+void RolePlayerManager::OnDispose() {
+  if (std::exchange(m_isStarted, false)) Features().Run(Step::Dispose);
+}
 
 int64_t RolePlayerManager::GetPackageItemNumber(int32_t itemId) {
   if (const std::optional<int64_t> count = Features().Count(itemId)) return *count;

@@ -1,5 +1,5 @@
-// The role hub: owns the role record and the bag, and takes every manager that the features declared through login and
-// logout, in the order that their declarations give (FeatureRegistry::StartOrder).
+// The role hub: owns the role record and the bag, and takes every manager that the features declared through its start,
+// the role's entry, logout and its end, each step in its fixed order (FixedOrder in game/features/feature_registry.h).
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,9 @@ class RolePlayerManager : public framework::Singleton<RolePlayerManager> {
   game::RoleData& RoleData() { return m_roleData; }
   game::PackageManager& PackageManager() { return *m_packageManager; }
   RolePlayerDispatcher& Dispatcher() { return *m_dispatcher; }
+
+  // Whether Init has run: only a started hub has managers to end.
+  bool IsStarted() const { return m_isStarted; }
 
   void Update();
 
@@ -55,6 +58,7 @@ class RolePlayerManager : public framework::Singleton<RolePlayerManager> {
   std::unique_ptr<game::PackageManager> m_packageManager;
   std::vector<std::string> m_firstName;
   std::vector<std::string> m_secondName;
+  bool m_isStarted = false;
 };
 
 }  // namespace emberwick::game

@@ -20,6 +20,7 @@
 #include "protocol/live/role.h"
 #include "protocol/live/session.h"
 #include "support/panels.h"
+#include "support/scripted_login.h"
 #include "support/scripted_server.h"
 
 namespace emberwick::app {
@@ -44,16 +45,7 @@ class LoginTest : public testing::Test, public Object {
         EGameEventEnum::MessageSystemTip, {this, [this](const std::string& tip, float) { tips.push_back(tip); }});
   }
 
-  void AnswerEverything() {
-    server.AnswerHttp(R"({"Realms": [")" + server.Address() + "\"]}");
-    server.Answer<live::Ping>();
-    server.Answer<live::C2A_Login>([](auto&, auto& reply) { reply.set_key(11); });
-    server.Answer<live::C2R_Login>([this](auto&, auto& reply) { reply.set_address(server.Address()); });
-    server.Answer<live::C2G_LoginGate>();
-    server.Answer<live::C2G_LoginRoleInfo>();
-    server.Answer<live::C2G_CreateRole>([](auto&, auto& reply) { reply.mutable_roleinfo()->set_roleid(7); });
-    server.Answer<live::C2G_EnterGame>();
-  }
+  void AnswerEverything() { AnswerLogin(server); }
 
   template <class Request>
   void Refuse(int error = kGameError) {

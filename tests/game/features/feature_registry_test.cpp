@@ -59,39 +59,44 @@ class FeatureRegistryTest : public testing::Test {
   FeatureRegistry& registry = FeatureRegistry::Instance();
 };
 
-// The mail needs the bag and the dots, the bag needs the dots, the chat needs nothing: whoever registers first, they
-// start in one order, and end in its reverse.
-TEST_F(FeatureRegistryTest, ManagersStartAfterWhatTheyNeedWhateverTheOrderOfRegistrationAndEndInReverse) {
+// Whoever registers first, each step takes the managers in its own fixed order: logout is no reverse of init, and the
+// bag, which is never disposed, says so.
+TEST_F(FeatureRegistryTest, EachStepTakesTheManagersInItsOwnOrderWhateverTheOrderOfRegistration) {
   std::array<int, 4> registration = {0, 1, 2, 3};
   do {
+    called.clear();
     FeatureRegistry& fresh = Fresh();
     for (const int manager : registration) {
       switch (manager) {
-        case 0: fresh.Manager<Mail>({.after = {ManagerOf<Bag>(), ManagerOf<Dots>()}}); break;
-        case 1: fresh.Manager<Bag>({.after = {ManagerOf<Dots>()}}); break;
-        case 2: fresh.Manager<Dots>({}); break;
-        case 3: fresh.Manager<Chat>({}); break;
+        case 0: fresh.Manager<Mail>({.place = Place::MailBox}); break;
+        case 1: fresh.Manager<Bag>({.place = Place::Package, .dispose = nullptr}); break;
+        case 2: fresh.Manager<Dots>({.place = Place::RedDots, .start = Start::Elsewhere}); break;
+        case 3: fresh.Manager<Chat>({.place = Place::Hero}); break;
       }
     }
-    EXPECT_THAT(Names(fresh.StartOrder()), ElementsAre("Chat", "Dots", "Bag", "Mail"));
+    fresh.Run(Step::Init);
+    fresh.Run(Step::Logout);
+    fresh.Run(Step::Dispose);
+    EXPECT_THAT(called, ElementsAre("Chat init", "Mail init", "Bag init",                   //
+                                    "Dots clear", "Mail clear", "Chat clear", "Bag clear",  //
+                                    "Chat dispose", "Mail dispose"));
+    EXPECT_THAT(Names(fresh.Takes(Step::Logout)), ElementsAre("Dots", "Mail", "Chat", "Bag"));
   } while (std::ranges::next_permutation(registration).found);
-
-  const FeatureRegistry& last = FeatureRegistry::Instance();
-  last.Run(Step::Init);
-  last.Run(Step::Logout);
-  last.Run(Step::Dispose);
-  EXPECT_THAT(called, ElementsAre("Chat init", "Dots init", "Bag init", "Mail init",      //
-                                  "Mail clear", "Bag clear", "Dots clear", "Chat clear",  //
-                                  "Mail dispose", "Bag dispose", "Dots dispose", "Chat dispose"));
 }
 
 // What each step calls: the manager's own Init, ClearData and Dispose unless its life says otherwise, and only the
-// calls that its start leaves it.
+// calls that its start leaves it. Those that the start-up chain interleaves with its own are called one at a time.
 TEST_F(FeatureRegistryTest, EachStepCallsWhatTheLifeDeclaresOrTheManagersOwnMember) {
-  registry.Manager<Mail>({.enterGame = &Mail::RequestAll});
-  registry.Manager<Chat>({.start = Start::AtBoot, .logout = nullptr});
-  registry.Manager<Dots>({.start = Start::Elsewhere, .logout = [](Dots&) { Dots::Note("reset"); }});
-  registry.Manager<Bag>({.instance = &Bag::Instance, .init = [](Bag&) { Bag::Note("open"); }, .update = &Bag::Init});
+  std::vector<std::pair<Step, ManagerId>> watched;
+  registry.Watch([&](Step step, const ManagerId& manager) { watched.emplace_back(step, manager); });
+  registry.Manager<Mail>({.place = Place::MailBox, .enterGame = &Mail::RequestAll});
+  registry.Manager<Chat>({.place = Place::Chat, .start = Start::AtBoot, .logout = nullptr});
+  registry.Manager<Dots>(
+      {.place = Place::RedDots, .start = Start::Elsewhere, .logout = [](Dots&) { Dots::Note("reset"); }});
+  registry.Manager<Bag>({.place = Place::Guide,
+                         .instance = &Bag::Instance,
+                         .init = [](Bag&) { Bag::Note("open"); },
+                         .update = &Bag::Init});
 
   const std::vector<std::pair<Step, std::vector<std::string>>> steps = {
       {Step::Boot, {"Chat init"}},
@@ -99,42 +104,59 @@ TEST_F(FeatureRegistryTest, EachStepCallsWhatTheLifeDeclaresOrTheManagersOwnMemb
       {Step::LoadRole, {}},
       {Step::EnterGame, {"Mail request"}},
       {Step::EnterCity, {}},
-      {Step::Logout, {"Mail clear", "Dots reset", "Bag clear"}},
-      {Step::Dispose, {"Mail dispose", "Bag dispose"}},
+      {Step::Logout, {"Dots reset", "Bag clear", "Mail clear"}},
+      {Step::Dispose, {"Bag dispose", "Mail dispose"}},
       {Step::Update, {"Bag init"}},
   };
   for (const auto& [step, calls] : steps) {
     called.clear();
     registry.Run(step);
-    EXPECT_EQ(called, calls) << "step " << static_cast<int>(step);
+    EXPECT_EQ(called, calls) << StepName(step);
   }
+  EXPECT_EQ(watched.size(), 10u);
+  EXPECT_EQ(watched.front(), std::pair(Step::Boot, ManagerOf<Chat>()));
+
+  called.clear();
+  registry.Run(Step::Boot, Place::TreasureBox);
+  registry.Run(Step::Boot, Place::Chat);
+  registry.Run(Step::Init, Place::Chat);
+  EXPECT_THAT(called, ElementsAre("Chat init"));
 }
 
-TEST_F(FeatureRegistryTest, RefusesManagersThatWaitForEachOtherOrForOneThatNobodyDeclares) {
-  registry.Manager<Mail>({.after = {ManagerOf<Bag>()}});
-  registry.Manager<Bag>({.after = {ManagerOf<Chat>()}});
-  registry.Manager<Dots>({});
-  registry.Manager<Chat>({.after = {ManagerOf<Mail>()}});
-  try {
-    registry.StartOrder();
-    ADD_FAILURE() << "a cycle is refused";
-  } catch (const std::logic_error& error) {
-    EXPECT_THAT(error.what(), HasSubstr(": Bag, Chat, Mail"));
-  }
-  EXPECT_THROW(registry.Run(Step::Init), std::logic_error);
+// A call that its step's order does not place stops the boot, as do two claims of one place or one manager.
+TEST_F(FeatureRegistryTest, RefusesACallThatItsStepDoesNotPlace) {
+  const auto refusal = [](const std::function<void(FeatureRegistry&)>& declare) -> std::string {
+    FeatureRegistry& fresh = Fresh();
+    try {
+      declare(fresh);
+    } catch (const std::logic_error& error) {
+      return error.what();
+    }
+    return "";
+  };
+  // The bag has a Dispose of its own, and the hub's dispose has no place for it.
+  EXPECT_EQ(refusal([](FeatureRegistry& r) { r.Manager<Bag>({.place = Place::Package}); }),
+            "Bag has a call at dispose that the step's order does not place");
+  EXPECT_EQ(
+      refusal([](FeatureRegistry& r) { r.Manager<Mail>({.place = Place::Hero, .enterGame = &Mail::RequestAll}); }),
+      "Mail has a call at game entry that the step's order does not place");
+  EXPECT_EQ(refusal([](FeatureRegistry& r) { r.Manager<Mail>({}); }),
+            "Mail has a call at init that the step's order does not place");
+  EXPECT_EQ(refusal([](FeatureRegistry& r) {
+              r.Manager<Mail>({.place = Place::MailBox});
+              r.Manager<Chat>({.place = Place::MailBox});
+            }),
+            "Mail and Chat claim one place in the steps' orders");
+  EXPECT_THAT(refusal([](FeatureRegistry& r) {
+                r.Manager<Mail>({.place = Place::MailBox});
+                r.Manager<Mail>({.place = Place::Quest});
+              }),
+              HasSubstr("declared twice"));
+  EXPECT_THAT(refusal([](FeatureRegistry& r) { r.Manager<Bag>({.start = Start::Elsewhere, .init = &Bag::Init}); }),
+              HasSubstr("started elsewhere"));
+  EXPECT_THAT(refusal([](FeatureRegistry& r) { r.Manager<Bag>({.start = Start::AtBoot, .dispose = &Bag::Dispose}); }),
+              HasSubstr("stays for the whole process"));
   EXPECT_THAT(called, IsEmpty());
-
-  FeatureRegistry& fresh = Fresh();
-  fresh.Manager<Mail>({.after = {ManagerOf<Bag>()}});
-  EXPECT_THROW(fresh.Manager<Mail>({}), std::logic_error);
-  try {
-    fresh.StartOrder();
-    ADD_FAILURE() << "a need that nobody declares is refused";
-  } catch (const std::logic_error& error) {
-    EXPECT_THAT(error.what(), HasSubstr("Mail starts after Bag, which no feature declares"));
-  }
-  EXPECT_THROW(fresh.Manager<Bag>({.start = Start::Elsewhere, .init = &Bag::Init}), std::logic_error);
-  EXPECT_THROW(fresh.Manager<Bag>({.start = Start::AtBoot, .dispose = &Bag::Dispose}), std::logic_error);
 }
 
 TEST_F(FeatureRegistryTest, EntriesCountersAndUnlocksAreClaimedOnce) {
@@ -157,20 +179,11 @@ TEST_F(FeatureRegistryTest, EntriesCountersAndUnlocksAreClaimedOnce) {
   EXPECT_EQ(registry.CheckUnlock(2, 7, error), std::nullopt);
 }
 
-// The game's managers start in an order that honours every declaration, and those that the hub started end with it in
-// the exact reverse.
-TEST_F(FeatureRegistryTest, TheGamesManagersStartAfterWhatTheyNeedAndEndInTheExactReverse) {
+// The game's own declarations pass the boot's checks; the orders that they give are compared with the steps' lists
+// in tests/game/role.
+TEST_F(FeatureRegistryTest, TheGamesDeclarationsAreAllPlacedAndDeclaredOnce) {
   app::RegisterFeatures();
-  const std::vector<ManagerId>& order = registry.StartOrder();
-  for (size_t i = 0; i < order.size(); ++i) {
-    for (const ManagerId& need : registry.Needs(order[i])) {
-      const auto at = std::ranges::find(order, need);
-      EXPECT_LT(at - order.begin(), static_cast<ptrdiff_t>(i)) << order[i].Name() << " starts after " << need.Name();
-    }
-  }
-  std::vector<ManagerId> ended = registry.Takes(Step::Dispose);
-  std::ranges::reverse(ended);
-  EXPECT_EQ(Names(ended), Names(registry.Takes(Step::Init)));
+  EXPECT_FALSE(registry.Takes(Step::Init).empty());
 
   // The heroes' own event bus is found once it exists.
   heroes::HeroEvents::Instance();

@@ -8,7 +8,7 @@ namespace emberwick::gifts {
 
 // The server pushes the list at entry, so nothing is asked for then.
 void RegisterCherishGifts(game::FeatureRegistry& registry) {
-  registry.Manager<CherishGiftManager>({});
+  registry.Manager<CherishGiftManager>({.place = game::Place::CherishGift});
   registry.Pushes(RegisterCherishGiftPushHandlers);
   registry.Events<CherishGiftEvent>();
 }

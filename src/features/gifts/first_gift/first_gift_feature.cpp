@@ -45,8 +45,10 @@ void End(FirstGiftManager& manager) {
 }  // namespace
 
 void RegisterFirstGifts(game::FeatureRegistry& registry) {
-  registry.Manager<FirstGiftManager>(
-      {.init = Start, .enterGame = &FirstGiftManager::RequestGetFirstGift, .dispose = End});
+  registry.Manager<FirstGiftManager>({.place = game::Place::FirstGift,
+                                      .init = Start,
+                                      .enterGame = &FirstGiftManager::RequestGetFirstGift,
+                                      .dispose = End});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIFirstGiftPanel>(); });
   registry.Pushes(RegisterFirstGiftPushHandlers);
   registry.Events<FirstGiftEvent>();

@@ -8,7 +8,7 @@ namespace emberwick::gifts {
 
 void RegisterPassport(game::FeatureRegistry& registry) {
   using Mgr = PassportAchievementMgr;
-  registry.Manager<Mgr>({.enterGame = &Mgr::RequestInitData});
+  registry.Manager<Mgr>({.place = game::Place::Passport, .enterGame = &Mgr::RequestInitData});
   registry.Pushes(RegisterPassportPushHandlers);
   registry.Events<PassportEvent>();
   // The levels compare the held points with their need, and the points are the normal passport's.

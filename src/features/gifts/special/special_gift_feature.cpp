@@ -19,7 +19,8 @@ void End(SpecialGiftManager& gifts) {
 }  // namespace
 
 void RegisterSpecialGifts(game::FeatureRegistry& registry) {
-  registry.Manager<SpecialGiftManager>({.enterGame = &SpecialGiftManager::RequestInitData, .dispose = End});
+  registry.Manager<SpecialGiftManager>(
+      {.place = game::Place::SpecialGift, .enterGame = &SpecialGiftManager::RequestInitData, .dispose = End});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UISpecialGiftPanel>(); });
   registry.Pushes(RegisterSpecialGiftPushHandlers);
   registry.Events<SpecialGiftEvent>();

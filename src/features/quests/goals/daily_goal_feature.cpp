@@ -18,7 +18,8 @@ int64_t PointsOf(int32_t type) {
 }  // namespace
 
 void RegisterDailyGoals(game::FeatureRegistry& registry) {
-  registry.Manager<DailyGoalManager>({.enterGame = &DailyGoalManager::RequestInitData});
+  registry.Manager<DailyGoalManager>(
+      {.place = game::Place::DailyGoal, .enterGame = &DailyGoalManager::RequestInitData});
   registry.Pushes(RegisterDailyGoalPushHandlers);
   registry.Events<DailyGoalEvent>();
   registry.Counter(kDailyPoints, [] { return PointsOf(kDailyGoalDay); });
