@@ -46,39 +46,39 @@ enum class Step {
 inline constexpr size_t kStepCount = 8;
 
 // A manager's place in the fixed orders of the steps: each step takes the managers in its own list of places
-// (FixedOrder), and a declaration names its one place. Most lists hold a place once; the start-up chain calls each of
-// its three at its own point.
+// (FixedOrder), and a declaration names its one place. A list holds a place at most once; the start-up chain calls each
+// place of its list at its own point. The hub's managers first, as it holds them, then those that it reaches elsewhere.
 enum class Place : uint8_t {
   None,
-  RedDots,
-  Sound,
-  RoleDispatcher,
-  Package,
-  PayRecharge,
-  Guide,
-  DailyLimitShop,
   Hero,
+  Package,
+  DailyLimitShop,
+  PayRecharge,
   Quest,
   OfflineReward,
   PullCard,
+  Guide,
   SceneGuide,
   Friend,
-  Chat,
   MailBox,
   FirstGift,
   GrowthGift,
   SpecialGift,
   MonthCard,
-  CherishGift,
-  Passport,
   DailyGoal,
   DailyCopyMap,
   FeedBack,
+  Passport,
   SevenDay,
   GiftCode,
   Announcement,
-  TreasureBox,
+  CherishGift,
+  RoleDispatcher,
+  RedDots,
+  Sound,
   MainLevels,
+  TreasureBox,
+  Chat,
   Activities,
 };
 inline constexpr size_t kPlaceCount = static_cast<size_t>(Place::Activities) + 1;
