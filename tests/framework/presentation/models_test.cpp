@@ -124,7 +124,10 @@ TEST_F(ModelsTest, ASpriteModelLoadsOncePerNameAndLiftsItsSprites) {
   Frames();
   model.Create("", parent);
   EXPECT_EQ(parent->ChildCount(), 0);
-  model.Create("Chest", parent, note('c'));
+  model.Create("Chest", parent, note('x'));
+  Frames();
+  EXPECT_EQ(parent->ChildCount(), 0);
+  model.Create("Chest", parent, note('c'), true);
   Frames();
   model.Create("Nothing", parent, note('d'));
   Frames();
