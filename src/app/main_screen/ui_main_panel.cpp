@@ -93,6 +93,7 @@ void UIMainPanelView::OnInit() {
     AddUIButtonOnClick(button, {this, [this, key = entry->button] { OpenEntry(key); }});
     if (!entry->redDot.empty())
       m_redDots.Bind(entry->redDot, GetObject(entry->dotNode.empty() ? "RedDot" : entry->dotNode));
+    if (!entry->effect.empty()) m_entryEffects.emplace_back(entry, framework::UIEffectSlot{});
   }
   m_topContentPos = GetObject<engine::RectTransform>("TopContent")->AnchoredPosition();
   GuideManager::Instance().RegisterUIWidget(kGuideModule, {this, &UIMainPanelView::OnGuideGetWidget});
@@ -146,6 +147,8 @@ void UIMainPanelView::ShowRegisteredEntries() {
     if (!entry->page) SetActive(button, !entry->shows || entry->shows());
     DrawLock(button, entry->unlockId);
   }
+  // Each hangs beneath its button, and so shows exactly while the button does.
+  for (auto& [entry, effect] : m_entryEffects) effect.Play(entry->effect, GetObject(entry->button));
 }
 
 void UIMainPanelView::OnHide() {
@@ -157,6 +160,7 @@ void UIMainPanelView::OnHide() {
   }
   m_screensAhead.clear();
   m_templatesAhead.clear();
+  for (auto& [entry, effect] : m_entryEffects) effect.Remove();
   menuIndex = game::kMenuCity;
 }
 
@@ -164,6 +168,7 @@ void UIMainPanelView::OnDispose() {
   GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
   m_life.Drop();
   m_redDots.Clear();
+  for (auto& [entry, effect] : std::exchange(m_entryEffects, {})) effect.Remove();
   for (const auto& button : std::exchange(m_menuList, {})) button->Dispose();
   m_menuPages.clear();
 }
