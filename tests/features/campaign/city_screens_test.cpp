@@ -4,7 +4,10 @@
 #include "app/main_screen/ui_main_panel.h"
 #include "drive/game_run.h"
 #include "engine/base/clock.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "features/campaign/main_level_manager.h"
 #include "features/campaign/offline_reward_mgr.h"
+#include "features/campaign/ui/ui_main_level_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "game/rewards/get_item_detail_manager.h"
@@ -65,6 +68,27 @@ TEST_F(CityScreensTest, AQueuedPageOpensThroughTheMainScreenOnce) {
   UIMgr::Instance().HidePanel<app::UIMainPanel>();
   UIMgr::Instance().ShowPanel<app::UIMainPanel>();
   EXPECT_FALSE(IsPanelShown("UIPackagePanel"));
+}
+
+// The map's top stands the current level's depth and two towers above the foot of the view; a current level of
+// another chapter leaves the map where the player put it.
+TEST_F(CityScreensTest, TheMapRestsByTheCurrentLevelAndStaysPutForALevelElsewhere) {
+  constexpr float kMargin = 2 * 360;
+  MainLevelManager& levels = MainLevelManager::Instance();
+  UIMgr::Instance().ShowPanel<UIMainLevelPanel>();
+  run.StepSeconds(2);
+  auto& view = UIMgr::Instance().FindPanel<UIMainLevelPanel>()->View();
+  auto& map = *view.GetObject<engine::ScrollView>("Map");
+  // Levels 101 and 102 stand 1500 and 1200 below the map's top, the start level 1800.
+  for (const auto& [level, depth] : {std::pair{101, 1500.f}, std::pair{102, 1200.f}, std::pair{100, 1800.f}}) {
+    levels.SetCurLevel(level);
+    view.Flush();
+    EXPECT_FLOAT_EQ(map.ScrollPosition(), depth + kMargin - map.ViewLength()) << level;
+  }
+  map.SetScrollPosition(123);
+  levels.SetCurLevel(9999);
+  view.Flush();
+  EXPECT_FLOAT_EQ(map.ScrollPosition(), 123);
 }
 
 TEST_F(CityScreensTest, OfflineRequestsAreThrottledOnlyWhileRewardsAreKnown) {
