@@ -123,7 +123,8 @@ void UIMainLevelPanelView::SelectLevel(int32_t levelId) {
 }
 
 void UIMainLevelPanelView::OnNext() {
-  if (!Levels().GetCurChapterInfo()->isClean) return game::ShowTip("tips_mlevel_c_unclear");
+  const ChapterInfo* chapter = Levels().GetCurChapterInfo();
+  if (!chapter || !chapter->isClean) return game::ShowTip("tips_mlevel_c_unclear");
   if (Levels().IsLastChapter()) return game::ShowTip("tips_mlevel_c_last");
   SwitchChapter({this, [] { Levels().GoNextChapter(); }});
 }
