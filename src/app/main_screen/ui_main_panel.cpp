@@ -123,6 +123,10 @@ void UIMainPanelView::LoadScreensAhead() {
 }
 
 void UIMainPanelView::OnUpdate() {
+  // Each hangs beneath its button, and so shows exactly while the button does.
+  if (std::exchange(m_isEffectPending, false)) {
+    for (auto& [entry, effect] : m_entryEffects) effect.Play(entry->effect, GetObject(entry->button));
+  }
   // Its own opening, with the pictures it draws first, takes the frames of about a fifth of a second.
   constexpr int kOpeningFrames = 12;
   if (m_templatesAhead.empty() || ++m_framesShown <= kOpeningFrames) return;
@@ -147,8 +151,8 @@ void UIMainPanelView::ShowRegisteredEntries() {
     if (!entry->page) SetActive(button, !entry->shows || entry->shows());
     DrawLock(button, entry->unlockId);
   }
-  // Each hangs beneath its button, and so shows exactly while the button does.
-  for (auto& [entry, effect] : m_entryEffects) effect.Play(entry->effect, GetObject(entry->button));
+  // Played from the first update: a screen shown on entering the city comes before the city's scene is current.
+  m_isEffectPending = true;
 }
 
 void UIMainPanelView::OnHide() {

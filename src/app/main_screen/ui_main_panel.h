@@ -58,6 +58,7 @@ class UIMainPanelView : public framework::UIPanelView {
   game::RedDotBinder m_redDots;
   // The side buttons that play an effect while the screen shows, and their hold on it.
   std::vector<std::pair<const game::ScreenEntry*, framework::UIEffectSlot>> m_entryEffects;
+  bool m_isEffectPending = false;
   Vec2 m_topContentPos{0};
   engine::Sequence m_entrance;
   bool m_isAnimation = false;
