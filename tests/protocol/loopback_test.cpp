@@ -78,13 +78,21 @@ TEST_F(LoopbackTest, AnIncompleteFrameWaitsAndARecycledMessageStartsClean) {
 }
 
 TEST_F(LoopbackTest, BadLengthsAndBodiesDropTheBufferAndTheParserRecovers) {
-  const std::string bad[] = {
-      {"\0\0", 2}, {"\x03\0", 2}, "\x03\xA0", {"\x05\0\x52\xC3\x0A", 5}, std::string(409'601, 'x')};
+  const std::string bad[] = {{"\0\0", 2}, {"\x03\0", 2}, "\x03\xA0", {"\x05\0\x52\xC3\x0A", 5}};
   for (const std::string& bytes : bad) {
     EXPECT_THAT(Feed(bytes + FrameOf("behind")), IsEmpty());
     EXPECT_THAT(Feed(FrameOf("afresh")), ElementsAre("afresh"));
   }
-  EXPECT_EQ(log.Errors().size(), 4u) << "all but the body that does not decode";
+  EXPECT_EQ(log.Errors().size(), 3u) << "all but the body that does not decode";
+}
+
+// Bytes that would overflow the buffer are refused whole, to the caller, and what it holds stays.
+TEST_F(LoopbackTest, BytesThatDoNotFitAreRefusedAndTheBufferKeepsWhatItHolds) {
+  const std::string start = FrameOf("kept").substr(0, 3);
+  parser.AddMessage(start);
+  EXPECT_THROW(parser.AddMessage(std::string(MessageCreater::kDefaultCapacity, 'x')), std::length_error);
+  EXPECT_EQ(parser.GetData(), start);
+  EXPECT_THAT(Feed(FrameOf("kept").substr(3)), ElementsAre("kept"));
 }
 
 TEST_F(LoopbackTest, AnUnknownOpcodeOrAFailingHandlerCostsOnlyItsOwnMessage) {

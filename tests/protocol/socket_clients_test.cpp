@@ -141,6 +141,41 @@ TEST_F(SocketClientsTest, AFrameThatDoesNotFitIsRefusedWholeAndSendingUnconnecte
   EXPECT_EQ(connection.Waiting(), kept);
 }
 
+// More than the parser can hold arrives before it works through any of it: the chunk that does not fit is dropped and
+// the pass fails, and what was buffered is still read out, on the same connection.
+TEST_F(SocketClientsTest, AFullParserDropsTheNewChunkKeepsWhatItHoldsAndTheConnection) {
+  Listener listener;
+  Counting connection(Finder::FindClassByID({kResponse}));
+  connection.Init();
+  ASSERT_TRUE(connection.Connect("127.0.0.1", listener.Port()));
+  tcp::socket peer = listener.Accept();
+  std::string flood;
+  for (int i = 0; flood.size() <= MessageCreater::kDefaultCapacity + 40'000; ++i) {
+    flood += EncodeLegacyFrame(kResponse, Said(fmt::format("{}:{}", i, std::string(3'000, 'x'))));
+  }
+  std::thread writer([&] {
+    asio::error_code ended;  // When the client goes before all of it is taken.
+    asio::write(peer, asio::buffer(flood), ended);
+  });
+  bool refused = false;
+  for (int pass = 0; pass < 1'000 && !refused; ++pass) {
+    refused = !connection.receiveData();
+    if (!refused) std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_TRUE(refused);
+  EXPECT_THAT(log.Errors(), Contains(HasSubstr("socket receive data catch Exception : ")));
+  EXPECT_TRUE(connection.IsConnected());
+
+  // The next step works through what was kept: the first frames, whole and in order.
+  connection.Work();
+  MessageProcesser::Instance().Update();
+  EXPECT_GE(heard.size(), 100u);
+  for (size_t i = 0; i < heard.size(); ++i) EXPECT_EQ(heard[i].substr(0, heard[i].find(':')), std::to_string(i));
+  EXPECT_TRUE(connection.IsConnected());
+  connection.UnInit();
+  writer.join();
+}
+
 TEST_F(SocketClientsTest, AFailedConnectCallsItsHookAndEndsTheWorkerLoop) {
   Counting direct;
   EXPECT_FALSE(direct.Connect("127.0.0.1", DeadPort()));

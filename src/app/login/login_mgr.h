@@ -9,6 +9,7 @@
 #include "engine/base/cancellation.h"
 #include "engine/base/task.h"
 #include "framework/core/singleton.h"
+#include "game/net/server_session.h"
 
 namespace emberwick::legacy {
 class R2C_Login;
@@ -33,7 +34,7 @@ class LoginMgr : public framework::Singleton<LoginMgr> {
   };
 
   // Seconds that a server gets to answer one step.
-  static constexpr double kStepTimeLimit = 10;
+  static constexpr double kStepTimeLimit = game::ServerSession::kStepTimeLimit;
 
   static std::string AccountServerAddress();
 

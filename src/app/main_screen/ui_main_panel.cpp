@@ -93,6 +93,7 @@ void UIMainPanelView::OnInit() {
     AddUIButtonOnClick(button, {this, [this, key = entry->button] { OpenEntry(key); }});
     if (!entry->redDot.empty())
       m_redDots.Bind(entry->redDot, GetObject(entry->dotNode.empty() ? "RedDot" : entry->dotNode));
+    if (!entry->effect.empty()) m_entryEffects.emplace_back(entry, framework::UIEffectSlot{});
   }
   m_topContentPos = GetObject<engine::RectTransform>("TopContent")->AnchoredPosition();
   GuideManager::Instance().RegisterUIWidget(kGuideModule, {this, &UIMainPanelView::OnGuideGetWidget});
@@ -122,6 +123,10 @@ void UIMainPanelView::LoadScreensAhead() {
 }
 
 void UIMainPanelView::OnUpdate() {
+  // Each hangs beneath its button, and so shows exactly while the button does.
+  if (std::exchange(m_isEffectPending, false)) {
+    for (auto& [entry, effect] : m_entryEffects) effect.Play(entry->effect, GetObject(entry->button));
+  }
   // Its own opening, with the pictures it draws first, takes the frames of about a fifth of a second.
   constexpr int kOpeningFrames = 12;
   if (m_templatesAhead.empty() || ++m_framesShown <= kOpeningFrames) return;
@@ -146,6 +151,8 @@ void UIMainPanelView::ShowRegisteredEntries() {
     if (!entry->page) SetActive(button, !entry->shows || entry->shows());
     DrawLock(button, entry->unlockId);
   }
+  // Played from the first update: a screen shown on entering the city comes before the city's scene is current.
+  m_isEffectPending = true;
 }
 
 void UIMainPanelView::OnHide() {
@@ -157,6 +164,7 @@ void UIMainPanelView::OnHide() {
   }
   m_screensAhead.clear();
   m_templatesAhead.clear();
+  for (auto& [entry, effect] : m_entryEffects) effect.Remove();
   menuIndex = game::kMenuCity;
 }
 
@@ -164,6 +172,7 @@ void UIMainPanelView::OnDispose() {
   GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
   m_life.Drop();
   m_redDots.Clear();
+  for (auto& [entry, effect] : std::exchange(m_entryEffects, {})) effect.Remove();
   for (const auto& button : std::exchange(m_menuList, {})) button->Dispose();
   m_menuPages.clear();
 }

@@ -2,14 +2,20 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/main_screen/ui_main_menu_button_view.h"
+#include "framework/presentation/effects/ui_effect_slot.h"
 #include "framework/presentation/ui/ui_panel_base.h"
 #include "game/guide/guide_manager.h"
 #include "game/kit/main_screen_params.h"
 #include "game/kit/screen_life.h"
 #include "game/red_dots/red_dot_binder.h"
+
+namespace emberwick::game {
+struct ScreenEntry;
+}  // namespace emberwick::game
 
 namespace emberwick::app {
 
@@ -50,6 +56,9 @@ class UIMainPanelView : public framework::UIPanelView {
   // The page of each button of m_menuList.
   std::vector<int32_t> m_menuPages;
   game::RedDotBinder m_redDots;
+  // The side buttons that play an effect while the screen shows, and their hold on it.
+  std::vector<std::pair<const game::ScreenEntry*, framework::UIEffectSlot>> m_entryEffects;
+  bool m_isEffectPending = false;
   Vec2 m_topContentPos{0};
   engine::Sequence m_entrance;
   bool m_isAnimation = false;

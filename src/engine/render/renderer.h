@@ -1,12 +1,15 @@
 // The base of every component that cameras draw.
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/component.h"
 
 namespace emberwick::engine {
 
 class Batch2D;
 class Camera;
+class Texture;
 struct View;
 
 // A camera draws the solid meshes first, then the other renderers on its layers: by sorting order, within one order
@@ -18,6 +21,9 @@ class Renderer : public Component {
   // Among renderers of one sorting order, a higher queue draws later.
   int RenderQueue() const { return m_renderQueue; }
   void SetRenderQueue(int queue) { m_renderQueue = queue; }
+
+  // The picture that it mainly draws from, if any.
+  virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
 
   // These two are only called in frames that are really drawn, so nothing may depend on them.
   // Says what this renderer adds to a view. Unless overridden, it takes its turn among the blended ones.

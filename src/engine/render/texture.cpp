@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <semaphore>
 #include <set>
@@ -79,9 +80,10 @@ TexturePtr Texture::FromFile(std::filesystem::path file, int width, int height) 
 void Texture::NoteDrawnAt(float texelsPerPixel) const {
   // The quad pass samples the nearest level with a bias of -0.4, so the full size is sampled up to 2^0.9 texels a
   // pixel, and the half level from there on. Sampling is worked out per block of pixels, with approximations: drawn
-  // any larger than the half level's own size, the picture keeps its full size.
+  // any larger than the half level's own size, the picture keeps its full size. The texture's own bias moves that
+  // bound by as many levels: at -1 the full size is sampled up to about 4 texels a pixel.
   constexpr float kHalfLevelTexelsPerPixel = 2 * 0.995f;
-  if (texelsPerPixel >= kHalfLevelTexelsPerPixel) return;
+  if (texelsPerPixel >= kHalfLevelTexelsPerPixel * std::exp2(-m_mipMapBias)) return;
   m_drawnAtFullSize = true;
   FilesDrawnWhole& drawn = DrawnWhole();
   const std::scoped_lock lock(drawn.mutex);

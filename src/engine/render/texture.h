@@ -50,6 +50,11 @@ class Texture {
   bool WantsDrawnSize() const { return !m_file.empty() && !m_drawnAtFullSize; }
   void NoteDrawnAt(float texelsPerPixel) const;
 
+  // Added to the level of detail at which the card samples it: below 0 sharper levels are taken, so that a picture
+  // drawn small stays crisp, as a model shown large inside a screen wants.
+  float MipMapBias() const { return m_mipMapBias; }
+  void SetMipMapBias(float bias) { m_mipMapBias = bias; }
+
  private:
   friend class GpuTexture;
 
@@ -82,6 +87,7 @@ class Texture {
   mutable std::future<std::vector<Bitmap>> m_decoding;
   mutable bool m_decodingWhole = false;
   mutable bool m_drawnAtFullSize = false;
+  float m_mipMapBias = 0;
   // The rows written since the last upload: [top, bottom).
   mutable int m_dirtyTop = 0;
   mutable int m_dirtyBottom = 0;

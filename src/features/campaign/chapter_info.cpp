@@ -75,17 +75,19 @@ void ChapterInfo::Open(MainLevelData& level) const {
 
 void ChapterInfo::CalculationCountReward() {
   const int32_t cleared = GetCleanLevelCount();
-  bool isNewlyClaimable = false;
+  bool isAnyClaimable = false;
   ClearCountRewardCount = 0;
   for (const auto& [id, reward] : m_countRewards) {
     if (reward->Status == ECountRewardStatus::Claimed) {
       ++ClearCountRewardCount;
     } else if (reward->Status == ECountRewardStatus::NotEarned && cleared >= reward->NeedClearCount()) {
       reward->SetStatus(ECountRewardStatus::Claimable);
-      isNewlyClaimable = true;
     }
+    isAnyClaimable |= reward->Status == ECountRewardStatus::Claimable;
   }
-  game::RedDotManager::Instance().ChangeValue(m_redDots.GetChapterCountRewardRedDotName(Id), isNewlyClaimable);
+  // Lit while anything waits to be collected, not only in the run that made it collectable: the next level cleared
+  // would otherwise put the dot out beside a reward that still reads "Collect".
+  game::RedDotManager::Instance().ChangeValue(m_redDots.GetChapterCountRewardRedDotName(Id), isAnyClaimable);
 }
 
 void ChapterInfo::ClearData() {

@@ -56,7 +56,7 @@ class ChapterInfo {
   void SetChapterJson(const config::ChapterLayout& layout);
   // Opens the levels next to cleared ones.
   void UpdateLevelLock();
-  // The red dot is lit only for rewards that this very call makes claimable.
+  // Makes the rewards that the cleared levels have earned claimable. The red dot is lit while any of them is.
   void CalculationCountReward();
   // Forgets the progress and keeps the layout.
   void ClearData();

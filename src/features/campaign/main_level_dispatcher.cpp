@@ -22,27 +22,29 @@ bool ApplyStatus(const ChapterInfo& chapter, const live::S2C_MainLevelInfo& info
   return level != nullptr;
 }
 
+// A chapter that this client does not know still becomes the current one, with what can be said of it logged.
 void S2C_MainLevelHandler(const live::S2C_MainLevel& push) {
   MainLevelManager& manager = MainLevelManager::Instance();
-  ChapterInfo* chapter = manager.GetChapterInfo(push.chapterid());
-  if (!chapter) {
-    return KLog::Error("S2C_MainLevelHandler Error: chapterInfo is null, chapterId = {0}", push.chapterid());
-  }
   manager.SetCurLevel(push.currentlevelid());
-  manager.SetChapterId(chapter->Id);
-  KLog::Debug("当前关卡数据>> 当前章节Id:{0} 当前进行中的关卡Id:{1} 是否已领取奖励:{2} 是否已通关:{3}", chapter->Id,
-              push.currentlevelid(), push.isgetreward(), push.isclean());
+  manager.SetChapterId(push.chapterid());
+  KLog::Debug("当前关卡数据>> 当前章节Id:{0} 当前进行中的关卡Id:{1} 是否已领取奖励:{2} 是否已通关:{3}",
+              push.chapterid(), push.currentlevelid(), push.isgetreward(), push.isclean());
 
+  ChapterInfo* chapter = manager.GetChapterInfo(push.chapterid());
   for (const live::S2C_MainLevelInfo& info : push.levelinfolist()) {
-    if (ApplyStatus(*chapter, info)) continue;
+    if (chapter && ApplyStatus(*chapter, info)) continue;
     KLog::Error("S2C_MainLevelHandler Error: levelData is null, levelId = {0}", info.levelid());
   }
-  for (const live::S2C_CountRewardInfo& reward : push.countrewardlist()) {
-    chapter->SetCountRewardStatus(reward.cfgid(), ECountRewardStatus{reward.status()});
+  if (!chapter) {
+    KLog::Error("S2C_MainLevelHandler Error: chapterInfo is null, chapterId = {0}", push.chapterid());
+  } else {
+    for (const live::S2C_CountRewardInfo& reward : push.countrewardlist()) {
+      chapter->SetCountRewardStatus(reward.cfgid(), ECountRewardStatus{reward.status()});
+    }
+    chapter->IsGetReward = push.isgetreward() > 0;
+    chapter->isClean = push.isclean() > 0;
   }
-  chapter->IsGetReward = push.isgetreward() > 0;
-  chapter->isClean = push.isclean() > 0;
-  manager.LoadChapterJson(chapter->Id);
+  manager.LoadChapterJson(push.chapterid());
 }
 
 void S2C_MainLevelUpdateHandler(const live::S2C_MainLevelUpdate& push) {

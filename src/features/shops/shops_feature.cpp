@@ -26,7 +26,8 @@ void RegisterFeature(game::FeatureRegistry& registry) {
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIShopPanel>(); });
   registry.Pushes(RegisterDailyShopPushHandlers);
   registry.Events<ShopEvent>();
-  registry.Entry({.button = "ShopBtn", .unlockId = Unlock::SHOP_UNLOCK_ID, .open = [] { OpenShop(0); }});
+  // The shop itself is always open; only the gem counter's way into it waits for its unlock.
+  registry.Entry({.button = "ShopBtn", .open = [] { framework::UIMgr::Instance().ShowPanel<UIShopPanel>(); }});
   registry.Entry({.button = "RealMoneyBorder", .unlockId = Unlock::SHOP_UNLOCK_ID, .open = [] { OpenShop(1); }});
 }
 

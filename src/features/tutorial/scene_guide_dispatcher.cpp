@@ -11,9 +11,13 @@ namespace emberwick::tutorial {
 namespace {
 
 void S2C_SceneGuideCompleteLevelHandler(const live::S2C_SceneGuideCompleteLevel& push) {
-  if (push.error() != 0) return framework::KLog::Debug("S2C_SceneGuideCompleteLevel Error:{0}", push.error());
-  game::RolePlayerManager::Instance().RoleData().SceneGuide = push.levelid();
-  GuideLevels().SetGuideLevelId(push.levelid());
+  if (push.error() != 0) {
+    framework::KLog::Debug("S2C_SceneGuideCompleteLevel Error:{0}", push.error());
+  } else {
+    game::RolePlayerManager::Instance().RoleData().SceneGuide = push.levelid();
+    GuideLevels().SetGuideLevelId(push.levelid());
+  }
+  SceneGuideManager::Instance().OnCompletionAnswered();
 }
 
 }  // namespace

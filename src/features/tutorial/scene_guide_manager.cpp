@@ -8,6 +8,7 @@
 #include "framework/core/log/klog.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/battle_mode/scene_gate.h"
+#include "game/net/server_session.h"
 #include "game/role/hero_roster.h"
 #include "game/role/role_player_manager.h"
 
@@ -41,12 +42,23 @@ void SceneGuideManager::OnInit() {
 
 void SceneGuideManager::Update() {
   if (m_checkTimer.IsDue(Clock::Main().GameTime())) CheckConfigGuide();
+  if (IsAwaitingCompletion() && Clock::Main().RealTime() >= m_awaitedUntil) {
+    KLog::Debug("S2C_SceneGuideCompleteLevel not answered, LevelId:{0}", m_awaitedLevelId);
+    OnCompletionAnswered();
+  }
 }
 
 void SceneGuideManager::ResetGuideData() {
   ResetOnExitGuide();
   m_completed = {};
   m_guideLevelMgr.SetGuideLevelId(0);
+  m_awaitedLevelId = 0;
+}
+
+void SceneGuideManager::OnCompletionAnswered() {
+  if (!IsAwaitingCompletion()) return;
+  m_awaitedLevelId = 0;
+  m_completionSettled.Emit();
 }
 
 void SceneGuideManager::ResetOnExitGuide() {
@@ -132,6 +144,8 @@ void SceneGuideManager::CompleteGuideLevel(int32_t levelId) {
   if (!m_guideLevelMgr.GetGuideLevel(levelId)) return KLog::Debug("完成关卡失败，关卡不存在 GuideLevelId:{0}", levelId);
   ResetOnExitGuide();
   SceneGuideDispathcer::SceneGuideCompleteLevel(levelId);
+  m_awaitedLevelId = levelId;
+  m_awaitedUntil = Clock::Main().RealTime() + game::ServerSession::kStepTimeLimit;
 }
 
 game::HeroList SceneGuideManager::GetBattleHero() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/ordered_map.h"
+#include "engine/base/signal.h"
 #include "features/tutorial/scene_guide_condition.h"
 #include "features/tutorial/scene_guide_level_mgr.h"
 #include "framework/core/singleton.h"
@@ -42,6 +43,14 @@ class SceneGuideManager : public framework::Singleton<SceneGuideManager> {
   void ExitGame();
   // Won or lost.
   void CompleteGuideLevel(int32_t levelId);
+  // Whether a level's completion was reported and the server has yet to answer: until then the role's progress
+  // still names the level before it, and the next level is not known.
+  bool IsAwaitingCompletion() const { return m_awaitedLevelId != 0; }
+  // The answer came, whether it took the level or not, or none came within the time that the login gives a server
+  // to answer one step.
+  void OnCompletionAnswered();
+  // Told each time that the awaited answer is settled, either way.
+  Signal<>& CompletionSettled() { return m_completionSettled; }
   // The heroes that the level's next chest offers.
   game::HeroList GetBattleHero() const;
   // Locked heroes too; null when the role has no such record.
@@ -65,6 +74,10 @@ class SceneGuideManager : public framework::Singleton<SceneGuideManager> {
   SceneGuideLevelMgr m_guideLevelMgr;
   // The level being played.
   int32_t m_levelId = 0;
+  // The level whose completion was reported last and not yet answered, and when it is given up, in real time.
+  int32_t m_awaitedLevelId = 0;
+  double m_awaitedUntil = 0;
+  Signal<> m_completionSettled;
 };
 
 inline SceneGuideLevelMgr& GuideLevels() { return SceneGuideManager::Instance().GuideLevelMgr(); }

@@ -155,6 +155,8 @@ struct ScreenEntry {
   std::string dotNode;
   // Whether the button shows at all; unset: always.
   std::function<bool()> shows;
+  // An interface effect that plays on the button whenever its screen shows.
+  std::string effect;
   // The atlases that its screen draws on opening. The main screen loads them ahead while it is shown, so that the
   // screen's first frame need not wait for its pictures.
   std::vector<std::string_view> atlases;

@@ -34,6 +34,8 @@ class ServerSession : public Object, public std::enable_shared_from_this<ServerS
  public:
   static constexpr double kPingInterval = 2;
   static constexpr double kIdleLimit = 30;
+  // Seconds that the server gets to answer one step of the login, and what waits on its answer elsewhere.
+  static constexpr double kStepTimeLimit = 10;
 
   // Starts connecting; messages sent meanwhile wait. `pushes` must outlive the session.
   ServerSession(const engine::Endpoint& peer, const PushHandlers& pushes);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 #include "engine/base/console.h"
 #include "protocol/little_endian.h"
 #include "protocol/loopback/legacy_frame.h"
@@ -17,9 +19,8 @@ void MessageCreater::Init() { m_messageArr.clear(); }
 
 void MessageCreater::AddMessage(std::string_view bytes) {
   if (m_messageArr.size() + bytes.size() > m_capacity) {
-    console::Error("The legacy receive buffer overflowed and was dropped");
-    m_messageArr.clear();
-    return;
+    throw std::length_error(fmt::format("the legacy receive buffer holds {} of its {} bytes and cannot take {} more",
+                                        m_messageArr.size(), m_capacity, bytes.size()));
   }
   m_messageArr += bytes;
 }

@@ -25,7 +25,7 @@ class MessageCreater : public framework::IThreadWorkerBase {
   // Parses every whole frame that is buffered, and keeps an incomplete one for later.
   void Work() override { AfterProcess(Process()); }
 
-  // Overflowing the buffer is logged and drops all of it.
+  // Bytes that would overflow the buffer are refused whole with std::length_error; what it holds stays.
   void AddMessage(std::string_view bytes);
   // Returns the number of bytes consumed.
   size_t Process();

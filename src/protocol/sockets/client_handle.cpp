@@ -112,7 +112,11 @@ void ClientHandle::SendClientData(const char* data, size_t length) {
 void ClientHandle::ReceiveClientData(const std::error_code& result, size_t length) {
   if (result) return console::Error(result.message());
   if (length == 0) return console::Error("接收到字符串长度为 0 ");
-  m_creater.AddMessage(std::string_view(m_data.data(), std::min(length, m_data.size())));
+  try {
+    m_creater.AddMessage(std::string_view(m_data.data(), std::min(length, m_data.size())));
+  } catch (const std::exception& failure) {
+    console::Error(failure.what());
+  }
 }
 
 }  // namespace emberwick::protocol

@@ -241,6 +241,10 @@ bool SocketClientConnection::receiveData() {
     // pass. A peer that closed the connection leaves it readable with nothing to read: the next send finds out.
     if (m_socket && m_socket->socket.is_open() && m_socket->socket.available(error) > 0 && !error) Error("error");
     return true;
+  } catch (const std::length_error& failure) {
+    // The parser is full: the chunk is dropped, and what it holds stays for its next pass, as does the connection.
+    Error(std::string("socket receive data catch Exception : ") + failure.what());
+    return false;
   } catch (const std::exception& failure) {
     Error(std::string("socket receive data catch Exception : ") + failure.what());
     if (m_socket) m_socket->broken = true;

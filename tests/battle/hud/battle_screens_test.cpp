@@ -181,11 +181,14 @@ TEST_F(BattleScreensTest, ABuffStillAnnouncingItselfStopsWhenTheBattlesPanelClos
 TEST_F(BattleScreensTest, AChoiceWithoutCardsClosesButAHeroChoiceFallsBackOnHealing) {
   EditRow<config::TbConstDefine>(config::constant::kBuffsOnSale, [](auto& row) { row.ValueList = {404}; });
   SceneFightManager::Instance().FightHeroManager().BattleEnd();
+  run.AllowError("buffCfg == null id = ");
   for (const auto type : {EHeroSelectType::SelectBuff, EHeroSelectType::SelectHeroTower}) {
     ShowSelectPanel(type);
     run.Step(2);
     EXPECT_FALSE(IsShown("UIHeroSelectPanel"));
   }
+  // The seller's missing buff is named.
+  EXPECT_THAT(run.Errors(), testing::Contains(testing::HasSubstr("buffCfg == null id = 404")));
 
   // The handler may open the panel again, as a run of picks does.
   Leader().SetHp(1);

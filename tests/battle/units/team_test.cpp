@@ -1,5 +1,6 @@
 #include "battle/level/chests/scene_chest_box.h"
 #include "battle/level/chests/scene_chest_manager.h"
+#include "battle/level/props/scene_tip_manager.h"
 #include "battle/support/battle_test.h"
 #include "config/generated/heroes.h"
 
@@ -77,6 +78,35 @@ TEST_F(TeamTest, OffersAChestOncePerStayInItsReach) {
     run.StepSeconds(0.2);
   }
   EXPECT_EQ(openings, 1);
+}
+
+// The arrow keeps a chest that has left its list while it stands in reach, until the coins or the heroes change with
+// no chest left to track.
+TEST_F(TeamTest, TheChestArrowLetsGoOnceNoChestIsLeftAndTheCoinsOrTheHeroesChange) {
+  constexpr int32_t kMonsterChest = 201;
+  StartFight();
+  auto& events = framework::GameEventController::Instance();
+  const config::CfgChest& row = config::ConfigureManager::CfgTable().TbChest().Get(kMonsterChest);
+  SceneChestBox* chest = SceneChestManager::Instance().CreateChestBox(row, {20, 0, 0}, 1);
+  SceneTipManager tips;
+  tips.Init(&Team());
+  run.Step(3);
+  const std::function<void()> changes[] = {
+      [&] { events.OnEvent(framework::EGameEventEnum::FightBattleCoinUpdate, int64_t{40}); },
+      [&] { events.OnEvent(framework::EGameEventEnum::SceneFightHeroUnitCountUpdate, int32_t{2}); }};
+  for (const auto& change : changes) {
+    events.OnEvent(framework::EGameEventEnum::SceneChestBoxCreate, chest);
+    tips.FixedUpdate();
+    ASSERT_EQ(tips.Target(), chest);
+    change();
+    EXPECT_EQ(tips.Target(), chest);
+    events.OnEvent(framework::EGameEventEnum::SceneChestBoxDead, chest);
+    tips.FixedUpdate();
+    EXPECT_EQ(tips.Target(), chest);
+    change();
+    EXPECT_EQ(tips.Target(), nullptr);
+  }
+  tips.Dispose();
 }
 
 TEST_F(TeamTest, AMemberFetterWaitsForItsCoreToLevelUpAndEndsWithAMembersDeath) {

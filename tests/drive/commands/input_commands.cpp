@@ -5,6 +5,7 @@
 #include "drive/mishap.h"
 #include "drive/widgets.h"
 #include "engine/render/display/input.h"
+#include "engine/ui/canvas_element.h"
 
 namespace emberwick::engine {
 
@@ -101,6 +102,12 @@ void AddInputCommands(Vocabulary& words) {
   words.AddNumber("grey", [](Journey&, const std::string& path) {
     const engine::Node* widget = FindWidget(path);
     return widget && IsDrawnGrey(*widget) ? 1 : 0;
+  });
+  // The widget's own colour, without the fading of what it lies in.
+  words.AddNumber("alpha", [](Journey&, const std::string& path) {
+    const engine::Node* widget = FindWidget(path);
+    const auto* graphic = widget ? widget->GetComponent<engine::Graphic>() : nullptr;
+    return graphic ? graphic->Alpha() : 0.f;
   });
   words.probes["under-toasts"] = [](Journey&, const std::string&) {
     return fmt::format("{}", fmt::join(ControlsUnderToasts(), ","));

@@ -172,6 +172,25 @@ class PictureFileTest : public DrawingTest, public testing::WithParamInterface<b
  protected:
   PictureFileTest() { Texture::DecodeFilesAhead(GetParam()); }
   ~PictureFileTest() override { Texture::DecodeFilesAhead(false); }
+
+  // Whether the window shows the same to the left of that column as to its right; decoded ahead, within a few frames.
+  bool HalvesAlike(int half) {
+    const auto alike = [&] {
+      const Bitmap shown = window.Capture();
+      for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < half; ++x) {
+          if (!std::equal(shown.At(x, y), shown.At(x, y) + 4, shown.At(x + half, y))) return false;
+        }
+      }
+      return true;
+    };
+    bool same = alike();
+    for (int frame = 0; GetParam() && !same && frame < 500; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      same = alike();
+    }
+    return same;
+  }
 };
 
 TEST_P(PictureFileTest, BlendsAlikeAtEverySizeItIsDrawnAt) {
@@ -260,21 +279,31 @@ TEST_P(PictureFileTest, ShowsItsFullSizeWhereverItIsDrawnLargerThanItsHalfLevel)
       batch.Add({alike}, quad(centre + Vec2(40, 0)));
     });
   }
-  const auto halvesAlike = [&] {
-    const Bitmap shown = window.Capture();
-    for (int y = 0; y < shown.height; ++y) {
-      for (int x = 0; x < 40; ++x) {
-        if (!std::equal(shown.At(x, y), shown.At(x, y) + 4, shown.At(x + 40, y))) return false;
-      }
-    }
-    return true;
-  };
-  bool alike = halvesAlike();
-  for (int frame = 0; GetParam() && !alike && frame < 500; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    alike = halvesAlike();
-  }
-  EXPECT_TRUE(alike);
+  EXPECT_TRUE(HalvesAlike(40));
+}
+
+// A texture's own bias moves the level that a size of drawing samples, and what the card is given with it: drawn at
+// half size with a bias of -1, a picture shows its full size; left at 0 beside it, its half level.
+TEST_P(PictureFileTest, ABiasBelowZeroKeepsThePictureSharpWhereItIsDrawnSmall) {
+  constexpr int kSide = 16;
+  const files::TemporaryFolder folder;
+  const auto file = folder.Path() / "sharp.png";
+  ASSERT_TRUE(SavePng(Checks(kSide), file));
+  const TexturePtr whole = Texture::FromBitmap(Checks(kSide)), half = Texture::FromBitmap(Checks(kSide).Shrunk(2));
+  Screen::SetSize(40, 40);
+  Make("Eye pos=20,20,-50 +Camera orthographic size=20");
+  const TexturePtr sharp = Texture::FromFile(file, kSide, kSide), plain = Texture::FromFile(file, kSide, kSide);
+  sharp->SetMipMapBias(-1);
+  const Color white = Color::Rgb(0xFFFFFF);
+  AddSketch(0, [&](Batch2D& batch) {
+    batch.Add({sharp.get()}, MakeQuad({2, 2}, {10, 10}, {0, 1}, {1, 0}, white));
+    batch.Add({whole.get()}, MakeQuad({22, 2}, {30, 10}, {0, 1}, {1, 0}, white));
+    batch.Add({plain.get()}, MakeQuad({2, 22}, {10, 30}, {0, 1}, {1, 0}, white));
+    batch.Add({half.get()}, MakeQuad({22, 22}, {30, 30}, {0, 1}, {1, 0}, white));
+  });
+  EXPECT_TRUE(HalvesAlike(20));
+  EXPECT_FALSE(sharp->WantsDrawnSize());
+  EXPECT_TRUE(plain->WantsDrawnSize());
 }
 
 // An opaque picture over all of an overlay's screen, larger than the screen as a page's backdrop is: drawn between its

@@ -1,15 +1,22 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/login/login_mgr.h"
 #include "app/main_screen/ui_main_panel.h"
+#include "app/registries.h"
 #include "drive/game_run.h"
 #include "engine/base/clock.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "features/campaign/main_level_manager.h"
 #include "features/campaign/offline_reward_mgr.h"
+#include "features/campaign/ui/ui_chapter_count_reward_panel.h"
+#include "features/campaign/ui/ui_main_level_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/net/push_handlers.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "game/rewards/get_item_detail_manager.h"
 #include "game/rewards/ui/ui_get_item_detail_animation_panel.h"
 #include "game/tips/tips_system_manager.h"
+#include "protocol/live/main_levels.h"
 #include "support/panels.h"
 
 namespace emberwick::campaign {
@@ -65,6 +72,43 @@ TEST_F(CityScreensTest, AQueuedPageOpensThroughTheMainScreenOnce) {
   UIMgr::Instance().HidePanel<app::UIMainPanel>();
   UIMgr::Instance().ShowPanel<app::UIMainPanel>();
   EXPECT_FALSE(IsPanelShown("UIPackagePanel"));
+}
+
+// The map's top stands the current level's depth and two towers above the foot of the view; a current level of
+// another chapter leaves the map where the player put it.
+TEST_F(CityScreensTest, TheMapRestsByTheCurrentLevelAndStaysPutForALevelElsewhere) {
+  constexpr float kMargin = 2 * 360;
+  MainLevelManager& levels = MainLevelManager::Instance();
+  UIMgr::Instance().ShowPanel<UIMainLevelPanel>();
+  run.StepSeconds(2);
+  auto& view = UIMgr::Instance().FindPanel<UIMainLevelPanel>()->View();
+  auto& map = *view.GetObject<engine::ScrollView>("Map");
+  // Levels 101 and 102 stand 1500 and 1200 below the map's top, the start level 1800.
+  for (const auto& [level, depth] : {std::pair{101, 1500.f}, std::pair{102, 1200.f}, std::pair{100, 1800.f}}) {
+    levels.SetCurLevel(level);
+    view.Flush();
+    EXPECT_FLOAT_EQ(map.ScrollPosition(), depth + kMargin - map.ViewLength()) << level;
+  }
+  map.SetScrollPosition(123);
+  levels.SetCurLevel(9999);
+  view.Flush();
+  EXPECT_FLOAT_EQ(map.ScrollPosition(), 123);
+}
+
+// Progress for a chapter that the client does not know leaves the chapter's screens empty, not broken.
+TEST_F(CityScreensTest, TheChapterScreensStandWithoutAChapterToShow) {
+  live::S2C_MainLevel push;
+  push.set_chapterid(99);
+  run.AllowError("S2C_MainLevelHandler Error: chapterInfo is null");
+  run.AllowError("chapter_99");
+  run.AllowError("OnFlush Fail");
+  app::GamePushHandlers().Dispatch(push);
+  run.Step(3);
+  UIMgr::Instance().ShowPanel<UIMainLevelPanel>();
+  UIMgr::Instance().ShowPanel<UIChapterCountRewardPanel>();
+  run.StepSeconds(1);
+  EXPECT_TRUE(IsPanelShown("UIMainLevelPanel") && IsPanelShown("UIChapterCountRewardPanel"));
+  EXPECT_THAT(run.Errors(), testing::Contains(testing::HasSubstr("OnFlush Fail")));
 }
 
 TEST_F(CityScreensTest, OfflineRequestsAreThrottledOnlyWhileRewardsAreKnown) {

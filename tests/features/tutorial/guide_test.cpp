@@ -6,11 +6,14 @@
 #include "drive/game_run.h"
 #include "drive/widgets.h"
 #include "engine/ui/widgets/image.h"
+#include "features/tutorial/scene_guide_dispatcher.h"
 #include "features/tutorial/scene_guide_manager.h"
 #include "features/tutorial/ui/ui_scene_guide_level_panel.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/guide/guide_manager.h"
+#include "game/net/push_handlers.h"
 #include "game/role/role_player_manager.h"
+#include "protocol/live/guide.h"
 
 namespace emberwick::tutorial {
 namespace {
@@ -203,6 +206,54 @@ TEST_F(GuideTest, TheGoButtonKeepsItsPanelWhenNoLevelIsEntered) {
   run.StepSeconds(0.2);
   Click("UISceneGuideLevelPanel/GoLevelBtn");
   EXPECT_TRUE(FindWidget("UISceneGuideLevelPanel"));
+}
+
+// Go names the level after the role's progress, and so is offered only once the server has answered the last level's
+// completion: a refusal leaves the progress and the panel as they were with go offered again, and so does silence for
+// as long as the login gives a server to answer.
+TEST_F(GuideTest, TheGoButtonWaitsForTheAnswerToTheLastLevelsCompletion) {
+  game::PushHandlers pushes;
+  RegisterSceneGuidePushHandlers(pushes);
+  const auto answer = [&](int32_t error, int32_t levelId) {
+    live::S2C_SceneGuideCompleteLevel push;
+    push.set_error(error);
+    push.set_levelid(levelId);
+    pushes.Dispatch(push);
+    run.Step();
+  };
+  const auto goOffered = [] { return FindWidget("UISceneGuideLevelPanel/GoLevelBtn") != nullptr; };
+  int32_t& progress = game::RolePlayerManager::Instance().RoleData().SceneGuide;
+  run.SetServerFrozen(true);
+  progress = 1001;
+
+  Scene().CompleteGuideLevel(1002);
+  UIMgr::Instance().ShowPanel<UISceneGuideLevelPanel>();
+  run.StepSeconds(0.2);
+  EXPECT_FALSE(goOffered());
+  answer(7, 1002);
+  EXPECT_TRUE(goOffered());
+  EXPECT_EQ(progress, 1001);
+
+  // Each level is completed away from the city, and the panel shows on the way back.
+  const auto complete = [&](int32_t levelId) {
+    UIMgr::Instance().HidePanel<UISceneGuideLevelPanel>();
+    Scene().CompleteGuideLevel(levelId);
+    UIMgr::Instance().ShowPanel<UISceneGuideLevelPanel>();
+    run.Step();
+  };
+  complete(1002);
+  EXPECT_FALSE(goOffered());
+  answer(0, 1002);
+  EXPECT_TRUE(goOffered());
+  EXPECT_EQ(progress, 1002);
+
+  complete(1003);
+  run.StepSeconds(app::LoginMgr::kStepTimeLimit - 1);
+  EXPECT_FALSE(goOffered());
+  run.StepSeconds(1.5);
+  EXPECT_TRUE(goOffered());
+  EXPECT_TRUE(FindWidget("UISceneGuideLevelPanel"));
+  EXPECT_EQ(progress, 1002);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include "engine/render/render_components.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "framework/presentation/camera/camera_mgr.h"
 #include "framework/presentation/models/animator_event_dispatcher.h"
 #include "framework/presentation/models/ui_3d_display.h"
+#include "framework/presentation/models/ui_3d_display_camera.h"
 #include "framework/presentation/models/ui_sprite_render_model.h"
 #include "framework/presentation/presentation_components.h"
 #include "support/framework_test.h"
@@ -89,6 +91,35 @@ TEST_F(ModelsTest, ADisplayedModelIsOnItsOwnLayerUntilItIsReplaced) {
   EXPECT_THAT(layers(), ElementsAre(0, 0, 0));
 }
 
+// A shown picture is sampled sharp, and gets its own bias back once, also when two parts of the model share it.
+TEST_F(ModelsTest, ADisplayedModelsPicturesAreSharpUntilItIsReplaced) {
+  UI3DDisplay* display = MakeDisplay("300,400");
+  const engine::TexturePtr picture = engine::Texture::FromBitmap(engine::Bitmap(4, 4));
+  picture->SetMipMapBias(0.5f);
+  Node* model = Make(kChest);
+  for (const char* part : {"Box", "Lid"}) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = picture;
+    model->Find<engine::SpriteRenderer>(part)->SetSprite(sprite);
+  }
+  display->DisplayPerspectiveSimple(model, kZero, kZero);
+  BeginDrawing(*display);
+  EXPECT_EQ(picture->MipMapBias(), UI3DDisplayRecord::kDisplayMipMapBias);
+  BeginDrawing(*display);
+  EXPECT_EQ(picture->MipMapBias(), UI3DDisplayRecord::kDisplayMipMapBias);
+
+  display->DisplayPerspectiveSimple(Make(kChest), kZero, kZero);
+  EXPECT_EQ(picture->MipMapBias(), 0.5f);
+  // Released by hand, a record puts nothing back a second time when it goes.
+  auto* record = model->Find("Box")->AddComponent<UI3DDisplayRecord>();
+  record->Remember(*model->Find<engine::SpriteRenderer>("Box"), display->DisplayCamera()->GetNode());
+  record->Release();
+  picture->SetMipMapBias(2);
+  record->DestroyComponent();
+  Frames();
+  EXPECT_EQ(picture->MipMapBias(), 2);
+}
+
 TEST_F(ModelsTest, ADisplayTurnsWithADragAndHoldsATextureOnlyWhileItShows) {
   UI3DDisplay* display = MakeDisplay("3000,1000");
   Node* model = Make(kChest);
@@ -124,7 +155,10 @@ TEST_F(ModelsTest, ASpriteModelLoadsOncePerNameAndLiftsItsSprites) {
   Frames();
   model.Create("", parent);
   EXPECT_EQ(parent->ChildCount(), 0);
-  model.Create("Chest", parent, note('c'));
+  model.Create("Chest", parent, note('x'));
+  Frames();
+  EXPECT_EQ(parent->ChildCount(), 0);
+  model.Create("Chest", parent, note('c'), true);
   Frames();
   model.Create("Nothing", parent, note('d'));
   Frames();

@@ -10,6 +10,7 @@
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
 #include "framework/core/events/event_controller.h"
+#include "framework/core/log/klog.h"
 #include "framework/core/random_helper.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/audio/audio_manager.h"
@@ -136,7 +137,11 @@ void UIHeroSelectPanelView::ShowHeroCards(game::HeroList list, bool keepsOrder) 
 void UIHeroSelectPanelView::ShowBuffCards(const std::vector<int32_t>& buffIds, PickHandler onPick, float firstDelay) {
   std::vector<const config::CfgBuff*> buffs;
   for (const int32_t id : buffIds) {
-    if (const auto* buff = ConfigureManager::CfgTable().TbBuff().GetOrDefault(id)) buffs.push_back(buff);
+    if (const auto* buff = ConfigureManager::CfgTable().TbBuff().GetOrDefault(id)) {
+      buffs.push_back(buff);
+    } else {
+      framework::KLog::Error("buffCfg == null id = {0}", id);
+    }
   }
   float delay = firstDelay;
   m_otherCardViewList.Bind(buffs, [&](OtherSelectCardView& card, const config::CfgBuff* buff) {

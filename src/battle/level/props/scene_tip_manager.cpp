@@ -25,6 +25,9 @@ void SceneTipManager::Init(SceneFighterObject* owner) {
   events.AddEvent(EGameEventEnum::SceneChestBoxDead, {this, &SceneTipManager::OnChestDead});
   events.AddEvent(EGameEventEnum::SceneChestBoxOpen, {this, &SceneTipManager::RebuildList});
   events.AddEvent(EGameEventEnum::SceneChestBoxReborn, {this, &SceneTipManager::RebuildList});
+  events.AddEvent(EGameEventEnum::FightBattleCoinUpdate, {this, [this](int64_t) { ForgetTargetWhenNoneLeft(); }});
+  events.AddEvent(EGameEventEnum::SceneFightHeroUnitCountUpdate,
+                  {this, [this](int32_t) { ForgetTargetWhenNoneLeft(); }});
   SceneFightManager::Instance().CompleteCallback.Add({this, &SceneTipManager::OnBattleComplete});
   LoadHeadTemplate("UISceneTipNode", *owner, {this, &SceneTipManager::OnArrowLoaded});
 }
@@ -52,6 +55,10 @@ void SceneTipManager::OnChestDead(SceneChestBox* chest) { std::erase(m_chestBoxL
 void SceneTipManager::RebuildList(SceneChestBox*) {
   m_chestBoxList.clear();
   for (SceneChestBox* chest : SceneChestManager::Instance().GetChest()) Track(chest);
+}
+
+void SceneTipManager::ForgetTargetWhenNoneLeft() {
+  if (m_chestBoxList.empty()) SetTarget(nullptr);
 }
 
 void SceneTipManager::OnBattleComplete(bool) {

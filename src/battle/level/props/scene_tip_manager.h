@@ -24,6 +24,8 @@ class SceneTipManager final : public Object {
   void Track(SceneChestBox* chest);
   void OnChestDead(SceneChestBox* chest);
   void RebuildList(SceneChestBox* changed);
+  // The coins or the heroes changed: with no chest left to track, the arrow points nowhere.
+  void ForgetTargetWhenNoneLeft();
   void OnBattleComplete(bool won);
   void SetTarget(SceneChestBox* chest);
 

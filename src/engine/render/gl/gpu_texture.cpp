@@ -500,8 +500,9 @@ bool GpuTexture::IsOpaque(const Texture& texture, Vec2 uvMin, Vec2 uvMax, Vec2 u
   const float texelsPerPixel = std::max(glm::length(uvPerPixelX * size), glm::length(uvPerPixelY * size));
   if (!std::isfinite(texelsPerPixel)) return false;
   // The card takes the level nearest to the logarithm of that, a little less for the bias of the quads' sampling; a
-  // level more keeps to the safe side of its rounding.
-  const float lastLevel = texelsPerPixel > 0 ? std::max(0.f, std::floor(std::log2(texelsPerPixel) + 1)) : 0;
+  // level more keeps to the safe side of its rounding. A texture's own bias above 0 takes coarser levels still.
+  const float lift = std::max(0.f, texture.MipMapBias());
+  const float lastLevel = texelsPerPixel > 0 ? std::max(0.f, std::floor(std::log2(texelsPerPixel) + 1 + lift)) : 0;
   for (size_t level = 0; level < gpu->m_opaqueBlocks.size() && static_cast<float>(level) <= lastLevel; ++level) {
     const OpaqueBlocks& blocks = gpu->m_opaqueBlocks[level];
     const Vec2 levelSize(blocks.width, blocks.height);

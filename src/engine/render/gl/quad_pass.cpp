@@ -1,6 +1,7 @@
 #include "engine/render/gl/quad_pass.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,14 @@ void main() {
 constexpr std::string_view kFragmentShader = R"(
 precision highp float;
 uniform sampler2D slots[4];
+uniform float biases[4];
 in vec2 uv;
 in vec4 color;
 flat in vec2 slotAndGrey;
 out vec4 result;
-// The bias keeps to the sharper mip-map. Sampling comes before the choice because it needs the neighbouring pixels.
-#define SLOT(n) texel = mix(texel, texture(slots[n], uv, -0.4), bvec4(slotAndGrey.x == float(n)));
+// The bias keeps to the sharper mip-map, and each texture may add its own. Sampling comes before the choice because it
+// needs the neighbouring pixels.
+#define SLOT(n) texel = mix(texel, texture(slots[n], uv, -0.4 + biases[n]), bvec4(slotAndGrey.x == float(n)));
 
 void main() {
   vec4 texel = vec4(1.0);
@@ -129,10 +132,13 @@ int QuadPass::Draw(const Batch2D& batch, const Mat4& worldToClip, int targetHeig
       const GlProgram& program = ProgramFor(run.textureCount);
       program.Use();
       glUniformMatrix4fv(program.Uniform("worldToClip"), 1, GL_FALSE, &worldToClip[0][0]);
+      std::array<GLfloat, Batch2D::kTextureSlots> biases{};
       for (int slot = run.textureCount - 1; slot >= 0; --slot) {
         glActiveTexture(GL_TEXTURE0 + slot);
         GpuTexture::Bind(*run.textures[slot]);
+        biases[static_cast<size_t>(slot)] = run.textures[slot]->MipMapBias();
       }
+      if (run.textureCount > 0) glUniform1fv(program.Uniform("biases"), run.textureCount, biases.data());
       SetScissor(Within(run.clip, within), targetHeight);
     }
     const auto drawQuads = [&](size_t from, size_t to, bool blended) {

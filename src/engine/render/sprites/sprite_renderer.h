@@ -13,6 +13,7 @@ class SpriteRenderer : public Renderer {
   void SetSprite(SpritePtr sprite) { m_sprite = std::move(sprite); }
   Color Tint() const { return m_tint; }
   void SetTint(Color tint) { m_tint = tint; }
+  TexturePtr MainTexture() const override { return m_sprite ? m_sprite->texture : nullptr; }
 
   void Draw(Batch2D& batch, const Camera& camera) override;
   void Describe(Fields& fields) override;

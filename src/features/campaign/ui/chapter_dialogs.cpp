@@ -56,7 +56,8 @@ void UIChapterClearPanelView::OnShow() {
   MainLevelManager& manager = MainLevelManager::Instance();
   const bool isLast = manager.IsLastChapter();
   framework::PopIn(Root(), kPopSeconds);
-  m_rewards.Show(manager.GetCurChapterInfo()->GetReward());
+  const ChapterInfo* chapter = manager.GetCurChapterInfo();
+  m_rewards.Show(chapter ? chapter->GetReward() : game::PropList{});
   SetText(GetObject("ActionDes"), framework::Localize(isLast ? "ui_main_level_clear_all" : "ui_main_level_clear_des"));
   SetActive(GetObject("Confirm"), isLast);
   SetActive(GetObject("GoNext"), !isLast);

@@ -107,9 +107,10 @@ void UIMainLevelPanelView::FitMap(const ChapterInfo& chapter) {
   if (!start) return;
   content.SetSize({content.Size().x, depthOf(start)});
 
-  // The level at which the player stands comes to rest one margin above the foot of the view.
+  // The map's top stands the current level's depth and one margin above the foot of the view: the start level's
+  // depth leaves the map at its foot. A level of another chapter leaves the map where it was.
   const LevelPtr current = chapter.GetLevelInfo(Levels().LevelId);
-  scroll.SetScrollPosition(depthOf(current ? current : start) - scroll.ViewLength());
+  if (current) scroll.SetScrollPosition(depthOf(current) - scroll.ViewLength());
 }
 
 void UIMainLevelPanelView::SelectLevel(int32_t levelId) {
@@ -122,7 +123,8 @@ void UIMainLevelPanelView::SelectLevel(int32_t levelId) {
 }
 
 void UIMainLevelPanelView::OnNext() {
-  if (!Levels().GetCurChapterInfo()->isClean) return game::ShowTip("tips_mlevel_c_unclear");
+  const ChapterInfo* chapter = Levels().GetCurChapterInfo();
+  if (!chapter || !chapter->isClean) return game::ShowTip("tips_mlevel_c_unclear");
   if (Levels().IsLastChapter()) return game::ShowTip("tips_mlevel_c_last");
   SwitchChapter({this, [] { Levels().GoNextChapter(); }});
 }

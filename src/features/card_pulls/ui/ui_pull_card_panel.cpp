@@ -27,7 +27,6 @@ using framework::Localize;
 constexpr int32_t kTen = 10;
 constexpr size_t kMaxCards = 10;
 constexpr float kOpeningSeconds = 1.5f;
-constexpr float kMaskAlpha = 0.85f;
 
 const config::Tables& Tables() { return config::ConfigureManager::CfgTable(); }
 
@@ -197,8 +196,8 @@ void UIPullCardOpenPanelView::ShowHighQuality(UIPullItemView& slot, Vec3 home) {
   m_life.Keep(engine::TweenScale(card, 1.2f, 0.5f).SetEase(Ease::OutBack));
   auto& mask = *GetObject<engine::Image>("ItemMask");
   SetActive(GetObject("ItemMask"), true);
-  // Nearly opaque, so that the cards behind still show faintly.
-  m_life.Keep(engine::TweenAlpha(mask, kMaskAlpha, 0.1f));
+  // Opaque white: the long show has the screen to itself.
+  m_life.Keep(engine::TweenAlpha(mask, 1, 0.1f));
 
   const auto back = [this, &slot, home] {
     engine::Node& node = *slot.Root();

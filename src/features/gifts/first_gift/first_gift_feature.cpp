@@ -57,7 +57,8 @@ void RegisterFirstGifts(game::FeatureRegistry& registry) {
                   .open = OpenPanel,
                   .redDot = FirstGiftManager::kRedDot,
                   .dotNode = "Reddot",
-                  .shows = ButtonShows});
+                  .shows = ButtonShows,
+                  .effect = "Effect_UI_BaoxiangGlow01"});
 }
 
 }  // namespace emberwick::gifts

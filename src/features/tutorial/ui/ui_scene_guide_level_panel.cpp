@@ -12,8 +12,9 @@ constexpr char kGuideModule[] = "UISceneGuideLevelPanelView";
 
 void Close() { framework::UIMgr::Instance().HidePanel<UISceneGuideLevelPanel>(); }
 
-// The role's progress may still be on its way, and then names no level.
+// Offered only once the server has answered the last level's completion, so the progress names the level after it.
 void EnterNextLevel() {
+  if (SceneGuideManager::Instance().IsAwaitingCompletion()) return;
   if (GuideLevels().EnterGuideScene(game::RolePlayerManager::Instance().RoleData().SceneGuide + 1)) Close();
 }
 
@@ -30,10 +31,25 @@ void UISceneGuideLevelPanelView::OnInit() {
 }
 
 void UISceneGuideLevelPanelView::OnShow() {
+  SceneGuideManager::Instance().CompletionSettled().Add({this, &UISceneGuideLevelPanelView::OfferGo});
+  if (SceneGuideManager::Instance().IsAwaitingCompletion()) return SetActive(GetObject("GoLevelBtn"), false);
+  OfferGo();
+}
+
+// The tutorial's pointer waits for the button with it.
+void UISceneGuideLevelPanelView::OfferGo() {
+  SetActive(GetObject("GoLevelBtn"), true);
   if (!GuideLevels().IsFinishedAllGuideScene())
     game::GuideManager::Instance().TriggerGuide(game::GuideManager::kGuideLevelGroup);
 }
 
-void UISceneGuideLevelPanelView::OnDispose() { game::GuideManager::Instance().UnRegisterUIWidget(kGuideModule); }
+void UISceneGuideLevelPanelView::OnHide() {
+  SceneGuideManager::Instance().CompletionSettled().Remove({this, &UISceneGuideLevelPanelView::OfferGo});
+}
+
+void UISceneGuideLevelPanelView::OnDispose() {
+  OnHide();
+  game::GuideManager::Instance().UnRegisterUIWidget(kGuideModule);
+}
 
 }  // namespace emberwick::tutorial

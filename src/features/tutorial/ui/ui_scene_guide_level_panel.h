@@ -8,7 +8,10 @@ namespace emberwick::tutorial {
 class UISceneGuideLevelPanelView : public framework::UIPanelView {
   void OnInit() override;
   void OnShow() override;
+  void OnHide() override;
   void OnDispose() override;
+  // Shows the go button, and lets the tutorial point at it.
+  void OfferGo();
 };
 
 class UISceneGuideLevelPanel : public framework::UIPanelBase<UISceneGuideLevelPanelView> {

@@ -12,9 +12,18 @@ void UI3DDisplayRecord::Remember(engine::Renderer& renderer, Node* displayCamera
   m_displayCamera = displayCamera;
   m_rendererLayer = GetNode()->Layer();
   m_rendererEnable = renderer.IsEnabled();
+  m_rendererMainTexture = renderer.MainTexture();
+  if (m_rendererMainTexture) {
+    m_mipMapBias = m_rendererMainTexture->MipMapBias();
+    m_rendererMainTexture->SetMipMapBias(kDisplayMipMapBias);
+  }
 }
 
-void UI3DDisplayRecord::OnDestroyed() {
+void UI3DDisplayRecord::Release() {
+  if (m_isRestored) return;
+  m_isRestored = true;
+  if (m_rendererMainTexture) m_rendererMainTexture->SetMipMapBias(m_mipMapBias);
+  m_rendererMainTexture.reset();
   if (!m_render) return;
   m_render->SetEnabled(m_rendererEnable);
   GetNode()->SetLayer(m_rendererLayer);
@@ -55,7 +64,9 @@ void UI3DDisplayCamera::RecordRenderers(Node& node) {
 
 void UI3DDisplayCamera::RestoreRenderers() {
   if (!m_displayObject) return;
-  for (auto* record : m_displayObject->GetComponentsInChildren<UI3DDisplayRecord>()) record->DestroyComponent();
+  // Newest first: of two renderers that share a picture, the first remembered its bias before the second changed it.
+  auto records = m_displayObject->GetComponentsInChildren<UI3DDisplayRecord>();
+  for (auto record = records.rbegin(); record != records.rend(); ++record) (*record)->DestroyComponent();
 }
 
 }  // namespace emberwick::framework

@@ -3,6 +3,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace emberwick::framework {
@@ -10,10 +11,15 @@ namespace emberwick::framework {
 // Remembers how a renderer's node was before it was displayed, and restores that when it is destroyed.
 class UI3DDisplayRecord : public engine::Component {
  public:
+  // Its picture is sampled from its sharpest levels while it is shown, whatever size the display draws it at.
+  static constexpr float kDisplayMipMapBias = -5;
+
   void Remember(engine::Renderer& renderer, engine::Node* displayCamera);
+  // Puts back what Remember changed, once; destroying the record does the same.
+  void Release();
 
  protected:
-  void OnDestroyed() override;
+  void OnDestroyed() override { Release(); }
   void OnParentChanged() override;
 
  private:
@@ -21,6 +27,9 @@ class UI3DDisplayRecord : public engine::Component {
   Handle<engine::Node> m_displayCamera;
   int m_rendererLayer = engine::kDefaultLayer;
   bool m_rendererEnable = true;
+  engine::TexturePtr m_rendererMainTexture;
+  float m_mipMapBias = 0;
+  bool m_isRestored = false;
 };
 
 // Sits on the display camera's node. It looks the model over before every drawing, so parts may come and go.

@@ -22,8 +22,13 @@ std::vector<SRPair> CollectSprites(const Node& root) {
 void UISpriteRenderModel::Create(const std::string& modelName, Node* parent, Delegate<void(bool)> createOver,
                                  bool isForce) {
   if (modelName == m_modelName && !isForce) return;
+  std::string remembered = std::move(m_modelName);
   Release();
-  if (modelName.empty()) return;
+  // An empty name only takes the model away: the name stays, so that asking for it again unforced changes nothing.
+  if (modelName.empty()) {
+    m_modelName = std::move(remembered);
+    return;
+  }
   m_over = std::move(createOver);
   m_modelName = modelName;
   m_parent = parent;
