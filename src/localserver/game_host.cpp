@@ -29,7 +29,8 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
       services(context),
       bossRank(settings.dataFolder / "boss_rank.json"),
       sdk(*this, clock, settings.sdkKeys, settings.dataFolder / "channel_users.json"),
-      chatCommands(settings.chatCommands) {
+      chatCommands(settings.chatCommands),
+      maxPlayers(settings.limits.maxPlayers) {
   blockedWords.LoadDictionary(content.Tables.TbKeywords().DataList());
   services.AddAll(kServices);
   services.store.SetMode(settings.payOrders);

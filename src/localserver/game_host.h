@@ -41,6 +41,8 @@ struct GameHost {
   SdkServices sdk;
   // Whether a chat line that starts with '#' reaches the game-master commands.
   bool chatCommands = false;
+  // How many may be past the gate at once; a login to an account that is among them takes its place.
+  size_t maxPlayers = 0;
   PublisherDesk publisher{*this};
 };
 

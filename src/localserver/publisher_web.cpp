@@ -72,6 +72,9 @@ int64_t GameOrderOf(const std::string& attach) {
   return std::atoll(extends["cpOrderId"].get<std::string>().c_str());
 }
 
+// The publisher's names take their password checks in rounds of their own, apart from the game's accounts.
+std::string RoundOf(const std::string& name) { return std::string(kPublisherRoot) + "/" + name; }
+
 bool IsPlainName(std::string_view name) {
   if (name.size() < kMinNameLength || name.size() > kMaxNameLength) return false;
   return std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
@@ -142,7 +145,7 @@ PublisherDesk::PublisherDesk(GameHost& host)
 }
 
 bool PublisherDesk::Answer(std::string_view path, const std::map<std::string, std::string>& headers,
-                           std::string_view body, const std::string& webRoot, std::weak_ptr<void> caller,
+                           std::string_view body, const std::string& webRoot, const Caller& caller,
                            const Respond& respond) {
   if (path == kTimePath) {
     const Json data{{"t", std::to_string(m_clock.UtcMilliseconds())}};
@@ -153,9 +156,9 @@ bool PublisherDesk::Answer(std::string_view path, const std::map<std::string, st
   path.remove_prefix(kPublisherRoot.size());
   const Fields form = ReadForm(body);
   if (path == "/login/register") {
-    Register(form, std::move(caller), respond);
+    Register(form, caller, respond);
   } else if (path == "/login/login") {
-    Login(form, std::move(caller), respond);
+    Login(form, caller, respond);
   } else {
     respond({.body = Route(path, headers, form, webRoot)});
   }
@@ -245,13 +248,13 @@ static void AnswerGuarded(const PublisherDesk::Respond& respond, const char* wha
   respond({.status = "500 Internal Server Error", .body = Reply(0, "服务器繁忙")});
 }
 
-void PublisherDesk::Register(const Fields& form, std::weak_ptr<void> caller, const Respond& respond) {
+void PublisherDesk::Register(const Fields& form, const Caller& caller, const Respond& respond) {
   const std::string name = Field(form, "username");
   const std::string password = Field(form, "password");
   if (!IsPlainName(name)) return respond({.body = Reply(0, "用户名需要4-20位字母或数字")});
   if (password.size() < kMinPasswordLength) return respond({.body = Reply(0, "密码至少6位")});
   if (ByName(name)) return respond({.body = Reply(0, "账号已存在")});
-  m_host.passwords.Hash(password, std::move(caller), [this, name, respond](const std::string& hash) {
+  m_host.passwords.Hash(RoundOf(name), password, caller, [this, name, respond](const std::string& hash) {
     AnswerGuarded(respond, "registering a publisher account", [&] {
       if (hash.empty()) return Reply(0, "服务器繁忙");
       // The same name may have been registered while this one was hashed.
@@ -265,11 +268,11 @@ void PublisherDesk::Register(const Fields& form, std::weak_ptr<void> caller, con
   });
 }
 
-void PublisherDesk::Login(const Fields& form, std::weak_ptr<void> caller, const Respond& respond) {
+void PublisherDesk::Login(const Fields& form, const Caller& caller, const Respond& respond) {
   const User* user = ByName(Field(form, "username"));
   if (!user || user->passwordHash.empty()) return respond({.body = Reply(0, "账号或密码错误")});
   const std::string stored = user->passwordHash;
-  m_host.passwords.Verify(stored, Field(form, "password"), std::move(caller),
+  m_host.passwords.Verify(RoundOf(user->name), stored, Field(form, "password"), caller,
                           [this, id = user->id, stored, respond](bool matches) {
                             AnswerGuarded(respond, "signing in a publisher account", [&] {
                               // The account may have been deleted, or its password changed, while the password was

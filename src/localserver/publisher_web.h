@@ -18,6 +18,7 @@
 
 namespace emberwick::localserver {
 
+struct Caller;
 struct GameHost;
 
 // The root under which the publisher's paths lie, and the path of the time service.
@@ -43,9 +44,10 @@ class PublisherDesk {
 
   // False for a path that is not the publisher's. `webRoot` is this server's own address, for the legal pages. The
   // answer goes to `respond` at once, or, where a password is hashed or checked, from a later Serve of the password
-  // desk, so that the loop goes on serving the others meanwhile; never once `caller` has expired.
+  // desk, in the rounds of the account's name, so that the loop goes on serving the others meanwhile; never once
+  // `caller` has gone.
   bool Answer(std::string_view path, const std::map<std::string, std::string>& headers, std::string_view body,
-              const std::string& webRoot, std::weak_ptr<void> caller, const Respond& respond);
+              const std::string& webRoot, const Caller& caller, const Respond& respond);
 
   // Whether the token is the current one of the publisher user that the account name names.
   bool IsTokenOf(std::string_view accountName, std::string_view token) const;
@@ -71,8 +73,8 @@ class PublisherDesk {
   std::string Route(std::string_view path, const std::map<std::string, std::string>& headers, const Fields& form,
                     const std::string& webRoot);
   std::string SignIn(User& user);
-  void Register(const Fields& form, std::weak_ptr<void> caller, const Respond& respond);
-  void Login(const Fields& form, std::weak_ptr<void> caller, const Respond& respond);
+  void Register(const Fields& form, const Caller& caller, const Respond& respond);
+  void Login(const Fields& form, const Caller& caller, const Respond& respond);
   std::string ThirdLogin(const Fields& form);
   std::string RealVerify(User& user, const Fields& form);
   std::string CreateOrder(User& user, const Fields& form);

@@ -154,8 +154,7 @@ SdkServices::SdkServices(GameHost& host, const Clock& clock, SdkKeys keys, std::
   Load();
 }
 
-void SdkServices::SignIn(std::string_view body, std::weak_ptr<void> caller,
-                         std::function<void(const std::string&)> respond) {
+void SdkServices::SignIn(std::string_view body, const Caller& caller, std::function<void(const std::string&)> respond) {
   const Fields form = DecodeForm(body).value_or(Fields{});
   const auto field = [&](const char* name) {
     const auto found = form.find(name);
@@ -169,8 +168,9 @@ void SdkServices::SignIn(std::string_view body, std::weak_ptr<void> caller,
     return respond(Json{{"msg", fmt::format("a password has at least {} characters", kShortestPassword)}}.dump());
   }
   const auto known = m_passwordHashes.find(user);
+  const std::string round = std::string(kSignInPath) + "/" + user;
   if (known == m_passwordHashes.end()) {
-    return m_host.passwords.Hash(password, std::move(caller), [this, user, respond](const std::string& hash) {
+    return m_host.passwords.Hash(round, password, caller, [this, user, respond](const std::string& hash) {
       // The same name may have signed in first while this password was hashed. A user that cannot be kept is not
       // made: the answer comes inside the password desk's Serve, where a failure would reach nobody.
       if (hash.empty() || m_passwordHashes.contains(user)) return respond(Json{{"msg", "try again"}}.dump());
@@ -182,7 +182,7 @@ void SdkServices::SignIn(std::string_view body, std::weak_ptr<void> caller,
       respond(NewSession(user));
     });
   }
-  m_host.passwords.Verify(known->second, password, std::move(caller), [this, user, respond](bool matches) {
+  m_host.passwords.Verify(round, known->second, password, caller, [this, user, respond](bool matches) {
     respond(matches ? NewSession(user) : Json{{"msg", "wrong name or password"}}.dump());
   });
 }
