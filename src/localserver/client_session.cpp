@@ -111,11 +111,20 @@ void ClientSession::Close() {
   m_link.Close();
 }
 
-void ClientSession::Commit() {
+bool ClientSession::Commit(const simserver::DBPlayer* before) {
   std::string pushes = TakePushes();
-  m_host.players.SavePlayer(m_play->player);
+  simserver::SRolePlayer& player = m_play->player;
+  if (!before) {
+    m_host.players.SavePlayer(player);
+  } else if (!console::Guard("saving a role", [&] { m_host.players.SavePlayer(player); })) {
+    // What the client was told still holds: the role as it was, which its file keeps.
+    player.LoadFromDB(*before);
+    player.TakeOutbox();
+    return false;
+  }
   m_hasUnsaved = false;
   Write(std::move(pushes));
+  return true;
 }
 
 std::string ClientSession::TakePushes() {

@@ -22,9 +22,11 @@ class ClientSession;
 struct GameHost {
   GameHost(const simserver::ServerContent& content, Clock& clock, const ServerSettings& settings);
 
+  enum class RoleChange { Declined, Kept, NotKept };
   // Runs the action on the role of an account that plays now; when it returns true, the role is saved and its pushes
-  // leave. False when nobody plays on that account.
-  bool WithOnlineRole(const std::string& account, const std::function<bool(simserver::SRolePlayer&)>& action);
+  // leave. Declined when nobody plays on that account or the action returns false; NotKept, with the role as it was
+  // before the action, when it cannot be written.
+  RoleChange WithOnlineRole(const std::string& account, const std::function<bool(simserver::SRolePlayer&)>& action);
 
   simserver::ServerContext context;
   simserver::SRolePlayerMgr players;

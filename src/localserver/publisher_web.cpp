@@ -5,12 +5,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "config/generated/payments.h"
 #include "config/generated/shops.h"
 #include "engine/base/console.h"
+#include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "localserver/client_session.h"
 #include "localserver/game_host.h"
@@ -41,6 +42,27 @@ std::string Reply(int code, std::string_view msg, const Json& result = nullptr) 
   Json reply{{"code", code}, {"error", code == 1 ? "" : "refused"}, {"msg", msg}};
   if (!result.is_null()) reply["result"] = result;
   return reply.dump();
+}
+
+// A change that could not be written is undone, and the client may try again.
+std::string NotKept() { return Reply(0, "服务器繁忙，请稍后再试"); }
+
+Json ToJson(const std::string& id, const std::string& name, const std::string& passwordHash,
+            const std::string& tokenHash, int64_t tokenExpiry, const std::string& birthDate, bool verified) {
+  return {{"id", id},
+          {"name", name},
+          {"passwordHash", passwordHash},
+          {"tokenHash", tokenHash},
+          {"tokenExpiry", tokenExpiry},
+          {"birthDate", birthDate},
+          {"verified", verified}};
+}
+
+Json ParseFile(const std::filesystem::path& file) {
+  const std::optional<std::string> text = files::Read(file);
+  const Json json = text ? Json::parse(*text, nullptr, false) : Json();
+  if (!json.is_object()) throw std::runtime_error(file.string() + " does not parse");
+  return json;
 }
 
 std::string Hex(const unsigned char* bytes, size_t size) {
@@ -137,6 +159,7 @@ PublisherDesk::PublisherDesk(GameHost& host)
     : m_host(host),
       m_clock(host.context.clock),
       m_file(host.context.dataFolder / "publisher.json"),
+      m_folder(host.context.dataFolder / "publisher"),
       m_strength(host.context.passwordStrength),
       m_appId(Setting("EMBERWICK_PUBLISHER_APP_ID")),
       m_appSecret(Setting("EMBERWICK_PUBLISHER_APP_SECRET")),
@@ -201,7 +224,10 @@ std::string PublisherDesk::Route(std::string_view path, const std::map<std::stri
       return Reply(0, fmt::format("反馈已达{}条上限", feedback::kMostKept));
     }
     user->feedback.push_back({content, contact, m_clock.UtcSeconds()});
-    Save();
+    if (!Keep([&] { SaveFeedback(*user, user->feedback.size() - 1); })) {
+      user->feedback.pop_back();
+      return NotKept();
+    }
     return Reply(1, "感谢您的反馈");
   }
   if (path == "/game/feedbackList") {
@@ -214,21 +240,34 @@ std::string PublisherDesk::Route(std::string_view path, const std::map<std::stri
     return Reply(1, "ok", list);
   }
   if (path == "/game/deleteAccount") {
+    if (!Keep([&] { ForgetUser(*user); })) return NotKept();
     std::erase_if(m_users, [user](const User& one) { return &one == user; });
-    Save();
     return Reply(1, "账号已注销");
   }
   return Reply(0, "没有这个接口");
 }
 
-std::string PublisherDesk::SignIn(User& user) {
+std::string PublisherDesk::SignIn(User& user, bool isNew) {
   unsigned char bytes[32];
   randombytes_buf(bytes, sizeof bytes);
   const std::string token = Hex(bytes, sizeof bytes);
   // Only the hash is kept, and each login replaces the token before it.
-  user.tokenHash = HashOfToken(token);
-  user.tokenExpiry = m_clock.UtcSeconds() + kTokenLifeSeconds;
-  Save();
+  const std::string tokenHash = std::exchange(user.tokenHash, HashOfToken(token));
+  const int64_t tokenExpiry = std::exchange(user.tokenExpiry, m_clock.UtcSeconds() + kTokenLifeSeconds);
+  if (!Keep([&] {
+        if (isNew) SaveCounters();
+        SaveUser(user);
+      })) {
+    if (isNew) {
+      // It was made just now, the last of them.
+      m_users.pop_back();
+      --m_nextUser;
+    } else {
+      user.tokenHash = tokenHash;
+      user.tokenExpiry = tokenExpiry;
+    }
+    return NotKept();
+  }
   const Json gameUser{{"nickName", user.name},
                       {"age", Age(user)},
                       {"id", user.id},
@@ -263,7 +302,7 @@ void PublisherDesk::Register(const Fields& form, const Caller& caller, const Res
       user.id = fmt::format("p{}", m_nextUser++);
       user.name = name;
       user.passwordHash = hash;
-      return SignIn(user);
+      return SignIn(user, true);
     });
   });
 }
@@ -305,21 +344,23 @@ std::string PublisherDesk::ThirdLogin(const Fields& form) {
     return Reply(0, "登录凭证无效");
   }
   const std::string name = "g:" + loginId;
-  User* user = ByName(name);
-  if (!user) {
-    user = &m_users.emplace_back();
-    user->id = fmt::format("p{}", m_nextUser++);
-    user->name = name;
-  }
-  return SignIn(*user);
+  if (User* user = ByName(name)) return SignIn(*user);
+  User& user = m_users.emplace_back();
+  user.id = fmt::format("p{}", m_nextUser++);
+  user.name = name;
+  return SignIn(user, true);
 }
 
 std::string PublisherDesk::RealVerify(User& user, const Fields& form) {
   const std::optional<std::string> birth = BirthDateOfIdNumber(Field(form, "idNo"));
   if (Field(form, "realName").empty() || !birth) return Reply(0, "身份信息有误", 0);
-  user.birthDate = *birth;
-  user.verified = true;
-  Save();
+  const std::string birthDate = std::exchange(user.birthDate, *birth);
+  const bool verified = std::exchange(user.verified, true);
+  if (!Keep([&] { SaveUser(user); })) {
+    user.birthDate = birthDate;
+    user.verified = verified;
+    return NotKept();
+  }
   return Reply(1, "实名认证成功", Age(user));
 }
 
@@ -407,8 +448,12 @@ std::string PublisherDesk::CreateOrder(User& user, const Fields& form) {
     return order.OrderId == gameOrder && order.PayId == pack->PayId;
   });
   if (!backed || !m_host.sdk.TakeAwaitedPayment(gameOrder)) return Reply(0, "订单不存在");
+  const simserver::DBPlayer before = player->GetDBData();
   if (m_host.services.store.Mode() == PayOrders::Settle) m_host.services.store.Confirm(*player, gameOrder);
-  session->second->Commit();
+  if (!session->second->Commit(&before)) {
+    m_host.sdk.AwaitPaymentAgain(gameOrder);
+    return NotKept();
+  }
   return Reply(1, "ok", fmt::format("L{}", m_nextOrder++));
 }
 
@@ -444,51 +489,93 @@ bool PublisherDesk::IsTokenOf(std::string_view accountName, std::string_view tok
 }
 
 void PublisherDesk::Load() {
-  std::ifstream in(m_file);
-  if (!in) return;
-  const Json json = Json::parse(in, nullptr, false);
-  if (!json.is_object()) throw std::runtime_error(m_file.string() + " does not parse");
+  if (!std::filesystem::exists(m_file)) return;
+  const Json json = ParseFile(m_file);
   m_nextUser = json.value("nextUser", int64_t{1});
   m_nextOrder = json.value("nextOrder", int64_t{1});
-  for (const Json& entry : json.value("users", Json::array())) {
-    User& user = m_users.emplace_back();
-    user.id = entry.value("id", "");
-    user.name = entry.value("name", "");
-    user.passwordHash = entry.value("passwordHash", "");
-    user.tokenHash = entry.value("tokenHash", "");
-    user.tokenExpiry = entry.value("tokenExpiry", int64_t{0});
-    user.birthDate = entry.value("birthDate", "");
-    user.verified = entry.value("verified", false);
-    for (const Json& one : entry.value("feedback", Json::array())) {
-      user.feedback.push_back({one.value("content", ""), one.value("contact", ""), one.value("time", int64_t{0})});
+  if (json.contains("users")) {
+    // All the users in the one file, as earlier builds kept them: each goes into a file of its own, and only then
+    // does the counters' file leave them out.
+    for (const Json& entry : json["users"]) {
+      User& user = m_users.emplace_back();
+      user.id = entry.value("id", "");
+      user.name = entry.value("name", "");
+      user.passwordHash = entry.value("passwordHash", "");
+      user.tokenHash = entry.value("tokenHash", "");
+      user.tokenExpiry = entry.value("tokenExpiry", int64_t{0});
+      user.birthDate = entry.value("birthDate", "");
+      user.verified = entry.value("verified", false);
+      for (const Json& one : entry.value("feedback", Json::array())) {
+        user.feedback.push_back({one.value("content", ""), one.value("contact", ""), one.value("time", int64_t{0})});
+      }
+      SaveUser(user);
+      for (size_t index = 0; index < user.feedback.size(); ++index) SaveFeedback(user, index);
     }
+    SaveCounters();
+  }
+  std::error_code noFolderYet;
+  std::vector<std::filesystem::path> userFiles;
+  for (const auto& entry : std::filesystem::directory_iterator(m_folder, noFolderYet)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") userFiles.push_back(entry.path());
+  }
+  std::ranges::sort(userFiles);
+  for (const std::filesystem::path& file : userFiles) LoadUser(file);
+}
+
+void PublisherDesk::LoadUser(const std::filesystem::path& file) {
+  const Json entry = ParseFile(file);
+  const std::string id = entry.value("id", "");
+  if (ById(id)) return;  // Read from the one file of an earlier build just now.
+  User& user = m_users.emplace_back();
+  user.id = id;
+  user.name = entry.value("name", "");
+  user.passwordHash = entry.value("passwordHash", "");
+  user.tokenHash = entry.value("tokenHash", "");
+  user.tokenExpiry = entry.value("tokenExpiry", int64_t{0});
+  user.birthDate = entry.value("birthDate", "");
+  user.verified = entry.value("verified", false);
+  m_nextUser = std::max<int64_t>(m_nextUser, std::atoll(id.c_str() + std::min<size_t>(1, id.size())) + 1);
+  // Its feedbacks are numbered from 1 in the order sent.
+  for (size_t number = 1;; ++number) {
+    const std::filesystem::path one = m_folder / user.id / fmt::format("{}.json", number);
+    if (!std::filesystem::exists(one)) break;
+    const Json feedback = ParseFile(one);
+    user.feedback.push_back(
+        {feedback.value("content", ""), feedback.value("contact", ""), feedback.value("time", int64_t{0})});
   }
 }
 
-void PublisherDesk::Save() const {
-  Json users = Json::array();
-  for (const User& user : m_users) {
-    Json feedback = Json::array();
-    for (const Feedback& one : user.feedback) {
-      feedback.push_back({{"content", one.content}, {"contact", one.contact}, {"time", one.time}});
-    }
-    users.push_back({{"id", user.id},
-                     {"name", user.name},
-                     {"passwordHash", user.passwordHash},
-                     {"tokenHash", user.tokenHash},
-                     {"tokenExpiry", user.tokenExpiry},
-                     {"birthDate", user.birthDate},
-                     {"verified", user.verified},
-                     {"feedback", feedback}});
-  }
-  const std::filesystem::path temporary = m_file.string() + ".new";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << Json{{"nextUser", m_nextUser}, {"nextOrder", m_nextOrder}, {"users", users}}.dump();
-    out.flush();
-    if (!out) throw std::runtime_error("cannot write " + temporary.string());
-  }
-  std::filesystem::rename(temporary, m_file);
+std::filesystem::path PublisherDesk::UserFile(const User& user) const {
+  return m_folder / fmt::format("{}.json", user.id);
+}
+
+void PublisherDesk::SaveCounters() const {
+  files::WriteAtomically(m_file, Json{{"nextUser", m_nextUser}, {"nextOrder", m_nextOrder}}.dump(),
+                         files::Access::OwnerOnly);
+}
+
+void PublisherDesk::SaveUser(const User& user) const {
+  const Json record =
+      ToJson(user.id, user.name, user.passwordHash, user.tokenHash, user.tokenExpiry, user.birthDate, user.verified);
+  files::WriteAtomically(UserFile(user), record.dump(), files::Access::OwnerOnly);
+}
+
+void PublisherDesk::SaveFeedback(const User& user, size_t index) const {
+  const Feedback& one = user.feedback.at(index);
+  const Json record{{"content", one.content}, {"contact", one.contact}, {"time", one.time}};
+  files::WriteAtomically(m_folder / user.id / fmt::format("{}.json", index + 1), record.dump(),
+                         files::Access::OwnerOnly);
+}
+
+void PublisherDesk::ForgetUser(const User& user) const {
+  std::filesystem::remove(UserFile(user));
+  // Without its user, a feedback left behind is read by nobody.
+  std::error_code ignored;
+  std::filesystem::remove_all(m_folder / user.id, ignored);
+}
+
+bool PublisherDesk::Keep(const std::function<void()>& write) {
+  return console::Guard("keeping a publisher user", write);
 }
 
 }  // namespace emberwick::localserver

@@ -72,7 +72,8 @@ class PublisherDesk {
 
   std::string Route(std::string_view path, const std::map<std::string, std::string>& headers, const Fields& form,
                     const std::string& webRoot);
-  std::string SignIn(User& user);
+  // A new user is kept with its first token, or not at all.
+  std::string SignIn(User& user, bool isNew = false);
   void Register(const Fields& form, const Caller& caller, const Respond& respond);
   void Login(const Fields& form, const Caller& caller, const Respond& respond);
   std::string ThirdLogin(const Fields& form);
@@ -86,12 +87,23 @@ class PublisherDesk {
   User* ByToken(const std::map<std::string, std::string>& headers);
   User* ByName(std::string_view name);
   User* ById(std::string_view id);
+  // Each user is kept in a file of its own and each of its feedbacks in another, so that a request writes what it
+  // changes; the counters are kept apart. A folder of an earlier build, whose one file held all the users, is read
+  // and split up.
   void Load();
-  void Save() const;
+  void LoadUser(const std::filesystem::path& file);
+  void SaveCounters() const;
+  void SaveUser(const User& user) const;
+  void SaveFeedback(const User& user, size_t index) const;
+  void ForgetUser(const User& user) const;
+  std::filesystem::path UserFile(const User& user) const;
+  // Runs the writing; false, after a line in the log, when it fails. The caller then undoes its change.
+  static bool Keep(const std::function<void()>& write);
 
   GameHost& m_host;
   Clock& m_clock;
   std::filesystem::path m_file;
+  std::filesystem::path m_folder;
   simserver::PasswordStrength m_strength;
   std::string m_appId;
   std::string m_appSecret;

@@ -58,6 +58,8 @@ class SdkServices {
   // A publisher account's order, once its form is taken, waits for the publisher's payment instead of settling at
   // once. This forgets such an order and tells whether it was waiting.
   bool TakeAwaitedPayment(int64_t orderId) { return m_awaitingPayment.erase(orderId) > 0; }
+  // Puts back an order that TakeAwaitedPayment took, whose payment could not be kept.
+  void AwaitPaymentAgain(int64_t orderId) { m_awaitingPayment.insert(orderId); }
 
  private:
   struct Session {

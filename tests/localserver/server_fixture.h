@@ -29,8 +29,9 @@ class ServerTest : public testing::Test {
                                   .limits = limits});
   }
 
-  std::unique_ptr<TestClient> Connect(uint16_t port = 0) {
-    return std::make_unique<TestClient>(port ? port : server->Ports().game, [this] { server->Poll(); });
+  std::unique_ptr<TestClient> Connect(uint16_t port = 0, int from = 1) {
+    return std::make_unique<TestClient>(
+        port ? port : server->Ports().game, [this] { server->Poll(); }, from);
   }
 
   // Logs in as "ash".
