@@ -1,6 +1,7 @@
 // A player in the game pings the local server while others try to wear it down: slow connections that never finish a
 // frame, a run of wrong passwords, and frames of random bytes. Then, each on a server of its own, what players who are
 // let in can do to the others: flood the chat, send thousands of requests at once, or make accounts by the dozen.
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -179,7 +180,8 @@ void SendRandomFrames(uint16_t port) {
 struct FreshServer {
   const files::TemporaryFolder data;
   platform::ServerProcess process{data.Path()};
-  const uint16_t port = process.WaitUntilReady().loginPort;
+  const platform::ServerAddress address = process.WaitUntilReady();
+  const uint16_t port = address.loginPort;
 };
 
 struct AttackFigures {
@@ -257,6 +259,15 @@ double MillisecondsToEnter(uint16_t port, const std::string& account, const std:
   return login.Milliseconds();
 }
 
+// The slowest of newcomers who log in one after another.
+double WorstNewcomerLogin(uint16_t port, int newcomers) {
+  double worst = 0;
+  for (int newcomer = 0; newcomer < newcomers; ++newcomer) {
+    worst = std::max(worst, MillisecondsToEnter(port, "newcomer" + std::to_string(newcomer), "secret"));
+  }
+  return worst;
+}
+
 struct LoadFigures {
   double worstLoginMilliseconds = 0;
   double worstPingMilliseconds = 0;
@@ -284,11 +295,7 @@ LoadFigures RunChatFlood() {
     });
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  LoadFigures figures;
-  for (int newcomer = 0; newcomer < kNewcomers; ++newcomer) {
-    figures.worstLoginMilliseconds = std::max(
-        figures.worstLoginMilliseconds, MillisecondsToEnter(port, "newcomer" + std::to_string(newcomer), "secret"));
-  }
+  LoadFigures figures{.worstLoginMilliseconds = WorstNewcomerLogin(port, kNewcomers)};
   flooders.clear();
   figures.worstPingMilliseconds = bystander.Stop();
   server.process.Stop();
@@ -342,6 +349,71 @@ LoadFigures RunHashes() {
   return figures;
 }
 
+// A web request whose answer nobody waits for: the connection closes as soon as it is sent.
+void PostAndLeave(uint16_t port, std::string_view path, std::string_view body) {
+  const int socket = Connect(port);
+  if (socket < 0) return;
+  SendAll(socket, fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", path, body.size(), body));
+  close(socket);
+}
+
+void PostAndWait(uint16_t port, std::string_view path, std::string_view body) {
+  const int socket = Connect(port);
+  SendAll(socket, fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", path, body.size(), body));
+  DrainUntilClosed(socket, std::chrono::seconds(10));
+  close(socket);
+}
+
+constexpr int kFloodedUsers = 10;
+constexpr int kWrongSignIns = 600;
+
+// A player with an account logs in just after 600 wrong sign-ins of ten channel users have come to the web port, each
+// on a connection that closed as soon as it was sent.
+double RunSignInFlood() {
+  FreshServer server;
+  const uint16_t port = server.port;
+  Player(port).Enter("regular", "secret");
+  for (int user = 0; user < kFloodedUsers; ++user) {
+    PostAndWait(server.address.httpPort, "/channel/signin", fmt::format("user=flooded{}&password=lantern", user));
+  }
+  for (int guess = 0; guess < kWrongSignIns; ++guess) {
+    PostAndLeave(server.address.httpPort, "/channel/signin",
+                 fmt::format("user=flooded{}&password=guess{}", guess % kFloodedUsers, guess));
+  }
+  const double milliseconds = MillisecondsToEnter(port, "regular", "secret");
+  server.process.Stop();
+  return milliseconds;
+}
+
+constexpr int kAccountMakers = 4;
+
+// A newcomer logs in while four clients ask for new accounts without pause, each on a connection that sends that one
+// frame and closes.
+double RunAccountFlood() {
+  FreshServer server;
+  const uint16_t port = server.port;
+  std::vector<std::jthread> makers;
+  for (int maker = 0; maker < kAccountMakers; ++maker) {
+    makers.emplace_back([port, maker](std::stop_token stop) {
+      for (int account = 0; !stop.stop_requested(); ++account) {
+        live::C2A_Login login;
+        login.set_rpcid(1);
+        login.set_account(fmt::format("maker{}-{}", maker, account));
+        login.set_password("secret");
+        const int socket = Connect(port);
+        if (socket < 0) continue;
+        SendAll(socket, protocol::EncodeFrame(login));
+        close(socket);
+      }
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const double worst = WorstNewcomerLogin(port, 3);
+  makers.clear();
+  server.process.Stop();
+  return worst;
+}
+
 }  // namespace
 
 void MeasureAttack() {
@@ -358,6 +430,8 @@ void MeasureCrowding() {
   const LoadFigures hashes = InFreshProcesses<LoadFigures>(1, RunHashes)[0];
   Report("login_behind_hashes_ms", hashes.worstLoginMilliseconds);
   Report("hashes_bystander_ping_ms", hashes.worstPingMilliseconds);
+  Report("login_under_signin_flood_ms", InFreshProcesses<double>(1, RunSignInFlood)[0]);
+  Report("login_under_account_flood_ms", InFreshProcesses<double>(1, RunAccountFlood)[0]);
 }
 
 }  // namespace emberwick::bench

@@ -489,30 +489,6 @@ bool PublisherDesk::IsTokenOf(std::string_view accountName, std::string_view tok
 }
 
 void PublisherDesk::Load() {
-  if (!std::filesystem::exists(m_file)) return;
-  const Json json = ParseFile(m_file);
-  m_nextUser = json.value("nextUser", int64_t{1});
-  m_nextOrder = json.value("nextOrder", int64_t{1});
-  if (json.contains("users")) {
-    // All the users in the one file, as earlier builds kept them: each goes into a file of its own, and only then
-    // does the counters' file leave them out.
-    for (const Json& entry : json["users"]) {
-      User& user = m_users.emplace_back();
-      user.id = entry.value("id", "");
-      user.name = entry.value("name", "");
-      user.passwordHash = entry.value("passwordHash", "");
-      user.tokenHash = entry.value("tokenHash", "");
-      user.tokenExpiry = entry.value("tokenExpiry", int64_t{0});
-      user.birthDate = entry.value("birthDate", "");
-      user.verified = entry.value("verified", false);
-      for (const Json& one : entry.value("feedback", Json::array())) {
-        user.feedback.push_back({one.value("content", ""), one.value("contact", ""), one.value("time", int64_t{0})});
-      }
-      SaveUser(user);
-      for (size_t index = 0; index < user.feedback.size(); ++index) SaveFeedback(user, index);
-    }
-    SaveCounters();
-  }
   std::error_code noFolderYet;
   std::vector<std::filesystem::path> userFiles;
   for (const auto& entry : std::filesystem::directory_iterator(m_folder, noFolderYet)) {
@@ -520,12 +496,43 @@ void PublisherDesk::Load() {
   }
   std::ranges::sort(userFiles);
   for (const std::filesystem::path& file : userFiles) LoadUser(file);
+  if (!std::filesystem::exists(m_file)) return;
+  const Json json = ParseFile(m_file);
+  m_nextUser = std::max(m_nextUser, json.value("nextUser", int64_t{1}));
+  m_nextOrder = json.value("nextOrder", int64_t{1});
+  if (!json.contains("users")) return;
+  // All the users in the one file, as earlier builds kept them. Each goes into files of its own, its feedbacks first,
+  // and once all are there the counters' file leaves them out. A user that has a file already was split before.
+  const size_t known = m_users.size();
+  for (const Json& entry : json["users"]) {
+    if (ById(entry.value("id", ""))) continue;
+    User& user = m_users.emplace_back();
+    user.id = entry.value("id", "");
+    user.name = entry.value("name", "");
+    user.passwordHash = entry.value("passwordHash", "");
+    user.tokenHash = entry.value("tokenHash", "");
+    user.tokenExpiry = entry.value("tokenExpiry", int64_t{0});
+    user.birthDate = entry.value("birthDate", "");
+    user.verified = entry.value("verified", false);
+    for (const Json& one : entry.value("feedback", Json::array())) {
+      user.feedback.push_back({one.value("content", ""), one.value("contact", ""), one.value("time", int64_t{0})});
+    }
+  }
+  // Where that cannot be written, the users are served from memory, and the next start tries again.
+  Keep([&] {
+    for (size_t index = known; index < m_users.size(); ++index) {
+      for (size_t feedback = 0; feedback < m_users[index].feedback.size(); ++feedback) {
+        SaveFeedback(m_users[index], feedback);
+      }
+      SaveUser(m_users[index]);
+    }
+    SaveCounters();
+  });
 }
 
 void PublisherDesk::LoadUser(const std::filesystem::path& file) {
   const Json entry = ParseFile(file);
   const std::string id = entry.value("id", "");
-  if (ById(id)) return;  // Read from the one file of an earlier build just now.
   User& user = m_users.emplace_back();
   user.id = id;
   user.name = entry.value("name", "");

@@ -182,6 +182,7 @@ TEST_F(PublisherOrders, TheUsersOfAnEarlierBuildsOneFileStillLoad) {
                                   {"feedback", {{{"content", "Old"}, {"contact", ""}, {"time", 1}}}}}}}};
   files::WriteAtomically(folder.Path() / "publisher.json", earlier.dump());
   Restart();
+  EXPECT_FALSE(nlohmann::json::parse(*files::Read(folder.Path() / "publisher.json")).contains("users"));
   EXPECT_EQ(Post("/game/addFeedback", "content=New", "abc")["code"], 1);
   Restart();
   const nlohmann::json list = Post("/game/feedbackList", "", "abc")["result"];
