@@ -7,9 +7,11 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -66,6 +68,9 @@ void DrainUntilClosed(int socket, std::chrono::milliseconds patience) {
   }
 }
 
+// What a call throws when its reply has not come within the player's patience.
+struct OutOfPatience {};
+
 // A plain blocking client that awaits each reply.
 class Player {
  public:
@@ -87,9 +92,16 @@ class Player {
       }
       char bytes[16384];
       const ssize_t got = recv(m_socket, bytes, sizeof bytes, 0);
+      if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) throw OutOfPatience();
       if (got <= 0) throw std::runtime_error("the server closed a player's connection");
       m_frames.Append({bytes, static_cast<size_t>(got)});
     }
+  }
+
+  // How long a call waits for a reply before it throws.
+  void SetPatience(std::chrono::seconds patience) {
+    const timeval wait{.tv_sec = static_cast<time_t>(patience.count()), .tv_usec = 0};
+    setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
   }
 
   // Frames whose answers nobody awaits; what comes back is read and dropped on the next call.
@@ -259,11 +271,25 @@ double MillisecondsToEnter(uint16_t port, const std::string& account, const std:
   return login.Milliseconds();
 }
 
+// The time a login takes, or, when a reply keeps it waiting longer than `patience`, the time until it gave up: a
+// flood can keep a login out for as long as it lasts.
+double MillisecondsToEnterWithin(uint16_t port, const std::string& account, const std::string& password,
+                                 std::chrono::seconds patience) {
+  const Stopwatch login;
+  try {
+    Player player(port);
+    player.SetPatience(patience);
+    player.Enter(account, password);
+  } catch (const OutOfPatience&) {
+  }
+  return login.Milliseconds();
+}
+
 // The slowest of newcomers who log in one after another.
-double WorstNewcomerLogin(uint16_t port, int newcomers) {
+double WorstNewcomerLogin(uint16_t port, int newcomers, std::chrono::seconds patience = std::chrono::seconds(60)) {
   double worst = 0;
   for (int newcomer = 0; newcomer < newcomers; ++newcomer) {
-    worst = std::max(worst, MillisecondsToEnter(port, "newcomer" + std::to_string(newcomer), "secret"));
+    worst = std::max(worst, MillisecondsToEnterWithin(port, "newcomer" + std::to_string(newcomer), "secret", patience));
   }
   return worst;
 }
@@ -380,7 +406,7 @@ double RunSignInFlood() {
     PostAndLeave(server.address.httpPort, "/channel/signin",
                  fmt::format("user=flooded{}&password=guess{}", guess % kFloodedUsers, guess));
   }
-  const double milliseconds = MillisecondsToEnter(port, "regular", "secret");
+  const double milliseconds = MillisecondsToEnterWithin(port, "regular", "secret", std::chrono::seconds(60));
   server.process.Stop();
   return milliseconds;
 }
@@ -408,7 +434,7 @@ double RunAccountFlood() {
     });
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  const double worst = WorstNewcomerLogin(port, 3);
+  const double worst = WorstNewcomerLogin(port, 3, std::chrono::seconds(20));
   makers.clear();
   server.process.Stop();
   return worst;
