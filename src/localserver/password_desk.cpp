@@ -20,19 +20,20 @@ double WaitAfter(int failures) {
 
 }  // namespace
 
-void PasswordDesk::Line::Push(const std::string& source, Job job) {
-  std::deque<Job>& jobs = bySource[source];
-  if (jobs.empty()) turns.push_back(source);
-  jobs.push_back(std::move(job));
+void PasswordDesk::Line::Push(const std::string& source, Job job, bool isUrgent) {
+  Jobs& jobs = bySource[source];
+  if (jobs.urgent.empty() && jobs.others.empty()) turns.push_back(source);
+  (isUrgent ? jobs.urgent : jobs.others).push_back(std::move(job));
 }
 
 PasswordDesk::Job PasswordDesk::Line::Pop() {
   const std::string source = std::move(turns.front());
   turns.pop_front();
   const auto jobs = bySource.find(source);
-  Job job = std::move(jobs->second.front());
-  jobs->second.pop_front();
-  if (jobs->second.empty()) {
+  std::deque<Job>& first = jobs->second.urgent.empty() ? jobs->second.others : jobs->second.urgent;
+  Job job = std::move(first.front());
+  first.pop_front();
+  if (jobs->second.urgent.empty() && jobs->second.others.empty()) {
     bySource.erase(jobs);
   } else {
     turns.push_back(source);
@@ -209,7 +210,7 @@ void PasswordDesk::Start(const std::string& name, Name& entry, size_t index) {
 void PasswordDesk::Queue(const std::string& source, Job job, bool isUrgent) {
   {
     const std::lock_guard lock(m_mutex);
-    (isUrgent ? m_urgentJobs : m_jobs).Push(source, std::move(job));
+    m_jobs.Push(source, std::move(job), isUrgent);
     ++m_jobsUnderWay;
   }
   m_jobReady.notify_one();
@@ -231,9 +232,9 @@ void PasswordDesk::Work() {
     Job job;
     {
       std::unique_lock lock(m_mutex);
-      m_jobReady.wait(lock, [this] { return m_stopping || !m_urgentJobs.IsEmpty() || !m_jobs.IsEmpty(); });
+      m_jobReady.wait(lock, [this] { return m_stopping || !m_jobs.IsEmpty(); });
       if (m_stopping) return;
-      job = (m_urgentJobs.IsEmpty() ? m_jobs : m_urgentJobs).Pop();
+      job = m_jobs.Pop();
     }
     std::function<void()> result = job();
     {

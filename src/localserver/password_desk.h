@@ -1,8 +1,8 @@
 // Password checks, hashed on a thread of their own so that the server goes on serving the others meanwhile, and
 // slowed down for an account name after repeated failures. Each name has at most one check on the thread's list, so
-// that guesses at one name, or a crowd of new accounts, never keep the others' checks waiting for long; checks of
-// existing accounts go before the hashes of new ones, and the thread takes the work of each source in turn. The web
-// port's accounts go through the same rounds as the game's, each under a name of its own desk.
+// that guesses at one name, or a crowd of new accounts, never keep the others' checks waiting for long. The thread
+// takes the work of each source in turn, and of one source the checks of existing accounts before the hashes of new
+// ones. The web port's accounts go through the same rounds as the game's, each under a name of its own desk.
 #pragma once
 
 #include <condition_variable>
@@ -97,12 +97,16 @@ class PasswordDesk {
 
   // What the hashing thread runs: it gives what the loop then does with the outcome.
   using Job = std::function<std::function<void()>()>;
-  // The jobs of one kind, each source's in turn.
+  // The jobs of each source in turn, and of one source the urgent ones first.
   struct Line {
-    std::map<std::string, std::deque<Job>> bySource;
+    struct Jobs {
+      std::deque<Job> urgent;
+      std::deque<Job> others;
+    };
+    std::map<std::string, Jobs> bySource;
     std::deque<std::string> turns;
     bool IsEmpty() const { return turns.empty(); }
-    void Push(const std::string& source, Job job);
+    void Push(const std::string& source, Job job, bool isUrgent);
     Job Pop();
   };
 
@@ -127,7 +131,6 @@ class PasswordDesk {
   std::condition_variable m_jobReady;
   std::condition_variable m_resultReady;
   int m_jobsUnderWay = 0;
-  Line m_urgentJobs;
   Line m_jobs;
   std::deque<std::function<void()>> m_results;
   bool m_stopping = false;

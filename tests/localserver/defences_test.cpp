@@ -263,6 +263,29 @@ TEST(LoginsOfConnectionsThatHaveGone, AreNotWorkedOut) {
   }
 }
 
+// The same, while one place asks for many new accounts at once: the thread takes each place's work in turn, so the
+// newcomer from elsewhere waits for one of them at most.
+TEST(LoginsOfConnectionsThatHaveGone, NorDoesOnePlaceKeepAnotherWaiting) {
+  files::TemporaryFolder folder;
+  Clock clock;
+  LocalServer server(
+      simserver::small::Content(), clock,
+      ServerSettings{
+          .dataFolder = folder.Path(), .seed = 1, .passwordStrength = simserver::PasswordStrength::Interactive});
+  const auto serve = [&] { server.Poll(); };
+  std::vector<std::unique_ptr<TestClient>> crowd;
+  constexpr int kCrowd = 6;
+  for (int number = 0; number < kCrowd; ++number) {
+    crowd.push_back(std::make_unique<TestClient>(
+        server.Ports().game, [] {}, 2));
+    crowd.back()->Send(Login(fmt::format("crowd{}", number), "secret", 1000));
+  }
+  EXPECT_EQ(TestClient(server.Ports().game, serve).Call(Login("newcomer", "secret")).error(), 0);
+  int answered = 0;
+  for (const auto& one : crowd) answered += one->HasArrived();
+  EXPECT_LE(answered, 2);
+}
+
 TEST_F(DefencesTest, GuessesFromOnePlaceKeepNobodyFromAnotherWaiting) {
   server->CreateAccount("ash", "secret");
   const auto guesser = Connect();
