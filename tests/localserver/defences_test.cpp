@@ -241,23 +241,18 @@ TEST_F(DefencesTest, ANewcomerOnItsWayThroughTheLoginOutranksSilentConnections) 
 
 // On a clock that runs, as outside tests: while one new account's password is hashed, others are asked for on
 // connections that close at once. By the time the thread comes to them they have gone, and nothing is made for them.
-TEST(LoginsOfConnectionsThatHaveGone, AreNotWorkedOut) {
-  files::TemporaryFolder folder;
-  Clock clock;
-  LocalServer server(
-      simserver::small::Content(), clock,
-      ServerSettings{
-          .dataFolder = folder.Path(), .seed = 1, .passwordStrength = simserver::PasswordStrength::Interactive});
-  const auto serve = [&] { server.Poll(); };
-  TestClient first(server.Ports().game, serve);
-  first.Send(Login("first", "secret", 1000));
+using LoginsOfConnectionsThatHaveGone = RunningServerTest;
+
+TEST_F(LoginsOfConnectionsThatHaveGone, AreNotWorkedOut) {
+  const auto serve = [this] { server.Poll(); };
+  const auto first = Connect(serve);
+  first->Send(Login("first", "secret", 1000));
   constexpr int kGone = 6;
-  for (int number = 0; number < kGone; ++number) {
-    TestClient(server.Ports().game).Send(Login(fmt::format("made{}", number), "secret", 1));
-  }
-  EXPECT_EQ(TestClient(server.Ports().game, serve).Call(Login("last", "secret")).error(), 0);
-  first.Settle();
-  EXPECT_EQ(first.Last<live::A2C_Login>().error(), 0);
+  for (int number = 0; number < kGone; ++number)
+    Connect([] {})->Send(Login(fmt::format("made{}", number), "secret", 1));
+  EXPECT_EQ(Connect(serve)->Call(Login("last", "secret")).error(), 0);
+  first->Settle();
+  EXPECT_EQ(first->Last<live::A2C_Login>().error(), 0);
   for (int number = 0; number < kGone; ++number) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Account" / fmt::format("made{}.json", number))) << number;
   }
@@ -265,22 +260,14 @@ TEST(LoginsOfConnectionsThatHaveGone, AreNotWorkedOut) {
 
 // The same, while one place asks for many new accounts at once: the thread takes each place's work in turn, so the
 // newcomer from elsewhere waits for one of them at most.
-TEST(LoginsOfConnectionsThatHaveGone, NorDoesOnePlaceKeepAnotherWaiting) {
-  files::TemporaryFolder folder;
-  Clock clock;
-  LocalServer server(
-      simserver::small::Content(), clock,
-      ServerSettings{
-          .dataFolder = folder.Path(), .seed = 1, .passwordStrength = simserver::PasswordStrength::Interactive});
-  const auto serve = [&] { server.Poll(); };
+TEST_F(LoginsOfConnectionsThatHaveGone, NorDoesOnePlaceKeepAnotherWaiting) {
   std::vector<std::unique_ptr<TestClient>> crowd;
   constexpr int kCrowd = 6;
   for (int number = 0; number < kCrowd; ++number) {
-    crowd.push_back(std::make_unique<TestClient>(
-        server.Ports().game, [] {}, 2));
+    crowd.push_back(Connect([] {}, 2));
     crowd.back()->Send(Login(fmt::format("crowd{}", number), "secret", 1000));
   }
-  EXPECT_EQ(TestClient(server.Ports().game, serve).Call(Login("newcomer", "secret")).error(), 0);
+  EXPECT_EQ(Connect([this] { server.Poll(); })->Call(Login("newcomer", "secret")).error(), 0);
   int answered = 0;
   for (const auto& one : crowd) answered += one->HasArrived();
   EXPECT_LE(answered, 2);

@@ -64,4 +64,20 @@ class ServerTest : public testing::Test {
   std::unique_ptr<TestClient> ash;
 };
 
+// On a clock that runs, as outside tests, with passwords as hard to hash as a player's: the loop serves on while
+// they are hashed.
+class RunningServerTest : public testing::Test {
+ protected:
+  std::unique_ptr<TestClient> Connect(std::function<void()> serve, int from = 1) {
+    return std::make_unique<TestClient>(server.Ports().game, std::move(serve), from);
+  }
+
+  files::TemporaryFolder folder;
+  Clock clock;
+  LocalServer server{
+      simserver::small::Content(), clock,
+      ServerSettings{
+          .dataFolder = folder.Path(), .seed = 1, .passwordStrength = simserver::PasswordStrength::Interactive}};
+};
+
 }  // namespace emberwick::localserver
