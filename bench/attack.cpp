@@ -1,14 +1,17 @@
 // A player in the game pings the local server while others try to wear it down: slow connections that never finish a
 // frame, a run of wrong passwords, and frames of random bytes. Then, each on a server of its own, what players who are
 // let in can do to the others: flood the chat, send thousands of requests at once, or make accounts by the dozen.
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -65,6 +68,9 @@ void DrainUntilClosed(int socket, std::chrono::milliseconds patience) {
   }
 }
 
+// What a call throws when its reply has not come within the player's patience.
+struct OutOfPatience {};
+
 // A plain blocking client that awaits each reply.
 class Player {
  public:
@@ -86,9 +92,16 @@ class Player {
       }
       char bytes[16384];
       const ssize_t got = recv(m_socket, bytes, sizeof bytes, 0);
+      if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) throw OutOfPatience();
       if (got <= 0) throw std::runtime_error("the server closed a player's connection");
       m_frames.Append({bytes, static_cast<size_t>(got)});
     }
+  }
+
+  // How long a call waits for a reply before it throws.
+  void SetPatience(std::chrono::seconds patience) {
+    const timeval wait{.tv_sec = static_cast<time_t>(patience.count()), .tv_usec = 0};
+    setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
   }
 
   // Frames whose answers nobody awaits; what comes back is read and dropped on the next call.
@@ -179,7 +192,8 @@ void SendRandomFrames(uint16_t port) {
 struct FreshServer {
   const files::TemporaryFolder data;
   platform::ServerProcess process{data.Path()};
-  const uint16_t port = process.WaitUntilReady().loginPort;
+  const platform::ServerAddress address = process.WaitUntilReady();
+  const uint16_t port = address.loginPort;
 };
 
 struct AttackFigures {
@@ -257,6 +271,29 @@ double MillisecondsToEnter(uint16_t port, const std::string& account, const std:
   return login.Milliseconds();
 }
 
+// The time a login takes, or, when a reply keeps it waiting longer than `patience`, the time until it gave up: a
+// flood can keep a login out for as long as it lasts.
+double MillisecondsToEnterWithin(uint16_t port, const std::string& account, const std::string& password,
+                                 std::chrono::seconds patience) {
+  const Stopwatch login;
+  try {
+    Player player(port);
+    player.SetPatience(patience);
+    player.Enter(account, password);
+  } catch (const OutOfPatience&) {
+  }
+  return login.Milliseconds();
+}
+
+// The slowest of newcomers who log in one after another.
+double WorstNewcomerLogin(uint16_t port, int newcomers, std::chrono::seconds patience = std::chrono::seconds(60)) {
+  double worst = 0;
+  for (int newcomer = 0; newcomer < newcomers; ++newcomer) {
+    worst = std::max(worst, MillisecondsToEnterWithin(port, "newcomer" + std::to_string(newcomer), "secret", patience));
+  }
+  return worst;
+}
+
 struct LoadFigures {
   double worstLoginMilliseconds = 0;
   double worstPingMilliseconds = 0;
@@ -284,11 +321,7 @@ LoadFigures RunChatFlood() {
     });
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  LoadFigures figures;
-  for (int newcomer = 0; newcomer < kNewcomers; ++newcomer) {
-    figures.worstLoginMilliseconds = std::max(
-        figures.worstLoginMilliseconds, MillisecondsToEnter(port, "newcomer" + std::to_string(newcomer), "secret"));
-  }
+  LoadFigures figures{.worstLoginMilliseconds = WorstNewcomerLogin(port, kNewcomers)};
   flooders.clear();
   figures.worstPingMilliseconds = bystander.Stop();
   server.process.Stop();
@@ -342,6 +375,71 @@ LoadFigures RunHashes() {
   return figures;
 }
 
+// A web request whose answer nobody waits for: the connection closes as soon as it is sent.
+void PostAndLeave(uint16_t port, std::string_view path, std::string_view body) {
+  const int socket = Connect(port);
+  if (socket < 0) return;
+  SendAll(socket, fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", path, body.size(), body));
+  close(socket);
+}
+
+void PostAndWait(uint16_t port, std::string_view path, std::string_view body) {
+  const int socket = Connect(port);
+  SendAll(socket, fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", path, body.size(), body));
+  DrainUntilClosed(socket, std::chrono::seconds(10));
+  close(socket);
+}
+
+constexpr int kFloodedUsers = 10;
+constexpr int kWrongSignIns = 600;
+
+// A player with an account logs in just after 600 wrong sign-ins of ten channel users have come to the web port, each
+// on a connection that closed as soon as it was sent.
+double RunSignInFlood() {
+  FreshServer server;
+  const uint16_t port = server.port;
+  Player(port).Enter("regular", "secret");
+  for (int user = 0; user < kFloodedUsers; ++user) {
+    PostAndWait(server.address.httpPort, "/channel/signin", fmt::format("user=flooded{}&password=lantern", user));
+  }
+  for (int guess = 0; guess < kWrongSignIns; ++guess) {
+    PostAndLeave(server.address.httpPort, "/channel/signin",
+                 fmt::format("user=flooded{}&password=guess{}", guess % kFloodedUsers, guess));
+  }
+  const double milliseconds = MillisecondsToEnterWithin(port, "regular", "secret", std::chrono::seconds(60));
+  server.process.Stop();
+  return milliseconds;
+}
+
+constexpr int kAccountMakers = 4;
+
+// A newcomer logs in while four clients ask for new accounts without pause, each on a connection that sends that one
+// frame and closes.
+double RunAccountFlood() {
+  FreshServer server;
+  const uint16_t port = server.port;
+  std::vector<std::jthread> makers;
+  for (int maker = 0; maker < kAccountMakers; ++maker) {
+    makers.emplace_back([port, maker](std::stop_token stop) {
+      for (int account = 0; !stop.stop_requested(); ++account) {
+        live::C2A_Login login;
+        login.set_rpcid(1);
+        login.set_account(fmt::format("maker{}-{}", maker, account));
+        login.set_password("secret");
+        const int socket = Connect(port);
+        if (socket < 0) continue;
+        SendAll(socket, protocol::EncodeFrame(login));
+        close(socket);
+      }
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const double worst = WorstNewcomerLogin(port, 3, std::chrono::seconds(20));
+  makers.clear();
+  server.process.Stop();
+  return worst;
+}
+
 }  // namespace
 
 void MeasureAttack() {
@@ -358,6 +456,8 @@ void MeasureCrowding() {
   const LoadFigures hashes = InFreshProcesses<LoadFigures>(1, RunHashes)[0];
   Report("login_behind_hashes_ms", hashes.worstLoginMilliseconds);
   Report("hashes_bystander_ping_ms", hashes.worstPingMilliseconds);
+  Report("login_under_signin_flood_ms", InFreshProcesses<double>(1, RunSignInFlood)[0]);
+  Report("login_under_account_flood_ms", InFreshProcesses<double>(1, RunAccountFlood)[0]);
 }
 
 }  // namespace emberwick::bench

@@ -111,11 +111,20 @@ void ClientSession::Close() {
   m_link.Close();
 }
 
-void ClientSession::Commit() {
+bool ClientSession::Commit(const simserver::DBPlayer* before) {
   std::string pushes = TakePushes();
-  m_host.players.SavePlayer(m_play->player);
+  simserver::SRolePlayer& player = m_play->player;
+  if (!before) {
+    m_host.players.SavePlayer(player);
+  } else if (!console::Guard("saving a role", [&] { m_host.players.SavePlayer(player); })) {
+    // What the client was told still holds: the role as it was, which its file keeps.
+    player.LoadFromDB(*before);
+    player.TakeOutbox();
+    return false;
+  }
   m_hasUnsaved = false;
   Write(std::move(pushes));
+  return true;
 }
 
 std::string ClientSession::TakePushes() {
@@ -216,7 +225,7 @@ void ClientSession::StartLogin(const live::C2A_Login& request) {
   if (request.account().find(kSdkNameMark) != std::string::npos) return FinishSdkLogin(rpcId, request);
   m_isWaiting = true;
   m_host.passwords.Check(
-      request.account(), request.password(), m_presence,
+      request.account(), request.password(), {m_presence, m_link.RemoteHost()},
       [this, rpcId](int32_t error, simserver::SAccountData* account) { FinishLogin(rpcId, error, account); });
 }
 
@@ -262,6 +271,9 @@ int32_t ClientSession::Login(const live::C2R_Login& request, live::R2C_Login& re
 int32_t ClientSession::Login(const live::C2G_LoginGate& request, live::G2C_LoginGate& reply) {
   simserver::SAccountData* account = request.gateid() == kGateId ? m_host.gateKeys.Redeem(request.key()) : nullptr;
   if (!account) return ErrorCode::ERR_AccountNotFind;
+  // The gate holds so many players and no more; a login to an account that is in already takes its own place.
+  const bool isReplacing = m_account || m_host.sessions.contains(account->AccountName);
+  if (!isReplacing && m_host.sessions.size() >= m_host.maxPlayers) return ErrorCode::ERR_NetWorkError;
   LeaveAccount();
   if (const auto earlier = m_host.sessions.find(account->AccountName); earlier != m_host.sessions.end()) {
     earlier->second->Send(live::S2C_PlayerKickOffline());

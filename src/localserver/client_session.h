@@ -13,6 +13,7 @@
 #include "protocol/live/login.h"
 
 namespace emberwick::simserver {
+struct DBPlayer;
 struct SAccountData;
 }  // namespace emberwick::simserver
 
@@ -38,8 +39,10 @@ class ClientSession final : public Peer {
   void Close();
   // Null until the game is entered.
   simserver::SRolePlayer* Player() const { return m_play ? &m_play->player : nullptr; }
-  // Saves the role, and only then sends what it has pushed.
-  void Commit();
+  // Saves the role, and only then sends what it has pushed. Given the role as it was `before` a change, a role that
+  // cannot be written goes back to it, without a word to the client, and false comes back after a line in the log;
+  // without it, the failure throws.
+  bool Commit(const simserver::DBPlayer* before = nullptr);
 
  private:
   void OnFrame(const protocol::Frame& frame);

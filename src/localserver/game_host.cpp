@@ -5,6 +5,7 @@
 #include "config/generated/general.h"
 #include "localserver/client_session.h"
 #include "localserver/services.h"
+#include "simserver/player/role_player.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -29,7 +30,8 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
       services(context),
       bossRank(settings.dataFolder / "boss_rank.json"),
       sdk(*this, clock, settings.sdkKeys, settings.dataFolder / "channel_users.json"),
-      chatCommands(settings.chatCommands) {
+      chatCommands(settings.chatCommands),
+      maxPlayers(settings.limits.maxPlayers) {
   blockedWords.LoadDictionary(content.Tables.TbKeywords().DataList());
   services.AddAll(kServices);
   services.store.SetMode(settings.payOrders);
@@ -42,12 +44,13 @@ GameHost::GameHost(const simserver::ServerContent& content, Clock& clock, const 
   });
 }
 
-bool GameHost::WithOnlineRole(const std::string& account, const std::function<bool(simserver::SRolePlayer&)>& action) {
+GameHost::RoleChange GameHost::WithOnlineRole(const std::string& account,
+                                              const std::function<bool(simserver::SRolePlayer&)>& action) {
   const auto session = sessions.find(account);
-  if (session == sessions.end() || !session->second->Player()) return false;
-  if (!action(*session->second->Player())) return false;
-  session->second->Commit();
-  return true;
+  if (session == sessions.end() || !session->second->Player()) return RoleChange::Declined;
+  const simserver::DBPlayer before = session->second->Player()->GetDBData();
+  if (!action(*session->second->Player())) return RoleChange::Declined;
+  return session->second->Commit(&before) ? RoleChange::Kept : RoleChange::NotKept;
 }
 
 }  // namespace emberwick::localserver

@@ -22,9 +22,11 @@ class ClientSession;
 struct GameHost {
   GameHost(const simserver::ServerContent& content, Clock& clock, const ServerSettings& settings);
 
+  enum class RoleChange { Declined, Kept, NotKept };
   // Runs the action on the role of an account that plays now; when it returns true, the role is saved and its pushes
-  // leave. False when nobody plays on that account.
-  bool WithOnlineRole(const std::string& account, const std::function<bool(simserver::SRolePlayer&)>& action);
+  // leave. Declined when nobody plays on that account or the action returns false; NotKept, with the role as it was
+  // before the action, when it cannot be written.
+  RoleChange WithOnlineRole(const std::string& account, const std::function<bool(simserver::SRolePlayer&)>& action);
 
   simserver::ServerContext context;
   simserver::SRolePlayerMgr players;
@@ -41,6 +43,8 @@ struct GameHost {
   SdkServices sdk;
   // Whether a chat line that starts with '#' reaches the game-master commands.
   bool chatCommands = false;
+  // How many may be past the gate at once; a login to an account that is among them takes its place.
+  size_t maxPlayers = 0;
   PublisherDesk publisher{*this};
 };
 

@@ -73,7 +73,8 @@ void LocalServer::WithRole(const std::string& account, const std::function<void(
   const auto session = host.sessions.find(account);
   if (session != host.sessions.end() && session->second->Player()) {
     action(*session->second->Player());
-    return session->second->Commit();
+    session->second->Commit();
+    return;
   }
   const simserver::SAccountData* data = host.accounts.GetAccount(account);
   simserver::SRolePlayer* player =

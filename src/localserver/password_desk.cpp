@@ -20,6 +20,27 @@ double WaitAfter(int failures) {
 
 }  // namespace
 
+void PasswordDesk::Line::Push(const std::string& source, Job job, bool isUrgent) {
+  Jobs& jobs = bySource[source];
+  if (jobs.urgent.empty() && jobs.others.empty()) turns.push_back(source);
+  (isUrgent ? jobs.urgent : jobs.others).push_back(std::move(job));
+}
+
+PasswordDesk::Job PasswordDesk::Line::Pop() {
+  const std::string source = std::move(turns.front());
+  turns.pop_front();
+  const auto jobs = bySource.find(source);
+  std::deque<Job>& first = jobs->second.urgent.empty() ? jobs->second.others : jobs->second.urgent;
+  Job job = std::move(first.front());
+  first.pop_front();
+  if (jobs->second.urgent.empty() && jobs->second.others.empty()) {
+    bySource.erase(jobs);
+  } else {
+    turns.push_back(source);
+  }
+  return job;
+}
+
 PasswordDesk::PasswordDesk(simserver::SAccountMgr& accounts, const Clock& clock, simserver::PasswordStrength strength)
     : m_accounts(accounts), m_clock(clock), m_strength(strength), m_thread([this] { Work(); }) {}
 
@@ -35,9 +56,56 @@ void PasswordDesk::Stop() {
   if (m_thread.joinable()) m_thread.join();
 }
 
-void PasswordDesk::Check(const std::string& name, const std::string& password, std::weak_ptr<void> caller, Done done) {
+void PasswordDesk::Check(const std::string& name, const std::string& password, Caller caller, Done done) {
   if (const int32_t error = m_accounts.CheckForm(name, password)) return done(error, nullptr);
-  m_names[name].waiting.push_back({password, std::move(caller), std::move(done)});
+  const auto finish = [this, name, done = std::move(done)](Attempt& attempt, Outcome& outcome) -> std::optional<bool> {
+    if (!outcome.failure.empty()) console::Error("cannot check a password: " + outcome.failure);
+    simserver::SAccountData* account = nullptr;
+    bool isRight = outcome.matches;
+    const bool found = outcome.failure.empty() && console::Guard("finding an account", [&] {
+                         account = m_accounts.FindAccount(name);
+                         if (attempt.isNew && !account) {
+                           account = &m_accounts.AddAccount(name, std::move(outcome.hash));
+                           isRight = true;
+                         } else if (attempt.isNew) {
+                           // Made meanwhile by another way in.
+                           isRight = simserver::VerifyPassword(account->Password, attempt.password);
+                         }
+                       });
+    if (!found) {
+      done(kFault, nullptr);
+      return std::nullopt;
+    }
+    done(isRight ? SErrorCode::Success : SErrorCode::PasswordInValid, isRight ? account : nullptr);
+    return isRight;
+  };
+  Enqueue(name, {.password = password, .caller = std::move(caller), .finish = finish});
+}
+
+void PasswordDesk::Hash(const std::string& name, std::string password, Caller caller,
+                        std::function<void(const std::string&)> done) {
+  const auto finish = [done = std::move(done)](Attempt&, Outcome& outcome) -> std::optional<bool> {
+    if (!outcome.failure.empty()) console::Error("cannot hash a password: " + outcome.failure);
+    done(outcome.hash);
+    return true;
+  };
+  Enqueue(name, {.password = std::move(password), .caller = std::move(caller), .isNew = true, .finish = finish});
+}
+
+void PasswordDesk::Verify(const std::string& name, std::string stored, std::string password, Caller caller,
+                          std::function<void(bool)> done) {
+  const auto finish = [done = std::move(done)](Attempt&, Outcome& outcome) -> std::optional<bool> {
+    if (!outcome.failure.empty()) console::Error("cannot check a password: " + outcome.failure);
+    done(outcome.matches);
+    return outcome.matches;
+  };
+  Enqueue(
+      name,
+      {.password = std::move(password), .caller = std::move(caller), .stored = std::move(stored), .finish = finish});
+}
+
+void PasswordDesk::Enqueue(const std::string& name, Attempt attempt) {
+  m_names[name].waiting.push_back(std::move(attempt));
   // An answer can lead to the next attempt, which the Serve under way then starts.
   if (!m_isServing) Serve();
 }
@@ -56,119 +124,107 @@ void PasswordDesk::Serve() {
   for (auto entry = m_names.begin(); entry != m_names.end();) {
     Name& name = entry->second;
     // Those who went away are not worth a hash.
-    std::erase_if(name.waiting, [](const Attempt& attempt) { return attempt.caller.expired(); });
-    name.roundLeft = std::min(name.roundLeft, static_cast<int>(name.waiting.size()));
-    if (!name.isBusy && !name.waiting.empty() && name.roundLeft == 0 && now >= name.notBefore) {
-      name.roundLeft = std::min(static_cast<int>(name.waiting.size()), kMostPerRound);
+    std::erase_if(name.waiting, [](const Attempt& attempt) { return attempt.caller.presence.expired(); });
+    if (!name.isBusy) {
+      if (const auto next = NextOf(name, now)) Start(entry->first, name, *next);
     }
-    if (!name.isBusy && !name.waiting.empty() && name.roundLeft > 0) Start(entry->first, name);
-    const bool isForgotten = !name.isBusy && name.waiting.empty() && name.failures == 0;
+    if (!name.isBusy) {
+      std::erase_if(name.tracks, [&](const auto& track) {
+        return track.second.failures == 0 && std::ranges::none_of(name.waiting, [&](const Attempt& attempt) {
+                 return attempt.caller.source == track.first;
+               });
+      });
+    }
+    const bool isForgotten = !name.isBusy && name.waiting.empty() && name.tracks.empty();
     entry = isForgotten ? m_names.erase(entry) : std::next(entry);
   }
   m_isServing = false;
 }
 
-void PasswordDesk::Start(const std::string& name, Name& entry) {
-  Attempt attempt = std::move(entry.waiting.front());
-  entry.waiting.pop_front();
-  --entry.roundLeft;
-  simserver::SAccountData* account = nullptr;
-  if (!console::Guard("finding an account", [&] { account = m_accounts.FindAccount(name); })) {
-    return attempt.done(kFault, nullptr);
+std::optional<size_t> PasswordDesk::NextOf(Name& name, double now) {
+  std::map<std::string, int> waitingFrom;
+  for (const Attempt& attempt : name.waiting) ++waitingFrom[attempt.caller.source];
+  for (auto& [source, track] : name.tracks) {
+    const auto waiting = waitingFrom.find(source);
+    track.roundLeft = std::min(track.roundLeft, waiting == waitingFrom.end() ? 0 : waiting->second);
+  }
+  for (const auto& [source, count] : waitingFrom) {
+    Track& track = name.tracks[source];
+    if (track.roundLeft == 0 && now >= track.notBefore) track.roundLeft = std::min(count, kMostPerRound);
+  }
+  std::optional<size_t> next;
+  for (size_t index = 0; index < name.waiting.size(); ++index) {
+    const std::string& source = name.waiting[index].caller.source;
+    if (name.tracks[source].roundLeft == 0) continue;
+    if (!next) next = index;
+    if (source != name.lastSource) return index;
+  }
+  return next;
+}
+
+void PasswordDesk::Start(const std::string& name, Name& entry, size_t index) {
+  Attempt attempt = std::move(entry.waiting[index]);
+  entry.waiting.erase(entry.waiting.begin() + static_cast<std::ptrdiff_t>(index));
+  --entry.tracks[attempt.caller.source].roundLeft;
+  entry.lastSource = attempt.caller.source;
+  if (!attempt.stored && !attempt.isNew) {
+    // A game account's: its stored hash, or a new one.
+    simserver::SAccountData* account = nullptr;
+    if (!console::Guard("finding an account", [&] { account = m_accounts.FindAccount(name); })) {
+      Outcome outcome{.failure = "the account cannot be read"};
+      attempt.finish(attempt, outcome);
+      return;
+    }
+    if (account) {
+      attempt.stored = account->Password;
+    } else {
+      attempt.isNew = true;
+    }
   }
   entry.isBusy = true;
-  const simserver::PasswordStrength strength = m_strength;
+  const std::string source = attempt.caller.source;
+  const bool isUrgent = !attempt.isNew;
   Queue(
-      [this, name, attempt = std::move(attempt), stored = account ? account->Password : "", isNew = !account,
-       strength]() mutable -> std::function<void()> {
-        Result result{.name = name, .attempt = std::move(attempt), .isNew = isNew};
+      source,
+      [this, name, attempt = std::move(attempt), strength = m_strength]() mutable -> std::function<void()> {
+        Outcome outcome;
         try {
-          if (isNew) {
-            result.hash = simserver::HashPassword(result.attempt.password, strength);
+          if (attempt.caller.presence.expired()) {
+            // Its connection has gone while it waited for the thread.
+            outcome.isDropped = true;
+          } else if (attempt.isNew) {
+            outcome.hash = simserver::HashPassword(attempt.password, strength);
           } else {
-            result.matches = simserver::VerifyPassword(stored, result.attempt.password);
+            outcome.matches = simserver::VerifyPassword(*attempt.stored, attempt.password);
           }
         } catch (const std::exception& error) {
-          result.failure = error.what();
+          outcome.failure = error.what();
         }
-        return [this, result = std::move(result)]() mutable { Finish(std::move(result)); };
-      },
-      account != nullptr);
-}
-
-void PasswordDesk::Hash(std::string password, std::weak_ptr<void> caller,
-                        std::function<void(const std::string&)> done) {
-  Queue(
-      [password = std::move(password), strength = m_strength, caller = std::move(caller),
-       done = std::move(done)]() -> std::function<void()> {
-        std::string hash, failure;
-        try {
-          hash = simserver::HashPassword(password, strength);
-        } catch (const std::exception& error) {
-          failure = error.what();
-        }
-        return [caller, done, hash = std::move(hash), failure = std::move(failure)] {
-          if (!failure.empty()) console::Error("cannot hash a password: " + failure);
-          if (!caller.expired()) done(hash);
+        return [this, name, attempt = std::move(attempt), outcome = std::move(outcome)]() mutable {
+          Finish(name, std::move(attempt), std::move(outcome));
         };
       },
-      false);
+      isUrgent);
 }
 
-void PasswordDesk::Verify(std::string stored, std::string password, std::weak_ptr<void> caller,
-                          std::function<void(bool)> done) {
-  Queue(
-      [stored = std::move(stored), password = std::move(password), caller = std::move(caller),
-       done = std::move(done)]() -> std::function<void()> {
-        bool matches = false;
-        std::string failure;
-        try {
-          matches = simserver::VerifyPassword(stored, password);
-        } catch (const std::exception& error) {
-          failure = error.what();
-        }
-        return [caller, done, matches, failure = std::move(failure)] {
-          if (!failure.empty()) console::Error("cannot check a password: " + failure);
-          if (!caller.expired()) done(matches);
-        };
-      },
-      true);
-}
-
-void PasswordDesk::Queue(Job job, bool isUrgent) {
+void PasswordDesk::Queue(const std::string& source, Job job, bool isUrgent) {
   {
     const std::lock_guard lock(m_mutex);
-    (isUrgent ? m_urgentJobs : m_jobs).push_back(std::move(job));
+    m_jobs.Push(source, std::move(job), isUrgent);
     ++m_jobsUnderWay;
   }
   m_jobReady.notify_one();
 }
 
-void PasswordDesk::Finish(Result result) {
-  Name& entry = m_names[result.name];
-  entry.isBusy = false;
-  simserver::SAccountData* account = nullptr;
-  bool isRight = result.matches;
-  if (!result.failure.empty()) console::Error("cannot check a password: " + result.failure);
-  const bool found = result.failure.empty() && console::Guard("finding an account", [&] {
-                       account = m_accounts.FindAccount(result.name);
-                       if (result.isNew && !account) {
-                         account = &m_accounts.AddAccount(result.name, std::move(result.hash));
-                         isRight = true;
-                       } else if (result.isNew) {
-                         // Made meanwhile by another way in.
-                         isRight = simserver::VerifyPassword(account->Password, result.attempt.password);
-                       }
-                     });
-  const Done& done = result.attempt.done;
-  const bool isWaited = !result.attempt.caller.expired();
-  if (!found) {
-    if (isWaited) done(kFault, nullptr);
-    return;
-  }
-  entry.failures = isRight ? 0 : entry.failures + 1;
-  entry.notBefore = m_clock.RealTime() + WaitAfter(entry.failures);
-  if (isWaited) done(isRight ? SErrorCode::Success : SErrorCode::PasswordInValid, isRight ? account : nullptr);
+void PasswordDesk::Finish(const std::string& name, Attempt attempt, Outcome outcome) {
+  m_names[name].isBusy = false;
+  if (outcome.isDropped || attempt.caller.presence.expired()) return;
+  const std::optional<bool> isRight = attempt.finish(attempt, outcome);
+  if (!isRight) return;
+  // The answer may have added attempts of the name, never removed it.
+  Track& track = m_names[name].tracks[attempt.caller.source];
+  track.failures = *isRight ? 0 : track.failures + 1;
+  track.notBefore = m_clock.RealTime() + WaitAfter(track.failures);
 }
 
 void PasswordDesk::Work() {
@@ -176,11 +232,9 @@ void PasswordDesk::Work() {
     Job job;
     {
       std::unique_lock lock(m_mutex);
-      m_jobReady.wait(lock, [this] { return m_stopping || !m_urgentJobs.empty() || !m_jobs.empty(); });
+      m_jobReady.wait(lock, [this] { return m_stopping || !m_jobs.IsEmpty(); });
       if (m_stopping) return;
-      std::deque<Job>& jobs = m_urgentJobs.empty() ? m_jobs : m_urgentJobs;
-      job = std::move(jobs.front());
-      jobs.pop_front();
+      job = m_jobs.Pop();
     }
     std::function<void()> result = job();
     {

@@ -5,12 +5,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "config/generated/payments.h"
 #include "config/generated/shops.h"
 #include "engine/base/console.h"
+#include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "localserver/client_session.h"
 #include "localserver/game_host.h"
@@ -43,6 +44,27 @@ std::string Reply(int code, std::string_view msg, const Json& result = nullptr) 
   return reply.dump();
 }
 
+// A change that could not be written is undone, and the client may try again.
+std::string NotKept() { return Reply(0, "服务器繁忙，请稍后再试"); }
+
+Json ToJson(const std::string& id, const std::string& name, const std::string& passwordHash,
+            const std::string& tokenHash, int64_t tokenExpiry, const std::string& birthDate, bool verified) {
+  return {{"id", id},
+          {"name", name},
+          {"passwordHash", passwordHash},
+          {"tokenHash", tokenHash},
+          {"tokenExpiry", tokenExpiry},
+          {"birthDate", birthDate},
+          {"verified", verified}};
+}
+
+Json ParseFile(const std::filesystem::path& file) {
+  const std::optional<std::string> text = files::Read(file);
+  const Json json = text ? Json::parse(*text, nullptr, false) : Json();
+  if (!json.is_object()) throw std::runtime_error(file.string() + " does not parse");
+  return json;
+}
+
 std::string Hex(const unsigned char* bytes, size_t size) {
   std::string text(size * 2 + 1, '\0');
   sodium_bin2hex(text.data(), text.size(), bytes, size);
@@ -71,6 +93,9 @@ int64_t GameOrderOf(const std::string& attach) {
   if (!extends.is_object() || !extends.contains("cpOrderId") || !extends["cpOrderId"].is_string()) return 0;
   return std::atoll(extends["cpOrderId"].get<std::string>().c_str());
 }
+
+// The publisher's names take their password checks in rounds of their own, apart from the game's accounts.
+std::string RoundOf(const std::string& name) { return std::string(kPublisherRoot) + "/" + name; }
 
 bool IsPlainName(std::string_view name) {
   if (name.size() < kMinNameLength || name.size() > kMaxNameLength) return false;
@@ -134,6 +159,7 @@ PublisherDesk::PublisherDesk(GameHost& host)
     : m_host(host),
       m_clock(host.context.clock),
       m_file(host.context.dataFolder / "publisher.json"),
+      m_folder(host.context.dataFolder / "publisher"),
       m_strength(host.context.passwordStrength),
       m_appId(Setting("EMBERWICK_PUBLISHER_APP_ID")),
       m_appSecret(Setting("EMBERWICK_PUBLISHER_APP_SECRET")),
@@ -142,7 +168,7 @@ PublisherDesk::PublisherDesk(GameHost& host)
 }
 
 bool PublisherDesk::Answer(std::string_view path, const std::map<std::string, std::string>& headers,
-                           std::string_view body, const std::string& webRoot, std::weak_ptr<void> caller,
+                           std::string_view body, const std::string& webRoot, const Caller& caller,
                            const Respond& respond) {
   if (path == kTimePath) {
     const Json data{{"t", std::to_string(m_clock.UtcMilliseconds())}};
@@ -153,9 +179,9 @@ bool PublisherDesk::Answer(std::string_view path, const std::map<std::string, st
   path.remove_prefix(kPublisherRoot.size());
   const Fields form = ReadForm(body);
   if (path == "/login/register") {
-    Register(form, std::move(caller), respond);
+    Register(form, caller, respond);
   } else if (path == "/login/login") {
-    Login(form, std::move(caller), respond);
+    Login(form, caller, respond);
   } else {
     respond({.body = Route(path, headers, form, webRoot)});
   }
@@ -198,7 +224,10 @@ std::string PublisherDesk::Route(std::string_view path, const std::map<std::stri
       return Reply(0, fmt::format("反馈已达{}条上限", feedback::kMostKept));
     }
     user->feedback.push_back({content, contact, m_clock.UtcSeconds()});
-    Save();
+    if (!Keep([&] { SaveFeedback(*user, user->feedback.size() - 1); })) {
+      user->feedback.pop_back();
+      return NotKept();
+    }
     return Reply(1, "感谢您的反馈");
   }
   if (path == "/game/feedbackList") {
@@ -211,21 +240,34 @@ std::string PublisherDesk::Route(std::string_view path, const std::map<std::stri
     return Reply(1, "ok", list);
   }
   if (path == "/game/deleteAccount") {
+    if (!Keep([&] { ForgetUser(*user); })) return NotKept();
     std::erase_if(m_users, [user](const User& one) { return &one == user; });
-    Save();
     return Reply(1, "账号已注销");
   }
   return Reply(0, "没有这个接口");
 }
 
-std::string PublisherDesk::SignIn(User& user) {
+std::string PublisherDesk::SignIn(User& user, bool isNew) {
   unsigned char bytes[32];
   randombytes_buf(bytes, sizeof bytes);
   const std::string token = Hex(bytes, sizeof bytes);
   // Only the hash is kept, and each login replaces the token before it.
-  user.tokenHash = HashOfToken(token);
-  user.tokenExpiry = m_clock.UtcSeconds() + kTokenLifeSeconds;
-  Save();
+  const std::string tokenHash = std::exchange(user.tokenHash, HashOfToken(token));
+  const int64_t tokenExpiry = std::exchange(user.tokenExpiry, m_clock.UtcSeconds() + kTokenLifeSeconds);
+  if (!Keep([&] {
+        if (isNew) SaveCounters();
+        SaveUser(user);
+      })) {
+    if (isNew) {
+      // It was made just now, the last of them.
+      m_users.pop_back();
+      --m_nextUser;
+    } else {
+      user.tokenHash = tokenHash;
+      user.tokenExpiry = tokenExpiry;
+    }
+    return NotKept();
+  }
   const Json gameUser{{"nickName", user.name},
                       {"age", Age(user)},
                       {"id", user.id},
@@ -245,13 +287,13 @@ static void AnswerGuarded(const PublisherDesk::Respond& respond, const char* wha
   respond({.status = "500 Internal Server Error", .body = Reply(0, "服务器繁忙")});
 }
 
-void PublisherDesk::Register(const Fields& form, std::weak_ptr<void> caller, const Respond& respond) {
+void PublisherDesk::Register(const Fields& form, const Caller& caller, const Respond& respond) {
   const std::string name = Field(form, "username");
   const std::string password = Field(form, "password");
   if (!IsPlainName(name)) return respond({.body = Reply(0, "用户名需要4-20位字母或数字")});
   if (password.size() < kMinPasswordLength) return respond({.body = Reply(0, "密码至少6位")});
   if (ByName(name)) return respond({.body = Reply(0, "账号已存在")});
-  m_host.passwords.Hash(password, std::move(caller), [this, name, respond](const std::string& hash) {
+  m_host.passwords.Hash(RoundOf(name), password, caller, [this, name, respond](const std::string& hash) {
     AnswerGuarded(respond, "registering a publisher account", [&] {
       if (hash.empty()) return Reply(0, "服务器繁忙");
       // The same name may have been registered while this one was hashed.
@@ -260,16 +302,16 @@ void PublisherDesk::Register(const Fields& form, std::weak_ptr<void> caller, con
       user.id = fmt::format("p{}", m_nextUser++);
       user.name = name;
       user.passwordHash = hash;
-      return SignIn(user);
+      return SignIn(user, true);
     });
   });
 }
 
-void PublisherDesk::Login(const Fields& form, std::weak_ptr<void> caller, const Respond& respond) {
+void PublisherDesk::Login(const Fields& form, const Caller& caller, const Respond& respond) {
   const User* user = ByName(Field(form, "username"));
   if (!user || user->passwordHash.empty()) return respond({.body = Reply(0, "账号或密码错误")});
   const std::string stored = user->passwordHash;
-  m_host.passwords.Verify(stored, Field(form, "password"), std::move(caller),
+  m_host.passwords.Verify(RoundOf(user->name), stored, Field(form, "password"), caller,
                           [this, id = user->id, stored, respond](bool matches) {
                             AnswerGuarded(respond, "signing in a publisher account", [&] {
                               // The account may have been deleted, or its password changed, while the password was
@@ -302,21 +344,23 @@ std::string PublisherDesk::ThirdLogin(const Fields& form) {
     return Reply(0, "登录凭证无效");
   }
   const std::string name = "g:" + loginId;
-  User* user = ByName(name);
-  if (!user) {
-    user = &m_users.emplace_back();
-    user->id = fmt::format("p{}", m_nextUser++);
-    user->name = name;
-  }
-  return SignIn(*user);
+  if (User* user = ByName(name)) return SignIn(*user);
+  User& user = m_users.emplace_back();
+  user.id = fmt::format("p{}", m_nextUser++);
+  user.name = name;
+  return SignIn(user, true);
 }
 
 std::string PublisherDesk::RealVerify(User& user, const Fields& form) {
   const std::optional<std::string> birth = BirthDateOfIdNumber(Field(form, "idNo"));
   if (Field(form, "realName").empty() || !birth) return Reply(0, "身份信息有误", 0);
-  user.birthDate = *birth;
-  user.verified = true;
-  Save();
+  const std::string birthDate = std::exchange(user.birthDate, *birth);
+  const bool verified = std::exchange(user.verified, true);
+  if (!Keep([&] { SaveUser(user); })) {
+    user.birthDate = birthDate;
+    user.verified = verified;
+    return NotKept();
+  }
   return Reply(1, "实名认证成功", Age(user));
 }
 
@@ -404,8 +448,12 @@ std::string PublisherDesk::CreateOrder(User& user, const Fields& form) {
     return order.OrderId == gameOrder && order.PayId == pack->PayId;
   });
   if (!backed || !m_host.sdk.TakeAwaitedPayment(gameOrder)) return Reply(0, "订单不存在");
+  const simserver::DBPlayer before = player->GetDBData();
   if (m_host.services.store.Mode() == PayOrders::Settle) m_host.services.store.Confirm(*player, gameOrder);
-  session->second->Commit();
+  if (!session->second->Commit(&before)) {
+    m_host.sdk.AwaitPaymentAgain(gameOrder);
+    return NotKept();
+  }
   return Reply(1, "ok", fmt::format("L{}", m_nextOrder++));
 }
 
@@ -441,13 +489,23 @@ bool PublisherDesk::IsTokenOf(std::string_view accountName, std::string_view tok
 }
 
 void PublisherDesk::Load() {
-  std::ifstream in(m_file);
-  if (!in) return;
-  const Json json = Json::parse(in, nullptr, false);
-  if (!json.is_object()) throw std::runtime_error(m_file.string() + " does not parse");
-  m_nextUser = json.value("nextUser", int64_t{1});
+  std::error_code noFolderYet;
+  std::vector<std::filesystem::path> userFiles;
+  for (const auto& entry : std::filesystem::directory_iterator(m_folder, noFolderYet)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") userFiles.push_back(entry.path());
+  }
+  std::ranges::sort(userFiles);
+  for (const std::filesystem::path& file : userFiles) LoadUser(file);
+  if (!std::filesystem::exists(m_file)) return;
+  const Json json = ParseFile(m_file);
+  m_nextUser = std::max(m_nextUser, json.value("nextUser", int64_t{1}));
   m_nextOrder = json.value("nextOrder", int64_t{1});
-  for (const Json& entry : json.value("users", Json::array())) {
+  if (!json.contains("users")) return;
+  // All the users in the one file, as earlier builds kept them. Each goes into files of its own, its feedbacks first,
+  // and once all are there the counters' file leaves them out. A user that has a file already was split before.
+  const size_t known = m_users.size();
+  for (const Json& entry : json["users"]) {
+    if (ById(entry.value("id", ""))) continue;
     User& user = m_users.emplace_back();
     user.id = entry.value("id", "");
     user.name = entry.value("name", "");
@@ -460,32 +518,71 @@ void PublisherDesk::Load() {
       user.feedback.push_back({one.value("content", ""), one.value("contact", ""), one.value("time", int64_t{0})});
     }
   }
+  // Where that cannot be written, the users are served from memory, and the next start tries again.
+  Keep([&] {
+    for (size_t index = known; index < m_users.size(); ++index) {
+      for (size_t feedback = 0; feedback < m_users[index].feedback.size(); ++feedback) {
+        SaveFeedback(m_users[index], feedback);
+      }
+      SaveUser(m_users[index]);
+    }
+    SaveCounters();
+  });
 }
 
-void PublisherDesk::Save() const {
-  Json users = Json::array();
-  for (const User& user : m_users) {
-    Json feedback = Json::array();
-    for (const Feedback& one : user.feedback) {
-      feedback.push_back({{"content", one.content}, {"contact", one.contact}, {"time", one.time}});
-    }
-    users.push_back({{"id", user.id},
-                     {"name", user.name},
-                     {"passwordHash", user.passwordHash},
-                     {"tokenHash", user.tokenHash},
-                     {"tokenExpiry", user.tokenExpiry},
-                     {"birthDate", user.birthDate},
-                     {"verified", user.verified},
-                     {"feedback", feedback}});
+void PublisherDesk::LoadUser(const std::filesystem::path& file) {
+  const Json entry = ParseFile(file);
+  const std::string id = entry.value("id", "");
+  User& user = m_users.emplace_back();
+  user.id = id;
+  user.name = entry.value("name", "");
+  user.passwordHash = entry.value("passwordHash", "");
+  user.tokenHash = entry.value("tokenHash", "");
+  user.tokenExpiry = entry.value("tokenExpiry", int64_t{0});
+  user.birthDate = entry.value("birthDate", "");
+  user.verified = entry.value("verified", false);
+  m_nextUser = std::max<int64_t>(m_nextUser, std::atoll(id.c_str() + std::min<size_t>(1, id.size())) + 1);
+  // Its feedbacks are numbered from 1 in the order sent.
+  for (size_t number = 1;; ++number) {
+    const std::filesystem::path one = m_folder / user.id / fmt::format("{}.json", number);
+    if (!std::filesystem::exists(one)) break;
+    const Json feedback = ParseFile(one);
+    user.feedback.push_back(
+        {feedback.value("content", ""), feedback.value("contact", ""), feedback.value("time", int64_t{0})});
   }
-  const std::filesystem::path temporary = m_file.string() + ".new";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << Json{{"nextUser", m_nextUser}, {"nextOrder", m_nextOrder}, {"users", users}}.dump();
-    out.flush();
-    if (!out) throw std::runtime_error("cannot write " + temporary.string());
-  }
-  std::filesystem::rename(temporary, m_file);
+}
+
+std::filesystem::path PublisherDesk::UserFile(const User& user) const {
+  return m_folder / fmt::format("{}.json", user.id);
+}
+
+void PublisherDesk::SaveCounters() const {
+  files::WriteAtomically(m_file, Json{{"nextUser", m_nextUser}, {"nextOrder", m_nextOrder}}.dump(),
+                         files::Access::OwnerOnly);
+}
+
+void PublisherDesk::SaveUser(const User& user) const {
+  const Json record =
+      ToJson(user.id, user.name, user.passwordHash, user.tokenHash, user.tokenExpiry, user.birthDate, user.verified);
+  files::WriteAtomically(UserFile(user), record.dump(), files::Access::OwnerOnly);
+}
+
+void PublisherDesk::SaveFeedback(const User& user, size_t index) const {
+  const Feedback& one = user.feedback.at(index);
+  const Json record{{"content", one.content}, {"contact", one.contact}, {"time", one.time}};
+  files::WriteAtomically(m_folder / user.id / fmt::format("{}.json", index + 1), record.dump(),
+                         files::Access::OwnerOnly);
+}
+
+void PublisherDesk::ForgetUser(const User& user) const {
+  std::filesystem::remove(UserFile(user));
+  // Without its user, a feedback left behind is read by nobody.
+  std::error_code ignored;
+  std::filesystem::remove_all(m_folder / user.id, ignored);
+}
+
+bool PublisherDesk::Keep(const std::function<void()>& write) {
+  return console::Guard("keeping a publisher user", write);
 }
 
 }  // namespace emberwick::localserver

@@ -18,6 +18,7 @@
 
 namespace emberwick::localserver {
 
+struct Caller;
 struct GameHost;
 
 // The root under which the publisher's paths lie, and the path of the time service.
@@ -43,9 +44,10 @@ class PublisherDesk {
 
   // False for a path that is not the publisher's. `webRoot` is this server's own address, for the legal pages. The
   // answer goes to `respond` at once, or, where a password is hashed or checked, from a later Serve of the password
-  // desk, so that the loop goes on serving the others meanwhile; never once `caller` has expired.
+  // desk, in the rounds of the account's name, so that the loop goes on serving the others meanwhile; never once
+  // `caller` has gone.
   bool Answer(std::string_view path, const std::map<std::string, std::string>& headers, std::string_view body,
-              const std::string& webRoot, std::weak_ptr<void> caller, const Respond& respond);
+              const std::string& webRoot, const Caller& caller, const Respond& respond);
 
   // Whether the token is the current one of the publisher user that the account name names.
   bool IsTokenOf(std::string_view accountName, std::string_view token) const;
@@ -70,9 +72,10 @@ class PublisherDesk {
 
   std::string Route(std::string_view path, const std::map<std::string, std::string>& headers, const Fields& form,
                     const std::string& webRoot);
-  std::string SignIn(User& user);
-  void Register(const Fields& form, std::weak_ptr<void> caller, const Respond& respond);
-  void Login(const Fields& form, std::weak_ptr<void> caller, const Respond& respond);
+  // A new user is kept with its first token, or not at all.
+  std::string SignIn(User& user, bool isNew = false);
+  void Register(const Fields& form, const Caller& caller, const Respond& respond);
+  void Login(const Fields& form, const Caller& caller, const Respond& respond);
   std::string ThirdLogin(const Fields& form);
   std::string RealVerify(User& user, const Fields& form);
   std::string CreateOrder(User& user, const Fields& form);
@@ -84,12 +87,23 @@ class PublisherDesk {
   User* ByToken(const std::map<std::string, std::string>& headers);
   User* ByName(std::string_view name);
   User* ById(std::string_view id);
+  // Each user is kept in a file of its own and each of its feedbacks in another, so that a request writes what it
+  // changes; the counters are kept apart. A folder of an earlier build, whose one file held all the users, is read
+  // and split up.
   void Load();
-  void Save() const;
+  void LoadUser(const std::filesystem::path& file);
+  void SaveCounters() const;
+  void SaveUser(const User& user) const;
+  void SaveFeedback(const User& user, size_t index) const;
+  void ForgetUser(const User& user) const;
+  std::filesystem::path UserFile(const User& user) const;
+  // Runs the writing; false, after a line in the log, when it fails. The caller then undoes its change.
+  static bool Keep(const std::function<void()>& write);
 
   GameHost& m_host;
   Clock& m_clock;
   std::filesystem::path m_file;
+  std::filesystem::path m_folder;
   simserver::PasswordStrength m_strength;
   std::string m_appId;
   std::string m_appSecret;

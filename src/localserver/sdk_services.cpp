@@ -27,6 +27,8 @@ constexpr std::string_view kAccepted = "1";
 constexpr std::string_view kBadSignature = "101";
 constexpr std::string_view kReusedOrder = "102";
 constexpr std::string_view kNotBacked = "103";
+// The form was right, but the server could not keep what it settles: nothing of it is taken, and it may come again.
+constexpr std::string_view kNotKept = "104";
 
 constexpr std::string_view kChannelSigned[] = {"cporderid", "serverid",   "uid",        "roleid",    "price",
                                                "pname",     "rechargeid", "createtime", "channelid", "extendsinfo",
@@ -154,8 +156,7 @@ SdkServices::SdkServices(GameHost& host, const Clock& clock, SdkKeys keys, std::
   Load();
 }
 
-void SdkServices::SignIn(std::string_view body, std::weak_ptr<void> caller,
-                         std::function<void(const std::string&)> respond) {
+void SdkServices::SignIn(std::string_view body, const Caller& caller, std::function<void(const std::string&)> respond) {
   const Fields form = DecodeForm(body).value_or(Fields{});
   const auto field = [&](const char* name) {
     const auto found = form.find(name);
@@ -169,8 +170,9 @@ void SdkServices::SignIn(std::string_view body, std::weak_ptr<void> caller,
     return respond(Json{{"msg", fmt::format("a password has at least {} characters", kShortestPassword)}}.dump());
   }
   const auto known = m_passwordHashes.find(user);
+  const std::string round = std::string(kSignInPath) + "/" + user;
   if (known == m_passwordHashes.end()) {
-    return m_host.passwords.Hash(password, std::move(caller), [this, user, respond](const std::string& hash) {
+    return m_host.passwords.Hash(round, password, caller, [this, user, respond](const std::string& hash) {
       // The same name may have signed in first while this password was hashed. A user that cannot be kept is not
       // made: the answer comes inside the password desk's Serve, where a failure would reach nobody.
       if (hash.empty() || m_passwordHashes.contains(user)) return respond(Json{{"msg", "try again"}}.dump());
@@ -182,7 +184,7 @@ void SdkServices::SignIn(std::string_view body, std::weak_ptr<void> caller,
       respond(NewSession(user));
     });
   }
-  m_host.passwords.Verify(known->second, password, std::move(caller), [this, user, respond](bool matches) {
+  m_host.passwords.Verify(round, known->second, password, caller, [this, user, respond](bool matches) {
     respond(matches ? NewSession(user) : Json{{"msg", "wrong name or password"}}.dump());
   });
 }
@@ -250,7 +252,8 @@ std::string SdkServices::CreateOrder(const Fields& form, bool channelForm) {
   const std::string payId = form.at(channelForm ? "rechargeid" : "goodsid");
   const std::string product = form.at(channelForm ? "productid" : "goodsproductid");
   std::string refusal = "订单不存在";
-  const bool placed = m_host.WithOnlineRole(form.at("uid"), [&](simserver::SRolePlayer& player) {
+  int64_t takenOrder = 0;
+  const GameHost::RoleChange change = m_host.WithOnlineRole(form.at("uid"), [&](simserver::SRolePlayer& player) {
     if (std::to_string(player.Id()) != form.at("roleid")) return false;
     const auto& pending = simserver::PayOrders(player);
     const auto order = std::ranges::find_if(
@@ -263,7 +266,7 @@ std::string SdkServices::CreateOrder(const Fields& form, bool channelForm) {
       return false;
     }
     m_takenOrderIds.insert(orderText);
-    const int64_t orderId = order->OrderId;
+    const int64_t orderId = takenOrder = order->OrderId;
     // The publisher's player pays on the publisher's own page, and that payment settles the order.
     if (form.at("uid").starts_with(kPublisherAccountPrefix)) {
       m_awaitingPayment.insert(orderId);
@@ -272,7 +275,12 @@ std::string SdkServices::CreateOrder(const Fields& form, bool channelForm) {
     }
     return true;
   });
-  if (!placed) return OrderReply(kNotBacked, refusal);
+  if (change == GameHost::RoleChange::NotKept) {
+    m_takenOrderIds.erase(orderText);
+    m_awaitingPayment.erase(takenOrder);
+    return OrderReply(kNotKept, "订单未能保存，请稍后重试");
+  }
+  if (change != GameHost::RoleChange::Kept) return OrderReply(kNotBacked, refusal);
   std::array<unsigned char, 16> bytes{};
   randombytes_buf(bytes.data(), bytes.size());
   return OrderReply(kAccepted, "", channelForm ? "" : fmt::format("{:02x}", fmt::join(bytes, "")));

@@ -18,6 +18,7 @@
 
 namespace emberwick::localserver {
 
+struct Caller;
 struct GameHost;
 
 // The two signing keys, which the clients' settings hold too. Without a key nothing it signs is taken.
@@ -47,8 +48,8 @@ class SdkServices {
                                     std::string_view body);
   // The channel's sign-in, `user=NAME&password=PASSWORD`: the first sign-in of a name makes its account with that
   // password, and each later one needs it. Its reply body goes to `respond` from a later Serve of the password desk,
-  // never once `caller` has expired.
-  void SignIn(std::string_view body, std::weak_ptr<void> caller, std::function<void(const std::string&)> respond);
+  // never once `caller` has gone. Its password is checked in the rounds of its name.
+  void SignIn(std::string_view body, const Caller& caller, std::function<void(const std::string&)> respond);
 
   // Whether the channel user signed in with this token, within the last seven days.
   bool HoldsToken(const std::string& userId, const std::string& token) const;
@@ -57,6 +58,8 @@ class SdkServices {
   // A publisher account's order, once its form is taken, waits for the publisher's payment instead of settling at
   // once. This forgets such an order and tells whether it was waiting.
   bool TakeAwaitedPayment(int64_t orderId) { return m_awaitingPayment.erase(orderId) > 0; }
+  // Puts back an order that TakeAwaitedPayment took, whose payment could not be kept.
+  void AwaitPaymentAgain(int64_t orderId) { m_awaitingPayment.insert(orderId); }
 
  private:
   struct Session {

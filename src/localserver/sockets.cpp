@@ -71,6 +71,7 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
     asio::error_code ignored;
     m_socket.set_option(tcp::no_delay(true), ignored);
     m_local = m_socket.local_endpoint(ignored);
+    m_remote = m_socket.remote_endpoint(ignored);
     m_peer = makePeer(*this);
     Read();
   }
@@ -81,6 +82,8 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
     if (m_unsent.size() > kMaxUnsentBytes) return Abort();
     if (m_sending.empty()) Write();
     Recount();
+    // Answers count as much as requests: one that asks for long answers and never reads them is closed as well.
+    m_state.ShedHeldBytes();
   }
 
   void Close() override {
@@ -90,6 +93,7 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
 
   std::string LocalHost() const override { return m_local.address().to_string(); }
   uint16_t LocalPort() const override { return m_local.port(); }
+  std::string RemoteHost() const override { return m_remote.address().to_string(); }
 
   bool IsOpen() const { return !m_closing; }
   bool IsKnown() const { return m_peer && m_peer->IsKnown(); }
@@ -192,6 +196,7 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   Sockets::State& m_state;
   std::list<Connection*>::iterator m_entry;
   tcp::endpoint m_local;
+  tcp::endpoint m_remote;
   std::array<char, 16384> m_received;
   std::string m_sending;
   std::string m_unsent;

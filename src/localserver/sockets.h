@@ -22,6 +22,8 @@ class Link {
   // Where the other side reached this server.
   virtual std::string LocalHost() const = 0;
   virtual uint16_t LocalPort() const = 0;
+  // Where the other side came from: the address whose work is taken in turn with the others'.
+  virtual std::string RemoteHost() const = 0;
 
  protected:
   ~Link() = default;
@@ -58,6 +60,9 @@ struct SocketLimits {
   double talkingSeconds = 1;
   double partialMessageSeconds = 5;
   size_t maxConnections = 256;
+  // Of them, at most this many past the gate, as the game host holds to, so that the rest stays free for the logins
+  // on their way: a player whose account is already in the game gets in, and the other connection goes.
+  size_t maxPlayers = 240;
   // Received and not yet handled, or waiting to be sent, over all connections.
   size_t maxHeldBytes = 64 << 20;
   // After a failed accept, such as when no file descriptor is left.

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "localserver/password_desk.h"
 #include "localserver/publisher_web.h"
 #include "localserver/sdk_services.h"
 
@@ -104,7 +105,7 @@ bool WebPeer::ServePost(size_t headerEnd) {
   const std::string_view path = target.substr(0, target.find_first_of("? \r"));
   if (m_sdk && path == SdkServices::kSignInPath) {
     // Its password is checked off the loop; the answer reaches this peer only while it lives.
-    m_sdk->SignIn(request.substr(bodyAt, length), m_presence,
+    m_sdk->SignIn(request.substr(bodyAt, length), {m_presence, m_link.RemoteHost()},
                   [this](const std::string& body) { Respond("200 OK", kJson, body); });
     return true;
   }
@@ -118,7 +119,7 @@ bool WebPeer::ServePost(size_t headerEnd) {
   }
   const std::string webRoot = fmt::format("http://{}:{}", m_link.LocalHost(), m_link.LocalPort());
   const bool isPublishers =
-      m_publisher->Answer(path, headers, request.substr(bodyAt, length), webRoot, m_presence,
+      m_publisher->Answer(path, headers, request.substr(bodyAt, length), webRoot, {m_presence, m_link.RemoteHost()},
                           [this](const HttpAnswer& answer) { Respond(answer.status, kJson, answer.body); });
   if (!isPublishers) Respond("404 Not Found", kText, "No such page.\n");
   return true;

@@ -239,5 +239,104 @@ TEST_F(DefencesTest, ANewcomerOnItsWayThroughTheLoginOutranksSilentConnections) 
   EXPECT_EQ(newcomer->Call(gate).error(), 0);
 }
 
+// On a clock that runs, as outside tests: while one new account's password is hashed, others are asked for on
+// connections that close at once. By the time the thread comes to them they have gone, and nothing is made for them.
+using LoginsOfConnectionsThatHaveGone = RunningServerTest;
+
+TEST_F(LoginsOfConnectionsThatHaveGone, AreNotWorkedOut) {
+  const auto serve = [this] { server.Poll(); };
+  const auto first = Connect(serve);
+  first->Send(Login("first", "secret", 1000));
+  constexpr int kGone = 6;
+  for (int number = 0; number < kGone; ++number)
+    Connect([] {})->Send(Login(fmt::format("made{}", number), "secret", 1));
+  EXPECT_EQ(Connect(serve)->Call(Login("last", "secret")).error(), 0);
+  first->Settle();
+  EXPECT_EQ(first->Last<live::A2C_Login>().error(), 0);
+  for (int number = 0; number < kGone; ++number) {
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Account" / fmt::format("made{}.json", number))) << number;
+  }
+}
+
+// The same, while one place asks for many new accounts at once: the thread takes each place's work in turn, so the
+// newcomer from elsewhere waits for one of them at most.
+TEST_F(LoginsOfConnectionsThatHaveGone, NorDoesOnePlaceKeepAnotherWaiting) {
+  std::vector<std::unique_ptr<TestClient>> crowd;
+  constexpr int kCrowd = 6;
+  for (int number = 0; number < kCrowd; ++number) {
+    crowd.push_back(Connect([] {}, 2));
+    crowd.back()->Send(Login(fmt::format("crowd{}", number), "secret", 1000));
+  }
+  EXPECT_EQ(Connect([this] { server.Poll(); })->Call(Login("newcomer", "secret")).error(), 0);
+  int answered = 0;
+  for (const auto& one : crowd) answered += one->HasArrived();
+  EXPECT_LE(answered, 2);
+}
+
+TEST_F(DefencesTest, GuessesFromOnePlaceKeepNobodyFromAnotherWaiting) {
+  server->CreateAccount("ash", "secret");
+  const auto guesser = Connect();
+  for (int guess = 0; guess < PasswordDesk::kFreeFailures; ++guess) guesser->Call(Login("ash", "guess"));
+  guesser->Send(Login("ash", "guess", 1000));
+  EXPECT_FALSE(guesser->HasArrived());
+  EXPECT_EQ(Connect(0, 2)->Call(Login("ash", "secret")).error(), 0) << "the owner, elsewhere, is let in at once";
+  EXPECT_FALSE(guesser->HasArrived()) << "and the guesser still waits";
+  clock.Step(1);
+  guesser->Settle();
+  EXPECT_EQ(guesser->Last<live::A2C_Login>().error(), ErrorCode::ERR_AccountPasswordError);
+}
+
+TEST_F(DefencesTest, AFullGateTurnsNewcomersAwayButAnOwnerTakesItsOwnPlace) {
+  Restart({.maxConnections = 3, .maxPlayers = 2});
+  Enter();
+  const auto birch = EnterAs("birch");
+  server->CreateAccount("cedar", "secret");
+  const auto cedar = Connect();
+  EXPECT_THROW(cedar->PassGate("cedar"), std::runtime_error) << "no room is left past the gate";
+
+  // Room before the gate is kept: the one that has not passed it makes room for the owner, whose other connection
+  // goes.
+  const auto again = Connect();
+  again->Enter("ash");
+  ash->AwaitClose();
+  EXPECT_TRUE(std::ranges::any_of(
+      ash->pushes, [](const auto& push) { return protocol::TypeOf(*push).name == "S2C_PlayerKickOffline"; }));
+  const auto router = Connect(server->Ports().router);
+  router->SendBytes("GET /routers HTTP/1.1\r\n\r\n");
+  EXPECT_NE(router->ReadToEnd().find("Realms"), std::string::npos);
+  EXPECT_EQ(birch->Call(live::Ping()).error(), 0);
+}
+
+// Answers 256 KiB for each byte it is sent, in its turns, and closes once all are answered.
+class Answering final : public Peer {
+ public:
+  static constexpr size_t kAnswer = 256 << 10;
+  explicit Answering(Link& link) : m_link(link) {}
+  void OnBytes(std::string_view bytes) override { m_asked += bytes.size(); }
+  bool TakeTurn(int budget) override {
+    for (; m_asked > 0 && budget > 0; --m_asked, --budget) m_link.Send(std::string(kAnswer, 'a'));
+    if (m_asked == 0) m_link.Close();
+    return m_asked > 0;
+  }
+  bool HasBacklog() const override { return m_asked > 0; }
+  size_t HeldBytes() const override { return m_asked; }
+
+ private:
+  Link& m_link;
+  size_t m_asked = 0;
+};
+
+TEST(HeldBytes, AnswersWaitingToBeSentCountAgainstTheBound) {
+  Clock clock;
+  Sockets sockets(clock, {.maxHeldBytes = 1 << 20});
+  const uint16_t port = sockets.Listen("127.0.0.1", 0, [](Link& link) { return std::make_unique<Answering>(link); });
+  TestClient modest(port, [&] { sockets.Poll({}); });
+  modest.SendBytes("?");
+  EXPECT_EQ(modest.ReadToEnd().size(), Answering::kAnswer);
+  TestClient greedy(port, [&] { sockets.Poll({}); });
+  greedy.SendBytes(std::string(8, '?'));
+  EXPECT_LT(greedy.ReadToEnd().size(), 8 * Answering::kAnswer) << "it held more than all may";
+}
+
 }  // namespace
 }  // namespace emberwick::localserver

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/console.h"
 #include "localserver/publisher_web.h"
 #include "localserver/server_fixture.h"
 #include "protocol/live/login.h"
@@ -130,7 +131,7 @@ TEST_F(PublisherOrders, TheOutsideSignInNeedsAnIdTokenOfTheKey) {
   EXPECT_EQ(Post("/login/thirdLogin", "loginId=g-1&loginType=5&pubcid=6")["code"], 0);
 }
 
-// The publisher's feedback goes into the one file of all its users, so it keeps the game's bounds.
+// The publisher's feedback is kept with its user, so it keeps the game's bounds.
 TEST_F(PublisherOrders, FeedbackKeepsTheGamesBoundsOfSizeAndNumber) {
   const std::string token = Post("/login/register", "username=lantern7&password=wick-and-oil")["result"]["game_token"];
   EXPECT_EQ(Post("/game/addFeedback", "content=" + std::string(1001, 'x'), token)["code"], 0);
@@ -138,6 +139,58 @@ TEST_F(PublisherOrders, FeedbackKeepsTheGamesBoundsOfSizeAndNumber) {
   for (int i = 0; i < 50; ++i) ASSERT_EQ(Post("/game/addFeedback", "content=Lantern", token)["code"], 1) << i;
   EXPECT_EQ(Post("/game/addFeedback", "content=Lantern", token)["msg"], "反馈已达50条上限");
   EXPECT_EQ(Post("/game/feedbackList", "", token)["result"].size(), 50u);
+}
+
+// A change that cannot be written is undone and answered as a refusal; the server serves on, and each user's records
+// are written apart from the others'.
+TEST_F(PublisherOrders, AChangeThatCannotBeWrittenIsUndone) {
+  const std::string token = Post("/login/register", "username=lantern7&password=wick-and-oil")["result"]["game_token"];
+  const std::string other = Post("/login/register", "username=ember9&password=wick-and-oil")["result"]["game_token"];
+  const auto records = folder.Path() / "publisher";
+  for (const char* draft : {"p1.json.tmp", "p1/1.json.tmp"}) std::filesystem::create_directories(records / draft / "x");
+  {
+    const console::Capture log;
+    EXPECT_EQ(Post("/login/tokenLogin", "", token)["code"], 0);
+    EXPECT_EQ(Post("/game/realVerify", "realName=Li&idNo=11010519491231002X", token)["code"], 0);
+    EXPECT_EQ(Post("/game/addFeedback", "content=Lantern", token)["code"], 0);
+    EXPECT_EQ(Post("/game/deleteAccount", "", token)["code"], 1) << "forgetting writes nothing in the way";
+  }
+  const std::string again = Post("/login/tokenLogin", "", other)["result"]["game_token"];
+  EXPECT_EQ(Post("/game/addFeedback", "content=Ember", again)["code"], 1);
+  std::filesystem::remove_all(records / "p1.json.tmp");
+  std::filesystem::remove_all(records / "p1");
+  EXPECT_EQ(Post("/login/login", "username=lantern7&password=wick-and-oil")["code"], 0) << "deleted";
+  const std::string registered =
+      Post("/login/register", "username=cinder3&password=wick-and-oil")["result"]["game_token"];
+  EXPECT_EQ(Post("/game/feedbackList", "", registered)["result"].size(), 0u);
+  Restart();
+  EXPECT_EQ(Post("/game/feedbackList", "", again)["result"].size(), 1u);
+}
+
+TEST_F(PublisherOrders, TheUsersOfAnEarlierBuildsOneFileStillLoad) {
+  // The SHA-256 of the token "abc".
+  const nlohmann::json earlier{{"nextUser", 4},
+                               {"nextOrder", 1},
+                               {"users",
+                                {{{"id", "p3"},
+                                  {"name", "lantern7"},
+                                  {"passwordHash", ""},
+                                  {"tokenHash", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+                                  {"tokenExpiry", 4102444800},
+                                  {"birthDate", ""},
+                                  {"verified", false},
+                                  {"feedback", {{{"content", "Old"}, {"contact", ""}, {"time", 1}}}}}}}};
+  files::WriteAtomically(folder.Path() / "publisher.json", earlier.dump());
+  Restart();
+  EXPECT_FALSE(nlohmann::json::parse(*files::Read(folder.Path() / "publisher.json")).contains("users"));
+  EXPECT_EQ(Post("/game/addFeedback", "content=New", "abc")["code"], 1);
+  Restart();
+  const nlohmann::json list = Post("/game/feedbackList", "", "abc")["result"];
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]["content"], "Old");
+  EXPECT_EQ(list[1]["content"], "New");
+  const std::string token = Post("/login/register", "username=ember9&password=wick-and-oil")["result"]["game_token"];
+  EXPECT_EQ(Post("/login/tokenLogin", "", token)["result"]["game_user"]["id"], "p4");
 }
 
 }  // namespace

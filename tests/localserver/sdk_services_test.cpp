@@ -6,11 +6,14 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/console.h"
 #include "engine/base/files.h"
 #include "localserver/local_server.h"
+#include "localserver/password_desk.h"
 #include "localserver/sdk_services.h"
 #include "localserver/test_client.h"
 #include "protocol/live/role.h"
+#include "protocol/live/session.h"
 #include "protocol/live/shops.h"
 #include "simserver/player/role_player.h"
 #include "simserver/small_content.h"
@@ -170,6 +173,38 @@ TEST_F(SdkServicesTest, AChannelNameSignsInOnlyWithItsOwnPassword) {
   Start(PayOrders::Settle);
   EXPECT_EQ(SignIn("u1", "tallow"), "") << "the account outlives a restart";
   EXPECT_NE(SignIn("u1", "lantern"), "");
+}
+
+// They go through the rounds of their name as the game's logins do: after a few failures the next guess waits.
+TEST_F(SdkServicesTest, ChannelSignInsAreCheckedInTheRoundsOfTheirName) {
+  Start(PayOrders::Settle);
+  ASSERT_NE(SignIn("u1"), "");
+  for (int guess = 0; guess < PasswordDesk::kFreeFailures; ++guess) EXPECT_EQ(SignIn("u1", "tallow"), "");
+  TestClient guess(server->Ports().http, [this] { server->Poll(); });
+  constexpr std::string_view kGuess = "user=u1&password=tallow";
+  guess.SendBytes(fmt::format("POST /channel/signin HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kGuess.size(), kGuess));
+  EXPECT_FALSE(guess.HasArrived()) << "the guess waits a second";
+  clock.Step(1);
+  EXPECT_NE(guess.ReadToEnd().find("wrong name or password"), std::string::npos);
+}
+
+// A form that is right but whose settling cannot be written is refused with a code of its own and leaves everything
+// as it was: the order pending, its id free, the grant undone and the player in the game.
+TEST_F(SdkServicesTest, AnOrderFormWhoseSettlingCannotBeWrittenTakesNothing) {
+  Start(PayOrders::Settle);
+  const std::string account = "3100_@7_@u1";
+  const int64_t order = Buy(account, SignIn("u1"));
+  const auto inTheWay = folder.Path() / "RoleData" / fmt::format("{}.json.tmp", player->roleId) / "x";
+  std::filesystem::create_directories(inTheWay);
+  {
+    const console::Capture log;
+    EXPECT_EQ(Post("/order/channelordercreate", ChannelForm(account, order))["errorcode"], "104");
+  }
+  EXPECT_EQ(player->Call(live::Ping()).error(), 0);
+  std::filesystem::remove_all(inTheWay.parent_path());
+  EXPECT_EQ(Gems(account), 0);
+  EXPECT_EQ(Post("/order/channelordercreate", ChannelForm(account, order))["errorcode"], "1");
+  EXPECT_EQ(Gems(account), 120);
 }
 
 TEST_F(SdkServicesTest, AnOrderFormIsTakenOnceAndOnlyAsSignedAndPriced) {

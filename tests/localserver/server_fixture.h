@@ -29,8 +29,9 @@ class ServerTest : public testing::Test {
                                   .limits = limits});
   }
 
-  std::unique_ptr<TestClient> Connect(uint16_t port = 0) {
-    return std::make_unique<TestClient>(port ? port : server->Ports().game, [this] { server->Poll(); });
+  std::unique_ptr<TestClient> Connect(uint16_t port = 0, int from = 1) {
+    return std::make_unique<TestClient>(
+        port ? port : server->Ports().game, [this] { server->Poll(); }, from);
   }
 
   // Logs in as "ash".
@@ -61,6 +62,22 @@ class ServerTest : public testing::Test {
   Clock clock;
   std::optional<LocalServer> server;
   std::unique_ptr<TestClient> ash;
+};
+
+// On a clock that runs, as outside tests, with passwords as hard to hash as a player's: the loop serves on while
+// they are hashed.
+class RunningServerTest : public testing::Test {
+ protected:
+  std::unique_ptr<TestClient> Connect(std::function<void()> serve, int from = 1) {
+    return std::make_unique<TestClient>(server.Ports().game, std::move(serve), from);
+  }
+
+  files::TemporaryFolder folder;
+  Clock clock;
+  LocalServer server{
+      simserver::small::Content(), clock,
+      ServerSettings{
+          .dataFolder = folder.Path(), .seed = 1, .passwordStrength = simserver::PasswordStrength::Interactive}};
 };
 
 }  // namespace emberwick::localserver

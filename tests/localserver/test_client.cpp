@@ -23,10 +23,14 @@ Reply Succeeded(Reply reply) {
 
 }  // namespace
 
-TestClient::TestClient(uint16_t port, std::function<void()> serve)
+TestClient::TestClient(uint16_t port, std::function<void()> serve, int from)
     : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), m_serve(std::move(serve)) {
   const int on = 1;
   setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  const sockaddr_in source{.sin_family = AF_INET, .sin_addr = {htonl((INADDR_LOOPBACK & ~0xFFu) | uint32_t(from))}};
+  if (bind(m_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) {
+    throw std::runtime_error("cannot take the source address");
+  }
   const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
   if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     throw std::runtime_error("cannot connect");

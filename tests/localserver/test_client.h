@@ -15,9 +15,9 @@ namespace emberwick::localserver {
 // A wait throws when the connection closes, or nothing comes for a long time.
 class TestClient {
  public:
-  // `serve` runs while the client waits.
+  // `serve` runs while the client waits. It comes from 127.0.0.`from`, as another computer would.
   explicit TestClient(
-      uint16_t port, std::function<void()> serve = [] {});
+      uint16_t port, std::function<void()> serve = [] {}, int from = 1);
   TestClient(const TestClient&) = delete;
   ~TestClient();
 
