@@ -2,8 +2,8 @@
 
 #include "engine/scene/component_registry.h"
 #include "features/shops/daily_limit_shop_manager.h"
-#include "features/shops/shop_events.h"
 #include "features/shops/ui/ui_shop_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
 #include "game/unlocks/unlock_define.h"
@@ -24,7 +24,6 @@ void RegisterFeature(game::FeatureRegistry& registry) {
   registry.Manager<DailyLimitShopManager>({.logout = &DailyLimitShopManager::ClearInfoData});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIShopPanel>(); });
   registry.Pushes(RegisterDailyShopPushHandlers);
-  registry.Events<ShopEvent>();
   registry.Entry({.button = "ShopBtn", .unlockId = Unlock::SHOP_UNLOCK_ID, .open = [] { OpenShop(0); }});
   registry.Entry({.button = "RealMoneyBorder", .unlockId = Unlock::SHOP_UNLOCK_ID, .open = [] { OpenShop(1); }});
 }

@@ -16,7 +16,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "framework/core/events/event_controller.h"
 #include "framework/core/singleton.h"
 #include "game/features/go_to.h"
 
@@ -172,15 +171,6 @@ class FeatureRegistry : public framework::Singleton<FeatureRegistry> {
   // What others open of a feature without naming it (go_to.h).
   GoToTargets& GoTo() { return m_goTo; }
 
-  // A feature's own event bus, `registry.Events<HeroEvent>()`, so that whoever counts or clears subscriptions finds
-  // it beside the game's.
-  template <class Enum>
-  void Events() {
-    m_buses.push_back([]() -> framework::EventTable* { return framework::ExistingBusOf<Enum>(); });
-  }
-  // Those of the feature buses that exist now.
-  std::vector<framework::EventTable*> EventBuses() const;
-
  private:
   void OnDispose() override;
 
@@ -200,7 +190,6 @@ class FeatureRegistry : public framework::Singleton<FeatureRegistry> {
   std::vector<std::function<void(PushHandlers&)>> m_pushes;
   std::vector<ScreenEntry> m_entries;
   std::vector<std::pair<int32_t, std::function<int64_t()>>> m_counters;
-  std::vector<std::function<framework::EventTable*()>> m_buses;
   std::vector<std::pair<int32_t, UnlockCheck>> m_unlocks;
   std::vector<std::pair<std::string, std::function<std::shared_ptr<framework::UIParams>()>>> m_params;
   GoToTargets m_goTo;

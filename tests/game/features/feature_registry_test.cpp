@@ -9,7 +9,6 @@
 
 #include "app/registries.h"
 #include "engine/base/type_name.h"
-#include "features/heroes/hero_events.h"
 
 namespace emberwick::game {
 namespace {
@@ -172,9 +171,6 @@ TEST_F(FeatureRegistryTest, TheGamesManagersStartAfterWhatTheyNeedAndEndInTheExa
   std::ranges::reverse(ended);
   EXPECT_EQ(Names(ended), Names(registry.Takes(Step::Init)));
 
-  // The heroes' own event bus is found once it exists.
-  heroes::HeroEvents::Instance();
-  EXPECT_EQ(registry.EventBuses().size(), 1u);
   // A second call adds nothing twice.
   const size_t entries = registry.EntriesOf("UIMainPanel").size();
   app::RegisterFeatures();

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 namespace emberwick::framework {
@@ -151,9 +150,5 @@ enum class UIEventEnum : std::int32_t { CommonHintRefresh };
 // The member's name, or the number of a value that is no member.
 std::string ToString(EGameEventEnum event);
 std::string ToString(UIEventEnum event);
-
-// The name of a member of an enumeration whose members are numbered from 0 in the order of `names`, or the number of
-// a value that is no member. What the ToString of a feature's own events is made of.
-std::string NameOrNumber(std::span<const char* const> names, int32_t value);
 
 }  // namespace emberwick::framework
