@@ -1,6 +1,6 @@
 // The one seam between the game and its features. Each feature folder exports one function that declares, here, all
 // that the rest of the game needs of it: its managers' lives, its panels, its push handlers, its entries on the main
-// screen, its counter items and its event buses. The shell calls each such function once, at boot, and the role hub,
+// screen and its counter items. The shell calls each such function once, at boot, and the role hub,
 // the registries and the main screen walk what was declared. A feature that is not built declares nothing: its
 // managers are never taken through a step and its buttons stay hidden.
 #pragma once
