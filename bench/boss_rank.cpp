@@ -2,7 +2,7 @@
 #include "bench/list_frames.h"
 #include "features/dungeons/boss/ui/ui_rank_panel.h"
 #include "features/dungeons/daily_copy_map_manager.h"
-#include "features/dungeons/dungeon_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 
 namespace emberwick::bench {

@@ -1,6 +1,7 @@
 #include "game/game_services.h"
 
 #include "engine/scene/component_registry.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/save/locally_save_data.h"
 #include "game/bag/package_dispatcher.h"
@@ -10,7 +11,6 @@
 #include "game/guide/guide_dispatcher.h"
 #include "game/guide/guide_manager.h"
 #include "game/kit/main_screen_params.h"
-#include "game/pay/pay_events.h"
 #include "game/pay/pay_recharge_manager.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "game/role/role_player_dispatcher.h"
@@ -56,7 +56,6 @@ void RegisterServices(FeatureRegistry& registry) {
     RegisterGuidePushHandlers(handlers);
     RegisterPayPushHandlers(handlers);
   });
-  registry.Events<PayEvent>();
   registry.Entry({.button = "MainPackageBtn",
                   .unlockId = UnlockDefine::PACKAGE_UNLOCK_ID,
                   .page = kMenuPackage,

@@ -104,11 +104,7 @@ Facts Belongings() {
   return facts;
 }
 
-size_t SubscriptionCount() {
-  size_t count = framework::GameEventController::Instance().HandlerCount();
-  for (const framework::EventTable* bus : game::Features().EventBuses()) count += bus->HandlerCount();
-  return count;
-}
+size_t SubscriptionCount() { return framework::GameEventController::Instance().HandlerCount(); }
 
 Facts Census() {
   const engine::World& world = engine::World::Current();

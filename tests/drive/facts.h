@@ -17,7 +17,7 @@ using Facts = std::map<std::string, int64_t>;
 Facts Belongings();
 // How many nodes, entities, tasks, tweens, routines and subscriptions there are. What waits in a pool is left out.
 Facts Census();
-// Handlers on the game's event bus and on the buses of the features.
+// Handlers on the game's event bus.
 size_t SubscriptionCount();
 
 // A line for each fact of `before` that no longer holds; empty when all do.

@@ -1,6 +1,5 @@
 // The client's managers against the real local server and the real content.
 #include "app/login/login_mgr.h"
-#include "features/heroes/hero_events.h"
 #include "features/heroes/hero_red_dots.h"
 #include "features/role_in_play.h"
 #include "framework/core/events/event_controller.h"
@@ -118,8 +117,8 @@ TEST_F(RoleGrowthTest, EquipmentIsWornMergedAndTakenOff) {
   Start({.items = {{kSword, 3}, {kBow, 3}}});
   const HeroPtr bram = RoleHeroes().GetHeroByCfg(kBram);
   game::PropList merged;
-  heroes::HeroEvents::Instance().AddEvent(heroes::HeroEvent::EquipComposeSuccess,
-                                          {this, [&](const game::PropList& list) { merged = list; }});
+  framework::GameEventController::Instance().AddEvent(framework::EGameEventEnum::EquipComposeSuccess,
+                                                      {this, [&](const game::PropList& list) { merged = list; }});
   const auto stack = [](int itemId, size_t index) { return RolePackage().GetItemList(itemId).at(index)->Id; };
   const int bareAttack = bram->GetAttack();
   EXPECT_EQ(Dot(red_dot::EquipSlot(kBram, 1)), 1);

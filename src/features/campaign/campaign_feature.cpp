@@ -2,13 +2,13 @@
 
 #include "config/configure_manager.h"
 #include "engine/scene/component_registry.h"
-#include "features/campaign/campaign_events.h"
 #include "features/campaign/main_level_dispatcher.h"
 #include "features/campaign/main_level_edit_object_agent.h"
 #include "features/campaign/main_level_manager.h"
 #include "features/campaign/offline_reward_mgr.h"
 #include "features/campaign/ui/ui_main_level_panel.h"
 #include "features/campaign/ui/ui_offline_reward_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
 #include "game/kit/main_screen_params.h"
@@ -44,7 +44,6 @@ void RegisterFeature(game::FeatureRegistry& registry) {
     components.Add<UIMainLevelPanel, UIOfflineRewardPanel, MainLevelEditObjectAgent>();
   });
   registry.Pushes(RegisterMainLevelPushHandlers);
-  registry.Events<CampaignEvent>();
   registry.Unlock(kChapterCleared, IsChapterCleared);
   registry.Unlock(kLevelCleared, IsLevelCleared);
   registry.Entry({.button = "BattleStage",

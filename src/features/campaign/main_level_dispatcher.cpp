@@ -1,5 +1,4 @@
 #include "features/campaign/main_level_dispatcher.h"
-#include "features/campaign/campaign_events.h"
 
 #include "features/campaign/main_level_manager.h"
 #include "framework/core/events/event_controller.h"
@@ -56,7 +55,7 @@ void S2C_MainLevelUpdateHandler(const live::S2C_MainLevelUpdate& push) {
   manager.SetCurLevel(push.currentlevelid());
   chapter->UpdateLevelLock();
   chapter->CalculationCountReward();
-  CampaignEvents::Instance().OnEvent(CampaignEvent::MainLevelUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::MainLevelUpdate);
 }
 
 }  // namespace
@@ -100,7 +99,7 @@ GameTask<> MainLevelDispatcher::RequestGetChapterCountReward(int32_t chapterId, 
   if (reply.error() != 0 || !chapter) co_return;
   chapter->SetCountRewardStatus(cfgId, ECountRewardStatus::Claimed);
   chapter->CalculationCountReward();
-  CampaignEvents::Instance().OnEvent(CampaignEvent::MainChapterCountRewardUpdate, chapterId, cfgId);
+  GameEventController::Instance().OnEvent(EGameEventEnum::MainChapterCountRewardUpdate, chapterId, cfgId);
 }
 
 }  // namespace emberwick::campaign

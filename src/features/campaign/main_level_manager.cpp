@@ -1,5 +1,4 @@
 #include "features/campaign/main_level_manager.h"
-#include "features/campaign/campaign_events.h"
 
 #include <algorithm>
 
@@ -84,7 +83,7 @@ GameTask<> MainLevelManager::LoadChapterJson(int32_t chapterId) {
   chapter->SetChapterJson(config::ChapterLayout::Parse(file->text));
   chapter->UpdateLevelLock();
   chapter->CalculationCountReward();
-  CampaignEvents::Instance().OnEvent(CampaignEvent::MainLevelUpdate);
+  framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::MainLevelUpdate);
 }
 
 void MainLevelManager::RequestData(int32_t chapterId) {

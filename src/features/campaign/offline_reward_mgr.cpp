@@ -1,5 +1,4 @@
 #include "features/campaign/offline_reward_mgr.h"
-#include "features/campaign/campaign_events.h"
 
 #include "config/configure_manager.h"
 #include "engine/base/clock.h"
@@ -74,7 +73,7 @@ void OfflineRewardMgr::InitAllData(int64_t lastRewardTicks, int32_t chapterId, g
   game::OfflineRewardTime::Instance().SetLastCollected(lastRewardTicks);
   m_chapterId = chapterId;
   m_canGetItemList = std::move(rewards);
-  CampaignEvents::Instance().OnEvent(CampaignEvent::OfflineRewardData);
+  GameEventController::Instance().OnEvent(EGameEventEnum::OfflineRewardData);
   StartTimeTick();
 }
 

@@ -1,9 +1,9 @@
 #include "features/card_pulls/card_pulls_feature.h"
 
 #include "engine/scene/component_registry.h"
-#include "features/card_pulls/card_pull_events.h"
 #include "features/card_pulls/pull_card_manager.h"
 #include "features/card_pulls/ui/ui_pull_card_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
 #include "game/unlocks/unlock_define.h"
@@ -18,7 +18,6 @@ constexpr int32_t kPullCardUnlockId = game::UnlockDefine::PULLCARD_UNLOCK_ID;
 void RegisterFeature(game::FeatureRegistry& registry) {
   registry.Manager<PullCardManager>({.place = game::Place::PullCard, .enterGame = &PullCardManager::RequestInitData});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIPullCardPanel>(); });
-  registry.Events<PullCardEvent>();
   registry.Entry({.button = "PullCardBtn",
                   .unlockId = kPullCardUnlockId,
                   .open = [] { framework::UIMgr::Instance().ShowPanel("UIPullCardPanel"); },

@@ -4,7 +4,6 @@
 #include "config/generated/constants.h"
 #include "config/generated/items.h"
 #include "engine/base/random.h"
-#include "features/card_pulls/card_pull_events.h"
 #include "features/card_pulls/pull_checks.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
@@ -15,6 +14,8 @@
 namespace emberwick::card_pulls {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::KLog;
 
 const config::Tables& Tables() { return config::ConfigureManager::CfgTable(); }
@@ -29,8 +30,8 @@ void PullCardManager::OnInit() {
     TipsColdTime = static_cast<float>(row->ValueInt) * 0.001f;
   if (const auto* row = constants.GetOrDefault(MaxTodayPullCountConfigId)) MaxTodayPullCount = row->ValueInt;
   if (const auto* row = constants.GetOrDefault(PULLCARD_USE_ITEM_ID)) UseItemId = row->ValueInt;
-  using enum framework::EGameEventEnum;
-  auto& events = framework::GameEventController::Instance();
+  using enum EGameEventEnum;
+  auto& events = GameEventController::Instance();
   events.AddEvent(PackageInfo, {this, [this] { RefreshUseItemRedDot(); }});
   events.AddEvent(PackageUpdateItem, {this, [this](const game::Item&) { RefreshUseItemRedDot(); }});
   events.AddEvent(PackageAddItem, {this, [this](const game::Item&) { RefreshUseItemRedDot(); }});
@@ -41,7 +42,7 @@ void PullCardManager::OnDispose() {
   for (auto& [id, info] : m_targetInfoDic) info.Dispose();
   m_targetInfoDic.clear();
   KLog::Debug("PullCardManager Dispose");
-  if (auto* events = framework::GameEventController::Existing()) events->RemoveEventsOf(this);
+  if (auto* events = GameEventController::Existing()) events->RemoveEventsOf(this);
   m_dispatcher.Dispose();
 }
 
@@ -107,7 +108,7 @@ void PullCardManager::InitData(int32_t targetId, int32_t pullPoint, int32_t toda
   SetCurrentCount(targetId, pullPoint);
   RefreshReddot();
   RefreshUseItemRedDot();
-  PullCardEvents::Instance().OnEvent(PullCardEvent::PullCardInit);
+  GameEventController::Instance().OnEvent(EGameEventEnum::PullCardInit);
 }
 
 void PullCardManager::UpdateTargetReward(int32_t targetId, int32_t pullPoint) {
@@ -115,7 +116,7 @@ void PullCardManager::UpdateTargetReward(int32_t targetId, int32_t pullPoint) {
   m_pullPoint = pullPoint;
   SetCurrentCount(targetId, pullPoint);
   RefreshReddot();
-  PullCardEvents::Instance().OnEvent(PullCardEvent::PullCardTargetUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::PullCardTargetUpdate);
 }
 
 void PullCardManager::UpdateGetPull(int32_t todayPullCount, int32_t pullPoint, game::PropList rewardsList) {
@@ -124,7 +125,7 @@ void PullCardManager::UpdateGetPull(int32_t todayPullCount, int32_t pullPoint, g
   m_lastPullRewardList = std::move(rewardsList);
   SetCurrentCount(m_targetRewardId, pullPoint);
   RefreshReddot();
-  PullCardEvents::Instance().OnEvent(PullCardEvent::PullCardGetPull);
+  GameEventController::Instance().OnEvent(EGameEventEnum::PullCardGetPull);
 }
 
 PullTargetInfo* PullCardManager::GetPullTargetInfo() {

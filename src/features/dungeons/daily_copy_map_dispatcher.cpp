@@ -4,7 +4,7 @@
 
 #include "config/configure_manager.h"
 #include "features/dungeons/daily_copy_map_manager.h"
-#include "features/dungeons/dungeon_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "game/battle_mode/scene_gate.h"
 #include "game/net/net_mgr.h"
@@ -16,13 +16,15 @@
 namespace emberwick::dungeons {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::KLog;
 using live::ErrorCode;
 
 // Of the rank pushes, the boss's damage rank.
 constexpr int32_t kBossRank = 1;
 
-void Raise(DungeonEvent event) { DungeonEvents::Instance().OnEvent(event); }
+void Raise(EGameEventEnum event) { GameEventController::Instance().OnEvent(event); }
 
 // Whether the reply may be applied; a refusal shows its tip.
 template <class Reply>
@@ -50,7 +52,7 @@ void S2C_DailyCopyMapTicketHandler(const live::S2C_DailyCopyMapTicket& push) {
 
 void S2C_RankDataHandler(const live::S2C_RankData& push) {
   if (!DailyCopyMapManager::Instance().BossManager().OnRankPush(push)) return;
-  Raise(DungeonEvent::CopyMapBossRankUpdate);
+  Raise(EGameEventEnum::CopyMapBossRankUpdate);
 }
 
 }  // namespace
@@ -78,14 +80,14 @@ GameTask<> DailyCopyMapDispatcher::RequestCopyMapNaData() {
   const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_DailyCopyMapNaData(), game::OnFailure{});
   if (!reply || !Succeeded(*reply) || !m_manager) co_return;
   m_manager->NaManager().SetFinishedLevelId(reply->levelid());
-  Raise(DungeonEvent::CopyMapNaDataUpdate);
+  Raise(EGameEventEnum::CopyMapNaDataUpdate);
 }
 
 GameTask<> DailyCopyMapDispatcher::RequestCopyMapTowerData() {
   const auto reply = co_await game::NetMgr::Instance().Call(live::C2S_DailyCopyMapTowerData(), game::OnFailure{});
   if (!reply || !Succeeded(*reply) || !m_manager) co_return;
   m_manager->TowerManager().SetFinishedLevelId(reply->levelid());
-  Raise(DungeonEvent::CopyMapTowerDataUpdate);
+  Raise(EGameEventEnum::CopyMapTowerDataUpdate);
 }
 
 GameTask<> DailyCopyMapDispatcher::RequestCopyMapBossData() {
@@ -95,7 +97,7 @@ GameTask<> DailyCopyMapDispatcher::RequestCopyMapBossData() {
   boss.SetBossData(reply->levelid());
   boss.NextTime = reply->nextrefreshtime();
   boss.Point = reply->point();
-  Raise(DungeonEvent::CopyMapBossDataUpdate);
+  Raise(EGameEventEnum::CopyMapBossDataUpdate);
 }
 
 GameTask<> DailyCopyMapDispatcher::RequestCopyMapBossEnter(int32_t copyMapId, int32_t) {

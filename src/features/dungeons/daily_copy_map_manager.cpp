@@ -4,7 +4,7 @@
 
 #include "config/configure_manager.h"
 #include "features/dungeons/daily_copy_battle_mode.h"
-#include "features/dungeons/dungeon_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "game/tips/tips_system_manager.h"
@@ -14,11 +14,13 @@
 namespace emberwick::dungeons {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::KLog;
 
 constexpr float kBasisPoint = 0.0001f;
 
-void Raise(DungeonEvent event) { DungeonEvents::Instance().OnEvent(event); }
+void Raise(EGameEventEnum event) { GameEventController::Instance().OnEvent(event); }
 
 }  // namespace
 
@@ -94,7 +96,7 @@ void DailyCopyMapManager::ApplyAllData(const live::S2C_DailyCopyMapDataAllData& 
   }
   ClearRequestTick();
   StartTick();
-  Raise(DungeonEvent::CopyMapDataUpdate);
+  Raise(EGameEventEnum::CopyMapDataUpdate);
 }
 
 void DailyCopyMapManager::ApplyTicket(int32_t copyId, int32_t count) {
@@ -102,7 +104,7 @@ void DailyCopyMapManager::ApplyTicket(int32_t copyId, int32_t count) {
   if (!data) return KLog::Error("S2C_DailyCopyMapTicketHandler GetData is null,CopyId:{0}", copyId);
   data->Count = count;
   game::RedDotManager::Instance().ChangeValue(ItemRedDot(copyId), count > 0 ? 1 : 0);
-  Raise(DungeonEvent::CopyMapDataUpdate);
+  Raise(EGameEventEnum::CopyMapDataUpdate);
 }
 
 void DailyCopyMapManager::AllData() {

@@ -3,9 +3,9 @@
 #include "engine/scene/component_registry.h"
 #include "features/dungeons/boss/boss_panels.h"
 #include "features/dungeons/daily_copy_map_manager.h"
-#include "features/dungeons/dungeon_events.h"
 #include "features/dungeons/ui/ui_daily_copy_map_main_panel.h"
 #include "features/dungeons/ui/ui_daily_copy_map_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "game/features/feature_registry.h"
 #include "game/kit/main_screen_params.h"
 #include "game/unlocks/unlock_define.h"
@@ -29,7 +29,6 @@ void RegisterFeature(game::FeatureRegistry& registry) {
     components.Add<UIDailyCopyMapPanel, UIDailyCopyMapMainPanel, UIDailyCopyMapHelpPanel>();
   });
   registry.Pushes(RegisterDungeonPushHandlers);
-  registry.Events<DungeonEvent>();
   registry.Entry({.button = "ActivityBtn",
                   .unlockId = game::UnlockDefine::DAILY_COPY_MAP_NA_UNLOCK_ID,
                   .page = game::kMenuDungeons,

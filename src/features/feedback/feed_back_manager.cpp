@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "features/feedback/feedback_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "game/net/net_mgr.h"
 #include "game/tips/tips_system_manager.h"
@@ -13,6 +13,8 @@
 namespace emberwick::feedback {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::KLog;
 using live::ErrorCode;
 
@@ -42,7 +44,7 @@ GameTask<> FeedBackDispatcher::RequestSubmitFeedBack(std::string title, std::str
     co_return;
   }
   if (reply->error() != ErrorCode::ERR_Success) co_return KLog::Error(reply->message());
-  FeedBackEvents::Instance().OnEvent(FeedBackEvent::FeedBackSubmitSuss);
+  GameEventController::Instance().OnEvent(EGameEventEnum::FeedBackSubmitSuss);
   game::ShowTip("ui_feedback_submit_suss");
 }
 
@@ -115,11 +117,11 @@ void FeedBackManager::RequestFeedBackDetail(int64_t id) {
 
 void FeedBackManager::UpdateFeedBackInfo(std::vector<FeedBackSmallInfoPtr> list) {
   FeedBackList = std::move(list);
-  FeedBackEvents::Instance().OnEvent(FeedBackEvent::FeedBackListUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::FeedBackListUpdate);
 }
 
 void FeedBackManager::UpdateDetailInfo(const std::shared_ptr<FeedBackDetailInfo>& detail) {
-  FeedBackEvents::Instance().OnEvent(FeedBackEvent::FeedBackDetailUpdate, detail);
+  GameEventController::Instance().OnEvent(EGameEventEnum::FeedBackDetailUpdate, detail);
 }
 
 }  // namespace emberwick::feedback

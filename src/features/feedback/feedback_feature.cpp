@@ -2,8 +2,8 @@
 
 #include "engine/scene/component_registry.h"
 #include "features/feedback/feed_back_manager.h"
-#include "features/feedback/feedback_events.h"
 #include "features/feedback/ui/ui_feedback_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
 
@@ -12,7 +12,6 @@ namespace emberwick::feedback {
 void RegisterFeature(game::FeatureRegistry& registry) {
   registry.Manager<FeedBackManager>({.place = game::Place::FeedBack});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIFeedbackPanel>(); });
-  registry.Events<FeedBackEvent>();
   // The main screen stays beneath the form.
   registry.Entry({.button = "FeedbackBtn",
                   .open = [] { framework::UIMgr::Instance().ShowPanel<UIFeedbackPanel>(); },

@@ -3,13 +3,13 @@
 #include "engine/scene/component_registry.h"
 #include "features/gifts/cherish/cherish_feature.h"
 #include "features/gifts/first_gift/first_gift_feature.h"
-#include "features/gifts/gift_events.h"
 #include "features/gifts/gift_pages.h"
 #include "features/gifts/growth/growth_gift_manager.h"
 #include "features/gifts/month_card/month_card_manager.h"
 #include "features/gifts/passport/passport_feature.h"
 #include "features/gifts/special/special_gift_feature.h"
 #include "features/gifts/ui/ui_ri_chang_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
 #include "game/kit/ui_sprite_atlas.h"
@@ -51,7 +51,6 @@ void RegisterGrowthGifts(game::FeatureRegistry& registry) {
 
 void RegisterFeature(game::FeatureRegistry& registry) {
   RegisterHost(registry);
-  registry.Events<GiftEvent>();
   RegisterMonthCard(registry);
   RegisterGrowthGifts(registry);
   RegisterFirstGifts(registry);

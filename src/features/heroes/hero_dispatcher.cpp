@@ -1,5 +1,4 @@
 #include "features/heroes/hero_dispatcher.h"
-#include "features/heroes/hero_events.h"
 
 #include "features/heroes/hero_manager.h"
 #include "framework/core/events/event_controller.h"
@@ -101,7 +100,7 @@ GameTask<> HeroDispatcher::SendUpgradeHeroLevel(int64_t heroId) {
   if (ShowErrorTip(reply.error(), kLevelUpTips)) co_return;
   m_manager.HeroPropertyCache().CalculationPropertyDiff(reply.heroid());
   m_manager.CheckPropertyRedDot();
-  HeroEvents::Instance().OnEvent(HeroEvent::HeroLevelUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::HeroLevelUpdate);
 }
 
 GameTask<> HeroDispatcher::SendUpgradeHeroStarLevel(int64_t heroId, int32_t fillCommonCount) {
@@ -112,7 +111,7 @@ GameTask<> HeroDispatcher::SendUpgradeHeroStarLevel(int64_t heroId, int32_t fill
   if (ShowErrorTip(reply.error(), kStarUpTips)) co_return;
   m_manager.HeroPropertyCache().CalculationPropertyDiff(reply.heroid());
   m_manager.CheckStarRedDot(reply.herocfgid());
-  HeroEvents::Instance().OnEvent(HeroEvent::HeroStarUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::HeroStarUpdate);
 }
 
 GameTask<> HeroDispatcher::SendHeroOpen(int32_t heroCfgId, Delegate<> noShow) {
@@ -125,7 +124,7 @@ GameTask<> HeroDispatcher::SendHeroOpen(int32_t heroCfgId, Delegate<> noShow) {
 bool HeroDispatcher::OnS2C_HeroOpen(const live::S2C_HeroOpen& reply) {
   if (reply.error() != 0) return false;
   const bool isShown = m_manager.NewHero(reply.herocfgid());
-  HeroEvents::Instance().OnEvent(HeroEvent::HeroOpen, reply.heroid(), reply.herocfgid());
+  GameEventController::Instance().OnEvent(EGameEventEnum::HeroOpen, reply.heroid(), reply.herocfgid());
   return isShown;
 }
 
@@ -141,7 +140,7 @@ GameTask<> HeroDispatcher::SendGoBattle(int64_t heroId, int32_t groupIndex) {
 void HeroDispatcher::OnS2CHeroBattle(const live::S2C_HeroBattle& reply) {
   if (ShowErrorTip(reply.error(), kGoBattleTips)) return;
   game::ShowTip(LocalizeKey::TIPS_HERO_GO_BATTLE_SUCCESS);
-  HeroEvents::Instance().OnEvent(HeroEvent::HeroGoBattle);
+  GameEventController::Instance().OnEvent(EGameEventEnum::HeroGoBattle);
 }
 
 GameTask<> HeroDispatcher::ChangeGroupRequest(int32_t groupId) {
@@ -170,7 +169,7 @@ void HeroDispatcher::OnWorn(int64_t heroId, std::string_view tipKey) {
   framework::AudioManager::Instance().PlaySFX("equip_wear");
   game::ShowTip(tipKey);
   m_manager.HeroPropertyCache().CalculationPropertyDiff(heroId);
-  HeroEvents::Instance().OnEvent(HeroEvent::HeroCacheUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::HeroCacheUpdate);
 }
 
 GameTask<> HeroDispatcher::SendHeroEquipOff(int64_t heroId, int32_t partId, ItemUid itemId) {
@@ -192,13 +191,14 @@ GameTask<> HeroDispatcher::SendHeroEquipCompose(ItemUid baseItemUid, std::vector
   for (const ItemUid material : materialIds) request.add_materialitemlist(ValueOf(material));
   const auto reply = co_await NetMgr::Instance().Call(request);
   if (Tips(reply.error())) co_return;
-  HeroEvents::Instance().OnEvent(HeroEvent::EquipComposeSuccess, game::ToPropList(reply.rewarditem()));
+  GameEventController::Instance().OnEvent(EGameEventEnum::EquipComposeSuccess, game::ToPropList(reply.rewarditem()));
 }
 
 GameTask<> HeroDispatcher::SendHeroEquipOneKeyCompose() {
   const auto reply = co_await NetMgr::Instance().Call(live::C2S_HeroEquipOneKeyCompose());
   if (Tips(reply.error())) co_return;
-  HeroEvents::Instance().OnEvent(HeroEvent::EquipOneKeyComposeSuccess, game::ToPropList(reply.rewarditem()));
+  GameEventController::Instance().OnEvent(EGameEventEnum::EquipOneKeyComposeSuccess,
+                                          game::ToPropList(reply.rewarditem()));
 }
 
 }  // namespace emberwick::heroes

@@ -1,5 +1,4 @@
 // How HeroManager takes what the server says about heroes, groups and worn equipment.
-#include "features/heroes/hero_events.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/hero_red_dots.h"
 #include "framework/core/events/event_controller.h"
@@ -70,7 +69,7 @@ void HeroManager::OnS2CHeroInfoUpdate(const live::S2C_HeroInfo& info) {
   m_heroDataByIdDic.try_emplace(info.id(), hero);
   if (!hero->IsGetActive()) hero->SetId(info.id());
 
-  HeroEvents::Instance().OnEvent(HeroEvent::HeroUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::HeroUpdate);
   if (hero->IsMaxStar()) game::RedDotManager::Instance().ChangeValue(red_dot::StarUp(hero->CfgId), 0);
   CheckPropertyRedDot();
   CheckEquipSlot(*hero);
@@ -82,7 +81,7 @@ void HeroManager::OnEquipSlotUpdate(const live::S2C_HeroEquipSlotInfo& message) 
   if (!hero || !message.has_slotinfo() || !Apply(*hero, message.slotinfo())) return;
   CheckEquipSlot(*hero);
   CheckEquipCompose(*hero);
-  HeroEvents::Instance().OnEvent(HeroEvent::EquipSlotUpdate, message.slotinfo().partid());
+  GameEventController::Instance().OnEvent(EGameEventEnum::EquipSlotUpdate, message.slotinfo().partid());
 }
 
 void HeroManager::SetBattle(int64_t id, int32_t groupIndex, int32_t battleStatus) {
@@ -97,7 +96,7 @@ void HeroManager::SetBattle(int64_t id, int32_t groupIndex, int32_t battleStatus
   }
   UpdateHeroList();
   CalcCareerHeroCount();
-  HeroEvents::Instance().OnEvent(HeroEvent::HeroBattleUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::HeroBattleUpdate);
 }
 
 void HeroManager::UseGroup(int32_t groupId, std::span<const int64_t> heroIds) {
@@ -111,7 +110,7 @@ void HeroManager::UseGroup(int32_t groupId, std::span<const int64_t> heroIds) {
     if (const game::HeroPtr hero = GetHero(id)) hero->SetBattle(true);
   }
   UpdateHeroList();
-  HeroEvents::Instance().OnEvent(HeroEvent::HeroBattleUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::HeroBattleUpdate);
 }
 
 }  // namespace emberwick::heroes

@@ -2,7 +2,6 @@
 
 #include "engine/scene/component_registry.h"
 #include "features/heroes/hero_dispatcher.h"
-#include "features/heroes/hero_events.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/ui/compose/ui_hero_equip_compose_panel.h"
 #include "features/heroes/ui/detail/ui_hero_main_panel.h"
@@ -12,6 +11,7 @@
 #include "features/heroes/ui/growth/ui_hero_star_upgrade_panel.h"
 #include "features/heroes/ui/list/ui_hero_group_panel.h"
 #include "features/heroes/ui/list/ui_hero_list_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "game/features/feature_registry.h"
 #include "game/kit/main_screen_params.h"
 #include "game/kit/ui_sprite_atlas.h"
@@ -28,7 +28,6 @@ void RegisterFeature(game::FeatureRegistry& registry) {
                    UIHeroNewUnlockPanel, UIHeroShowPropertyPanel, UIHeroStarUpgradePanel>();
   });
   registry.Pushes(RegisterHeroPushHandlers);
-  registry.Events<HeroEvent>();
   registry.Entry({.button = "HeroCard",
                   .page = game::kMenuHeroes,
                   .panel = "UIHeroListPanel",

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/base/format.h"
-#include "features/mail/mail_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/net/net_mgr.h"
@@ -17,6 +17,8 @@
 namespace emberwick::mail {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::KLog;
 using framework::Localize;
 using live::ErrorCode;
@@ -24,8 +26,8 @@ using live::ErrorCode;
 constexpr std::string_view kSeparator = "@@";
 constexpr auto kClaimed = static_cast<int32_t>(EMailBoxStatus::AlreadyGetReward);
 
-void Raise(MailEvent event) { MailEvents::Instance().OnEvent(event); }
-void Raise(MailEvent event, int64_t id) { MailEvents::Instance().OnEvent(event, id); }
+void Raise(EGameEventEnum event) { GameEventController::Instance().OnEvent(event); }
+void Raise(EGameEventEnum event, int64_t id) { GameEventController::Instance().OnEvent(event, id); }
 
 void S2C_MailAddHandler(const live::S2C_MailAdd& push) { RoleMail().AddMailInfo(MailInfo::Create(push.mailinfo())); }
 
@@ -129,7 +131,7 @@ GameTask<> MailBoxDispatcher::SendOneKeyRewards(std::vector<int64_t> ids) {
   if (!m_mailBoxManager) co_return;
   // All or nothing on the server: every mail asked for is claimed.
   for (const int64_t id : ids) m_mailBoxManager->UpdateMailInfoStatusWithOutNotice(id, kClaimed);
-  Raise(MailEvent::MailInfoInit);
+  Raise(EGameEventEnum::MailInfoInit);
   game::ShowTip("ui_mail_onekey_get_success");
 }
 
@@ -143,7 +145,7 @@ GameTask<> MailBoxDispatcher::SendOneKeyDelete(std::vector<int64_t> ids) {
   if (!m_mailBoxManager || reply->mailids().empty()) co_return;
   for (const int64_t id : reply->mailids()) m_mailBoxManager->RemoveMailInfoWithOutNotice(id);
   game::ShowTip("ui_mail_onekey_delete_success");
-  Raise(MailEvent::MailInfoInit);
+  Raise(EGameEventEnum::MailInfoInit);
 }
 
 void MailBoxManager::OnInit() {
@@ -184,7 +186,7 @@ void MailBoxManager::InitAllMailInfos(std::vector<MailInfoPtr> list) {
     m_mailInfoDic.try_emplace(info->UID, info);
     SetRedDot(*info);
   }
-  Raise(MailEvent::MailInfoInit);
+  Raise(EGameEventEnum::MailInfoInit);
 }
 
 void MailBoxManager::AddMailInfo(MailInfoPtr info) {
@@ -192,7 +194,7 @@ void MailBoxManager::AddMailInfo(MailInfoPtr info) {
   m_mailInfos.push_back(info);
   if (!m_mailInfoDic.try_emplace(info->UID, info).second) KLog::Error("AddMailInfo error uid:{0}", info->UID);
   SetRedDot(*info);
-  Raise(MailEvent::MailInfoAdd, info->UID);
+  Raise(EGameEventEnum::MailInfoAdd, info->UID);
 }
 
 bool MailBoxManager::Remove(int64_t id) {
@@ -203,7 +205,7 @@ bool MailBoxManager::Remove(int64_t id) {
 }
 
 void MailBoxManager::RemoveMailInfo(int64_t id) {
-  if (Remove(id)) Raise(MailEvent::MailInfoRemove, id);
+  if (Remove(id)) Raise(EGameEventEnum::MailInfoRemove, id);
 }
 
 void MailBoxManager::RemoveMailInfoWithOutNotice(int64_t id) { Remove(id); }
@@ -217,7 +219,7 @@ bool MailBoxManager::UpdateStatus(int64_t id, int32_t status) {
 }
 
 void MailBoxManager::UpdateMailInfoStatus(int64_t id, int32_t status) {
-  if (UpdateStatus(id, status)) Raise(MailEvent::MailInfoUpdate, id);
+  if (UpdateStatus(id, status)) Raise(EGameEventEnum::MailInfoUpdate, id);
 }
 
 void MailBoxManager::UpdateMailInfoStatusWithOutNotice(int64_t id, int32_t status) { UpdateStatus(id, status); }

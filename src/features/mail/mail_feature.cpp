@@ -2,8 +2,8 @@
 
 #include "engine/scene/component_registry.h"
 #include "features/mail/mail_box_manager.h"
-#include "features/mail/mail_events.h"
 #include "features/mail/ui/ui_mail_box_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
 #include "game/kit/ui_sprite_atlas.h"
@@ -18,7 +18,6 @@ void RegisterFeature(game::FeatureRegistry& registry) {
     components.Add<UIMailBoxDetailPanel>();
   });
   registry.Pushes(RegisterMailPushHandlers);
-  registry.Events<MailEvent>();
   registry.Entry({.button = "MailBoxBtn",
                   .unlockId = game::UnlockDefine::MAIL_BOX_UNLOCK_ID,
                   .open = [] { framework::UIMgr::Instance().ShowPanel<UIMailBoxPanel>(); },

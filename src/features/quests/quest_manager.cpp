@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/base/format.h"
-#include "features/quests/quest_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "game/net/net_mgr.h"
 #include "game/red_dots/red_dot_manager.h"
@@ -14,6 +14,8 @@
 namespace emberwick::quests {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::KLog;
 
 }  // namespace
@@ -95,7 +97,7 @@ void QuestManager::UpdateQuestProcess(int32_t cfgId, int32_t currentCount) {
   const QuestPtr quest = GetQuest(cfgId);
   if (!quest) return;
   quest->SetProgress(currentCount);
-  QuestEvents::Instance().OnEvent(QuestEvent::QuestProgressUpdate, cfgId, currentCount);
+  GameEventController::Instance().OnEvent(EGameEventEnum::QuestProgressUpdate, cfgId, currentCount);
   // A count never puts the dot out: only the claim does.
   if (quest->IsClaimable()) SetRedDot(cfgId, 1);
 }
@@ -108,13 +110,13 @@ void QuestManager::Accept(int64_t id, int32_t cfgId) {
     created->Init(id, cfgId, static_cast<uint8_t>(EQuestStatus::Accepted), 0);
     m_questDic.try_emplace(cfgId, std::move(created));
   }
-  QuestEvents::Instance().OnEvent(QuestEvent::QuestAccept, cfgId);
+  GameEventController::Instance().OnEvent(EGameEventEnum::QuestAccept, cfgId);
 }
 
 void QuestManager::Complete(int64_t, int32_t cfgId) {
   if (const QuestPtr quest = GetQuest(cfgId)) quest->SetStatus(EQuestStatus::Completed);
   SetRedDot(cfgId, 0);
-  QuestEvents::Instance().OnEvent(QuestEvent::QuestComplete, cfgId);
+  GameEventController::Instance().OnEvent(EGameEventEnum::QuestComplete, cfgId);
 }
 
 void QuestManager::InitAchievementWithData(int32_t currentAchievementId, const std::vector<AchievementPtr>& list) {
@@ -132,13 +134,13 @@ void QuestManager::UpdateAchievement(int32_t cfgId, int32_t currentCount) {
   const AchievementPtr achievement = GetAchievement(cfgId);
   if (!achievement) return;
   achievement->CurrentCount = currentCount;
-  QuestEvents::Instance().OnEvent(QuestEvent::QuestAchievementUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::QuestAchievementUpdate);
 }
 
 void QuestManager::CompleteAchievement(int32_t cfgId, int32_t newCfgId) {
   if (const AchievementPtr achievement = GetAchievement(cfgId)) achievement->Status = 1;
   m_currentAchievement = GetAchievement(newCfgId);
-  QuestEvents::Instance().OnEvent(QuestEvent::QuestAchievementCompleted, cfgId);
+  GameEventController::Instance().OnEvent(EGameEventEnum::QuestAchievementCompleted, cfgId);
 }
 
 }  // namespace emberwick::quests

@@ -2,9 +2,9 @@
 
 #include "engine/scene/component_registry.h"
 #include "features/quests/goals/daily_goal_feature.h"
-#include "features/quests/quest_events.h"
 #include "features/quests/quest_manager.h"
 #include "features/quests/ui/ui_quest_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
 #include "game/unlocks/unlock_define.h"
@@ -22,7 +22,6 @@ void RegisterFeature(game::FeatureRegistry& registry) {
   registry.Manager<QuestManager>({.place = game::Place::Quest});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIQuestPanel>(); });
   registry.Pushes(RegisterQuestPushHandlers);
-  registry.Events<QuestEvent>();
   registry.Unlock(kQuestCompleted, IsQuestCompleted);
   registry.Entry({.button = "QuestBtn",
                   .unlockId = game::UnlockDefine::MAIN_QUEST_UNLOCK_ID,

@@ -1,8 +1,8 @@
 #include "features/seven_day/seven_day_dispatcher.h"
 
 #include "config/configure_manager.h"
-#include "features/seven_day/seven_day_events.h"
 #include "features/seven_day/seven_day_mgr.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "game/net/net_mgr.h"
 #include "game/net/push_handlers.h"
@@ -78,7 +78,7 @@ GameTask<> SevenDayDispatcher::SendFinish(int32_t cfgId) {
   }
   if (!m_sevenDayMgr) co_return;
   m_sevenDayMgr->SetInfoStatus(cfgId, kCompleted);
-  SevenDayEvents::Instance().OnEvent(SevenDayEvent::SevenDayDataUpdate, cfgId);
+  framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::SevenDayDataUpdate, cfgId);
 }
 
 GameTask<> SevenDayDispatcher::SendRequestPointReward(int32_t cfgId) {

@@ -3,14 +3,17 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 #include "features/seven_day/seven_day_dispatcher.h"
-#include "features/seven_day/seven_day_events.h"
 #include "features/seven_day/seven_day_mgr.h"
 #include "features/seven_day/ui/ui_seven_day_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
 #include "game/unlocks/unlock_define.h"
 
 namespace emberwick::seven_day {
+
+using framework::EGameEventEnum;
+using framework::GameEventController;
 namespace {
 
 constexpr char kButton[] = "SevenDayBtn";
@@ -32,13 +35,13 @@ void OpenBoard() {
 // The manager tells the main screen when the claims end.
 void Start(SevenDayMgr& manager) {
   manager.Init();
-  SevenDayEvents& events = SevenDayEvents::Instance();
+  GameEventController& events = GameEventController::Instance();
   events.RemoveEventsOf(&manager);
-  events.AddEvent(SevenDayEvent::SevenDayEnd, {&manager, [] { OnSevenDayEnd(); }});
+  events.AddEvent(EGameEventEnum::SevenDayEnd, {&manager, [] { OnSevenDayEnd(); }});
 }
 
 void End(SevenDayMgr& manager) {
-  if (auto* events = framework::ExistingBusOf<SevenDayEvent>()) events->RemoveEventsOf(&manager);
+  if (auto* events = GameEventController::Existing()) events->RemoveEventsOf(&manager);
   manager.Dispose();
 }
 
@@ -49,7 +52,6 @@ void RegisterFeature(game::FeatureRegistry& registry) {
       {.place = game::Place::SevenDay, .init = Start, .logout = &SevenDayMgr::OnLogout, .dispose = End});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UISevenDayPanel>(); });
   registry.Pushes(RegisterSevenDayPushHandlers);
-  registry.Events<SevenDayEvent>();
   registry.Counter(kPointItem, [] { return int64_t{RoleSevenDay().Point()}; });
   registry.Entry({.button = kButton,
                   .unlockId = game::UnlockDefine::SevenDay_UNLOCK_ID,

@@ -4,7 +4,7 @@
 
 #include "config/configure_manager.h"
 #include "engine/base/format.h"
-#include "features/seven_day/seven_day_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "game/tips/tips_system_manager.h"
@@ -13,6 +13,8 @@ namespace emberwick::seven_day {
 namespace {
 
 using framework::ClientTimeInfo;
+using framework::EGameEventEnum;
+using framework::GameEventController;
 
 // Whole days of a span, truncated toward zero.
 int32_t WholeDays(std::chrono::milliseconds span) {
@@ -143,7 +145,7 @@ void SevenDayMgr::RequestPointReward(int32_t cfgId) {
 
 void SevenDayMgr::SetPoint(int32_t point) {
   m_point = point;
-  SevenDayEvents::Instance().OnEvent(SevenDayEvent::SevenDayPointUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::SevenDayPointUpdate);
   CalculateCanOpenPointReward();
 }
 
@@ -171,9 +173,9 @@ void SevenDayMgr::SetGetRewardEndTime(int64_t endTime) {
   m_timeTask.Start(TimeLeft(), {}, {this, &SevenDayMgr::OnEnd});
 }
 
-void SevenDayMgr::OnTaskEnd() { SevenDayEvents::Instance().OnEvent(SevenDayEvent::SevenDayTaskEnd); }
+void SevenDayMgr::OnTaskEnd() { GameEventController::Instance().OnEvent(EGameEventEnum::SevenDayTaskEnd); }
 
-void SevenDayMgr::OnEnd() { SevenDayEvents::Instance().OnEvent(SevenDayEvent::SevenDayEnd); }
+void SevenDayMgr::OnEnd() { GameEventController::Instance().OnEvent(EGameEventEnum::SevenDayEnd); }
 
 void SevenDayMgr::AddSevenDayInfo(const SevenDayInfoPtr& task) {
   const int32_t id = task->CfgId();
@@ -210,14 +212,14 @@ void SevenDayMgr::Accept(int64_t, int32_t cfgId) {
     task->Status = kAccepted;
     AddSevenDayInfo(task);
   }
-  SevenDayEvents::Instance().OnEvent(SevenDayEvent::SevenDayDataUpdate, cfgId);
+  GameEventController::Instance().OnEvent(EGameEventEnum::SevenDayDataUpdate, cfgId);
 }
 
 void SevenDayMgr::UpdateInfoProcess(int32_t cfgId, int32_t count) {
   const SevenDayInfoPtr task = GetInfo(cfgId);
   if (!task) return;
   task->SetProgress(count);
-  SevenDayEvents::Instance().OnEvent(SevenDayEvent::SevenDayInfoProgressUpdate, cfgId, count);
+  GameEventController::Instance().OnEvent(EGameEventEnum::SevenDayInfoProgressUpdate, cfgId, count);
   UpdateTaskRedDot(*task);
 }
 
@@ -232,7 +234,7 @@ void SevenDayMgr::SetRewardStatus(int32_t cfgId, int32_t status) {
   const SevenDayPointRewardInfoPtr reward = GetPointRewardInfo(cfgId);
   if (!reward) return;
   reward->SetData(status);
-  SevenDayEvents::Instance().OnEvent(SevenDayEvent::SevenDayRewardUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::SevenDayRewardUpdate);
   const auto path = RedDotDayPointRewardDataDic.find(cfgId);
   if (path != RedDotDayPointRewardDataDic.end()) {
     game::RedDotManager::Instance().ChangeValue(path->second, reward->IsCanOpen() ? 1 : 0);

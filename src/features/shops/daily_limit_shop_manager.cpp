@@ -6,7 +6,7 @@
 #include "config/configure_manager.h"
 #include "config/generated/shops.h"
 #include "engine/base/format.h"
-#include "features/shops/shop_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "game/bag/item_define.h"
 #include "game/net/net_mgr.h"
@@ -19,6 +19,8 @@
 namespace emberwick::shops {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::KLog;
 using game::ItemDefine;
 
@@ -142,7 +144,7 @@ void DailyLimitShopManager::StoreList(const live::S2C_DailyLimitShopData& messag
     }
   }
   SetEndTime(message.endtime());
-  ShopEvents::Instance().OnEvent(ShopEvent::DailyLimitUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::DailyLimitUpdate);
 }
 
 void DailyLimitShopManager::OnBuyReply(const live::S2C_DailyLimitShopBuyItem& reply) {
@@ -159,7 +161,7 @@ void DailyLimitShopManager::OnBuyReply(const live::S2C_DailyLimitShopBuyItem& re
   info->AlreadyBuyCount = reply.itemdata().buycount();
   const game::PropData& goods = info->itemPropData;
   game::GetItemDetailManager::ShowGetItemDetailPanel(game::PropList{game::PropData(goods.Id(), goods.Number(), false)});
-  ShopEvents::Instance().OnEvent(ShopEvent::DailyLimitUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::DailyLimitUpdate);
 }
 
 void RegisterDailyShopPushHandlers(game::PushHandlers& handlers) { handlers.Add(S2C_DailyLimitShopDataHandler); }

@@ -2,8 +2,8 @@
 
 #include "engine/scene/component_registry.h"
 #include "features/shops/daily_limit_shop_manager.h"
-#include "features/shops/shop_events.h"
 #include "features/shops/ui/ui_shop_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
 #include "game/unlocks/unlock_define.h"
@@ -25,7 +25,6 @@ void RegisterFeature(game::FeatureRegistry& registry) {
       {.place = game::Place::DailyLimitShop, .logout = &DailyLimitShopManager::ClearInfoData});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIShopPanel>(); });
   registry.Pushes(RegisterDailyShopPushHandlers);
-  registry.Events<ShopEvent>();
   // The shop itself is always open; only the gem counter's way into it waits for its unlock.
   registry.Entry({.button = "ShopBtn", .open = [] { framework::UIMgr::Instance().ShowPanel<UIShopPanel>(); }});
   registry.Entry({.button = "RealMoneyBorder", .unlockId = Unlock::SHOP_UNLOCK_ID, .open = [] { OpenShop(1); }});

@@ -1,7 +1,7 @@
 #include "features/social/chat_manager.h"
 
 #include "engine/base/clock.h"
-#include "features/social/social_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/save/locally_save_data.h"
 #include "game/net/net_mgr.h"
 #include "game/red_dots/red_dot_manager.h"
@@ -74,7 +74,7 @@ void ChatManager::Add(std::shared_ptr<const SMSData> line) {
     m_lastNewChatTime = Clock::Main().LocalTicks();
     RefreshRedDot();
   }
-  SocialEvents::Instance().OnEvent(SocialEvent::ChatAddMessage, line);
+  framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::ChatAddMessage, line);
 }
 
 void ChatManager::SendChat(const std::string& message, EChatChannelType channelType) {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-#include "features/social/social_events.h"
+#include "framework/core/events/event_controller.h"
 #include "game/net/net_mgr.h"
 #include "protocol/legacy/social.h"
 
 namespace emberwick::social {
+
+using framework::EGameEventEnum;
+using framework::GameEventController;
 namespace {
 
 template <class Request>
@@ -112,14 +115,14 @@ void FriendManager::AddFriend(FriendPtr data) {
   if (!m_friendDataDic.emplace(id, data).second) return;
   m_friendList.push_back(std::move(data));
   Sort();
-  SocialEvents::Instance().OnEvent(SocialEvent::FriendAdd, id);
+  GameEventController::Instance().OnEvent(EGameEventEnum::FriendAdd, id);
 }
 
 void FriendManager::RemoveFriend(int64_t friendId) {
   if (m_friendDataDic.erase(friendId) == 0) return;
   std::erase_if(m_friendList, [friendId](const FriendPtr& data) { return data->FriendId() == friendId; });
   Sort();
-  SocialEvents::Instance().OnEvent(SocialEvent::FriendRemove, friendId);
+  GameEventController::Instance().OnEvent(EGameEventEnum::FriendRemove, friendId);
 }
 
 FriendPtr FriendManager::GetFriendData(int64_t friendId) const {

@@ -3,8 +3,8 @@
 #include "engine/scene/component_registry.h"
 #include "features/social/chat_manager.h"
 #include "features/social/friend_manager.h"
-#include "features/social/social_events.h"
 #include "features/social/ui/ui_social_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_params.h"
 #include "game/features/feature_registry.h"
@@ -28,7 +28,6 @@ void RegisterFeature(game::FeatureRegistry& registry) {
   registry.Manager<ChatManager>({.place = game::Place::Chat, .start = game::Start::AtBoot});
   registry.Manager<FriendManager>({.place = game::Place::Friend});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UISocialPanel>(); });
-  registry.Events<SocialEvent>();
   registry.Entry({.button = "SocialBtn",
                   .unlockId = game::UnlockDefine::CHAT_UNLOCK_ID,
                   .open = OpenChat,

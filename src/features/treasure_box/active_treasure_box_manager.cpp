@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "config/configure_manager.h"
-#include "features/treasure_box/treasure_box_events.h"
 #include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/net/net_mgr.h"
@@ -130,7 +129,7 @@ void ActiveTreasureBoxManager::InitData(int32_t point, int32_t pointRewardId) {
   if (const auto* row = config::ConfigureManager::CfgTable().TbActiveTreasureBoxReward().GetOrDefault(pointRewardId)) {
     m_rewardItem.InitWithCfg(row);
   }
-  TreasureBoxEvents::Instance().OnEvent(TreasureBoxEvent::ActiveTreasureBoxInit);
+  GameEventController::Instance().OnEvent(EGameEventEnum::ActiveTreasureBoxInit);
   for (const int32_t itemId : kBoxIds) RefreshRedDot(itemId);
   RefreshPointRewardRedDot();
 }
@@ -152,7 +151,7 @@ void ActiveTreasureBoxManager::RequestOpenBox(int32_t boxId, int32_t openCount) 
 }
 
 void ActiveTreasureBoxManager::AddOpenBoxPropData(const game::PropList& list) {
-  TreasureBoxEvents::Instance().OnEvent(TreasureBoxEvent::ActiveTreasureBoxOpenBox, list);
+  GameEventController::Instance().OnEvent(EGameEventEnum::ActiveTreasureBoxOpenBox, list);
 }
 
 void ActiveTreasureBoxManager::RequestGetReward(int32_t rewardId) {
@@ -169,14 +168,14 @@ void ActiveTreasureBoxManager::UpdatePointRewardId(int32_t id) {
   if (!row) return;
   m_rewardItem.InitWithCfg(row);
   PointRewardId = id;
-  TreasureBoxEvents::Instance().OnEvent(TreasureBoxEvent::ActiveTreasureBoxPointReward);
+  GameEventController::Instance().OnEvent(EGameEventEnum::ActiveTreasureBoxPointReward);
   // The need changed with the reward.
   RefreshPointRewardRedDot();
 }
 
 void ActiveTreasureBoxManager::UpdatePoint(int32_t point) {
   Point = point;
-  TreasureBoxEvents::Instance().OnEvent(TreasureBoxEvent::ActiveTreasureBoxPointUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::ActiveTreasureBoxPointUpdate);
   RefreshPointRewardRedDot();
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/component_registry.h"
 #include "features/treasure_box/active_treasure_box_manager.h"
-#include "features/treasure_box/treasure_box_events.h"
 #include "features/treasure_box/ui/ui_active_treasure_box_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "game/features/feature_registry.h"
 #include "game/kit/main_screen_params.h"
 #include "game/unlocks/unlock_define.h"
@@ -16,7 +16,6 @@ void RegisterFeature(game::FeatureRegistry& registry) {
                                               .enterGame = &ActiveTreasureBoxManager::RequestInit});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIActiveTreasureBoxPanel>(); });
   registry.Pushes(RegisterTreasureBoxPushHandlers);
-  registry.Events<TreasureBoxEvent>();
   registry.Entry({.button = "ChestBtn",
                   .unlockId = game::UnlockDefine::TREASUREBOX_UNLOCK_ID,
                   .page = game::kMenuTreasureBox,

@@ -175,14 +175,6 @@ std::shared_ptr<framework::UIParams> FeatureRegistry::MakeParams(std::string_vie
   return nullptr;
 }
 
-std::vector<framework::EventTable*> FeatureRegistry::EventBuses() const {
-  std::vector<framework::EventTable*> buses;
-  for (const auto& existing : m_buses) {
-    if (framework::EventTable* bus = existing()) buses.push_back(bus);
-  }
-  return buses;
-}
-
 void FeatureRegistry::OnDispose() {
   m_unlocks.clear();
   m_params.clear();
@@ -193,7 +185,6 @@ void FeatureRegistry::OnDispose() {
   m_pushes.clear();
   m_entries.clear();
   m_counters.clear();
-  m_buses.clear();
 }
 
 }  // namespace emberwick::game

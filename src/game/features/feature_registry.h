@@ -1,6 +1,6 @@
 // The one seam between the game and its features. Each feature folder exports one function that declares, here, all
 // that the rest of the game needs of it: its managers' lives, its panels, its push handlers, its entries on the main
-// screen, its counter items and its event buses. The shell calls each such function once, at boot, and the role hub,
+// screen and its counter items. The shell calls each such function once, at boot, and the role hub,
 // the registries and the main screen walk what was declared. A feature that is not built declares nothing: its
 // managers are never taken through a step and its buttons stay hidden.
 #pragma once
@@ -17,7 +17,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "framework/core/events/event_controller.h"
 #include "framework/core/singleton.h"
 #include "game/features/go_to.h"
 
@@ -216,15 +215,6 @@ class FeatureRegistry : public framework::Singleton<FeatureRegistry> {
   // What others open of a feature without naming it (go_to.h).
   GoToTargets& GoTo() { return m_goTo; }
 
-  // A feature's own event bus, `registry.Events<HeroEvent>()`, so that whoever counts or clears subscriptions finds
-  // it beside the game's.
-  template <class Enum>
-  void Events() {
-    m_buses.push_back([]() -> framework::EventTable* { return framework::ExistingBusOf<Enum>(); });
-  }
-  // Those of the feature buses that exist now.
-  std::vector<framework::EventTable*> EventBuses() const;
-
  private:
   void OnDispose() override;
 
@@ -244,7 +234,6 @@ class FeatureRegistry : public framework::Singleton<FeatureRegistry> {
   std::vector<std::function<void(PushHandlers&)>> m_pushes;
   std::vector<ScreenEntry> m_entries;
   std::vector<std::pair<int32_t, std::function<int64_t()>>> m_counters;
-  std::vector<std::function<framework::EventTable*()>> m_buses;
   std::vector<std::pair<int32_t, UnlockCheck>> m_unlocks;
   std::vector<std::pair<std::string, std::function<std::shared_ptr<framework::UIParams>()>>> m_params;
   GoToTargets m_goTo;

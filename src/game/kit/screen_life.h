@@ -28,8 +28,8 @@ class ScreenLife {
   ScreenLife& operator=(const ScreenLife&) = delete;
   ~ScreenLife() { Drop(); }
 
-  // On the bus of the event's enumeration: the game's, the interface's or a feature's own. A handler that this life
-  // already holds for that event is not added again.
+  // On the hub of the event's enumeration: the game's or the interface's. A handler that this life already holds for
+  // that event is not added again.
   template <class Enum>
   void Listen(Enum event, framework::EventHandler handler) {
     const Subscription held{&framework::BusOf<Enum>(), static_cast<int32_t>(event), handler, nullptr};

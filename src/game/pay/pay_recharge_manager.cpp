@@ -9,7 +9,6 @@
 #include "game/hints/ui_common_hint.h"
 #include "game/net/net_mgr.h"
 #include "game/net/push_handlers.h"
-#include "game/pay/pay_events.h"
 #include "game/role/role_player_manager.h"
 #include "game/tips/tips_system_manager.h"
 #include "protocol/live/shops.h"
@@ -151,7 +150,7 @@ void PayRechargeManager::OnDiamondShopList(const live::S2C_GetDiamonShopList& me
     item->SetAlreadyFirstPay(entry.isfirstpay() > 0);
     AddPayData(item);
   }
-  PayEvents::Instance().OnEvent(PayEvent::PayRechargeListUpdate);
+  framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::PayRechargeListUpdate);
 }
 
 void RegisterPayPushHandlers(PushHandlers& handlers) {

@@ -3,15 +3,17 @@
 // returns the summaries.
 #include "engine/ui/text/text.h"
 #include "features/feedback/feed_back_manager.h"
-#include "features/feedback/feedback_events.h"
 #include "features/feedback/ui/ui_feedback_panel.h"
 #include "features/role_in_play.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 
 namespace emberwick::feedback {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::Localize;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -22,10 +24,10 @@ class FeedBackTest : public RoleInPlay {
     Start();
     Settle();
     TakeTips();
-    auto& events = FeedBackEvents::Instance();
-    events.AddEvent(FeedBackEvent::FeedBackListUpdate, {this, [this] { ++listUpdates; }});
-    events.AddEvent(FeedBackEvent::FeedBackSubmitSuss, {this, [this] { ++submitted; }});
-    events.AddEvent(FeedBackEvent::FeedBackDetailUpdate,
+    auto& events = GameEventController::Instance();
+    events.AddEvent(EGameEventEnum::FeedBackListUpdate, {this, [this] { ++listUpdates; }});
+    events.AddEvent(EGameEventEnum::FeedBackSubmitSuss, {this, [this] { ++submitted; }});
+    events.AddEvent(EGameEventEnum::FeedBackDetailUpdate,
                     {this, [this](std::shared_ptr<FeedBackDetailInfo> info) { detail = std::move(info); }});
   }
 
@@ -116,7 +118,7 @@ TEST_F(FeedBackTest, ADetailWithoutNodesShowsBlankTextsAndNoAnswer) {
   auto full = std::make_shared<FeedBackDetailInfo>();
   full->Title = "Title";
   full->FeedBackDetailList = {{"Keeper", "Asked", 1'767'614'400'000}, {"Service", "Answered", 1'767'614'460'000}};
-  FeedBackEvents::Instance().OnEvent(FeedBackEvent::FeedBackDetailUpdate, full);
+  GameEventController::Instance().OnEvent(EGameEventEnum::FeedBackDetailUpdate, full);
   const auto text = [&](const char* key) { return view.Detail().GetObject<engine::Text>(key)->GetText(); };
   EXPECT_EQ(text("MainContent"), "Asked");
   EXPECT_EQ(text("ReplyContent"), "Answered");
@@ -124,7 +126,7 @@ TEST_F(FeedBackTest, ADetailWithoutNodesShowsBlankTextsAndNoAnswer) {
 
   auto empty = std::make_shared<FeedBackDetailInfo>();
   empty->Title = "Nothing yet";
-  FeedBackEvents::Instance().OnEvent(FeedBackEvent::FeedBackDetailUpdate, empty);
+  GameEventController::Instance().OnEvent(EGameEventEnum::FeedBackDetailUpdate, empty);
   EXPECT_EQ(text("TitleText"), "Nothing yet");
   EXPECT_EQ(text("MainContent"), "");
   EXPECT_EQ(text("MainTime"), "");

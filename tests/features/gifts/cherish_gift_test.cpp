@@ -1,7 +1,7 @@
 // The cherish chain as the client keeps it: locks, dots, the buy checks and the server's answers.
-#include "features/gifts/cherish/cherish_gift_events.h"
 #include "features/gifts/cherish/cherish_gift_manager.h"
 #include "features/gifts/gift_tables_test.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "protocol/live/gifts.h"
 
@@ -27,8 +27,8 @@ class CherishGiftTest : public GiftTablesTest {
     Tables().Set(config::TbCherishGift(std::move(rows)));
     RegisterCherishGiftPushHandlers(handlers);
     Gifts().Init();
-    CherishGiftEvents::Instance().AddEvent(CherishGiftEvent::CherishGiftUpdate,
-                                           {this, [this](int32_t id) { updated.push_back(id); }});
+    framework::GameEventController::Instance().AddEvent(framework::EGameEventEnum::CherishGiftUpdate,
+                                                        {this, [this](int32_t id) { updated.push_back(id); }});
   }
   ~CherishGiftTest() override { Gifts().Dispose(); }
 

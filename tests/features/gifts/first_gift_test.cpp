@@ -5,6 +5,7 @@
 #include "features/gifts/first_gift/first_gift_manager.h"
 #include "features/gifts/first_gift/ui/ui_first_gift_panel.h"
 #include "features/role_in_play.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/save/locally_save_data.h"
 #include "framework/presentation/ui/ui_mgr.h"

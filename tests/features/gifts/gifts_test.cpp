@@ -2,18 +2,20 @@
 
 #include "drive/game_run.h"
 #include "engine/base/clock.h"
-#include "features/gifts/gift_events.h"
 #include "features/gifts/gift_pages.h"
 #include "features/gifts/growth/growth_gift_manager.h"
 #include "features/gifts/month_card/month_card_manager.h"
 #include "features/gifts/passport/passport_achievement_mgr.h"
 #include "features/gifts/ui/ui_ri_chang_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "protocol/live/gifts.h"
 
 namespace emberwick::gifts {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::UIMgr;
 using testing::ElementsAre;
 
@@ -84,7 +86,8 @@ TEST_F(GiftsTest, GrowthGiftsHoldTheirTargetsInTableOrder) {
 
 TEST_F(GiftsTest, GrowthPushesTakeWhatTheyNameAndAFailedBuyChangesNothing) {
   int32_t updates = 0;
-  GiftEvents::Instance().AddEvent(GiftEvent::GrowthGiftDataUpdate, {this, [&updates](int32_t) { ++updates; }});
+  GameEventController::Instance().AddEvent(EGameEventEnum::GrowthGiftDataUpdate,
+                                           {this, [&updates](int32_t) { ++updates; }});
   live::S2C_GrowthGiftData data;
   data.set_giftid(1);
   data.set_status(1);
@@ -114,7 +117,7 @@ TEST_F(GiftsTest, GrowthPushesTakeWhatTheyNameAndAFailedBuyChangesNothing) {
 
 TEST_F(GiftsTest, MonthCardPushesUpdateKnownCardsAndAnEmptyOneRaisesNothing) {
   int32_t updates = 0;
-  GiftEvents::Instance().AddEvent(GiftEvent::MonthCardInfoUpdate, {this, [&updates] { ++updates; }});
+  GameEventController::Instance().AddEvent(EGameEventEnum::MonthCardInfoUpdate, {this, [&updates] { ++updates; }});
   RoleMonthCards().ApplyCardList({});
   RoleMonthCards().ApplyBuy(nullptr);
   EXPECT_EQ(updates, 0);

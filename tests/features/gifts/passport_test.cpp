@@ -4,8 +4,8 @@
 
 #include "features/gifts/gift_tables_test.h"
 #include "features/gifts/passport/passport_achievement_mgr.h"
-#include "features/gifts/passport/passport_events.h"
 #include "features/gifts/passport/passport_feature.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/features/feature_registry.h"
 #include "game/role/role_player_manager.h"
@@ -44,8 +44,9 @@ class PassportTest : public GiftTablesTest {
     RegisterPassportPushHandlers(handlers);
     RegisterPassport(game::Features());
     Passports().Init();
-    PassportEvents::Instance().AddEvent(PassportEvent::PassportPointUpdate,
-                                        {this, [this](int32_t id, int32_t point) { points.emplace_back(id, point); }});
+    framework::GameEventController::Instance().AddEvent(
+        framework::EGameEventEnum::PassportPointUpdate,
+        {this, [this](int32_t id, int32_t point) { points.emplace_back(id, point); }});
   }
   ~PassportTest() override { Passports().Dispose(); }
 

@@ -4,12 +4,15 @@
 #include "features/gifts/special/ui/ui_special_gift_module_view.h"
 #include "features/gifts/special/ui/ui_special_gift_panel.h"
 #include "features/role_in_play.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/time/time_info.h"
 #include "framework/presentation/ui/ui_mgr.h"
 
 namespace emberwick::gifts {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::UIMgr;
 using testing::ElementsAre;
 
@@ -42,13 +45,13 @@ TEST_F(SpecialGiftTest, ADuplicateInTheEntryListStopsTheStoringThereWithoutTheEv
   SpecialGiftManager& manager = RoleSpecialGift();
   manager.ClearData();
   int inits = 0;
-  SpecialGiftEvents::Instance().AddEvent(SpecialGiftEvent::SpecialGiftDataInit, {this, [&] { ++inits; }});
+  GameEventController::Instance().AddEvent(EGameEventEnum::SpecialGiftDataInit, {this, [&] { ++inits; }});
   manager.InitAllData({Gift(5, 60), Gift(7, 60), Gift(5, 60), Gift(9, 60)});
   EXPECT_THAT(Stored(), ElementsAre(5, 7));
   EXPECT_EQ(inits, 0);
   manager.InitAllData({Gift(11, 60)});
   EXPECT_EQ(inits, 1);
-  SpecialGiftEvents::Instance().RemoveEventsOf(this);
+  GameEventController::Instance().RemoveEventsOf(this);
 }
 
 TEST_F(SpecialGiftTest, TheStripFollowsTheGiftsAndLeavesOutThoseThatLapsed) {

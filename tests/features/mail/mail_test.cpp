@@ -1,8 +1,8 @@
 // The mail box against the real local server: the key mails' texts, the red dots, what is refused before asking, the
 // tips of the answers, the one-key claim and delete, and the full list that replaces everything it held.
 #include "features/mail/mail_box_manager.h"
-#include "features/mail/mail_events.h"
 #include "features/role_in_play.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "game/role/role_player_manager.h"
@@ -12,6 +12,8 @@
 namespace emberwick::mail {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::Localize;
 using testing::Contains;
 using testing::ElementsAre;
@@ -164,7 +166,7 @@ TEST_F(MailTest, OneKeyClaimAndDeleteTakeOnlyWhatQualifies) {
 
 TEST_F(MailTest, AFullListReplacesTheListTheLookupAndTheDots) {
   int inits = 0;
-  MailEvents::Instance().AddEvent(MailEvent::MailInfoInit, {this, [&] { ++inits; }});
+  GameEventController::Instance().AddEvent(EGameEventEnum::MailInfoInit, {this, [&] { ++inits; }});
   ServerForget(2);
   RoleMail().RequestAllMail();
   Settle();
@@ -185,7 +187,7 @@ TEST_F(MailTest, AFullListReplacesTheListTheLookupAndTheDots) {
   const int64_t fresh = SendGold(1);
   RoleMail().AddMailInfo(RoleMail().GetMailInfo(fresh));
   EXPECT_THAT(Ids(), ElementsAre(fresh, fresh));
-  MailEvents::Instance().RemoveEventsOf(this);
+  GameEventController::Instance().RemoveEventsOf(this);
 }
 
 TEST(MailSortTest, UnreadThenReadThenClaimedOldestFirst) {

@@ -1,8 +1,8 @@
 // The client's goal sets: what the pushes change, the red dots, the chests, the list's order and the points bar.
 #include "protocol/live/daily_goals.h"
-#include "features/quests/goals/daily_goal_events.h"
 #include "features/quests/goals/daily_goal_manager.h"
 #include "features/quests/goals/ui/ui_daily_goal_panel_view.h"
+#include "framework/core/events/event_controller.h"
 #include "game/net/push_handlers.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "support/game_tables_test.h"
@@ -18,7 +18,8 @@ class DailyGoalsTest : public GameTablesTest {
   void Start() {
     DailyGoalManager::Instance().Init();
     RegisterDailyGoalPushHandlers(handlers);
-    DailyGoalEvents::Instance().AddEvent(DailyGoalEvent::DailyGoalDataInit, {this, [this] { ++inits; }});
+    framework::GameEventController::Instance().AddEvent(framework::EGameEventEnum::DailyGoalDataInit,
+                                                        {this, [this] { ++inits; }});
   }
 
   // An all-data push with one entry of daily goals: each (id, count, status), or no list at all.

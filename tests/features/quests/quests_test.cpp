@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "drive/game_run.h"
-#include "features/quests/quest_events.h"
 #include "features/quests/quest_manager.h"
 #include "features/quests/quest_pages.h"
 #include "features/quests/ui/ui_quest_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
 #include "game/red_dots/red_dot_manager.h"
@@ -90,8 +90,8 @@ TEST_F(QuestManagerTest, ADotLightsForAMetQuestUntilItsClaimAndACountNeverPutsIt
   EXPECT_EQ(quests.GetQuest(kHeroToFive), first) << "the first record of a quest stays";
   EXPECT_EQ(Dot(kHeroToFive), 0);
   std::vector<int32_t> heard;
-  QuestEvents::Instance().AddEvent(QuestEvent::QuestProgressUpdate,
-                                   {this, [&](int32_t, int32_t count) { heard.push_back(count); }});
+  framework::GameEventController::Instance().AddEvent(framework::EGameEventEnum::QuestProgressUpdate,
+                                                      {this, [&](int32_t, int32_t count) { heard.push_back(count); }});
   quests.UpdateQuestProcess(kHeroToFive, 5);
   quests.UpdateQuestProcess(kHeroToFive, 3);
   quests.UpdateQuestProcess(404, 3);

@@ -1,8 +1,8 @@
 // What the seven-day journey cannot see: a board that arrives late, pages that do not exist, and claims refused.
 #include "features/role_in_play.h"
-#include "features/seven_day/seven_day_events.h"
 #include "features/seven_day/seven_day_mgr.h"
 #include "features/seven_day/ui/ui_seven_day_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 
@@ -100,7 +100,7 @@ TEST_F(SevenDayScreensTest, TheMainScreenDropsTheEventsButtonWhenItsClaimsClose)
   engine::Node* button = UIMgr::Instance().FindPanel("UIMainPanel")->GetGameObject()->FindByName("SevenDayBtn");
   ASSERT_TRUE(button && button->IsActiveSelf());
   RoleSevenDay().SetGetRewardEndTime(framework::ClientTimeInfo::Instance().ServerNow() - 1);
-  SevenDayEvents::Instance().OnEvent(SevenDayEvent::SevenDayEnd);
+  framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::SevenDayEnd);
   EXPECT_FALSE(button->IsActiveSelf());
 }
 

@@ -4,7 +4,7 @@
 #include "features/role_in_play.h"
 #include "features/social/chat_manager.h"
 #include "features/social/friend_manager.h"
-#include "features/social/social_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/save/locally_save_data.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "game/role/role_player_manager.h"
@@ -12,6 +12,8 @@
 namespace emberwick::social {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using testing::ElementsAre;
 
 constexpr int32_t kCurrent = static_cast<int32_t>(EChatChannelType::Current);
@@ -21,8 +23,8 @@ class ChatTest : public RoleInPlay {
   void SetUp() override {
     Start();
     Settle();
-    SocialEvents::Instance().AddEvent(SocialEvent::ChatAddMessage,
-                                      {this, [this](std::shared_ptr<const SMSData> line) { shown.push_back(line); }});
+    GameEventController::Instance().AddEvent(
+        EGameEventEnum::ChatAddMessage, {this, [this](std::shared_ptr<const SMSData> line) { shown.push_back(line); }});
   }
 
   static ChatManager& Chat() { return ChatManager::Instance(); }
@@ -96,9 +98,12 @@ TEST_F(ChatTest, AChannelKeepsItsLastFiftyLines) {
 class FriendTest : public testing::Test, public Object {
  protected:
   void SetUp() override {
-    auto record = [this](SocialEvent event) { return [this, event](int64_t id) { raised.emplace_back(event, id); }; };
-    SocialEvents::Instance().AddEvent(SocialEvent::FriendAdd, {this, record(SocialEvent::FriendAdd)});
-    SocialEvents::Instance().AddEvent(SocialEvent::FriendRemove, {this, record(SocialEvent::FriendRemove)});
+    auto record = [this](EGameEventEnum event) {
+      return [this, event](int64_t id) { raised.emplace_back(event, id); };
+    };
+    GameEventController::Instance().AddEvent(EGameEventEnum::FriendAdd, {this, record(EGameEventEnum::FriendAdd)});
+    GameEventController::Instance().AddEvent(EGameEventEnum::FriendRemove,
+                                             {this, record(EGameEventEnum::FriendRemove)});
   }
   void TearDown() override { Friends().ClearData(); }
 
@@ -118,7 +123,7 @@ class FriendTest : public testing::Test, public Object {
   }
 
   FriendDispatcher dispatcher;
-  std::vector<std::pair<SocialEvent, int64_t>> raised;
+  std::vector<std::pair<EGameEventEnum, int64_t>> raised;
 };
 
 TEST_F(FriendTest, AFullListKeepsTheFirstOfAnIdAndSortsOnlineByLevel) {
@@ -165,9 +170,9 @@ TEST_F(FriendTest, AddAndRemoveRaiseOnlyWhenTheyChangeTheList) {
   dispatcher.S2C_Friend_Remove(remove);
   EXPECT_THAT(Order(), ElementsAre(7));
   EXPECT_EQ(Friends().GetFriendData(9), nullptr);
-  EXPECT_THAT(raised,
-              ElementsAre(std::pair{SocialEvent::FriendAdd, int64_t{7}}, std::pair{SocialEvent::FriendAdd, int64_t{9}},
-                          std::pair{SocialEvent::FriendRemove, int64_t{9}}));
+  EXPECT_THAT(raised, ElementsAre(std::pair{EGameEventEnum::FriendAdd, int64_t{7}},
+                                  std::pair{EGameEventEnum::FriendAdd, int64_t{9}},
+                                  std::pair{EGameEventEnum::FriendRemove, int64_t{9}}));
   dispatcher.Dispose();
 }
 

@@ -2,7 +2,7 @@
 // refuses, the red dots of the keys and of the point reward, and the rewards that an opening hands to the screens.
 #include "features/role_in_play.h"
 #include "features/treasure_box/active_treasure_box_manager.h"
-#include "features/treasure_box/treasure_box_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "simserver/player/role_player.h"
@@ -23,8 +23,9 @@ class TreasureBoxTest : public RoleInPlay {
   void StartWith(int32_t goldKeys) {
     Start({.items = {{kGoldKey, goldKeys}}});
     Settle();
-    TreasureBoxEvents::Instance().AddEvent(TreasureBoxEvent::ActiveTreasureBoxOpenBox,
-                                           {this, [this](const game::PropList& list) { opened.push_back(list); }});
+    framework::GameEventController::Instance().AddEvent(
+        framework::EGameEventEnum::ActiveTreasureBoxOpenBox,
+        {this, [this](const game::PropList& list) { opened.push_back(list); }});
   }
 
   static ActiveTreasureBoxManager& Boxes() { return ActiveTreasureBoxManager::Instance(); }

@@ -1,5 +1,8 @@
 #include "framework/core/events/event_controller.h"
 
+#include <string_view>
+#include <utility>
+
 #include "support/framework_test.h"
 
 namespace emberwick::framework {
@@ -147,6 +150,148 @@ TEST_F(EventTest, AnOwnerFreedBeforeOrInsideADispatchIsSkipped) {
   events.OnEvent(kEvent);
   EXPECT_EQ(listener.calls, 1);
   EXPECT_EQ(events.HandlerCount(), 1u);
+}
+
+// The game's events keep their names and numbers, as the error lines print them: every raise and subscription of the
+// game, whichever layer or feature it is in, meets on this one list.
+TEST(GameEventsTest, EveryMemberHasItsNameAndNumber) {
+  constexpr std::pair<int32_t, std::string_view> kMembers[] = {
+      {0, "RoleNameUpdate"},
+      {1, "FightChopperValueUpdate"},
+      {2, "FightBattleCoinUpdate"},
+      {3, "FightBattleKillUpdate"},
+      {4, "FightMuCaiUpdate"},
+      {5, "FightPointUpdate"},
+      {6, "FightChestUpdate"},
+      {7, "FightItemUpdate"},
+      {8, "JoyStickMove"},
+      {9, "OpenChestBox"},
+      {10, "PackageInfo"},
+      {11, "PackageAddItem"},
+      {12, "PackageRemoveItem"},
+      {13, "PackageUpdateItem"},
+      {14, "EquipSlotUpdate"},
+      {15, "EquipComposeMaterialUpdate"},
+      {16, "EquipComposeSuccess"},
+      {17, "EquipOneKeyComposeSuccess"},
+      {18, "SceneFightHeroUnitCountUpdate"},
+      {19, "SceneCenterTip"},
+      {20, "SceneComingWave"},
+      {21, "SceneStartWave"},
+      {22, "SceneCostResource"},
+      {23, "SceneBuyBuff"},
+      {24, "SceneDropItemCollect"},
+      {25, "SceneGatherCollect"},
+      {26, "SceneTriggerSend"},
+      {27, "SceneTriggerExecute"},
+      {28, "SceneTriggerOver"},
+      {29, "SceneHeroTowerCreate"},
+      {30, "SceneHeroTowerUpgrade"},
+      {31, "SceneMonsterDead"},
+      {32, "SceneMonsterEscape"},
+      {33, "SceneTrapSkill"},
+      {34, "SceneBuffAddPackage"},
+      {35, "HeroLevelUpdate"},
+      {36, "HeroStarUpdate"},
+      {37, "HeroBattleUpdate"},
+      {38, "HeroGoBattle"},
+      {39, "HeroUpdate"},
+      {40, "HeroOpen"},
+      {41, "HeroOpenShowFinished"},
+      {42, "HeroCacheUpdate"},
+      {43, "HeroSkillCastHint"},
+      {44, "MainTeamBuffUpdate"},
+      {45, "MessageSystemTip"},
+      {46, "MainLevelUpdate"},
+      {47, "MainChapterCountRewardUpdate"},
+      {48, "DailyLimitUpdate"},
+      {49, "PayRechargeListUpdate"},
+      {50, "GoldMoneyChange"},
+      {51, "RealMoneyChange"},
+      {52, "HeroExpChange"},
+      {53, "RoleExpChange"},
+      {54, "EnergyChange"},
+      {55, "SceneChestBoxCreate"},
+      {56, "SceneChestBoxDead"},
+      {57, "SceneChestBoxOpen"},
+      {58, "SceneChestBoxReborn"},
+      {59, "ActiveTreasureBoxInit"},
+      {60, "ActiveTreasureBoxOpenBox"},
+      {61, "ActiveTreasureBoxPointReward"},
+      {62, "ActiveTreasureBoxPointUpdate"},
+      {63, "SceneSectionUpdate"},
+      {64, "QuestComplete"},
+      {65, "QuestAccept"},
+      {66, "QuestProgressUpdate"},
+      {67, "QuestAchievementUpdate"},
+      {68, "QuestAchievementCompleted"},
+      {69, "OfflineRewardGet"},
+      {70, "OfflineRewardData"},
+      {71, "PullCardInit"},
+      {72, "PullCardTargetUpdate"},
+      {73, "PullCardGetPull"},
+      {74, "FriendListUpdate"},
+      {75, "FriendAdd"},
+      {76, "FriendRemove"},
+      {77, "FriendView"},
+      {78, "ChatAddMiniMessage"},
+      {79, "ChatAddMessage"},
+      {80, "MailInfoInit"},
+      {81, "MailInfoUpdate"},
+      {82, "MailInfoRemove"},
+      {83, "MailInfoAdd"},
+      {84, "Enter_Game"},
+      {85, "Create_Role"},
+      {86, "Level_Up"},
+      {87, "Game_Logout"},
+      {88, "VerifyLogin"},
+      {89, "FirstGiftUpdate"},
+      {90, "GrowthGiftDataUpdate"},
+      {91, "GrowthGiftDataBuy"},
+      {92, "GrowthGiftTargetUpdate"},
+      {93, "MonthCardInfoUpdate"},
+      {94, "SpecialGiftDataInit"},
+      {95, "SpecialGiftDataRemove"},
+      {96, "SpecialGiftDataAdd"},
+      {97, "DailyGoalDataInit"},
+      {98, "DailyGoalDataUpdate"},
+      {99, "DailyGoalRewardUpdate"},
+      {100, "DailyGoalPointUpdate"},
+      {101, "FeedBackListUpdate"},
+      {102, "FeedBackDetailUpdate"},
+      {103, "FeedBackSubmitSuss"},
+      {104, "CopyMapDataUpdate"},
+      {105, "CopyMapTowerDataUpdate"},
+      {106, "CopyMapNaDataUpdate"},
+      {107, "CopyMapBossDataUpdate"},
+      {108, "CopyMapBossDamageUpdate"},
+      {109, "CopyMapBossLevelEnd"},
+      {110, "CopyMapBossCurLevelUpdate"},
+      {111, "CopyMapBossRankUpdate"},
+      {112, "NewUnlockUpdate"},
+      {113, "PassportRewardUpdate"},
+      {114, "PassportRewardBuy"},
+      {115, "PassportPointUpdate"},
+      {116, "SevenDayDataInit"},
+      {117, "SevenDayDataUpdate"},
+      {118, "SevenDayInfoStatusUpdate"},
+      {119, "SevenDayInfoProgressUpdate"},
+      {120, "SevenDayRewardUpdate"},
+      {121, "SevenDayPointUpdate"},
+      {122, "SevenDayTaskEnd"},
+      {123, "SevenDayEnd"},
+      {124, "CherishGiftInitData"},
+      {125, "CherishGiftUpdate"},
+  };
+  for (int32_t value = 0; const auto& [number, name] : kMembers) {
+    EXPECT_EQ(number, value++);
+    EXPECT_EQ(ToString(static_cast<EGameEventEnum>(number)), name);
+  }
+  EXPECT_EQ(ToString(static_cast<EGameEventEnum>(std::size(kMembers))), "126");
+  EXPECT_EQ(ToString(static_cast<EGameEventEnum>(-1)), "-1");
+  EXPECT_EQ(ToString(UIEventEnum::CommonHintRefresh), "CommonHintRefresh");
+  static_assert(static_cast<int32_t>(EGameEventEnum::SceneChestBoxDead) == 56);
+  static_assert(static_cast<int32_t>(EGameEventEnum::CherishGiftUpdate) == 125);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "app/registries.h"
 #include "engine/base/type_name.h"
-#include "features/heroes/hero_events.h"
 
 namespace emberwick::game {
 namespace {
@@ -185,9 +184,6 @@ TEST_F(FeatureRegistryTest, TheGamesDeclarationsAreAllPlacedAndDeclaredOnce) {
   app::RegisterFeatures();
   EXPECT_FALSE(registry.Takes(Step::Init).empty());
 
-  // The heroes' own event bus is found once it exists.
-  heroes::HeroEvents::Instance();
-  EXPECT_EQ(registry.EventBuses().size(), 1u);
   // A second call adds nothing twice.
   const size_t entries = registry.EntriesOf("UIMainPanel").size();
   app::RegisterFeatures();

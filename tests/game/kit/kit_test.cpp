@@ -16,6 +16,8 @@ namespace {
 
 using framework::EGameEventEnum;
 using framework::GameEventController;
+using framework::UIEventEnum;
+using framework::UIEventManager;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -107,20 +109,17 @@ TEST_F(KitTest, ACountdownWritesTheTimeLeftInItsLabel) {
   EXPECT_EQ(label->GetText(), "0s");
 }
 
-// A feature's own events, on a bus of their own.
-enum class ShopEvent { Restock };
-
 struct Screen : Object {
   void OnItem() { ++items; }
-  void OnRestock() { ++restocks; }
+  void OnHintRefresh() { ++hints; }
   void OnShow() {
     life.Listen(EGameEventEnum::PackageAddItem, {this, &Screen::OnItem});
-    life.Listen(ShopEvent::Restock, {this, &Screen::OnRestock});
+    life.Listen(UIEventEnum::CommonHintRefresh, {this, &Screen::OnHintRefresh});
     life.Every(1, {this, [this] { ++beats; }});
   }
   ScreenLife life;
   int items = 0;
-  int restocks = 0;
+  int hints = 0;
   int beats = 0;
 };
 
@@ -129,10 +128,10 @@ TEST_F(KitTest, AScreenShownTwiceListensOnceAndHearsNothingOnceHidden) {
   screen.OnShow();
   screen.OnShow();
   GameEventController::Instance().OnEvent(EGameEventEnum::PackageAddItem);
-  framework::EventBus<ShopEvent>::Instance().OnEvent(ShopEvent::Restock);
+  UIEventManager::Instance().OnEvent(UIEventEnum::CommonHintRefresh);
   Seconds(1);
   EXPECT_EQ(screen.items, 1);
-  EXPECT_EQ(screen.restocks, 1);
+  EXPECT_EQ(screen.hints, 1);
   EXPECT_EQ(screen.beats, 2);
   EXPECT_EQ(screen.life.Count(), 4u);
 
@@ -142,11 +141,12 @@ TEST_F(KitTest, AScreenShownTwiceListensOnceAndHearsNothingOnceHidden) {
   screen.life.Keep(countdown).Start(5, {&owner, [&](int32_t) { screen.beats += 100; }});
   screen.life.Drop();
   GameEventController::Instance().OnEvent(EGameEventEnum::PackageAddItem);
-  framework::EventBus<ShopEvent>::Instance().OnEvent(ShopEvent::Restock);
+  UIEventManager::Instance().OnEvent(UIEventEnum::CommonHintRefresh);
   Seconds(2);
   EXPECT_EQ(screen.items, 1);
-  EXPECT_EQ(screen.restocks, 1);
-  EXPECT_EQ(framework::EventBus<ShopEvent>::Instance().HandlerCount(), 0u);
+  EXPECT_EQ(screen.hints, 1);
+  EXPECT_EQ(GameEventController::Instance().HandlerCount(), 0u);
+  EXPECT_EQ(UIEventManager::Instance().HandlerCount(), 0u);
   EXPECT_EQ(screen.beats, 2);
   EXPECT_EQ(screen.life.Count(), 0u);
   EXPECT_FALSE(grow.IsActive());

@@ -12,6 +12,7 @@
 #include "battle/units/states/basic_states.h"
 #include "battle/units/states/fsm_component.h"
 #include "engine/physics/collider.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"

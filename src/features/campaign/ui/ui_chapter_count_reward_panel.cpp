@@ -1,5 +1,4 @@
 #include "features/campaign/ui/ui_chapter_count_reward_panel.h"
-#include "features/campaign/campaign_events.h"
 
 #include "features/campaign/main_level_manager.h"
 #include "framework/core/events/event_controller.h"
@@ -57,9 +56,10 @@ void UIChapterCountRewardPanelView::OnInit() {
 }
 
 void UIChapterCountRewardPanelView::OnShow() {
-  m_life.Listen(CampaignEvent::MainChapterCountRewardUpdate, {this, [this](int32_t, int32_t) { LoadData(); }});
+  m_life.Listen(framework::EGameEventEnum::MainChapterCountRewardUpdate,
+                {this, [this](int32_t, int32_t) { LoadData(); }});
   // The map may be on its way to another chapter, whose rewards the buttons would then ask for.
-  m_life.Listen(CampaignEvent::MainLevelUpdate, {this, &UIChapterCountRewardPanelView::LoadData});
+  m_life.Listen(framework::EGameEventEnum::MainLevelUpdate, {this, &UIChapterCountRewardPanelView::LoadData});
   LoadData();
 }
 

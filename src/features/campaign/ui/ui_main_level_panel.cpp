@@ -1,5 +1,4 @@
 #include "features/campaign/ui/ui_main_level_panel.h"
-#include "features/campaign/campaign_events.h"
 
 #include "engine/base/text.h"
 #include "engine/ui/ui_tweens.h"
@@ -39,7 +38,7 @@ void UIMainLevelPanelView::OnInit() {
 }
 
 void UIMainLevelPanelView::OnShow() {
-  m_life.Listen(CampaignEvent::MainLevelUpdate, {this, [this] { Flush(); }});
+  m_life.Listen(framework::EGameEventEnum::MainLevelUpdate, {this, [this] { Flush(); }});
   PlayCloudForward();
   Flush();
 }

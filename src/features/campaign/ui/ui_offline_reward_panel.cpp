@@ -1,5 +1,4 @@
 #include "features/campaign/ui/ui_offline_reward_panel.h"
-#include "features/campaign/campaign_events.h"
 
 #include <algorithm>
 
@@ -54,7 +53,7 @@ void UIOfflineRewardPanelView::OnInit() {
 }
 
 void UIOfflineRewardPanelView::OnShow() {
-  m_life.Listen(CampaignEvent::OfflineRewardData, {this, [this] { Flush(); }});
+  m_life.Listen(EGameEventEnum::OfflineRewardData, {this, [this] { Flush(); }});
   m_life.Listen(EGameEventEnum::OfflineRewardGet, {this, &UIOfflineRewardPanelView::OnCollected});
   // What is known stands in until a fresh answer comes, if one is asked for at all.
   RoleOfflineReward().RequestGetAllData();

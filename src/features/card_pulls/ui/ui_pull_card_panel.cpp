@@ -7,8 +7,8 @@
 #include "engine/ui/ui_tweens.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/slider.h"
-#include "features/card_pulls/card_pull_events.h"
 #include "features/card_pulls/pull_card_manager.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/audio/audio_manager.h"
@@ -22,6 +22,7 @@ namespace emberwick::card_pulls {
 namespace {
 
 using engine::Ease;
+using framework::EGameEventEnum;
 using framework::Localize;
 
 constexpr int32_t kTen = 10;
@@ -271,19 +272,19 @@ void UIPullCardPanelView::OnInit() {
 
 void UIPullCardPanelView::OnShow() {
   // The ticket counts and the dots follow the package and the gems.
-  using enum framework::EGameEventEnum;
+  using enum EGameEventEnum;
   m_life.Listen(PackageInfo, {this, [this] { Refresh(); }});
   m_life.Listen(PackageAddItem, {this, [this](const game::Item&) { Refresh(); }});
   m_life.Listen(PackageUpdateItem, {this, [this](const game::Item&) { Refresh(); }});
   m_life.Listen(PackageRemoveItem, {this, [this](int32_t, int32_t) { Refresh(); }});
   m_life.Listen(RealMoneyChange, {this, [this] { Refresh(); }});
-  m_life.Listen(PullCardEvent::PullCardTargetUpdate, {this, &UIPullCardPanelView::Refresh});
-  m_life.Listen(PullCardEvent::PullCardInit, {this, [this] {
-                                                Refresh();
-                                                StopTips();
-                                                BeginTips();
-                                              }});
-  m_life.Listen(PullCardEvent::PullCardGetPull, {this, &UIPullCardPanelView::OpenReveal});
+  m_life.Listen(EGameEventEnum::PullCardTargetUpdate, {this, &UIPullCardPanelView::Refresh});
+  m_life.Listen(EGameEventEnum::PullCardInit, {this, [this] {
+                                                 Refresh();
+                                                 StopTips();
+                                                 BeginTips();
+                                               }});
+  m_life.Listen(EGameEventEnum::PullCardGetPull, {this, &UIPullCardPanelView::OpenReveal});
   ListenToRedDots(true);
   SetActive(GetObject("TipsRoot"), false);
   SetActive(GetObject("HelpPanel"), false);

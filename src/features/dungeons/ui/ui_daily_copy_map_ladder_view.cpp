@@ -3,15 +3,16 @@
 #include <chrono>
 
 #include "features/dungeons/daily_copy_map_manager.h"
-#include "features/dungeons/dungeon_events.h"
 #include "features/dungeons/ui/ui_daily_copy_map_main_panel.h"
 #include "features/dungeons/ui/ui_daily_copy_map_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/core/text/string_helper.h"
 
 namespace emberwick::dungeons {
 namespace {
 
+using framework::EGameEventEnum;
 using framework::Localize;
 
 DailyCopyMapManager& Hub() { return DailyCopyMapManager::Instance(); }
@@ -36,10 +37,10 @@ void UIDailyCopyMapLadderPanelView::OnInit() {
 }
 
 void UIDailyCopyMapLadderPanelView::OnShow() {
-  const DungeonEvent progress =
-      m_copyId == kTowerCopyId ? DungeonEvent::CopyMapTowerDataUpdate : DungeonEvent::CopyMapNaDataUpdate;
+  const EGameEventEnum progress =
+      m_copyId == kTowerCopyId ? EGameEventEnum::CopyMapTowerDataUpdate : EGameEventEnum::CopyMapNaDataUpdate;
   m_life.Listen(progress, {this, &UIDailyCopyMapLadderPanelView::OnUpdateData});
-  m_life.Listen(DungeonEvent::CopyMapDataUpdate, {this, &UIDailyCopyMapLadderPanelView::OnTotalDataUpdate});
+  m_life.Listen(EGameEventEnum::CopyMapDataUpdate, {this, &UIDailyCopyMapLadderPanelView::OnTotalDataUpdate});
   RequestProgress();
 }
 

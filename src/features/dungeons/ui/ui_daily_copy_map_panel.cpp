@@ -1,8 +1,8 @@
 #include "features/dungeons/ui/ui_daily_copy_map_panel.h"
 
 #include "features/dungeons/daily_copy_map_manager.h"
-#include "features/dungeons/dungeon_events.h"
 #include "features/dungeons/ui/ui_daily_copy_map_main_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/unlocks/unlock_manager.h"
@@ -73,7 +73,7 @@ void UIDailyCopyMapPanelView::OnInit() {
 
 void UIDailyCopyMapPanelView::OnShow() {
   loadHeroData();
-  m_life.Listen(DungeonEvent::CopyMapDataUpdate, {this, &UIDailyCopyMapPanelView::loadHeroData});
+  m_life.Listen(framework::EGameEventEnum::CopyMapDataUpdate, {this, &UIDailyCopyMapPanelView::loadHeroData});
 }
 
 void UIDailyCopyMapPanelView::OnHide() {

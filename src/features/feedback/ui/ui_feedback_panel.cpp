@@ -7,13 +7,15 @@
 
 #include "engine/device/device.h"
 #include "engine/ui/widgets/input_field.h"
-#include "features/feedback/feedback_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/filter_helper.h"
 #include "framework/core/time/time_info.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/tips/tips_system_manager.h"
 
 namespace emberwick::feedback {
+
+using framework::EGameEventEnum;
 namespace {
 
 constexpr const char* kInputFields[] = {"InputField_Title", "InputField_QuestionDes", "InputField_Connect"};
@@ -94,7 +96,7 @@ void UIFeedBackRecordListPanel::OnInit() {
 }
 
 void UIFeedBackRecordListPanel::OnShow() {
-  m_life.Listen(FeedBackEvent::FeedBackListUpdate, {this, &UIFeedBackRecordListPanel::OnFeedBackListUpdate});
+  m_life.Listen(EGameEventEnum::FeedBackListUpdate, {this, &UIFeedBackRecordListPanel::OnFeedBackListUpdate});
   RoleFeedBack().RequestFeedBackList();
   m_list.Reload(m_rows.size());
 }
@@ -132,7 +134,7 @@ void UIFeedBackInfoDetailPanel::OnInit() {
 }
 
 void UIFeedBackInfoDetailPanel::OnShow() {
-  m_life.Listen(FeedBackEvent::FeedBackDetailUpdate, {this, &UIFeedBackInfoDetailPanel::OnFeedBackDetailUpdate});
+  m_life.Listen(EGameEventEnum::FeedBackDetailUpdate, {this, &UIFeedBackInfoDetailPanel::OnFeedBackDetailUpdate});
 }
 
 void UIFeedBackInfoDetailPanel::OnDispose() {
@@ -181,7 +183,7 @@ void UIFeedbackPanelView::OnInit() {
 }
 
 void UIFeedbackPanelView::OnShow() {
-  m_life.Listen(FeedBackEvent::FeedBackSubmitSuss, {this, &UIFeedbackPanelView::OnFeedBackSubmitSuss});
+  m_life.Listen(EGameEventEnum::FeedBackSubmitSuss, {this, &UIFeedbackPanelView::OnFeedBackSubmitSuss});
   SetActive(GetObject("MainRoot"), true);
 }
 

@@ -1,7 +1,7 @@
 #include "features/gifts/cherish/cherish_feature.h"
 
-#include "features/gifts/cherish/cherish_gift_events.h"
 #include "features/gifts/cherish/cherish_gift_manager.h"
+#include "framework/core/events/event_controller.h"
 #include "game/features/feature_registry.h"
 
 namespace emberwick::gifts {
@@ -10,7 +10,6 @@ namespace emberwick::gifts {
 void RegisterCherishGifts(game::FeatureRegistry& registry) {
   registry.Manager<CherishGiftManager>({.place = game::Place::CherishGift});
   registry.Pushes(RegisterCherishGiftPushHandlers);
-  registry.Events<CherishGiftEvent>();
 }
 
 }  // namespace emberwick::gifts

@@ -1,7 +1,7 @@
 #include "features/gifts/cherish/cherish_gift_manager.h"
 
 #include "config/configure_manager.h"
-#include "features/gifts/cherish/cherish_gift_events.h"
+#include "framework/core/events/event_controller.h"
 #include "game/net/net_mgr.h"
 #include "game/net/push_handlers.h"
 #include "game/red_dots/red_dot_manager.h"
@@ -12,6 +12,8 @@
 namespace emberwick::gifts {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using live::ErrorCode;
 
 constexpr game::ErrorTip kBuyTips[] = {
@@ -33,7 +35,7 @@ void S2C_CherishGiftDataHandler(const live::S2C_CherishGiftData& push) {
     info.SetPayId(entry.payid());
   }
   Gifts().InitAllData(push.endtime(), std::move(infos));
-  CherishGiftEvents::Instance().OnEvent(CherishGiftEvent::CherishGiftInitData);
+  GameEventController::Instance().OnEvent(EGameEventEnum::CherishGiftInitData);
 }
 
 void S2C_BuyCherishGiftHandler(const live::S2C_BuyCherishGift& push) {
@@ -106,7 +108,7 @@ void CherishGiftManager::UpdateInfo(int32_t cfgId, int32_t status) {
   if (auto found = m_InfoDic.find(cfgId); found != m_InfoDic.end()) found->second.SetStauts(status);
   // Taking one may have opened the next of the chain.
   for (const int32_t id : m_List) UpdateReddot(id);
-  CherishGiftEvents::Instance().OnEvent(CherishGiftEvent::CherishGiftUpdate, cfgId);
+  GameEventController::Instance().OnEvent(EGameEventEnum::CherishGiftUpdate, cfgId);
 }
 
 void CherishGiftManager::ErrorTips(int32_t error) { game::ShowErrorTip(error, kBuyTips); }

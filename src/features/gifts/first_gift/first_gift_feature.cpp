@@ -4,12 +4,16 @@
 #include "engine/scene/node.h"
 #include "features/gifts/first_gift/first_gift_manager.h"
 #include "features/gifts/first_gift/ui/ui_first_gift_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
 #include "game/unlocks/unlock_define.h"
 #include "game/unlocks/unlock_manager.h"
 
 namespace emberwick::gifts {
+
+using framework::EGameEventEnum;
+using framework::GameEventController;
 namespace {
 
 constexpr char kButton[] = "FirstGiftBtn";
@@ -32,13 +36,13 @@ void OpenPanel() {
 // The manager tells the main screen of each new offer.
 void Start(FirstGiftManager& manager) {
   manager.Init();
-  FirstGiftEvents& events = FirstGiftEvents::Instance();
+  GameEventController& events = GameEventController::Instance();
   events.RemoveEventsOf(&manager);
-  events.AddEvent(FirstGiftEvent::FirstGiftUpdate, {&manager, [] { OnFirstGiftUpdate(); }});
+  events.AddEvent(EGameEventEnum::FirstGiftUpdate, {&manager, [] { OnFirstGiftUpdate(); }});
 }
 
 void End(FirstGiftManager& manager) {
-  if (auto* events = framework::ExistingBusOf<FirstGiftEvent>()) events->RemoveEventsOf(&manager);
+  if (auto* events = GameEventController::Existing()) events->RemoveEventsOf(&manager);
   manager.Dispose();
 }
 
@@ -51,7 +55,6 @@ void RegisterFirstGifts(game::FeatureRegistry& registry) {
                                       .dispose = End});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIFirstGiftPanel>(); });
   registry.Pushes(RegisterFirstGiftPushHandlers);
-  registry.Events<FirstGiftEvent>();
   registry.Entry({.button = kButton,
                   .unlockId = kUnlock,
                   .open = OpenPanel,

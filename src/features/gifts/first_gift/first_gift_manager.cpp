@@ -5,6 +5,7 @@
 #include "config/configure_manager.h"
 #include "engine/base/clock.h"
 #include "features/gifts/first_gift/ui/ui_first_gift_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/save/locally_save_data.h"
 #include "framework/presentation/ui/ui_mgr.h"
@@ -49,10 +50,6 @@ void S2C_FirstGift_BuyHandler(const live::S2C_FirstGift_Buy& push) {
 
 }  // namespace
 
-std::string ToString(FirstGiftEvent event) {
-  return event == FirstGiftEvent::FirstGiftUpdate ? "FirstGiftUpdate" : std::to_string(static_cast<int32_t>(event));
-}
-
 void RegisterFirstGiftPushHandlers(game::PushHandlers& handlers) {
   handlers.Add(S2C_GetFirstGiftDataHandler);
   handlers.Add(S2C_FirstGift_BuyHandler);
@@ -86,7 +83,7 @@ void FirstGiftManager::ClearData() {
 void FirstGiftManager::InitData(int32_t giftId) {
   m_giftId = giftId;
   BuildPropData();
-  FirstGiftEvents::Instance().OnEvent(FirstGiftEvent::FirstGiftUpdate);
+  framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::FirstGiftUpdate);
   LastClickFirstGiftDateTime = DateTimeOfTicks(framework::LocallySaveData::Instance().GetLastClickFirstGiftTime());
   CheckRedDot();
 }

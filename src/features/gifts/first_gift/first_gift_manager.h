@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "config/generated/gifts.h"
-#include "framework/core/events/event_controller.h"
 #include "framework/core/singleton.h"
 #include "framework/core/time/time_info.h"
 #include "game/bag/prop_data.h"
@@ -16,10 +15,6 @@ class PushHandlers;
 }  // namespace emberwick::game
 
 namespace emberwick::gifts {
-
-enum class FirstGiftEvent : int32_t { FirstGiftUpdate };
-std::string ToString(FirstGiftEvent event);
-using FirstGiftEvents = framework::EventBus<FirstGiftEvent>;
 
 void RegisterFirstGiftPushHandlers(game::PushHandlers& handlers);
 

@@ -1,7 +1,7 @@
 #include "features/gifts/growth/growth_gift_manager.h"
 
 #include "config/configure_manager.h"
-#include "features/gifts/gift_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/net/net_mgr.h"
@@ -11,6 +11,9 @@
 #include "protocol/live/gifts.h"
 
 namespace emberwick::gifts {
+
+using framework::EGameEventEnum;
+using framework::GameEventController;
 namespace {
 
 constexpr game::ErrorTip kClaimTips[] = {
@@ -198,7 +201,7 @@ GameTask<> GrowthGiftManager::SendGetTargetReward(int32_t giftId, int32_t target
     }
   }
   game::ShowTip("ui_growth_gift_get_reward_succ");
-  GiftEvents::Instance().OnEvent(GiftEvent::GrowthGiftTargetUpdate, reply->giftid(), info.targetid());
+  GameEventController::Instance().OnEvent(EGameEventEnum::GrowthGiftTargetUpdate, reply->giftid(), info.targetid());
 }
 
 void GrowthGiftManager::OnGiftData(const live::S2C_GrowthGiftData& data) {
@@ -211,13 +214,13 @@ void GrowthGiftManager::OnGiftData(const live::S2C_GrowthGiftData& data) {
       }
     }
   }
-  GiftEvents::Instance().OnEvent(GiftEvent::GrowthGiftDataUpdate, data.giftid());
+  GameEventController::Instance().OnEvent(EGameEventEnum::GrowthGiftDataUpdate, data.giftid());
 }
 
 void GrowthGiftManager::OnGiftBuy(const live::S2C_GrowthGiftBuy& buy) {
   if (buy.error() != 0) return;
   if (GrowthGiftData* gift = GetGrowthGiftData(buy.giftid())) gift->SetGiftStatus(1);
-  GiftEvents::Instance().OnEvent(GiftEvent::GrowthGiftDataBuy, buy.giftid());
+  GameEventController::Instance().OnEvent(EGameEventEnum::GrowthGiftDataBuy, buy.giftid());
 }
 
 void GrowthGiftManager::OnTargetUpdate(const live::S2C_GrowthTargetInfoUpdate& update) {
@@ -226,7 +229,7 @@ void GrowthGiftManager::OnTargetUpdate(const live::S2C_GrowthTargetInfoUpdate& u
   GrowthTargetData* target = gift ? gift->GetGrowthTarget(update.targetinfo().targetid()) : nullptr;
   if (!target) return;
   target->SetData(update.targetinfo().status(), update.targetinfo().progress());
-  GiftEvents::Instance().OnEvent(GiftEvent::GrowthGiftTargetUpdate, update.giftid(), target->Id);
+  GameEventController::Instance().OnEvent(EGameEventEnum::GrowthGiftTargetUpdate, update.giftid(), target->Id);
 }
 
 }  // namespace emberwick::gifts

@@ -2,7 +2,7 @@
 
 #include "config/configure_manager.h"
 #include "engine/base/clock.h"
-#include "features/gifts/gift_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/net/net_mgr.h"
@@ -11,6 +11,9 @@
 #include "protocol/live/gifts.h"
 
 namespace emberwick::gifts {
+
+using framework::EGameEventEnum;
+using framework::GameEventController;
 namespace {
 
 constexpr int64_t kTicksPerDay = 86'400 * Clock::kTicksPerSecond;
@@ -145,7 +148,7 @@ void MonthCardManager::ApplyCardList(const std::vector<const live::MonthCardInfo
     card->Init(info->id(), info->status());
     AddMonthCardData(std::move(card));
   }
-  GiftEvents::Instance().OnEvent(GiftEvent::MonthCardInfoUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::MonthCardInfoUpdate);
 }
 
 void MonthCardManager::ApplyBuy(const live::MonthCardInfo* info) {
@@ -153,7 +156,7 @@ void MonthCardManager::ApplyBuy(const live::MonthCardInfo* info) {
   MonthCardData* card = GetMonthCardData(info->id());
   if (!card) return;
   card->SetEndTime(info->endtime());
-  GiftEvents::Instance().OnEvent(GiftEvent::MonthCardInfoUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::MonthCardInfoUpdate);
   game::ShowTipText(framework::Localize("ui_monthcard_buyresult", framework::Localize(card->NameKey())));
 }
 

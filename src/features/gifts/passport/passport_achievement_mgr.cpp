@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "config/configure_manager.h"
-#include "features/gifts/passport/passport_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "game/net/net_mgr.h"
 #include "game/net/push_handlers.h"
@@ -20,6 +20,8 @@
 namespace emberwick::gifts {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::KLog;
 using live::ErrorCode;
 
@@ -51,7 +53,7 @@ void S2C_GetPassportDataHandler(const live::S2C_GetPassportData& push) {
 void S2C_PassportBuyHandler(const live::S2C_PassportBuy& push) {
   if (push.error() != 0) return KLog::Debug("S2C_PassportBuyHandler Error:{0}", push.error());
   Passports().SetPassportBuy(push.id(), true);
-  PassportEvents::Instance().OnEvent(PassportEvent::PassportRewardBuy, push.id());
+  GameEventController::Instance().OnEvent(EGameEventEnum::PassportRewardBuy, push.id());
 }
 
 void S2C_PassportPointHandler(const live::S2C_PassportPoint& push) {
@@ -151,7 +153,7 @@ GameTask<> PassprotAchievementDispatcher::RequestGetReward(int32_t passportId, s
   for (const live::S2C_PassportRewardInfo& entry : reply->rewardlist()) {
     m_passportAchievementMgr->SetRewardStatus(reply->passportid(), entry.rewardid(), entry.status());
   }
-  PassportEvents::Instance().OnEvent(PassportEvent::PassportRewardUpdate, reply->passportid());
+  GameEventController::Instance().OnEvent(EGameEventEnum::PassportRewardUpdate, reply->passportid());
 }
 
 void PassportAchievementMgr::Init() {
@@ -226,7 +228,7 @@ void PassportAchievementMgr::SetPassportPoint(int32_t passportId, int32_t point)
   passport->SetPoint(point);
   passport->CalculationRewardStatus();
   CalculationAllRedDot(passportId);
-  PassportEvents::Instance().OnEvent(PassportEvent::PassportPointUpdate, passportId, point);
+  GameEventController::Instance().OnEvent(EGameEventEnum::PassportPointUpdate, passportId, point);
 }
 
 void PassportAchievementMgr::SetPassportGroup(int32_t passportId, int32_t groupId) {

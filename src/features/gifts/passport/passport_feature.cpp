@@ -1,7 +1,7 @@
 #include "features/gifts/passport/passport_feature.h"
 
 #include "features/gifts/passport/passport_achievement_mgr.h"
-#include "features/gifts/passport/passport_events.h"
+#include "framework/core/events/event_controller.h"
 #include "game/features/feature_registry.h"
 
 namespace emberwick::gifts {
@@ -10,7 +10,6 @@ void RegisterPassport(game::FeatureRegistry& registry) {
   using Mgr = PassportAchievementMgr;
   registry.Manager<Mgr>({.place = game::Place::Passport, .enterGame = &Mgr::RequestInitData});
   registry.Pushes(RegisterPassportPushHandlers);
-  registry.Events<PassportEvent>();
   // The levels compare the held points with their need, and the points are the normal passport's.
   registry.Counter(Mgr::ITEM_CURRENCY_TYPE_NORMAL_PASSPORT_POINT_ID, [] {
     const PasssportAchievementData* passport = Mgr::Instance().GetPassportData(Mgr::NORMAL_PASSPORT_ID);

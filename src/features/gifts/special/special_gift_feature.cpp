@@ -4,6 +4,7 @@
 #include "features/gifts/special/special_gift_manager.h"
 #include "features/gifts/special/ui/ui_special_gift_module_view.h"
 #include "features/gifts/special/ui/ui_special_gift_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "game/features/feature_registry.h"
 #include "game/unlocks/unlock_define.h"
 
@@ -23,7 +24,6 @@ void RegisterSpecialGifts(game::FeatureRegistry& registry) {
       {.place = game::Place::SpecialGift, .enterGame = &SpecialGiftManager::RequestInitData, .dispose = End});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UISpecialGiftPanel>(); });
   registry.Pushes(RegisterSpecialGiftPushHandlers);
-  registry.Events<SpecialGiftEvent>();
   // The strip is no button: the main screen only reloads it, with the other entries, whenever it refreshes. Its
   // icons open the panels.
   registry.Entry({.button = "SpecialModule",

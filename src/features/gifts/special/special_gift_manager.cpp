@@ -4,7 +4,7 @@
 
 #include "config/configure_manager.h"
 #include "features/gifts/special/ui/ui_special_gift_panel.h"
-#include "framework/core/events/game_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/net/net_mgr.h"
@@ -17,6 +17,8 @@
 namespace emberwick::gifts {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::KLog;
 using framework::Localize;
 
@@ -41,11 +43,6 @@ void S2C_SpecialGiftBuyHandler(const live::S2C_SpecialGiftBuy& push) {
 }
 
 }  // namespace
-
-std::string ToString(SpecialGiftEvent event) {
-  static constexpr const char* kNames[] = {"SpecialGiftDataInit", "SpecialGiftDataRemove", "SpecialGiftDataAdd"};
-  return framework::NameOrNumber(kNames, static_cast<int32_t>(event));
-}
 
 void RegisterSpecialGiftPushHandlers(game::PushHandlers& handlers) {
   handlers.Add(S2C_SpecialGiftAddHandler);
@@ -127,11 +124,11 @@ void SpecialGiftManager::InitAllData(const std::vector<SpecialGiftPtr>& list) {
   for (const SpecialGiftPtr& gift : list) {
     if (!Store(gift)) return;
   }
-  SpecialGiftEvents::Instance().OnEvent(SpecialGiftEvent::SpecialGiftDataInit);
+  GameEventController::Instance().OnEvent(EGameEventEnum::SpecialGiftDataInit);
 }
 
 void SpecialGiftManager::AddGift(const SpecialGiftPtr& data) {
-  if (Store(data)) SpecialGiftEvents::Instance().OnEvent(SpecialGiftEvent::SpecialGiftDataAdd, data->GiftId);
+  if (Store(data)) GameEventController::Instance().OnEvent(EGameEventEnum::SpecialGiftDataAdd, data->GiftId);
 }
 
 void SpecialGiftManager::RemoveGift(int32_t giftId) {
@@ -141,7 +138,7 @@ void SpecialGiftManager::RemoveGift(int32_t giftId) {
   m_giftDic.erase(found);
   std::erase(m_giftList, gift);
   gift->ReSet();
-  SpecialGiftEvents::Instance().OnEvent(SpecialGiftEvent::SpecialGiftDataRemove, giftId);
+  GameEventController::Instance().OnEvent(EGameEventEnum::SpecialGiftDataRemove, giftId);
   // Whichever gift it shows; a panel that is not shown is left alone, and so is the screen above it.
   UISpecialGiftPanel::HideIfShown();
 }

@@ -10,7 +10,6 @@
 
 #include "config/generated/gifts.h"
 #include "engine/base/task.h"
-#include "framework/core/events/event_controller.h"
 #include "framework/core/singleton.h"
 #include "game/bag/prop_data.h"
 #include "protocol/live/items.h"
@@ -20,16 +19,6 @@ class PushHandlers;
 }  // namespace emberwick::game
 
 namespace emberwick::gifts {
-
-// clang-format off
-enum class SpecialGiftEvent : int32_t {
-  SpecialGiftDataInit,
-  SpecialGiftDataRemove, /* int gift id */
-  SpecialGiftDataAdd, /* int gift id */
-};
-// clang-format on
-std::string ToString(SpecialGiftEvent event);
-using SpecialGiftEvents = framework::EventBus<SpecialGiftEvent>;
 
 void RegisterSpecialGiftPushHandlers(game::PushHandlers& handlers);
 

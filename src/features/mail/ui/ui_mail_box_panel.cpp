@@ -1,11 +1,14 @@
 #include "features/mail/ui/ui_mail_box_panel.h"
 
-#include "features/mail/mail_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/red_dots/red_dot_manager.h"
 
 namespace emberwick::mail {
+
+using framework::EGameEventEnum;
+using framework::GameEventController;
 namespace {
 
 constexpr char kAtlas[] = "UIMailBoxAtlas";
@@ -55,10 +58,11 @@ void UIMailBoxMainView::OnInit() {
                  cell.SetData(m_mailInfos[index], {this, &UIMailBoxMainView::OnClickMailItem});
                }});
   // Heard whether the page shows or not, as long as it lives.
-  for (const MailEvent event : {MailEvent::MailInfoAdd, MailEvent::MailInfoRemove, MailEvent::MailInfoUpdate}) {
+  for (const EGameEventEnum event :
+       {EGameEventEnum::MailInfoAdd, EGameEventEnum::MailInfoRemove, EGameEventEnum::MailInfoUpdate}) {
     m_life.Listen(event, {this, [this](int64_t) { Reload(); }});
   }
-  m_life.Listen(MailEvent::MailInfoInit, {this, &UIMailBoxMainView::Reload});
+  m_life.Listen(EGameEventEnum::MailInfoInit, {this, &UIMailBoxMainView::Reload});
 }
 
 void UIMailBoxMainView::OnShow() { RoleMail().RequestAllMail(); }
@@ -133,13 +137,13 @@ void UIMailBoxDetailPanelView::OnInit() {
                                               }});
   AddUIButtonOnClick(GetObject("TouchLayer"), {this, [] { HideDetail(); }});
   AddUIButtonOnClick(GetObject("Close"), {this, [] { HideDetail(); }});
-  auto& events = MailEvents::Instance();
-  events.AddEvent(MailEvent::MailInfoUpdate, {this, &UIMailBoxDetailPanelView::OnMailUpdate});
-  events.AddEvent(MailEvent::MailInfoRemove, {this, &UIMailBoxDetailPanelView::OnMailRemove});
+  auto& events = GameEventController::Instance();
+  events.AddEvent(EGameEventEnum::MailInfoUpdate, {this, &UIMailBoxDetailPanelView::OnMailUpdate});
+  events.AddEvent(EGameEventEnum::MailInfoRemove, {this, &UIMailBoxDetailPanelView::OnMailRemove});
 }
 
 void UIMailBoxDetailPanelView::OnDispose() {
-  if (auto* events = MailEvents::Existing()) events->RemoveEventsOf(this);
+  if (auto* events = GameEventController::Existing()) events->RemoveEventsOf(this);
   for (const char* button : {"GetBtn", "DeleteBtn", "TouchLayer", "Close"}) ClearUIButtonOnClick(GetObject(button));
   m_mailInfo.reset();
 }

@@ -1,7 +1,7 @@
 #include "features/quests/goals/daily_goal_feature.h"
 
-#include "features/quests/goals/daily_goal_events.h"
 #include "features/quests/goals/daily_goal_manager.h"
+#include "framework/core/events/event_controller.h"
 #include "game/features/feature_registry.h"
 
 namespace emberwick::quests {
@@ -21,7 +21,6 @@ void RegisterDailyGoals(game::FeatureRegistry& registry) {
   registry.Manager<DailyGoalManager>(
       {.place = game::Place::DailyGoal, .enterGame = &DailyGoalManager::RequestInitData});
   registry.Pushes(RegisterDailyGoalPushHandlers);
-  registry.Events<DailyGoalEvent>();
   registry.Counter(kDailyPoints, [] { return PointsOf(kDailyGoalDay); });
   registry.Counter(kWeeklyPoints, [] { return PointsOf(kDailyGoalWeek); });
 }

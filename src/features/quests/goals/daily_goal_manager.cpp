@@ -1,7 +1,7 @@
 #include "features/quests/goals/daily_goal_manager.h"
 
 #include "config/configure_manager.h"
-#include "features/quests/goals/daily_goal_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/string_helper.h"
 #include "framework/presentation/audio/audio_manager.h"
@@ -15,6 +15,8 @@
 namespace emberwick::quests {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::KLog;
 using live::ErrorCode;
 
@@ -29,7 +31,7 @@ void SetRedDot(const std::string& path, bool isLit) {
 
 void Tip(const std::string& text) { game::TipsSystemManager::Instance().AddMessage(text, 1); }
 
-void Raise(DailyGoalEvent event) { DailyGoalEvents::Instance().OnEvent(event); }
+void Raise(EGameEventEnum event) { GameEventController::Instance().OnEvent(event); }
 
 void ApplyEntry(const live::S2C_DailyGoalData& entry) {
   DailyGoalManager& manager = DailyGoalManager::Instance();
@@ -107,7 +109,7 @@ GameTask<> DailyGoalDispatcher::RequestPointReward(int32_t type, int32_t cfgId) 
   framework::AudioManager::Instance().PlaySFX("goal_chest_open");
   game::TipsSystemManager::Instance().AddMessageWithLocalize(
       type == kDailyGoalDay ? "ui_daily_goal_daily_get_suss" : "ui_daily_goal_weekly_get_suss", 1);
-  Raise(DailyGoalEvent::DailyGoalRewardUpdate);
+  Raise(EGameEventEnum::DailyGoalRewardUpdate);
 }
 
 void DailyGoalDispatcher::Tips(int32_t errCode) {
@@ -239,7 +241,7 @@ void DailyGoalManager::GoalProgressUpdate(int32_t type, int32_t cfgId, int32_t p
   if (!goal) return Tip(Format("Not Found dailyGoalInfo:{0}", cfgId));
   goal->SetProgress(progress);
   UpdateGoalRedDot(type, *goal);
-  Raise(DailyGoalEvent::DailyGoalDataUpdate);
+  Raise(EGameEventEnum::DailyGoalDataUpdate);
 }
 
 void DailyGoalManager::GoalAchievementUpdate(int32_t type, int32_t cfgId, int32_t status) {
@@ -249,13 +251,13 @@ void DailyGoalManager::GoalAchievementUpdate(int32_t type, int32_t cfgId, int32_
   reward->SetData(status);
   const bool isLit = status != static_cast<int32_t>(EDailyGoalStatus::Completed) && reward->IsCanOpen();
   SetRedDot(RewardRedDot(reward->Type, cfgId), isLit);
-  Raise(DailyGoalEvent::DailyGoalRewardUpdate);
+  Raise(EGameEventEnum::DailyGoalRewardUpdate);
 }
 
 void DailyGoalManager::SetPoint(int32_t type, int32_t point) {
   if (DailyGoalObject* set = GetObject(type)) {
     set->SetPoint(point);
-    Raise(DailyGoalEvent::DailyGoalPointUpdate);
+    Raise(EGameEventEnum::DailyGoalPointUpdate);
   }
   if (type == kDailyGoalDay || type == kDailyGoalWeek) GetCanGetAchievementRewardCount(type);
 }
@@ -263,7 +265,7 @@ void DailyGoalManager::SetPoint(int32_t type, int32_t point) {
 void DailyGoalManager::InitAllData() {
   GetCanGetAchievementRewardCount(kDailyGoalDay);
   GetCanGetAchievementRewardCount(kDailyGoalWeek);
-  Raise(DailyGoalEvent::DailyGoalDataInit);
+  Raise(EGameEventEnum::DailyGoalDataInit);
 }
 
 void DailyGoalManager::OnGoalFinished(int32_t requestedType, int32_t type, int32_t cfgId, int32_t status) {
@@ -271,7 +273,7 @@ void DailyGoalManager::OnGoalFinished(int32_t requestedType, int32_t type, int32
   DailyGoalInfo* goal = set ? set->GetInfo(cfgId) : nullptr;
   if (!goal) return;
   goal->SetStatus(status);
-  Raise(DailyGoalEvent::DailyGoalDataUpdate);
+  Raise(EGameEventEnum::DailyGoalDataUpdate);
   SetRedDot(GoalRedDot(requestedType, cfgId), false);
 }
 

@@ -6,10 +6,10 @@
 #include "engine/base/format.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/slider.h"
-#include "features/quests/quest_events.h"
 #include "features/quests/quest_manager.h"
 #include "features/quests/quest_pages.h"
 #include "features/quests/ui/ui_quest_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
@@ -18,6 +18,7 @@
 namespace emberwick::quests {
 namespace {
 
+using framework::EGameEventEnum;
 using framework::Localize;
 
 constexpr float kRowHeight = 224;
@@ -123,11 +124,11 @@ void UIQuestPanelMainView::OnInit() {
 }
 
 void UIQuestPanelMainView::OnShow() {
-  m_life.Listen(QuestEvent::QuestComplete, {this, [this](int32_t) { LoadData(); }});
-  m_life.Listen(QuestEvent::QuestProgressUpdate, {this, [this](int32_t, int32_t) { LoadData(); }});
-  m_life.Listen(QuestEvent::QuestAccept, {this, [this](int32_t) { LoadData(); }});
-  m_life.Listen(QuestEvent::QuestAchievementUpdate, {this, &UIQuestPanelMainView::UpdateAchievement});
-  m_life.Listen(QuestEvent::QuestAchievementCompleted, {this, &UIQuestPanelMainView::OnAchievementCompleted});
+  m_life.Listen(EGameEventEnum::QuestComplete, {this, [this](int32_t) { LoadData(); }});
+  m_life.Listen(EGameEventEnum::QuestProgressUpdate, {this, [this](int32_t, int32_t) { LoadData(); }});
+  m_life.Listen(EGameEventEnum::QuestAccept, {this, [this](int32_t) { LoadData(); }});
+  m_life.Listen(EGameEventEnum::QuestAchievementUpdate, {this, &UIQuestPanelMainView::UpdateAchievement});
+  m_life.Listen(EGameEventEnum::QuestAchievementCompleted, {this, &UIQuestPanelMainView::OnAchievementCompleted});
   LoadData();
   UpdateAchievement();
 }

@@ -4,9 +4,9 @@
 
 #include "engine/base/format.h"
 #include "engine/ui/widgets/slider.h"
-#include "features/seven_day/seven_day_events.h"
 #include "features/seven_day/seven_day_mgr.h"
 #include "features/seven_day/ui/ui_seven_day_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/core/text/string_helper.h"
 #include "framework/presentation/ui/ui_mgr.h"
@@ -18,6 +18,7 @@
 namespace emberwick::seven_day {
 namespace {
 
+using framework::EGameEventEnum;
 using framework::Localize;
 using framework::StringHelper;
 
@@ -148,19 +149,19 @@ void UISevenDayMainPanel::OnInit() {
 }
 
 void UISevenDayMainPanel::OnShow() {
-  m_life.Listen(SevenDayEvent::SevenDayPointUpdate, {this, [this] {
-                                                       UpdatePoint();
-                                                       UpdateAchievement();
-                                                       UpdateRewards();
-                                                     }});
-  m_life.Listen(SevenDayEvent::SevenDayInfoProgressUpdate, {this, [this](int32_t, int32_t) { LoadData(); }});
-  m_life.Listen(SevenDayEvent::SevenDayRewardUpdate, {this, [this] {
-                                                        UpdateAchievement();
+  m_life.Listen(EGameEventEnum::SevenDayPointUpdate, {this, [this] {
                                                         UpdatePoint();
+                                                        UpdateAchievement();
                                                         UpdateRewards();
                                                       }});
-  m_life.Listen(SevenDayEvent::SevenDayDataUpdate, {this, [this](int32_t) { LoadData(); }});
-  m_life.Listen(SevenDayEvent::SevenDayTaskEnd, {this, &UISevenDayMainPanel::LoadData});
+  m_life.Listen(EGameEventEnum::SevenDayInfoProgressUpdate, {this, [this](int32_t, int32_t) { LoadData(); }});
+  m_life.Listen(EGameEventEnum::SevenDayRewardUpdate, {this, [this] {
+                                                         UpdateAchievement();
+                                                         UpdatePoint();
+                                                         UpdateRewards();
+                                                       }});
+  m_life.Listen(EGameEventEnum::SevenDayDataUpdate, {this, [this](int32_t) { LoadData(); }});
+  m_life.Listen(EGameEventEnum::SevenDayTaskEnd, {this, &UISevenDayMainPanel::LoadData});
   DayMenuUpdate();
   LoadData();
   UpdatePoint();

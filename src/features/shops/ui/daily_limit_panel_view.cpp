@@ -1,6 +1,6 @@
 #include "features/shops/ui/daily_limit_panel_view.h"
 
-#include "features/shops/shop_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/core/text/string_helper.h"
@@ -82,7 +82,7 @@ void DailyLimitPanelView::OnInit() {
 }
 
 void DailyLimitPanelView::OnShow() {
-  m_life.Listen(ShopEvent::DailyLimitUpdate, {this, &DailyLimitPanelView::LoadData});
+  m_life.Listen(framework::EGameEventEnum::DailyLimitUpdate, {this, &DailyLimitPanelView::LoadData});
   m_life.Keep(m_countdown);
   Shop().RequestDailyLimitShopData();
 }

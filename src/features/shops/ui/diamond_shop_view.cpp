@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/kit/ui_sprite_atlas.h"
-#include "game/pay/pay_events.h"
 #include "game/pay/pay_recharge_manager.h"
 #include "game/tips/tips_system_manager.h"
 
@@ -56,7 +56,7 @@ void UIDiamondShopItemView::OnInit() {
 }
 
 void UIDiamondShopItemView::OnShow() {
-  m_life.Listen(game::PayEvent::PayRechargeListUpdate, {this, &UIDiamondShopItemView::LoadData});
+  m_life.Listen(framework::EGameEventEnum::PayRechargeListUpdate, {this, &UIDiamondShopItemView::LoadData});
   Pay().RequestGetDiamondShopList();
 }
 

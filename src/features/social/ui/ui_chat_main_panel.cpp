@@ -8,13 +8,16 @@
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "features/social/chat_send_check.h"
-#include "features/social/social_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/filter_helper.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/audio/audio_manager.h"
 #include "game/tips/tips_system_manager.h"
 
 namespace emberwick::social {
+
+using framework::EGameEventEnum;
+using framework::GameEventController;
 namespace {
 
 constexpr char kSendSound[] = "chat_send";
@@ -62,14 +65,15 @@ void UIChatMainPanelView::OnInit() {
   ResetSpacer();
   SetActive(GetObject("EmptyDes"), true);
   // Heard while the page is hidden too, for as long as it lives.
-  SocialEvents::Instance().AddEvent(
-      SocialEvent::ChatAddMessage, {this, [this](std::shared_ptr<const SMSData> line) { AddNewRow(std::move(line)); }});
+  GameEventController::Instance().AddEvent(
+      EGameEventEnum::ChatAddMessage,
+      {this, [this](std::shared_ptr<const SMSData> line) { AddNewRow(std::move(line)); }});
 }
 
 void UIChatMainPanelView::OnHide() { ChatManager::Instance().UpdateLookTime(); }
 
 void UIChatMainPanelView::OnDispose() {
-  if (auto* events = SocialEvents::Existing()) events->RemoveEventsOf(this);
+  if (auto* events = GameEventController::Existing()) events->RemoveEventsOf(this);
   ClearUIButtonOnClick(GetObject("SendBtn"));
   if (m_list) m_list->ClearAll();
   m_rows.clear();

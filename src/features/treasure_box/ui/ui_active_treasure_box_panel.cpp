@@ -7,7 +7,7 @@
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/widgets/slider.h"
 #include "features/treasure_box/active_treasure_box_manager.h"
-#include "features/treasure_box/treasure_box_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/log/klog.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/audio/audio_manager.h"
@@ -17,6 +17,7 @@
 namespace emberwick::treasure_box {
 namespace {
 
+using framework::EGameEventEnum;
 using framework::Localize;
 using game::UISpriteAtlas;
 
@@ -189,7 +190,7 @@ void UIActiveTreasureBoxView::OnInit() {
   engine::Node* pattern = GetObject("ChestBoxTpl");
   SetActive(pattern, false);
   m_pointRewardView = CreateView<UIActiveTreasureBoxPointRewardView>(GetObject("PointContainter"));
-  m_bound.Listen(TreasureBoxEvent::ActiveTreasureBoxInit, {this, &UIActiveTreasureBoxView::Refresh});
+  m_bound.Listen(EGameEventEnum::ActiveTreasureBoxInit, {this, &UIActiveTreasureBoxView::Refresh});
   m_OpenPanelView = CreateView<UIActiveTreasureBoxOpenPanelView>(GetObject("BoxOpenPanel"));
   SetActive(GetObject("HelpPanel"), false);
   for (const ActiveTreasureBoxItem& box : Boxes().BoxItems()) {
@@ -207,8 +208,8 @@ void UIActiveTreasureBoxView::OnInit() {
 void UIActiveTreasureBoxView::OnShow() {
   ViewIndex = -1;
   m_pointRewardView->Show();
-  m_life.Listen(TreasureBoxEvent::ActiveTreasureBoxPointReward, {this, &UIActiveTreasureBoxView::Refresh});
-  m_life.Listen(TreasureBoxEvent::ActiveTreasureBoxOpenBox, {this, &UIActiveTreasureBoxView::OnOpenBox});
+  m_life.Listen(EGameEventEnum::ActiveTreasureBoxPointReward, {this, &UIActiveTreasureBoxView::Refresh});
+  m_life.Listen(EGameEventEnum::ActiveTreasureBoxOpenBox, {this, &UIActiveTreasureBoxView::OnOpenBox});
   // What is known stands until the fresh state arrives.
   if (Boxes().GetRewardItem().Cfg()) Refresh();
   Boxes().RequestInit();

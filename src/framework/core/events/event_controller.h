@@ -71,23 +71,21 @@ class EventController : public EventTable {
   }
 };
 
+// The three kinds of bus: the game's, on which every layer and feature raises and hears the game's events; the
+// interface's; and each battle unit's own, which the unit's event component holds.
 class GameEventController : public Singleton<GameEventController>, public EventController<EGameEventEnum> {};
 
 class UIEventManager : public Singleton<UIEventManager>, public EventController<UIEventEnum> {};
 
-// The bus of a feature's own events, one for each enumeration: `using HeroEvents = EventBus<HeroEvent>;`.
-template <class Enum>
-class EventBus : public Singleton<EventBus<Enum>>, public EventController<Enum> {};
-
-// The bus that carries an enumeration's events, made when there is none; Existing gives null instead.
+// The hub that carries an enumeration's events, made when there is none; ExistingBusOf gives null instead.
 template <class Enum>
 EventController<Enum>& BusOf() {
+  static_assert(std::is_same_v<Enum, EGameEventEnum> || std::is_same_v<Enum, UIEventEnum>,
+                "events go through the game's hub or the interface's");
   if constexpr (std::is_same_v<Enum, EGameEventEnum>) {
     return GameEventController::Instance();
-  } else if constexpr (std::is_same_v<Enum, UIEventEnum>) {
-    return UIEventManager::Instance();
   } else {
-    return EventBus<Enum>::Instance();
+    return UIEventManager::Instance();
   }
 }
 
@@ -95,10 +93,8 @@ template <class Enum>
 EventController<Enum>* ExistingBusOf() {
   if constexpr (std::is_same_v<Enum, EGameEventEnum>) {
     return GameEventController::Existing();
-  } else if constexpr (std::is_same_v<Enum, UIEventEnum>) {
-    return UIEventManager::Existing();
   } else {
-    return EventBus<Enum>::Existing();
+    return UIEventManager::Existing();
   }
 }
 

@@ -3,11 +3,15 @@
 #include <span>
 
 namespace emberwick::framework {
+namespace {
 
+// The name of a member numbered from 0 in the order of `names`, or the number of a value that is no member.
 std::string NameOrNumber(std::span<const char* const> names, int32_t value) {
   const auto index = static_cast<size_t>(value);
   return index < names.size() ? names[index] : std::to_string(value);
 }
+
+}  // namespace
 
 std::string ToString(EGameEventEnum event) {
 #define EMBERWICK_NAME(name) #name,

@@ -1,9 +1,10 @@
-// The events that the shared layer, the battle and the shell raise. The comment beside an event lists the arguments
-// that it is raised with. A feature keeps its own events in an enumeration of its own, with its own bus.
+// Every event of the game: what the shared layer, the battle, the shell and each feature raise on the game's bus, for
+// whoever listens. Members are numbered from 0 in this order, and logs print them by name. The comment beside an event
+// lists the arguments that it is raised with; some are classes of the feature that raises it, which this layer need not
+// know, since the bus matches arguments with handlers as they come.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 namespace emberwick::framework {
@@ -56,6 +57,10 @@ namespace emberwick::framework {
   X(HeroSkillCastHint) /* int64, int, int */ \
   X(MainTeamBuffUpdate) /* TeamBuffData */ \
   X(MessageSystemTip) /* string, float */ \
+  X(MainLevelUpdate) \
+  X(MainChapterCountRewardUpdate) /* int, int */ \
+  X(DailyLimitUpdate) \
+  X(PayRechargeListUpdate) \
   X(GoldMoneyChange) \
   X(RealMoneyChange) \
   X(HeroExpChange) \
@@ -65,17 +70,73 @@ namespace emberwick::framework {
   X(SceneChestBoxDead) /* SceneChestBox */ \
   X(SceneChestBoxOpen) /* SceneChestBox */ \
   X(SceneChestBoxReborn) /* SceneChestBox */ \
+  X(ActiveTreasureBoxInit) \
+  X(ActiveTreasureBoxOpenBox) /* list of PropData */ \
+  X(ActiveTreasureBoxPointReward) \
+  X(ActiveTreasureBoxPointUpdate) \
   X(SceneSectionUpdate) /* int */ \
+  X(QuestComplete) /* int: the quest's config id */ \
+  X(QuestAccept) /* int: the quest's config id */ \
+  X(QuestProgressUpdate) /* int, int: the quest's config id and its new count */ \
+  X(QuestAchievementUpdate) \
+  X(QuestAchievementCompleted) /* int: the finished achievement's config id */ \
   X(OfflineRewardGet) \
+  X(OfflineRewardData) \
+  X(PullCardInit) \
+  X(PullCardTargetUpdate) \
+  X(PullCardGetPull) \
+  X(FriendListUpdate) \
+  X(FriendAdd) /* int64: the friend id */ \
+  X(FriendRemove) /* int64: the friend id */ \
+  X(FriendView) \
+  X(ChatAddMiniMessage) \
+  X(ChatAddMessage) /* SMSData */ \
+  X(MailInfoInit) \
+  X(MailInfoUpdate) /* int64: the mail id */ \
+  X(MailInfoRemove) /* int64: the mail id */ \
+  X(MailInfoAdd) /* int64: the mail id */ \
   X(Enter_Game) \
   X(Create_Role) \
   X(Level_Up) \
   X(Game_Logout) \
   X(VerifyLogin) /* SDKLoginInfo, int, int */ \
+  X(FirstGiftUpdate) \
+  X(GrowthGiftDataUpdate) /* int: the gift's id */ \
+  X(GrowthGiftDataBuy) /* int: the gift's id */ \
+  X(GrowthGiftTargetUpdate) /* int, int: the gift's id and the target's */ \
+  X(MonthCardInfoUpdate) \
+  X(SpecialGiftDataInit) \
+  X(SpecialGiftDataRemove) /* int: the gift id */ \
+  X(SpecialGiftDataAdd) /* int: the gift id */ \
+  X(DailyGoalDataInit) \
+  X(DailyGoalDataUpdate) \
+  X(DailyGoalRewardUpdate) \
+  X(DailyGoalPointUpdate) \
+  X(FeedBackListUpdate) \
+  X(FeedBackDetailUpdate) /* FeedBackDetailInfo */ \
+  X(FeedBackSubmitSuss) \
+  X(CopyMapDataUpdate) \
+  X(CopyMapTowerDataUpdate) \
+  X(CopyMapNaDataUpdate) \
+  X(CopyMapBossDataUpdate) \
   X(CopyMapBossDamageUpdate) \
   X(CopyMapBossLevelEnd) \
-  X(CopyMapBossCurLevelUpdate) /* int */ \
-  X(NewUnlockUpdate) /* int */
+  X(CopyMapBossCurLevelUpdate) /* int: the boss level */ \
+  X(CopyMapBossRankUpdate) \
+  X(NewUnlockUpdate) /* int */ \
+  X(PassportRewardUpdate) /* int: the passport id */ \
+  X(PassportRewardBuy) /* int: the passport id */ \
+  X(PassportPointUpdate) /* int, int: the passport id and its points */ \
+  X(SevenDayDataInit) \
+  X(SevenDayDataUpdate) /* int */ \
+  X(SevenDayInfoStatusUpdate) \
+  X(SevenDayInfoProgressUpdate) /* int, int */ \
+  X(SevenDayRewardUpdate) \
+  X(SevenDayPointUpdate) \
+  X(SevenDayTaskEnd) \
+  X(SevenDayEnd) \
+  X(CherishGiftInitData) \
+  X(CherishGiftUpdate) /* int: the gift id */
 // clang-format on
 
 enum class EGameEventEnum : std::int32_t {
@@ -89,9 +150,5 @@ enum class UIEventEnum : std::int32_t { CommonHintRefresh };
 // The member's name, or the number of a value that is no member.
 std::string ToString(EGameEventEnum event);
 std::string ToString(UIEventEnum event);
-
-// The name of a member of an enumeration whose members are numbered from 0 in the order of `names`, or the number of
-// a value that is no member. What the ToString of a feature's own events is made of.
-std::string NameOrNumber(std::span<const char* const> names, int32_t value);
 
 }  // namespace emberwick::framework

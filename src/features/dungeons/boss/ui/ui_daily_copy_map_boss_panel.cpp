@@ -4,8 +4,8 @@
 
 #include "features/dungeons/boss/ui/ui_rank_panel.h"
 #include "features/dungeons/daily_copy_map_manager.h"
-#include "features/dungeons/dungeon_events.h"
 #include "features/dungeons/ui/ui_daily_copy_map_main_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/core/text/string_helper.h"
 #include "framework/core/time/time_info.h"
@@ -75,8 +75,8 @@ void UIDailyCopyMapBossPanelView::OnInit() {
 
 void UIDailyCopyMapBossPanelView::OnShow() {
   SetActive(GetObject("SkillPanelRoot"), false);
-  m_life.Listen(DungeonEvent::CopyMapBossDataUpdate, {this, &UIDailyCopyMapBossPanelView::OnUpdateData});
-  m_life.Listen(DungeonEvent::CopyMapDataUpdate, {this, [] { Hub().RequestBossData(); }});
+  m_life.Listen(framework::EGameEventEnum::CopyMapBossDataUpdate, {this, &UIDailyCopyMapBossPanelView::OnUpdateData});
+  m_life.Listen(framework::EGameEventEnum::CopyMapDataUpdate, {this, [] { Hub().RequestBossData(); }});
   Hub().RequestBossData();
 }
 

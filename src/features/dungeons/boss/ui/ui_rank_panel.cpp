@@ -2,8 +2,8 @@
 
 #include "engine/ui/rect_transform.h"
 #include "features/dungeons/daily_copy_map_manager.h"
-#include "features/dungeons/dungeon_events.h"
 #include "features/dungeons/ui/ui_daily_copy_map_main_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/role/role_player_manager.h"
@@ -111,7 +111,7 @@ void UICopyMapBossRankPanelView::OnInit() {
 }
 
 void UICopyMapBossRankPanelView::OnShow() {
-  m_life.Listen(DungeonEvent::CopyMapBossRankUpdate, {this, &UICopyMapBossRankPanelView::LoadData});
+  m_life.Listen(framework::EGameEventEnum::CopyMapBossRankUpdate, {this, &UICopyMapBossRankPanelView::LoadData});
   m_myRank.SetEmpty();
   LoadData();
 }

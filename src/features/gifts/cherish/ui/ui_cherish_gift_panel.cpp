@@ -1,7 +1,7 @@
 #include "features/gifts/cherish/ui/ui_cherish_gift_panel.h"
 
 #include "engine/ui/widgets/scroll_list.h"
-#include "features/gifts/cherish/cherish_gift_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/kit/ui_sprite_atlas.h"
 #include "game/pay/pay_item_data.h"
@@ -10,6 +10,8 @@
 namespace emberwick::gifts {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::Localize;
 
 CherishGiftManager& Gifts() { return CherishGiftManager::Instance(); }
@@ -65,13 +67,13 @@ void UICherishGiftPanelView::OnInit() {
                  cell.CfgId = m_data[index];
                  cell.IsLast = index + 1 == m_data.size();
                }});
-  CherishGiftEvents& events = CherishGiftEvents::Instance();
-  events.AddEvent(CherishGiftEvent::CherishGiftInitData, {this, &UICherishGiftPanelView::LoadData});
-  events.AddEvent(CherishGiftEvent::CherishGiftUpdate, {this, [this](int32_t) { LoadData(); }});
+  GameEventController& events = GameEventController::Instance();
+  events.AddEvent(EGameEventEnum::CherishGiftInitData, {this, &UICherishGiftPanelView::LoadData});
+  events.AddEvent(EGameEventEnum::CherishGiftUpdate, {this, [this](int32_t) { LoadData(); }});
 }
 
 void UICherishGiftPanelView::OnDispose() {
-  if (auto* events = framework::ExistingBusOf<CherishGiftEvent>()) events->RemoveEventsOf(this);
+  if (auto* events = GameEventController::Existing()) events->RemoveEventsOf(this);
   Forget();
 }
 

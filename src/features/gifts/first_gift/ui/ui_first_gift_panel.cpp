@@ -3,6 +3,7 @@
 #include "config/configure_manager.h"
 #include "config/generated/heroes.h"
 #include "features/gifts/first_gift/first_gift_manager.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/bag/ui/ui_item_detail_panel.h"

@@ -5,13 +5,14 @@
 
 #include "engine/base/format.h"
 #include "engine/ui/widgets/slider.h"
-#include "features/gifts/gift_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/pay/pay_item_data.h"
 #include "game/pay/pay_recharge_manager.h"
 
 namespace emberwick::gifts {
 
+using framework::EGameEventEnum;
 using framework::Localize;
 
 void UIGrowthTargetItemView::OnInit() {
@@ -80,16 +81,16 @@ void UIGrowthGiftPanelView::OnInit() {
 }
 
 void UIGrowthGiftPanelView::OnShow() {
-  m_life.Listen(GiftEvent::GrowthGiftDataUpdate, {this, [this](int32_t giftId) {
-                                                    if (giftId != m_curTabId) return;
-                                                    UpdateGiftInfo();
-                                                    LoadData();
-                                                  }});
-  m_life.Listen(GiftEvent::GrowthGiftDataBuy, {this, [this](int32_t) {
-                                                 UpdateGiftInfo();
-                                                 LoadData();
-                                               }});
-  m_life.Listen(GiftEvent::GrowthGiftTargetUpdate, {this, [this](int32_t, int32_t) { LoadData(); }});
+  m_life.Listen(EGameEventEnum::GrowthGiftDataUpdate, {this, [this](int32_t giftId) {
+                                                         if (giftId != m_curTabId) return;
+                                                         UpdateGiftInfo();
+                                                         LoadData();
+                                                       }});
+  m_life.Listen(EGameEventEnum::GrowthGiftDataBuy, {this, [this](int32_t) {
+                                                      UpdateGiftInfo();
+                                                      LoadData();
+                                                    }});
+  m_life.Listen(EGameEventEnum::GrowthGiftTargetUpdate, {this, [this](int32_t, int32_t) { LoadData(); }});
   SelectSubPanel(0);
 }
 

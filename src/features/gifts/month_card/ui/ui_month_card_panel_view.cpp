@@ -2,12 +2,15 @@
 
 #include <string>
 
-#include "features/gifts/gift_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "game/pay/pay_item_data.h"
 #include "game/pay/pay_recharge_manager.h"
 
 namespace emberwick::gifts {
+
+using framework::EGameEventEnum;
+using framework::GameEventController;
 
 void UIMonthCardItemView::OnInit() {
   m_everyDayRewards.Init(GetObject("EveryDayRewardRoot"));
@@ -34,11 +37,11 @@ void UIMonthCardItemView::Refresh() {
 void UIMonthCardPanelView::OnInit() { m_cards = CreateChildViews<UIMonthCardItemView>(GetObject("CardRoot")); }
 
 void UIMonthCardPanelView::OnShow() {
-  GiftEvents::Instance().AddEvent(GiftEvent::MonthCardInfoUpdate, {this, &UIMonthCardPanelView::Refresh});
+  GameEventController::Instance().AddEvent(EGameEventEnum::MonthCardInfoUpdate, {this, &UIMonthCardPanelView::Refresh});
   Refresh();
 }
 
-void UIMonthCardPanelView::OnHide() { GiftEvents::Instance().RemoveEventsOf(this); }
+void UIMonthCardPanelView::OnHide() { GameEventController::Instance().RemoveEventsOf(this); }
 
 void UIMonthCardPanelView::OnDispose() {
   OnHide();

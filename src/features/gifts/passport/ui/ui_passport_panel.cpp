@@ -6,7 +6,7 @@
 
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_list.h"
-#include "features/gifts/passport/passport_events.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/core/text/string_helper.h"
 #include "framework/core/time/time_info.h"
@@ -21,6 +21,8 @@
 namespace emberwick::gifts {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::Localize;
 using Mgr = PassportAchievementMgr;
 
@@ -110,18 +112,18 @@ void UIPassportPanelView::OnInit() {
               {this, [this](UIPassportItemView& cell, size_t index) {
                  cell.SetData(_data[index], {this, &UIPassportPanelView::OnGet});
                }});
-  PassportEvents& events = PassportEvents::Instance();
-  events.AddEvent(PassportEvent::PassportPointUpdate, {this, [this](int32_t id, int32_t) {
-                                                         if (id == kShown) LoadData();
-                                                       }});
-  events.AddEvent(PassportEvent::PassportRewardUpdate, {this, [this](int32_t id) {
+  GameEventController& events = GameEventController::Instance();
+  events.AddEvent(EGameEventEnum::PassportPointUpdate, {this, [this](int32_t id, int32_t) {
                                                           if (id == kShown) LoadData();
                                                         }});
-  events.AddEvent(PassportEvent::PassportRewardBuy, {this, [this](int32_t id) {
-                                                       if (id != kShown) return;
-                                                       UpdateInfo();
-                                                       LoadData();
-                                                     }});
+  events.AddEvent(EGameEventEnum::PassportRewardUpdate, {this, [this](int32_t id) {
+                                                           if (id == kShown) LoadData();
+                                                         }});
+  events.AddEvent(EGameEventEnum::PassportRewardBuy, {this, [this](int32_t id) {
+                                                        if (id != kShown) return;
+                                                        UpdateInfo();
+                                                        LoadData();
+                                                      }});
 }
 
 void UIPassportPanelView::OnShow() {
@@ -137,7 +139,7 @@ void UIPassportPanelView::OnHide() {
 }
 
 void UIPassportPanelView::OnDispose() {
-  if (auto* events = framework::ExistingBusOf<PassportEvent>()) events->RemoveEventsOf(this);
+  if (auto* events = GameEventController::Existing()) events->RemoveEventsOf(this);
   m_timeTask.Stop();
   _data.clear();
 }

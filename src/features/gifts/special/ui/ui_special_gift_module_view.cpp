@@ -4,6 +4,7 @@
 #include "engine/scene/template.h"
 #include "features/gifts/special/special_gift_manager.h"
 #include "features/gifts/special/ui/ui_special_gift_panel.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/string_helper.h"
 #include "framework/core/time/time_info.h"
 #include "framework/presentation/resources/resource_mgr.h"
@@ -14,6 +15,8 @@
 namespace emberwick::gifts {
 namespace {
 
+using framework::EGameEventEnum;
+using framework::GameEventController;
 using framework::TimeTaskManager;
 
 constexpr char kTemplate[] = "UISpecialGiftModule";
@@ -93,14 +96,14 @@ void UISpecialGiftModuleView::OnInit() {
                  icon.GiftId = m_shown[index];
                  icon.OnClickHandler = {this, &UISpecialGiftModuleView::OnClickGift};
                }});
-  SpecialGiftEvents& events = SpecialGiftEvents::Instance();
-  events.AddEvent(SpecialGiftEvent::SpecialGiftDataInit, {this, [this] { LoadData(); }});
-  events.AddEvent(SpecialGiftEvent::SpecialGiftDataAdd, {this, [this](int32_t) { LoadData(); }});
-  events.AddEvent(SpecialGiftEvent::SpecialGiftDataRemove, {this, [this](int32_t) { LoadData(); }});
+  GameEventController& events = GameEventController::Instance();
+  events.AddEvent(EGameEventEnum::SpecialGiftDataInit, {this, [this] { LoadData(); }});
+  events.AddEvent(EGameEventEnum::SpecialGiftDataAdd, {this, [this](int32_t) { LoadData(); }});
+  events.AddEvent(EGameEventEnum::SpecialGiftDataRemove, {this, [this](int32_t) { LoadData(); }});
 }
 
 void UISpecialGiftModuleView::OnDispose() {
-  if (auto* events = framework::ExistingBusOf<SpecialGiftEvent>()) events->RemoveEventsOf(this);
+  if (auto* events = GameEventController::Existing()) events->RemoveEventsOf(this);
 }
 
 void UISpecialGiftModuleView::LoadData() {

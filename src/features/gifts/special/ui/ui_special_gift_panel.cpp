@@ -1,6 +1,7 @@
 #include "features/gifts/special/ui/ui_special_gift_panel.h"
 
 #include "features/gifts/special/special_gift_manager.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/core/text/string_helper.h"
 #include "framework/core/time/time_info.h"

@@ -1,5 +1,4 @@
 #include "features/heroes/ui/compose/compose_package_view.h"
-#include "features/heroes/hero_events.h"
 
 #include <algorithm>
 
@@ -39,13 +38,12 @@ void UIHeroEquipComposePackageView::OnInit() {
 
 void UIHeroEquipComposePackageView::OnShow() {
   ListenToPackage(this, {this, [this](int32_t) { LoadData(); }});
-  HeroEvents::Instance().AddEvent(HeroEvent::EquipComposeMaterialUpdate,
-                                  {this, &UIHeroEquipComposePackageView::LoadData});
+  GameEventController::Instance().AddEvent(framework::EGameEventEnum::EquipComposeMaterialUpdate,
+                                           {this, &UIHeroEquipComposePackageView::LoadData});
 }
 
 void UIHeroEquipComposePackageView::OnHide() {
   GameEventController::Instance().RemoveEventsOf(this);
-  HeroEvents::Instance().RemoveEventsOf(this);
   SelectEquipType = 1;
 }
 

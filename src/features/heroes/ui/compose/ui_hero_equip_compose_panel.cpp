@@ -1,5 +1,4 @@
 #include "features/heroes/ui/compose/ui_hero_equip_compose_panel.h"
-#include "features/heroes/hero_events.h"
 
 #include <algorithm>
 
@@ -26,7 +25,7 @@ using game::RolePackage;
 
 constexpr int32_t kEquipmentRecipe = 1;
 
-void AnnounceSelection() { HeroEvents::Instance().OnEvent(HeroEvent::EquipComposeMaterialUpdate); }
+void AnnounceSelection() { GameEventController::Instance().OnEvent(EGameEventEnum::EquipComposeMaterialUpdate); }
 
 bool IsPicked(ItemUid uid) {
   const game::PackageManager& package = RolePackage();
@@ -60,8 +59,8 @@ void UIHeroEquipComposePanelView::OnInit() {
 }
 
 void UIHeroEquipComposePanelView::OnShow() {
-  for (const auto event : {HeroEvent::EquipComposeSuccess, HeroEvent::EquipOneKeyComposeSuccess}) {
-    HeroEvents::Instance().AddEvent(event, {this, &UIHeroEquipComposePanelView::OnEquipComposeSuccess});
+  for (const auto event : {EGameEventEnum::EquipComposeSuccess, EGameEventEnum::EquipOneKeyComposeSuccess}) {
+    GameEventController::Instance().AddEvent(event, {this, &UIHeroEquipComposePanelView::OnEquipComposeSuccess});
   }
   m_heroUid = DefualtHeroId;
   UpdateReddot();
@@ -91,7 +90,6 @@ void UIHeroEquipComposePanelView::OnDispose() {
 
 void UIHeroEquipComposePanelView::Unsubscribe() {
   GameEventController::Instance().RemoveEventsOf(this);
-  HeroEvents::Instance().RemoveEventsOf(this);
   m_redDots.Clear();
   ClearComposeEffect();
 }

@@ -1,5 +1,4 @@
 #include "features/heroes/ui/detail/ui_hero_equip_slot_view.h"
-#include "features/heroes/hero_events.h"
 
 #include "features/heroes/hero_red_dots.h"
 #include "features/heroes/ui/hero_screen_parts.h"
@@ -29,7 +28,8 @@ void UIHeroEquipSlotView::OnInit() {
     view->PartId = ++partId;
     AddUIButtonOnClick(view->Root(), {this, [this, partId] { OnEquipSlotClick(partId); }});
   }
-  HeroEvents::Instance().AddEvent(HeroEvent::EquipSlotUpdate, {this, &UIHeroEquipSlotView::OnEquipSlotUpdate});
+  GameEventController::Instance().AddEvent(framework::EGameEventEnum::EquipSlotUpdate,
+                                           {this, &UIHeroEquipSlotView::OnEquipSlotUpdate});
 }
 
 void UIHeroEquipSlotView::OnShow() {
@@ -47,7 +47,7 @@ void UIHeroEquipSlotView::OnHide() {
 
 void UIHeroEquipSlotView::OnDispose() {
   OnHide();
-  HeroEvents::Instance().RemoveEventsOf(this);
+  GameEventController::Instance().RemoveEventsOf(this);
 }
 
 void UIHeroEquipSlotView::OnEquipSlotUpdate(int32_t partId) {

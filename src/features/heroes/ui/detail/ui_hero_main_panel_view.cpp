@@ -1,5 +1,4 @@
 #include "config/configure_manager.h"
-#include "features/heroes/hero_events.h"
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/hero_red_dots.h"
 #include "features/heroes/ui/detail/ui_hero_main_panel.h"
@@ -64,10 +63,10 @@ void UIHeroMainPanelView::OnInit() {
 }
 
 void UIHeroMainPanelView::OnShow() {
-  m_life.Listen(HeroEvent::HeroLevelUpdate, {this, &UIHeroMainPanelView::OnHeroLevelUpdate});
-  m_life.Listen(HeroEvent::HeroStarUpdate, {this, &UIHeroMainPanelView::OnHeroStarUpdate});
-  m_life.Listen(HeroEvent::HeroUpdate, {this, &UIHeroMainPanelView::LevelUpUpdate});
-  m_life.Listen(HeroEvent::HeroOpen, {this, &UIHeroMainPanelView::OnHeroOpen});
+  m_life.Listen(EGameEventEnum::HeroLevelUpdate, {this, &UIHeroMainPanelView::OnHeroLevelUpdate});
+  m_life.Listen(EGameEventEnum::HeroStarUpdate, {this, &UIHeroMainPanelView::OnHeroStarUpdate});
+  m_life.Listen(EGameEventEnum::HeroUpdate, {this, &UIHeroMainPanelView::LevelUpUpdate});
+  m_life.Listen(EGameEventEnum::HeroOpen, {this, &UIHeroMainPanelView::OnHeroOpen});
   UpdateHeroData();
   if (!m_heroData->IsGetActive() || m_panelType == kStarTab) {
     SelectSubPanel(kStarTab);

@@ -1,5 +1,4 @@
 #include "features/heroes/ui/growth/ui_hero_new_unlock_panel.h"
-#include "features/heroes/hero_events.h"
 
 #include <optional>
 
@@ -111,7 +110,7 @@ void UIHeroNewUnlockPanelView::StartShowEffect() {
 
 void UIHeroNewUnlockPanelView::OnConfirm() {
   framework::UIMgr::Instance().HidePanel<UIHeroNewUnlockPanel>();
-  HeroEvents::Instance().OnEvent(HeroEvent::HeroOpenShowFinished);
+  framework::GameEventController::Instance().OnEvent(framework::EGameEventEnum::HeroOpenShowFinished);
   RoleHeroes().OnUnlockShowClosed(m_showHeroId);
   RoleHeroes().DoExecuteAutoUnlockHero();
 }

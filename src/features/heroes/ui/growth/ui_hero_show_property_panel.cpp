@@ -1,5 +1,4 @@
 #include "features/heroes/ui/growth/ui_hero_show_property_panel.h"
-#include "features/heroes/hero_events.h"
 
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/ui_tweens.h"
@@ -22,11 +21,11 @@ void UIHeroShowPropertyPanelView::UIHeroLevelUpgradePropertyItem::SetData(const 
 }
 
 void UIHeroShowPropertyPanelView::OnShow() {
-  HeroEvents::Instance().AddEvent(HeroEvent::HeroCacheUpdate,
-                                  {this, [this] { AddPropertyItem(RoleHeroes().HeroPropertyCache()); }});
+  GameEventController::Instance().AddEvent(framework::EGameEventEnum::HeroCacheUpdate,
+                                           {this, [this] { AddPropertyItem(RoleHeroes().HeroPropertyCache()); }});
 }
 
-void UIHeroShowPropertyPanelView::OnHide() { HeroEvents::Instance().RemoveEventsOf(this); }
+void UIHeroShowPropertyPanelView::OnHide() { GameEventController::Instance().RemoveEventsOf(this); }
 
 void UIHeroShowPropertyPanelView::AddPropertyItem(const HeroPropertyCache& cache) {
   constexpr float kFadeDelay = 0.5f, kFadeSeconds = 0.5f;

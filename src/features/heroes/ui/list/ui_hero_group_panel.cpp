@@ -1,5 +1,4 @@
 #include "features/heroes/ui/list/ui_hero_group_panel.h"
-#include "features/heroes/hero_events.h"
 
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/ui/detail/ui_hero_main_panel.h"
@@ -32,17 +31,15 @@ void UIHeroGroupPanelView::OnInit() {
 }
 
 void UIHeroGroupPanelView::OnShow() {
-  HeroEvents::Instance().AddEvent(HeroEvent::HeroGoBattle, {this, &UIHeroGroupPanelView::OnHeroGoBattle});
+  GameEventController::Instance().AddEvent(framework::EGameEventEnum::HeroGoBattle,
+                                           {this, &UIHeroGroupPanelView::OnHeroGoBattle});
   const game::HeroPtr hero = RoleHeroes().GetHero(m_heroId);
   m_newcomer.SetHeroData(hero);
   hero ? m_newcomer.Show() : m_newcomer.Hide();
   Flush();
 }
 
-void UIHeroGroupPanelView::OnHide() {
-  GameEventController::Instance().RemoveEventsOf(this);
-  HeroEvents::Instance().RemoveEventsOf(this);
-}
+void UIHeroGroupPanelView::OnHide() { GameEventController::Instance().RemoveEventsOf(this); }
 
 void UIHeroGroupPanelView::OnDispose() {
   OnHide();

@@ -1,5 +1,4 @@
 #include "features/heroes/ui/list/ui_hero_list_panel.h"
-#include "features/heroes/hero_events.h"
 
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/ui/detail/ui_hero_main_panel.h"
@@ -21,9 +20,9 @@ void UIHeroListPanelView::OnInit() {
 }
 
 void UIHeroListPanelView::OnShow() {
-  using enum HeroEvent;
+  using enum framework::EGameEventEnum;
   for (const auto event : {HeroLevelUpdate, HeroStarUpdate, HeroBattleUpdate, HeroUpdate}) {
-    HeroEvents::Instance().AddEvent(event, {this, [this] { Flush(); }});
+    GameEventController::Instance().AddEvent(event, {this, [this] { Flush(); }});
   }
   Flush();
 }
@@ -42,7 +41,7 @@ void UIHeroListPanelView::OnFlush() {
   m_heroTabViewList.Select(heroes.GroupMgr().UseGroup().GroupId);
 }
 
-void UIHeroListPanelView::OnHide() { HeroEvents::Instance().RemoveEventsOf(this); }
+void UIHeroListPanelView::OnHide() { GameEventController::Instance().RemoveEventsOf(this); }
 
 game::GuideAnswer UIHeroListPanelView::OnGuideGetWidget(const std::string& uiName, const std::string&) {
   if (uiName == "Tab1") return game::GuideHandlerInfo{m_heroTabViewList.TabNode(0)};

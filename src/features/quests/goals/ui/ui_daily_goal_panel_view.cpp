@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/ui/widgets/slider.h"
-#include "features/quests/goals/daily_goal_events.h"
 #include "features/quests/goals/daily_goal_manager.h"
 #include "features/quests/quest_pages.h"
+#include "framework/core/events/event_controller.h"
 #include "framework/core/text/localization_manager.h"
 #include "framework/core/text/string_helper.h"
 #include "framework/presentation/ui/ui_mgr.h"
@@ -14,6 +14,7 @@
 namespace emberwick::quests {
 namespace {
 
+using framework::EGameEventEnum;
 using framework::Localize;
 
 constexpr char kQuestPanel[] = "UIQuestPanel";
@@ -141,17 +142,17 @@ void UIDailyGoalPanelView::OnInit() {
 }
 
 void UIDailyGoalPanelView::OnShow() {
-  m_life.Listen(DailyGoalEvent::DailyGoalPointUpdate, {this, [this] {
+  m_life.Listen(EGameEventEnum::DailyGoalPointUpdate, {this, [this] {
                                                          LoadData();
                                                          UpdateAchievement();
                                                        }});
-  m_life.Listen(DailyGoalEvent::DailyGoalDataUpdate, {this, &UIDailyGoalPanelView::LoadData});
+  m_life.Listen(EGameEventEnum::DailyGoalDataUpdate, {this, &UIDailyGoalPanelView::LoadData});
   const Delegate<> both{this, [this] {
                           UpdateAchievement();
                           LoadData();
                         }};
-  m_life.Listen(DailyGoalEvent::DailyGoalRewardUpdate, both);
-  m_life.Listen(DailyGoalEvent::DailyGoalDataInit, both);
+  m_life.Listen(EGameEventEnum::DailyGoalRewardUpdate, both);
+  m_life.Listen(EGameEventEnum::DailyGoalDataInit, both);
   LoadData();
   UpdateAchievement();
 }

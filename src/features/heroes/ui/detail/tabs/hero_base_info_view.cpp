@@ -1,5 +1,4 @@
 #include "features/heroes/ui/detail/tabs/hero_base_info_view.h"
-#include "features/heroes/hero_events.h"
 
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/hero_red_dots.h"
@@ -50,7 +49,8 @@ void HeroBaseInfoView::OnInit() {
 void HeroBaseInfoView::OnShow() {
   Flush();
   PlayEntry();
-  HeroEvents::Instance().AddEvent(HeroEvent::HeroLevelUpdate, {this, &HeroBaseInfoView::OnHeroLevelUpdate});
+  GameEventController::Instance().AddEvent(EGameEventEnum::HeroLevelUpdate,
+                                           {this, &HeroBaseInfoView::OnHeroLevelUpdate});
 }
 
 void HeroBaseInfoView::OnFlush() {
@@ -68,7 +68,7 @@ void HeroBaseInfoView::OnFlush() {
 
 void HeroBaseInfoView::OnHeroLevelUpdate() {
   game::ShowTip("ui_hero_m_level_upgrade_success");
-  HeroEvents::Instance().OnEvent(HeroEvent::HeroCacheUpdate);
+  GameEventController::Instance().OnEvent(EGameEventEnum::HeroCacheUpdate);
   Flush();
 }
 

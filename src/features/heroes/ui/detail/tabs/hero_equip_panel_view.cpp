@@ -1,5 +1,4 @@
 #include "features/heroes/ui/detail/tabs/hero_equip_panel_view.h"
-#include "features/heroes/hero_events.h"
 
 #include "features/heroes/hero_manager.h"
 #include "features/heroes/hero_red_dots.h"
@@ -24,8 +23,8 @@ void HeroEquipPanelView::OnShow() {
   PlayEntry();
   m_redDots.Bind(red_dot::Merge(m_heroData->CfgId), GetObject("ComposeBtnReddot"));
   // The reply to a level-up can arrive after the player has come here.
-  HeroEvents::Instance().AddEvent(HeroEvent::HeroLevelUpdate,
-                                  {this, [] { game::ShowTip("ui_hero_m_level_upgrade_success"); }});
+  framework::GameEventController::Instance().AddEvent(framework::EGameEventEnum::HeroLevelUpdate,
+                                                      {this, [] { game::ShowTip("ui_hero_m_level_upgrade_success"); }});
   ListenToPackage(this, {this, [this](int32_t) { LoadData(); }});
   LoadData();
 }

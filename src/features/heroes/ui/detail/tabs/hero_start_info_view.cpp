@@ -1,5 +1,4 @@
 #include "features/heroes/ui/detail/tabs/hero_start_info_view.h"
-#include "features/heroes/hero_events.h"
 
 #include "config/configure_manager.h"
 #include "config/constant_ids.h"
@@ -52,9 +51,9 @@ void HeroStartInfoView::OnInit() {
 
 void HeroStartInfoView::OnShow() {
   Flush();
-  auto& events = HeroEvents::Instance();
-  events.AddEvent(HeroEvent::HeroStarUpdate, {this, &HeroStartInfoView::OnStarLevelUp});
-  events.AddEvent(HeroEvent::HeroOpen, {this, &HeroStartInfoView::OnHeroOpen});
+  auto& events = framework::GameEventController::Instance();
+  events.AddEvent(EGameEventEnum::HeroStarUpdate, {this, &HeroStartInfoView::OnStarLevelUp});
+  events.AddEvent(EGameEventEnum::HeroOpen, {this, &HeroStartInfoView::OnHeroOpen});
   ListenToPackage(this, {this, &HeroStartInfoView::OnPackageChange});
 }
 

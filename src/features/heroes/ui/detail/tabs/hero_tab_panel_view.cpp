@@ -1,6 +1,4 @@
 #include "features/heroes/ui/detail/tabs/hero_tab_panel_view.h"
-#include "features/heroes/hero_events.h"
-
 #include "framework/core/events/event_controller.h"
 
 namespace emberwick::heroes {
@@ -12,7 +10,6 @@ void HeroTabPanelView::OnInitPre() {
 
 void HeroTabPanelView::OnHide() {
   framework::GameEventController::Instance().RemoveEventsOf(this);
-  HeroEvents::Instance().RemoveEventsOf(this);
   m_heroData = nullptr;
 }
 
