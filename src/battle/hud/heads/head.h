@@ -48,9 +48,8 @@ class Head : public engine::Component {
   T* Widget(std::string_view name) const {
     return FindWidget<T>(*GetNode(), name);
   }
-  // From the owner's feet, in world units; taken up from the next frame on.
+  // From the owner's feet, in world units: template data, which no code changes.
   Vec3 Offset() const { return m_offset; }
-  void SetOffset(Vec3 offset) { m_offset = offset; }
   // The owner's Hp over its HpMax; 0 without a maximum.
   float HpFraction() const;
   void ShowLevel(int32_t level);
