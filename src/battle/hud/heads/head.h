@@ -34,6 +34,8 @@ class Head : public engine::Component {
   virtual bool StandsClear() const { return true; }
   // Whether the numbers that float from monsters keep clear of it: the team's own marks stay readable in a crowd.
   virtual bool KeepsNumbersOff() const { return false; }
+  // What of the head takes room among the others: all of it, unless a kind leaves out what only passes through it.
+  virtual const engine::Node& TakesRoom() const { return *GetNode(); }
 
   void Describe(engine::Fields& fields) override;
 
