@@ -371,64 +371,29 @@ TEST_F(HeadsTest, NumbersFromAMonsterAmongTheTeamFloatClearOfTheTeamsMarks) {
   EXPECT_GE(mostShown, 3u);
 }
 
-TEST_F(HeadsTest, TheTeamsLabelKeepsOffTheRockThatTheTeamStandsAtAndComesBackOverItOnceTheRockIsGone) {
-  StartFight();
-  run.Step(5);
-  const Vec2 resting = TeamLabel().Center();
-  // Just ahead of the team, where the label stood over it.
-  const Vec3 spot = Team().GetPos() + Vec3(0, 0, 2.5f);
-  const Vec2 rockCentre = Shown(spot + Vec3(0, 0.8f, 0));
-  ASSERT_TRUE(TeamLabel().Contains(rockCentre));
-  SceneObstacle* rock = SceneObstacleManager::Instance().Add(kBoulder, spot, kZero);
-  run.Step(10);
-  for (const float height : {0.f, 0.8f, 1.6f, 2.4f}) {
-    for (const float side : {-1.2f, 0.f, 1.2f}) {
-      EXPECT_FALSE(TeamLabel().Contains(Shown(spot + Vec3(side, height, 0)))) << side << "," << height;
-    }
-  }
-  rock->Dead();
-  run.Step(10);
-  EXPECT_LT(glm::length(TeamLabel().Center() - resting), 1);
-}
-
-TEST_F(HeadsTest, TheTeamsLabelGoesBesideTheHeroesWhenATreeIsAheadAndAChestBehind) {
-  // Nobody fells the tree meanwhile.
+// The label's place is its template's offset from the team, which no code changes: just above the heroes' bars, and
+// there it stays with a rock ahead of the team and a chest behind it.
+TEST_F(HeadsTest, TheTeamsLabelStandsJustAboveTheHeroesWhateverTheTeamStandsAt) {
+  // Nobody fells anything meanwhile.
   for (const int32_t hero : {1001, 1002, 1003}) {
     EditRow<config::TbHeroBase>(hero, [](config::CfgHeroBase& row) { row.IsGather = false; });
   }
   StartFight();
   run.Step(5);
-  const Vec3 tree = Team().GetPos() + Vec3(0, 0, 2.5f);
-  // Just beyond the team's reach, so that it is not offered meanwhile.
-  const Vec3 chest = Team().GetPos() + Vec3(0, 0, -2.6f);
-  ASSERT_TRUE(TeamLabel().Contains(Shown(tree + Vec3(0, 0.8f, 0))));
-  SceneNpcManager::Instance().Create(kTree, tree, kZero);
-  SceneChestManager::Instance().CreateChestBox(config::ConfigureManager::CfgTable().TbChest().Get(kGoldChest), chest,
-                                               1);
-  run.Step(10);
-  for (const float height : {0.f, 0.8f, 1.6f, 2.4f}) {
-    EXPECT_FALSE(TeamLabel().Contains(Shown(tree + Vec3(0, height, 0)))) << "tree " << height;
-  }
-  for (const float height : {0.f, 0.5f}) {
-    EXPECT_FALSE(TeamLabel().Contains(Shown(chest + Vec3(0, height, 0)))) << "chest " << height;
-  }
-  EXPECT_GT(std::abs(TeamLabel().Center().x - Shown(Team().GetPos()).x), TeamLabel().Width() / 2);
-}
+  const Rect resting = TeamLabel();
+  const Rect bar = FindWidget<engine::RectTransform>(*TheHead<HeroHead>().GetNode(), "InfoRoot")->ScreenRect();
+  // Within two steps of the spacing, 24 units of a canvas 1080 wide.
+  const float step = 24 * engine::Camera::Main()->PixelSize().x / 1080;
+  EXPECT_GE(resting.min.y, bar.max.y - 0.5f);
+  EXPECT_LT(resting.min.y, bar.max.y + 2 * step);
+  EXPECT_LT(std::abs(resting.Center().x - Shown(Team().GetPos()).x), 1);
 
-TEST_F(HeadsTest, TheTeamsLabelHemmedInByChestsTakesThePlaceThatCoversLeastAndLeavesTheRockAheadClear) {
-  StartFight();
-  run.Step(5);
-  const Vec3 rock = Team().GetPos() + Vec3(0, 0, 2.5f);
-  SceneObstacleManager::Instance().Add(kBoulder, rock, kZero);
-  // Behind the team and at either side, each just beyond its reach.
-  const config::CfgChest& chest = config::ConfigureManager::CfgTable().TbChest().Get(kGoldChest);
-  for (const Vec3 side : {Vec3(0, 0, -2.6f), Vec3(2.6f, 0, 0), Vec3(-2.6f, 0, 0)}) {
-    SceneChestManager::Instance().CreateChestBox(chest, Team().GetPos() + side, 1);
-  }
+  SceneObstacleManager::Instance().Add(kBoulder, Team().GetPos() + Vec3(0, 0, 2.5f), kZero);
+  SceneNpcManager::Instance().Create(kTree, Team().GetPos() + Vec3(2.6f, 0, 0), kZero);
+  SceneChestManager::Instance().CreateChestBox(config::ConfigureManager::CfgTable().TbChest().Get(kGoldChest),
+                                               Team().GetPos() + Vec3(0, 0, -2.6f), 1);
   run.Step(10);
-  for (const float height : {0.f, 0.8f, 1.6f}) {
-    EXPECT_FALSE(TeamLabel().Contains(Shown(rock + Vec3(0, height, 0)))) << height;
-  }
+  EXPECT_LT(glm::length(TeamLabel().Center() - resting.Center()), 1);
 }
 
 TEST_F(HeadsTest, EachMonsterBringsOneNumberSoTheFirstBlowOnACrowdMakesNone) {

@@ -14,9 +14,11 @@
 #include "config/generated/monsters.h"
 #include "config/generated/scenes.h"
 #include "drive/commands/vocabulary.h"
+#include "drive/widgets.h"
 #include "engine/base/clock.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "features/campaign/main_level_manager.h"
 #include "features/heroes/hero_manager.h"
 
@@ -119,6 +121,19 @@ void AddProbes(Vocabulary& words) {
         [](float most, auto& hero) { return std::max(most, Distance(hero.GetPos(), Team().GetPos())); });
   });
   add("off-mesh", [] { return int{IsOffMesh(Team())}; });
+  // 1 while the two widgets, "A,B", are both shown and cover some of the screen in common: a head and a row of the HUD.
+  words.AddNumber("overlap", [](Journey&, const std::string& paths) {
+    const size_t comma = paths.find(',');
+    if (comma == std::string::npos) throw Failure(fmt::format("@overlap wants two paths, A,B: {}", paths));
+    const auto shown = [](std::string_view path) -> std::optional<Rect> {
+      const engine::Node* widget = FindWidget(path);
+      const auto* rect = widget ? widget->GetComponent<engine::RectTransform>() : nullptr;
+      return rect ? std::optional(rect->ScreenRect()) : std::nullopt;
+    };
+    const auto first = shown(std::string_view(paths).substr(0, comma));
+    const auto second = shown(std::string_view(paths).substr(comma + 1));
+    return first && second && !first->Intersection(*second).IsEmpty() ? 1 : 0;
+  });
   words.AddNumber("spots", [](Journey&, const std::string& npcId) {
     return std::ranges::count_if(battle::SceneNpcManager::Instance().GetList(), [&](const battle::SceneNPC* npc) {
       return npc->NPCType() == config::ENPCType::Gather && !npc->IsDead() &&

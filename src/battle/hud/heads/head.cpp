@@ -133,7 +133,7 @@ class HeadFollower final : public Object {
       }
       m_updatedLater.push_back(head);
       std::optional<Rect> extent;
-      AddExtent(*head->GetNode(), *head->GetNode(), extent);
+      AddExtent(*head->GetNode(), head->TakesRoom(), extent);
       if (!extent) continue;
       const float feetX = projection->WorldPointToUILocalPoint(feet).x;
       m_crowd.push_back({head, anchor, *extent, view.min.x <= feetX && feetX <= view.max.x});
@@ -222,15 +222,20 @@ class HeadFollower final : public Object {
         for (const Rect& keptOff : m_keptOff) moved = (!isHigh(keptOff) && climbOver(keptOff, 0)) || moved;
       }
       lift = std::min(lift, kMostLift);
-      for (const Rect& keptOff : m_keptOff) {
-        const Rect lifted{own.min + Vec2(0, lift), own.max + Vec2(0, lift)};
-        if (crowded.unitShown && isHigh(keptOff) && !keptOff.Intersection(lifted).IsEmpty()) {
-          lift = keptOff.min.y - own.max.y;
+      const auto holdBeneath = [&](float& held) {
+        for (const Rect& keptOff : m_keptOff) {
+          const Rect lifted{own.min + Vec2(0, held), own.max + Vec2(0, held)};
+          if (crowded.unitShown && isHigh(keptOff) && !keptOff.Intersection(lifted).IsEmpty()) {
+            held = keptOff.min.y - own.max.y;
+          }
         }
-      }
+      };
+      holdBeneath(lift);
       m_taken.push_back({own.min + Vec2(0, lift), own.max + Vec2(0, lift)});
       Head& head = *crowded.head;
       head.m_lift += (lift - head.m_lift) * std::min(1.f, deltaTime * kLiftEase);
+      // The easing never takes a head up beneath those rows, not even for a frame.
+      holdBeneath(head.m_lift);
       const Vec2 placed = place + Vec2(0, head.m_lift);
       head.GetNode()->SetLocalPosition({placed, 0});
       Fade(head, {placed + crowded.extent.min, placed + crowded.extent.max}, deltaTime);

@@ -34,6 +34,8 @@ class Head : public engine::Component {
   virtual bool StandsClear() const { return true; }
   // Whether the numbers that float from monsters keep clear of it: the team's own marks stay readable in a crowd.
   virtual bool KeepsNumbersOff() const { return false; }
+  // What of the head takes room among the others: all of it, unless a kind leaves out what only passes through it.
+  virtual const engine::Node& TakesRoom() const { return *GetNode(); }
 
   void Describe(engine::Fields& fields) override;
 
@@ -48,9 +50,8 @@ class Head : public engine::Component {
   T* Widget(std::string_view name) const {
     return FindWidget<T>(*GetNode(), name);
   }
-  // From the owner's feet, in world units; taken up from the next frame on.
+  // From the owner's feet, in world units: template data, which no code changes.
   Vec3 Offset() const { return m_offset; }
-  void SetOffset(Vec3 offset) { m_offset = offset; }
   // The owner's Hp over its HpMax; 0 without a maximum.
   float HpFraction() const;
   void ShowLevel(int32_t level);

@@ -17,6 +17,8 @@ class MonsterHead : public Head {
 
   void UpdateHp() override;
   bool StandsClear() const override { return false; }
+  // The bar and what goes with it, without the numbers that rise from it and come and go with every blow.
+  const engine::Node& TakesRoom() const override { return m_infoRoot ? *m_infoRoot : *GetNode(); }
   // Shows or hides the bar; the numbers stay.
   void SetActiveHp(bool active);
 
@@ -61,10 +63,12 @@ class MonsterHead : public Head {
   Owned<HeadPartBase> m_parked;
 };
 
-// Carries the boss's name beneath its bar.
+// Carries the boss's name beneath its bar. A boss is one, and stands three times as tall as a hero, so its bar would
+// reach up under the HUD's top rows: unlike the bars of a horde, it keeps clear of them as the team's heads do.
 class MonsterHeadBoss final : public MonsterHead {
  public:
   void UpdateHp() override;
+  bool StandsClear() const override { return true; }
 
  private:
   void OnAwake() override;
