@@ -99,6 +99,12 @@ std::string SigningText(const Fields& form, std::span<const std::string_view> na
   return text + "key=" + key;
 }
 
+// "p1": the user ids that the publisher gives, whichever of them it has given yet.
+bool IsPublisherUserId(std::string_view id) {
+  return id.size() > 1 && id[0] == 'p' &&
+         std::ranges::all_of(id.substr(1), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 bool IsSdkAccountName(std::string_view name) {
@@ -168,12 +174,16 @@ bool SdkServices::HoldsToken(const std::string& userId, const std::string& token
 
 bool SdkServices::OpensAccount(std::string_view accountName, const std::string& token) {
   const std::optional<ChannelAccountName> name = ParseChannelAccountName(accountName);
-  if (!name || name->channel != kChannelId) return false;
+  if (!name) return false;
+  const bool isActivity = name->channel == 0 && name->subChannel == 0;
+  if (name->channel != kChannelId && !isActivity) return false;
+  if (isActivity && IsPublisherUserId(name->user)) return false;
   const std::string user(name->user);
   if (!HoldsToken(user, token)) return false;
-  std::optional<int64_t>& opened = m_sessions.at(user).subChannel;
-  if (opened && *opened != name->subChannel) return false;
-  opened = name->subChannel;
+  const std::pair place(name->channel, name->subChannel);
+  std::optional<std::pair<int64_t, int64_t>>& opened = m_sessions.at(user).opened;
+  if (opened && *opened != place) return false;
+  opened = place;
   return true;
 }
 

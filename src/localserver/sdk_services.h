@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/clock.h"
 
@@ -45,7 +46,9 @@ class SdkServices {
  public:
   static constexpr double kSessionSeconds = 7 * 24 * 3600;
 
-  // The channel whose accounts this server stands in for: its accounts' names begin with it.
+  // The channel whose accounts this server stands in for: its accounts' names begin with it. The app's own activity,
+  // which signs in at the same stand-in, names its accounts as channel 0 and sub-channel 0, where the publisher's
+  // names ("0_@0_@p1") are the publisher's alone.
   static constexpr int64_t kChannelId = 3100;
 
   static constexpr std::string_view kSignInPath = "/channel/signin";
@@ -64,8 +67,9 @@ class SdkServices {
 
   // Whether the channel user signed in with this token, within the last seven days.
   bool HoldsToken(const std::string& userId, const std::string& token) const;
-  // Whether the token opens a channel account name of this server's channel: a name of its own user, at the one
-  // sub-channel that the token opens, the first that it was used with. Never a publisher's name.
+  // Whether the token opens a channel account name of this server's channel, or of the app's own activity: a name of
+  // its own user, at the one channel and sub-channel that the token opens, the first that it was used with. Never a
+  // publisher's name.
   bool OpensAccount(std::string_view accountName, const std::string& token);
   // A publisher account's order, once its form is taken, waits for the publisher's payment instead of settling at
   // once. This forgets such an order and tells whether it was waiting.
@@ -75,7 +79,8 @@ class SdkServices {
   struct Session {
     std::string tokenHash;
     double expiry = 0;
-    std::optional<int64_t> subChannel;  // The one whose account name the token opens, once it has opened one.
+    // The channel and sub-channel whose account name the token opens, once it has opened one.
+    std::optional<std::pair<int64_t, int64_t>> opened;
   };
 
   std::string NewSession(const std::string& user);

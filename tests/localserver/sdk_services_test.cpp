@@ -214,6 +214,14 @@ TEST_F(SdkServicesTest, AChannelTokenOpensOneSubChannelsNameOfItsOwnUser) {
   EXPECT_EQ(login("3100_@8_@farmer", farmer), ErrorCode::ERR_AccountPasswordError) << "one sub-channel a token";
   EXPECT_EQ(login("3100_@8_@farmer", SignIn("farmer")), 0) << "a new sign-in";
 
+  // The app's own activity signs in at the same stand-in, and names its accounts as channel 0, sub-channel 0: there
+  // the publisher's names stay the publisher's, its users to come included.
+  const std::string activity = SignIn("farmer");
+  EXPECT_NE(login("0_@1_@farmer", activity), 0);
+  EXPECT_EQ(login("0_@0_@farmer", activity), 0);
+  EXPECT_EQ(login("3100_@7_@farmer", activity), ErrorCode::ERR_AccountPasswordError) << "one account a token";
+  EXPECT_EQ(login("0_@0_@p2", SignIn("p2")), ErrorCode::ERR_AccountPasswordError);
+
   const Json slashed = Json::parse(Http("POST", "/channel/signin", "user=x%2Fy&password=lantern"));
   EXPECT_EQ(slashed.value("userToken", ""), "");
   EXPECT_THAT(slashed.value("msg", ""), testing::HasSubstr("\"/\""));
