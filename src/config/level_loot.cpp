@@ -17,15 +17,17 @@ struct LevelMost {
   int32_t LevelId = 0;
   std::vector<ItemMost> Items;
 };
-// An activity's list goes under its id, in the same form.
+// An activity's list goes under its id, in the same form, and so do the kills, by monster id.
 struct LootFile {
   std::vector<LevelMost> Levels;
   std::vector<LevelMost> Activities;
+  std::vector<LevelMost> LevelKills;
+  std::vector<LevelMost> ActivityKills;
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemMost, Id, Most)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelMost, LevelId, Items)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LootFile, Levels, Activities)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LootFile, Levels, Activities, LevelKills, ActivityKills)
 
 using ByBattle = std::map<int32_t, std::map<int32_t, int64_t>>;
 
@@ -58,17 +60,32 @@ int64_t MostOf(const ByBattle& loot, int32_t battleId, int32_t itemId) {
 
 LevelLoot LevelLoot::Parse(std::string_view json) {
   const LootFile file = nlohmann::json::parse(json).get<LootFile>();
-  return {.Levels = FromFile(file.Levels), .Activities = FromFile(file.Activities)};
+  return {.Levels = FromFile(file.Levels),
+          .Activities = FromFile(file.Activities),
+          .LevelKills = FromFile(file.LevelKills),
+          .ActivityKills = FromFile(file.ActivityKills)};
 }
 
 std::string LevelLoot::ToJson() const {
-  return nlohmann::json(LootFile{.Levels = ToFile(Levels), .Activities = ToFile(Activities)}).dump();
+  return nlohmann::json(LootFile{.Levels = ToFile(Levels),
+                                 .Activities = ToFile(Activities),
+                                 .LevelKills = ToFile(LevelKills),
+                                 .ActivityKills = ToFile(ActivityKills)})
+      .dump();
 }
 
 int64_t LevelLoot::Most(int32_t levelId, int32_t itemId) const { return MostOf(Levels, levelId, itemId); }
 
 int64_t LevelLoot::MostInActivity(int32_t activityId, int32_t itemId) const {
   return MostOf(Activities, activityId, itemId);
+}
+
+int64_t LevelLoot::MostKills(int32_t levelId, int32_t monsterId) const {
+  return MostOf(LevelKills, levelId, monsterId);
+}
+
+int64_t LevelLoot::MostKillsInActivity(int32_t activityId, int32_t monsterId) const {
+  return MostOf(ActivityKills, activityId, monsterId);
 }
 
 bool IsKeptAfterBattle(const Tables& tables, const CfgItemBase& item) {

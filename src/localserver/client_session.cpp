@@ -232,7 +232,7 @@ void ClientSession::StartLogin(const live::C2A_Login& request) {
 void ClientSession::FinishSdkLogin(int32_t rpcId, const live::C2A_Login& request) {
   const std::string& name = request.account();
   simserver::SAccountData* account = nullptr;
-  if (m_host.publisher.IsTokenOf(name, request.password()) || m_host.sdk.IsTokenOf(name, request.password())) {
+  if (m_host.publisher.IsTokenOf(name, request.password()) || m_host.sdk.OpensAccount(name, request.password())) {
     account = m_host.accounts.FindAccount(name);
     // No password opens it: the stored hash is of nothing that can be typed.
     if (!account) account = &m_host.accounts.AddAccount(name, "");

@@ -14,6 +14,7 @@
 #include "localserver/sdk_services.h"
 #include "simserver/account/account_mgr.h"
 #include "simserver/dungeons/boss_rank_board.h"
+#include "simserver/gift_codes/gift_codes.h"
 
 namespace emberwick::localserver {
 
@@ -41,6 +42,8 @@ struct GameHost {
   std::map<std::string, ClientSession*> sessions;  // Those past the gate, by account name.
   std::map<std::string_view, int> receivedCounts;
   SdkServices sdk;
+  // How soon each role may try a gift code again after a refusal.
+  simserver::gift_codes::RefusalPace giftCodePace;
   // Whether a chat line that starts with '#' reaches the game-master commands.
   bool chatCommands = false;
   // How many may be past the gate at once; a login to an account that is among them takes its place.

@@ -15,6 +15,7 @@
 #include "localserver/game_host.h"
 #include "simserver/pay/pay_recharge.h"
 #include "simserver/player/role_player.h"
+#include "simserver/save/server_data_manager.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -100,11 +101,39 @@ std::string SigningText(const Fields& form, std::span<const std::string_view> na
   return text + "key=" + key;
 }
 
+// "p1": the user ids that the publisher gives, whichever of them it has given yet.
+bool IsPublisherUserId(std::string_view id) {
+  return id.size() > 1 && id[0] == 'p' &&
+         std::ranges::all_of(id.substr(1), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 bool IsSdkAccountName(std::string_view name) {
   const size_t first = name.find("_@");
   return first != std::string_view::npos && first > 0 && name.find("_@", first + 2) != std::string_view::npos;
+}
+
+std::optional<ChannelAccountName> ParseChannelAccountName(std::string_view name) {
+  // At most nine digits, without a leading zero unless it is the only one.
+  const auto number = [](std::string_view digits) -> std::optional<int64_t> {
+    if (digits.empty() || digits.size() > 9 || (digits.size() > 1 && digits[0] == '0')) return std::nullopt;
+    int64_t value = 0;
+    for (const char digit : digits) {
+      if (digit < '0' || digit > '9') return std::nullopt;
+      value = value * 10 + (digit - '0');
+    }
+    return value;
+  };
+  const size_t first = name.find("_@");
+  if (first == std::string_view::npos) return std::nullopt;
+  const size_t second = name.find("_@", first + 2);
+  if (second == std::string_view::npos) return std::nullopt;
+  const auto channel = number(name.substr(0, first));
+  const auto subChannel = number(name.substr(first + 2, second - first - 2));
+  const std::string_view user = name.substr(second + 2);
+  if (!channel || !subChannel || user.empty()) return std::nullopt;
+  return ChannelAccountName{.channel = *channel, .subChannel = *subChannel, .user = user};
 }
 
 std::optional<Fields> DecodeForm(std::string_view form) {
@@ -145,10 +174,19 @@ bool SdkServices::HoldsToken(const std::string& userId, const std::string& token
          SameSecret(session->second.tokenHash, TokenHash(token));
 }
 
-bool SdkServices::IsTokenOf(std::string_view accountName, const std::string& token) const {
-  if (!IsSdkAccountName(accountName)) return false;
-  const size_t user = accountName.find("_@", accountName.find("_@") + 2) + 2;
-  return HoldsToken(std::string(accountName.substr(user)), token);
+bool SdkServices::OpensAccount(std::string_view accountName, const std::string& token) {
+  const std::optional<ChannelAccountName> name = ParseChannelAccountName(accountName);
+  if (!name) return false;
+  const bool isActivity = name->channel == 0 && name->subChannel == 0;
+  if (name->channel != kChannelId && !isActivity) return false;
+  if (isActivity && IsPublisherUserId(name->user)) return false;
+  const std::string user(name->user);
+  if (!HoldsToken(user, token)) return false;
+  const std::pair place(name->channel, name->subChannel);
+  std::optional<std::pair<int64_t, int64_t>>& opened = m_sessions.at(user).opened;
+  if (opened && *opened != place) return false;
+  opened = place;
+  return true;
 }
 
 SdkServices::SdkServices(GameHost& host, const Clock& clock, SdkKeys keys, std::filesystem::path usersFile)
@@ -163,8 +201,10 @@ void SdkServices::SignIn(std::string_view body, const Caller& caller, std::funct
     return found == form.end() ? std::string() : found->second;
   };
   const std::string user = field("user"), password = field("password");
-  if (user.empty() || user.size() > 64 || user.find("_@") != std::string::npos) {
-    return respond(Json{{"msg", "no such user"}}.dump());
+  // The user's name ends its account names, which name files.
+  if (user.size() > 64 || user.find("_@") != std::string::npos || !simserver::IsPlainFileName(user)) {
+    return respond(
+        Json{{"msg", R"(a user name has 1 to 64 characters, and no "_@", "/", "\" or control characters)"}}.dump());
   }
   if (password.size() < kShortestPassword) {
     return respond(Json{{"msg", fmt::format("a password has at least {} characters", kShortestPassword)}}.dump());
@@ -253,6 +293,7 @@ std::string SdkServices::CreateOrder(const Fields& form, bool channelForm) {
   const std::string product = form.at(channelForm ? "productid" : "goodsproductid");
   std::string refusal = "订单不存在";
   int64_t takenOrder = 0;
+  bool declined = false;
   const GameHost::RoleChange change = m_host.WithOnlineRole(form.at("uid"), [&](simserver::SRolePlayer& player) {
     if (std::to_string(player.Id()) != form.at("roleid")) return false;
     const auto& pending = simserver::PayOrders(player);
@@ -265,8 +306,16 @@ std::string SdkServices::CreateOrder(const Fields& form, bool channelForm) {
       refusal = "价格或商品不符";
       return false;
     }
+    const int64_t orderId = order->OrderId;
+    // A product bought once that the role owns already is not paid for again.
+    if (m_host.services.store.IsOwnedAlready(player, orderId)) {
+      m_host.services.store.Decline(player, orderId);
+      refusal = "商品已购买";
+      declined = true;
+      return true;
+    }
     m_takenOrderIds.insert(orderText);
-    const int64_t orderId = takenOrder = order->OrderId;
+    takenOrder = orderId;
     // The publisher's player pays on the publisher's own page, and that payment settles the order.
     if (form.at("uid").starts_with(kPublisherAccountPrefix)) {
       m_awaitingPayment.insert(orderId);
@@ -280,7 +329,7 @@ std::string SdkServices::CreateOrder(const Fields& form, bool channelForm) {
     m_awaitingPayment.erase(takenOrder);
     return OrderReply(kNotKept, "订单未能保存，请稍后重试");
   }
-  if (change != GameHost::RoleChange::Kept) return OrderReply(kNotBacked, refusal);
+  if (change != GameHost::RoleChange::Kept || declined) return OrderReply(kNotBacked, refusal);
   std::array<unsigned char, 16> bytes{};
   randombytes_buf(bytes.data(), bytes.size());
   return OrderReply(kAccepted, "", channelForm ? "" : fmt::format("{:02x}", fmt::join(bytes, "")));

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/clock.h"
 
@@ -30,12 +31,26 @@ struct SdkKeys {
 // "3100_@7_@u1": the account name that an SDK login gives, the channel, its sub-channel and the SDK's user id.
 bool IsSdkAccountName(std::string_view name);
 
+// The parts of a channel account name: `<channel>_@<sub-channel>_@<user>`, the two numbers in decimal without leading
+// zeros. Nothing for a name of another form.
+struct ChannelAccountName {
+  int64_t channel = 0;
+  int64_t subChannel = 0;
+  std::string_view user;
+};
+std::optional<ChannelAccountName> ParseChannelAccountName(std::string_view name);
+
 // Splits "a=1&b=%20" into decoded fields. Nothing when a field repeats or an escape is broken.
 std::optional<std::map<std::string, std::string>> DecodeForm(std::string_view form);
 
 class SdkServices {
  public:
   static constexpr double kSessionSeconds = 7 * 24 * 3600;
+
+  // The channel whose accounts this server stands in for: its accounts' names begin with it. The app's own activity,
+  // which signs in at the same stand-in, names its accounts as channel 0 and sub-channel 0, where the publisher's
+  // names ("0_@0_@p1") are the publisher's alone.
+  static constexpr int64_t kChannelId = 3100;
 
   static constexpr std::string_view kSignInPath = "/channel/signin";
   static constexpr size_t kShortestPassword = 6;
@@ -53,8 +68,10 @@ class SdkServices {
 
   // Whether the channel user signed in with this token, within the last seven days.
   bool HoldsToken(const std::string& userId, const std::string& token) const;
-  // The same for the user of an SDK-form account name.
-  bool IsTokenOf(std::string_view accountName, const std::string& token) const;
+  // Whether the token opens a channel account name of this server's channel, or of the app's own activity: a name of
+  // its own user, at the one channel and sub-channel that the token opens, the first that it was used with. Never a
+  // publisher's name.
+  bool OpensAccount(std::string_view accountName, const std::string& token);
   // A publisher account's order, once its form is taken, waits for the publisher's payment instead of settling at
   // once. This forgets such an order and tells whether it was waiting.
   bool TakeAwaitedPayment(int64_t orderId) { return m_awaitingPayment.erase(orderId) > 0; }
@@ -65,6 +82,8 @@ class SdkServices {
   struct Session {
     std::string tokenHash;
     double expiry = 0;
+    // The channel and sub-channel whose account name the token opens, once it has opened one.
+    std::optional<std::pair<int64_t, int64_t>> opened;
   };
 
   std::string NewSession(const std::string& user);

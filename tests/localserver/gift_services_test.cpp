@@ -6,7 +6,9 @@
 #include "localserver/rules/rules.h"
 #include "protocol/live/gifts.h"
 #include "protocol/live/main_levels.h"
+#include "protocol/live/shops.h"
 #include "simserver/levels/level_mgr.h"
+#include "simserver/pay/pay_recharge.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -151,6 +153,43 @@ TEST_F(DeclinedGiftsTest, ADeclinedPaymentAnswersWithItsErrorAloneAndKeepsTheOff
   EXPECT_THAT(Pushed(), ElementsAre("S2C_PayOrderData", "S2C_SpecialGiftBuy"));
   EXPECT_THAT(ListedSpecialGifts(), ElementsAre(kLevelGift));
   EXPECT_EQ(play->player.GetItemNumber(kGems), 0);
+}
+
+class HeldGiftsTest : public GiftServicesTest {
+ protected:
+  HeldGiftsTest() : GiftServicesTest(PayOrders::Hold) {}
+};
+
+// Five buys of a gift once left five orders, and settling each charged it while only the first granted.
+TEST_F(HeldGiftsTest, AGiftSoldOnceKeepsOneOpenOrderAndIsChargedOnce) {
+  ListedSpecialGifts();
+  std::vector<int64_t> orders;
+  for (int tap = 0; tap < 3; ++tap) {
+    Apply(BuyFirst(kFirstGift));
+    Apply(BuySpecial(kLevelGift));
+    for (const auto& order : PushesOf<live::S2C_PayOrderData>()) orders.push_back(order.orderid());
+  }
+  ASSERT_EQ(orders.size(), 6u);
+  EXPECT_EQ(simserver::PayOrders(play->player).size(), 2u) << "each new order replaces the open one";
+
+  SandboxStore& store = host->services.store;
+  for (const int64_t order : orders) store.Confirm(play->player, order);
+  EXPECT_EQ(play->player.GetItemNumber(kGems), 100 + 70);
+  EXPECT_EQ(MonthRechargeCount(play->player), 6 + 6);
+
+  // Orders that an earlier run left open twice: the one settled after its gift was bought charges nothing.
+  auto& pending = simserver::PayOrders(play->player);
+  pending.push_back(
+      {.OrderId = 7, .PayId = 1, .Kind = static_cast<int32_t>(PayKind::SpecialGift), .ProductId = kLevelGift});
+  pending.push_back(
+      {.OrderId = 8, .PayId = 1, .Kind = static_cast<int32_t>(PayKind::FirstGift), .ProductId = kFirstGift});
+  pending.push_back(
+      {.OrderId = 9, .PayId = 1, .Kind = static_cast<int32_t>(PayKind::DiamondPack), .ProductId = kGemPack});
+  for (const int64_t order : {7, 8}) EXPECT_FALSE(store.Confirm(play->player, order)) << order;
+  EXPECT_TRUE(store.Confirm(play->player, 9)) << "a pack is bought again and again";
+  EXPECT_EQ(MonthRechargeCount(play->player), 6 + 6 + 6);
+  EXPECT_EQ(play->player.GetItemNumber(kGems), 100 + 70 + 120);
+  EXPECT_TRUE(pending.empty());
 }
 
 }  // namespace

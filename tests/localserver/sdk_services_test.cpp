@@ -10,11 +10,16 @@
 #include "engine/base/files.h"
 #include "localserver/local_server.h"
 #include "localserver/password_desk.h"
+#include "localserver/rules/sandbox_store.h"
 #include "localserver/sdk_services.h"
 #include "localserver/test_client.h"
+#include "protocol/live/error_code.h"
+#include "protocol/live/gifts.h"
+#include "protocol/live/login.h"
 #include "protocol/live/role.h"
 #include "protocol/live/session.h"
 #include "protocol/live/shops.h"
+#include "simserver/pay/pay_recharge.h"
 #include "simserver/player/role_player.h"
 #include "simserver/small_content.h"
 
@@ -22,6 +27,7 @@ namespace emberwick::localserver {
 namespace {
 
 using Json = nlohmann::json;
+using live::ErrorCode;
 using simserver::small::kGemPack;
 using simserver::small::kGems;
 
@@ -77,6 +83,16 @@ class SdkServicesTest : public testing::Test {
   std::string SignIn(const std::string& user, const std::string& password = "lantern") {
     return Json::parse(Http("POST", "/channel/signin", "user=" + user + "&password=" + password))
         .value("userToken", "");
+  }
+  // The publisher's first user, p1: its game token.
+  std::string RegisterPublisherUser() {
+    const std::string body = "username=lantern7&password=wick-and-oil";
+    const std::string registered =
+        Http("POST", "/api/game/login/register",
+             fmt::format("Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}", body.size(),
+                         body),
+             true);
+    return Json::parse(registered)["result"]["game_token"];
   }
   std::string Status(const std::string& user, const std::string& token) {
     return Json::parse(Http("GET", "/channellogin?uid=" + user + "&token=" + token)).value("status", "");
@@ -207,6 +223,45 @@ TEST_F(SdkServicesTest, AnOrderFormWhoseSettlingCannotBeWrittenTakesNothing) {
   EXPECT_EQ(Gems(account), 120);
 }
 
+// A channel sign-in as "p1" once entered the publisher's player p1, and one token opened any number of accounts.
+TEST_F(SdkServicesTest, AChannelTokenOpensOneSubChannelsNameOfItsOwnUser) {
+  Start(PayOrders::Settle);
+  const std::string publisherToken = RegisterPublisherUser();
+  const std::string channelToken = SignIn("p1");
+  ASSERT_FALSE(channelToken.empty());
+  TestClient client(server->Ports().game, [this] { server->Poll(); });
+  const auto login = [&](const std::string& account, const std::string& token) {
+    live::C2A_Login request;
+    request.set_account(account);
+    request.set_password(token);
+    return client.Call(request).error();
+  };
+  EXPECT_EQ(login("0_@0_@p1", channelToken), ErrorCode::ERR_AccountPasswordError) << "a publisher's player";
+  EXPECT_EQ(login("3100_@7_@p1", publisherToken), ErrorCode::ERR_AccountPasswordError) << "and the reverse";
+  EXPECT_EQ(login("0_@0_@p1", publisherToken), 0);
+
+  const std::string farmer = SignIn("farmer");
+  const std::string refused[] = {"x/y_@1_@farmer", "9_@7_@farmer",     "03100_@7_@farmer", "3100_@07_@farmer",
+                                 "3100_@_@farmer", "3100_@-7_@farmer", "3100_@7_@farmer/", "3100_@7_@"};
+  for (const std::string& account : refused) EXPECT_NE(login(account, farmer), 0) << account;
+  EXPECT_EQ(login("3100_@7_@farmer", farmer), 0);
+  EXPECT_EQ(login("3100_@7_@farmer", farmer), 0) << "its own sub-channel again";
+  EXPECT_EQ(login("3100_@8_@farmer", farmer), ErrorCode::ERR_AccountPasswordError) << "one sub-channel a token";
+  EXPECT_EQ(login("3100_@8_@farmer", SignIn("farmer")), 0) << "a new sign-in";
+
+  // The app's own activity signs in at the same stand-in, and names its accounts as channel 0, sub-channel 0: there
+  // the publisher's names stay the publisher's, its users to come included.
+  const std::string activity = SignIn("farmer");
+  EXPECT_NE(login("0_@1_@farmer", activity), 0);
+  EXPECT_EQ(login("0_@0_@farmer", activity), 0);
+  EXPECT_EQ(login("3100_@7_@farmer", activity), ErrorCode::ERR_AccountPasswordError) << "one account a token";
+  EXPECT_EQ(login("0_@0_@p2", SignIn("p2")), ErrorCode::ERR_AccountPasswordError);
+
+  const Json slashed = Json::parse(Http("POST", "/channel/signin", "user=x%2Fy&password=lantern"));
+  EXPECT_EQ(slashed.value("userToken", ""), "");
+  EXPECT_THAT(slashed.value("msg", ""), testing::HasSubstr("\"/\""));
+}
+
 TEST_F(SdkServicesTest, AnOrderFormIsTakenOnceAndOnlyAsSignedAndPriced) {
   Start(PayOrders::Hold);
   const int64_t order = Buy("ash");
@@ -250,16 +305,49 @@ TEST_F(SdkServicesTest, AnSdkAccountsOrderWaitsForItsFormAndIsSettledByTheStore)
   EXPECT_EQ(Gems(account), 120);
 }
 
+// A channel player tapping a gift three times made three signed orders, each taken and charged, one granted.
+TEST_F(SdkServicesTest, AGiftSoldOnceTakesTheFormOfItsLatestOrderAlone) {
+  Start(PayOrders::Settle);
+  const std::string account = "3100_@7_@u1";
+  Buy(account, SignIn("u1"));
+  ASSERT_EQ(Post("/order/channelordercreate",
+                 ChannelForm(account, player->Last<live::S2C_PayOrderData>().orderid()))["errorcode"],
+            "1");
+  const int64_t gems = Gems(account);
+  std::vector<int64_t> orders;
+  for (int tap = 0; tap < 3; ++tap) {
+    live::C2S_FirstGift_Buy buy;
+    buy.set_giftid(simserver::small::kFirstGift);
+    player->Send(buy);
+    player->Settle();
+    orders.push_back(player->Last<live::S2C_PayOrderData>().orderid());
+  }
+  EXPECT_EQ(Post("/order/channelordercreate", ChannelForm(account, orders[0]))["errorcode"], "103");
+  EXPECT_EQ(Post("/order/channelordercreate", ChannelForm(account, orders[2]))["errorcode"], "1");
+  EXPECT_EQ(Post("/order/channelordercreate", ChannelForm(account, orders[1]))["errorcode"], "103");
+  EXPECT_EQ(Gems(account), gems + 100);
+
+  // An order that an earlier run left open for the gift that is bought now is declined, not taken.
+  server->WithRole(account, [&](simserver::SRolePlayer& role) {
+    simserver::PayOrders(role).push_back({.OrderId = 5,
+                                          .PayId = 1,
+                                          .Kind = static_cast<int32_t>(PayKind::FirstGift),
+                                          .ProductId = simserver::small::kFirstGift});
+  });
+  EXPECT_EQ(Post("/order/channelordercreate", ChannelForm(account, 5))["errorcode"], "103");
+  int64_t total = 0;
+  server->WithRole(account, [&](simserver::SRolePlayer& role) {
+    EXPECT_TRUE(simserver::PayOrders(role).empty());
+    total = MonthRechargeCount(role);
+  });
+  EXPECT_EQ(total, 6 + 6);
+}
+
 // The publisher's player pays on the publisher's page: the order service takes the signed order, and the payment made
 // for it settles it, once.
 TEST_F(SdkServicesTest, APublisherAccountsOrderIsSettledByItsPaymentOnce) {
   Start(PayOrders::Settle);
-  const std::string body = "username=lantern7&password=wick-and-oil";
-  const std::string registered = Http(
-      "POST", "/api/game/login/register",
-      fmt::format("Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}", body.size(), body),
-      true);
-  const std::string token = Json::parse(registered)["result"]["game_token"];
+  const std::string token = RegisterPublisherUser();
   const std::string account = "0_@0_@p1";
   const int64_t order = Buy(account, token);
   const auto pay = [&](int64_t gameOrder, const std::string& price) {

@@ -85,6 +85,35 @@ TEST_F(ServicesTest, AKillInsideAnEnteredActivityCounts) {
   EXPECT_EQ(heard, (std::vector<ProgressEvent>{MonsterKilled{kOgre, 3}}));
 }
 
+// 20,000 kills reported inside one level once completed quests of 150 kills.
+TEST_F(ServicesTest, ABattleCountsNoMoreKillsOfAMonsterThanItCanFieldAndEachBattleAnew) {
+  const auto kills = [&](int32_t monsterId, int times) {
+    heard.clear();
+    for (int i = 0; i < times; ++i) Apply(Kill(monsterId));
+    return std::ranges::count_if(
+        heard, [](const ProgressEvent& event) { return std::holds_alternative<MonsterKilled>(event); });
+  };
+  live::C2S_BattleEnd_Test defeat = ask::Win(102);
+  defeat.set_result(0);
+  ASSERT_EQ(Apply(ask::EnterLevel(1, 2)), 0);
+  EXPECT_EQ(kills(kRat, 8), 5);
+  EXPECT_EQ(kills(kOgre, 3), 1);
+  ASSERT_EQ(Apply(defeat), 0);
+  EXPECT_EQ(kills(kRat, 8), 5) << "fought again after a defeat, without a new entry";
+  ASSERT_EQ(Apply(ask::EnterLevel(1, 2)), 0);
+  EXPECT_EQ(kills(kRat, 8), 5) << "entered again";
+
+  live::C2S_ActivityLevelEnter festival;
+  festival.set_activityitemid(kFestival);
+  ASSERT_EQ(Apply(festival), 0);
+  EXPECT_EQ(kills(kRat, 500), 500) << "fielded without end";
+  EXPECT_EQ(kills(kOgre, 3), 2);
+  live::C2S_BattleEnd_Test report = ask::Win(900);
+  report.set_battletype(2);
+  ASSERT_EQ(Apply(report), 0);
+  EXPECT_EQ(kills(kOgre, 3), 2) << "an activity is fought again without a new entry";
+}
+
 TEST_F(ServicesTest, TheFirstEntryOfEachLocalDayIsALoginDay) {
   host.services.Enter(player);
   host.players.SavePlayer(player);

@@ -4,6 +4,7 @@
 #include "protocol/live/items.h"
 #include "protocol/live/social.h"
 #include "server_fixture.h"
+#include "simserver/gift_codes/gift_codes.h"
 
 namespace emberwick::localserver {
 namespace {
@@ -88,10 +89,43 @@ TEST_F(SupportTest, EachSubmitGetsExactlyOneAnswerAfterThePushesOfItsRewards) {
   } refused[] = {{"GEMSFORALL", live::ErrorCode::ERR_GiftCode_Already},
                  {"NOTACODE", live::ErrorCode::ERR_GiftCode_NotFind}};
   for (const auto& each : refused) {
+    clock.Step(2);  // As the client waits between submits.
     EXPECT_THAT(Submit(each.code, error), ElementsAre("S2C_SubmitGiftCode")) << each.code;
     EXPECT_EQ(error, each.error) << each.code;
   }
   EXPECT_EQ(Held(99990002), gems + 5);
+}
+
+// One role had 200,000 guesses answered in a second and a half.
+TEST_F(SupportTest, GiftCodesAreCheckedNoFasterAfterARefusalThanTheClientSubmits) {
+  using live::ErrorCode;
+  Enter();
+  const int64_t gems = Held(99990002);
+  int32_t error = -1;
+  const auto answer = [&](const std::string& code) {
+    Submit(code, error);
+    return error;
+  };
+  EXPECT_EQ(answer("NOTACODE"), ErrorCode::ERR_GiftCode_NotFind);
+  for (int guess = 0; guess < 200; ++guess) ASSERT_EQ(answer("GEMSFORALL"), ErrorCode::ERR_GiftCode_NotFind) << guess;
+  EXPECT_EQ(Held(99990002), gems) << "too soon: not looked at";
+  clock.Step(simserver::gift_codes::RefusalPace::kWait);
+  EXPECT_EQ(answer("GEMSFORALL"), 0);
+  EXPECT_EQ(Held(99990002), gems + 5);
+  EXPECT_EQ(answer("GEMSFORALL"), ErrorCode::ERR_GiftCode_Already) << "a success ends the waiting";
+
+  // Three refusals in a row, as the client spaces them, and the wait is the long one, over a new login too.
+  clock.Step(2);
+  EXPECT_EQ(answer("NOTACODE"), ErrorCode::ERR_GiftCode_NotFind);
+  clock.Step(2);
+  EXPECT_EQ(answer("NOTACODE"), ErrorCode::ERR_GiftCode_NotFind);
+  ash = Connect();
+  ash->Enter("ash");
+  EXPECT_EQ(answer("GEMSFORALL"), ErrorCode::ERR_GiftCode_NotFind) << "not looked at";
+  clock.Step(simserver::gift_codes::RefusalPace::kLongWait - 0.1);
+  EXPECT_EQ(answer("GEMSFORALL"), ErrorCode::ERR_GiftCode_NotFind);
+  clock.Step(0.1);
+  EXPECT_EQ(answer("GEMSFORALL"), ErrorCode::ERR_GiftCode_Already);
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ void AddChapters(ServerContent& content) {
       level.Reward = {Need(kGold, 20)};
       // Its battle can bring two stacks of ore, and the torch that never leaves it.
       content.LevelLoot.Levels[level.Id] = {{kOre, 20}};
+      content.LevelLoot.LevelKills[level.Id] = {{kRat, 5}, {kOgre, 1}};
       layout.MainLevelConfigs.push_back({.CellId = id - 1, .LevelId = id, .X = id - 1});
     }
   }
@@ -162,6 +163,7 @@ void AddActivities(ServerContent& content) {
     activity.SceneConfig = {900};
     activity.RewardId = {1, 404, 2};
     content.LevelLoot.Activities[id] = {{kOre, 10}};
+    content.LevelLoot.ActivityKills[id] = {{kRat, config::LevelLoot::kEndless}, {kOgre, 2}};
   }
   content.Tables.Set(TbActivity(activities));
   std::vector<CfgActivityReward> rewards;

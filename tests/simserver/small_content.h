@@ -98,10 +98,11 @@ inline constexpr int32_t kTowerTicket = 91030003;
 //
 // Chapters 1 and 2 are the same row of levels: the start 1, then 2, then the end 3. A level is fought in scene
 // 100 x chapter + level and pays 20 gold, battle points are hero experience, and a chapter pays 30 gems and a ticket.
+// A level's battle fields 5 of kRat and 1 of kOgre.
 // Count reward 11 pays 5 ore for two levels of chapter 1. Guide levels 1001 and 1002 pay 7 gold each.
 // Offline, chapter 1 brings 0.3 gold a second and chapter 2 brings 0.01 ore.
 // Every activity is fought in scene 900 and can bring a stack of ore. A win of kFestival pays 7 gems and 11 gold, from
-// two reward rows, and names a third that is missing.
+// two reward rows, and names a third that is missing. Its battle fields kRat without end and 2 of kOgre.
 //
 // The seven-day event lasts three days, paid in kSevenDayPoints: on day 1 a login, on day 2 two wins and then three
 // (a chain), on day 3 a hero at level 2. Boxes 1 and 2 need 10 and 30 points and hold 3 and 6 gems.

@@ -141,6 +141,20 @@ TEST_F(LevelLootTest, CountsTheMostOfEachKeptItemThatEverySourceOfALevelCanBring
   EXPECT_EQ(loot.Most(4, kKept), 0);
 }
 
+TEST_F(LevelLootTest, CountsTheMostKillsOfEachMonsterThatALevelFieldsAndNoBoundForOneWithoutEnd) {
+  const config::LevelLoot loot = WorkOut();
+  constexpr int64_t kEndless = config::LevelLoot::kEndless;
+  // Monster 1: 2 placed, 3 picks of the trigger's better entry (monster 2 and the two it releases) 6, 2 wave spawns.
+  // Monster 5 is kept alive by its generator, monster 4 comes back, and level 3's generator keeps 1 and 3 alive.
+  EXPECT_EQ(loot.LevelKills,
+            (std::map<int32_t, Items>{
+                {1, {{1, 10}, {2, 3}, {5, kEndless}}}, {2, {{4, kEndless}}}, {3, {{1, kEndless}, {3, kEndless}}}}));
+  EXPECT_EQ(config::LevelLoot::Parse(loot.ToJson()).LevelKills, loot.LevelKills);
+  EXPECT_EQ(loot.MostKills(1, 4), 0);
+  EXPECT_EQ(loot.MostKills(4, 1), 0);
+  EXPECT_EQ(problems.size(), 3u) << "a monster without end is no problem: the three are the items'";
+}
+
 TEST_F(LevelLootTest, ASourceThatComesBackOrRepeatsIsAProblemWhenItBringsAKeptItem) {
   WorkOut();
   EXPECT_THAT(problems, ElementsAre("level 2 can bring item 9 home without end, from something that comes back",
@@ -160,6 +174,9 @@ TEST_F(LevelLootTest, AnActivityIsBoundedByItsOwnSceneUnderItsOwnId) {
   EXPECT_EQ(config::LevelLoot::Parse(loot.ToJson()).Activities, loot.Activities);
   EXPECT_EQ(loot.MostInActivity(11, kKept), 40);
   EXPECT_EQ(loot.MostInActivity(1, kKept), 0);
+  EXPECT_EQ(loot.ActivityKills.at(11), loot.LevelKills.at(1));
+  EXPECT_EQ(loot.MostKillsInActivity(12, 4), config::LevelLoot::kEndless);
+  EXPECT_EQ(config::LevelLoot::Parse(loot.ToJson()).ActivityKills, loot.ActivityKills);
   EXPECT_THAT(problems, Contains("activity 12 can bring item 9 home without end, from something that comes back"));
 }
 

@@ -21,7 +21,7 @@ using config::CfgDropGroupWeight;
 using config::CfgDropNumWeight;
 
 // A count that a source which comes back, or that repeats as long as the battle lasts, makes unbounded.
-constexpr int64_t kEndless = INT64_MAX;
+constexpr int64_t kEndless = config::LevelLoot::kEndless;
 
 int64_t Plus(int64_t a, int64_t b) { return a > kEndless - b ? kEndless : a + b; }
 int64_t Times(int64_t a, int64_t times) {
@@ -50,9 +50,13 @@ constexpr int32_t kRollsDrops = 3;
 // Wave generators of this type keep their monsters alive for as long as the wave lasts.
 constexpr int32_t kKeepsAlive = config::CfgWaveGenerator::kRandomType;
 
+// What a reckoner counts: the items that a battle brings, or the monsters that it fields, each of which is one kill.
+enum class Counting { Items, Kills };
+
 class Reckoner {
  public:
-  Reckoner(const config::Tables& tables, std::vector<std::string>& problems) : m_tables(tables), m_problems(problems) {}
+  Reckoner(const config::Tables& tables, std::vector<std::string>& problems, Counting counting = Counting::Items)
+      : m_tables(tables), m_problems(problems), m_counting(counting) {}
 
   Yield Level(int32_t sceneId, const LevelFiles& files) {
     Yield yield;
@@ -115,7 +119,7 @@ class Reckoner {
 
   Yield DropGroup(int32_t id) {
     const auto* row = m_tables.TbDropGroup().GetOrDefault(id);
-    if (!row) return {};
+    if (!row || m_counting == Counting::Kills) return {};
     return Group(*row, [this](const CfgDropGroupWeight& entry) {
       const auto* drop = m_tables.TbDropBase().GetOrDefault(entry.ItemId);
       if (!drop || entry.DropNum <= 0 || std::ranges::count(kItemDropTypes, drop->Type) == 0) return Yield{};
@@ -138,7 +142,7 @@ class Reckoner {
       m_problems.push_back(fmt::format("monster {} releases itself again, without end", id));
       return {};
     }
-    Yield yield = DropGroup(row->DropItem);
+    Yield yield = m_counting == Counting::Kills ? Yield{{id, 1}} : DropGroup(row->DropItem);
     for (const int32_t group : row->DropMonster) Add(yield, MonsterGroup(group));
     // A thief drops at every hit it survives.
     for (const int32_t group : row->DamageDrop) Add(yield, DropGroup(group), kEndless);
@@ -257,6 +261,7 @@ class Reckoner {
 
   const config::Tables& m_tables;
   std::vector<std::string>& m_problems;
+  Counting m_counting;
   std::map<int32_t, Yield> m_monsters;
   std::set<int32_t> m_releasing;
 };
@@ -266,6 +271,9 @@ class Reckoner {
 config::LevelLoot WorkOutLevelLoot(const config::Tables& tables, const LevelFiles& files,
                                    std::vector<std::string>& problems) {
   Reckoner reckoner(tables, problems);
+  // What the kills' count finds wrong, the items' count has found already.
+  std::vector<std::string> knownProblems;
+  Reckoner fielded(tables, knownProblems, Counting::Kills);
   const auto bound = [&](std::string_view battle, int32_t sceneId) {
     std::map<int32_t, int64_t> kept;
     for (const auto& [itemId, most] : reckoner.Level(sceneId, files)) {
@@ -280,15 +288,24 @@ config::LevelLoot WorkOutLevelLoot(const config::Tables& tables, const LevelFile
     }
     return kept;
   };
+  const auto fieldedIn = [&](int32_t sceneId) {
+    std::map<int32_t, int64_t> kills = fielded.Level(sceneId, files);
+    std::erase_if(kills, [](const auto& monster) { return monster.second <= 0; });
+    return kills;
+  };
   config::LevelLoot loot;
   for (const config::CfgMainLevel& level : tables.TbMainLevel().DataList()) {
     auto kept = bound(fmt::format("level {}", level.Id), level.SceneId);
     if (!kept.empty()) loot.Levels[level.Id] = std::move(kept);
+    if (auto kills = fieldedIn(level.SceneId); !kills.empty()) loot.LevelKills[level.Id] = std::move(kills);
   }
   for (const config::CfgActivity& activity : tables.TbActivity().DataList()) {
     if (activity.SceneConfig.empty()) continue;
     auto kept = bound(fmt::format("activity {}", activity.Id), activity.SceneConfig[0]);
     if (!kept.empty()) loot.Activities[activity.Id] = std::move(kept);
+    if (auto kills = fieldedIn(activity.SceneConfig[0]); !kills.empty()) {
+      loot.ActivityKills[activity.Id] = std::move(kills);
+    }
   }
   return loot;
 }

@@ -22,6 +22,8 @@ struct LevelFiles {
 
 // Counts what the waves, monsters and what they release, chests, gather points, triggers and the scene's lucky kills
 // can bring. A level that can bring an item to take home without end is a problem: nothing would bound its report.
+// The same sources give the most kills of each monster; one that they field without end is kEndless, which bounds
+// nothing.
 config::LevelLoot WorkOutLevelLoot(const config::Tables& tables, const LevelFiles& files,
                                    std::vector<std::string>& problems);
 

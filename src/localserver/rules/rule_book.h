@@ -36,6 +36,12 @@ struct Play {
   const config::CfgActivity* enteredActivity = nullptr;
   // The daily dungeon entered last, until its run is paid, it is left or another is entered.
   simserver::dungeons::Run enteredDungeon;
+  // The kills reported in the level's or activity's battle fought now, by monster id, and the most of each that it
+  // can field (by monster id; none before a battle is entered). A new battle starts at each entry and each report.
+  struct BattleKills {
+    const std::map<int32_t, int64_t>* most = nullptr;
+    std::map<int32_t, int64_t> counted;
+  } kills;
 };
 
 inline constexpr int32_t kNoRuleYet = 200003;

@@ -47,15 +47,21 @@ const PayProduct* SandboxStore::ProductOf(const simserver::DBPayOrder& order) co
 
 int32_t SandboxStore::Place(simserver::SRolePlayer& player, PayKind kind, int32_t payId, int32_t productId) {
   auto& pending = PendingOf(player);
+  const simserver::DBPayOrder placed{.PayId = payId, .Kind = static_cast<int32_t>(kind), .ProductId = productId};
+  const PayProduct* product = ProductOf(placed);
+  if (product && product->owned) {
+    std::erase_if(pending, [&](const simserver::DBPayOrder& open) {
+      return open.Kind == placed.Kind && open.ProductId == productId;
+    });
+  }
   if (pending.size() >= kMostOpenOrders) {
-    const simserver::DBPayOrder refused{.PayId = payId, .Kind = static_cast<int32_t>(kind), .ProductId = productId};
-    const PayProduct* product = ProductOf(refused);
-    return product && product->fail ? product->fail(player, refused) : kPaymentDeclined;
+    return product && product->fail ? product->fail(player, placed) : kPaymentDeclined;
   }
   const int64_t orderId = player.Context().NewRandomId([&](int64_t id) {
     return std::ranges::any_of(pending, [id](const auto& order) { return order.OrderId == id; });
   });
-  pending.push_back({.OrderId = orderId, .PayId = payId, .Kind = static_cast<int32_t>(kind), .ProductId = productId});
+  pending.push_back(placed);
+  pending.back().OrderId = orderId;
   if (m_record) m_record(player.Id(), pending.back(), OrderStep::Placed);
 
   live::S2C_PayOrderData order;
@@ -78,15 +84,27 @@ bool SandboxStore::Confirm(simserver::SRolePlayer& player, int64_t orderId) {
   const auto found = std::ranges::find(pending, orderId, &simserver::DBPayOrder::OrderId);
   if (found == pending.end()) return false;
   const simserver::DBPayOrder order = *found;
+  const PayProduct* product = ProductOf(order);
+  if (product && product->owned && product->owned(player, order)) {
+    Decline(player, orderId);
+    return false;
+  }
   // Forgotten before anything is granted, so that no path can settle it twice.
   pending.erase(found);
-  const PayProduct* product = ProductOf(order);
   if (product && product->credit) product->credit(player, order);
   AddToRechargeCount(player, order.PayId);
   PushRechargeCount(player);
   if (product && product->close) product->close(player, order);
   if (m_record) m_record(player.Id(), order, OrderStep::Settled);
   return true;
+}
+
+bool SandboxStore::IsOwnedAlready(simserver::SRolePlayer& player, int64_t orderId) const {
+  const auto& pending = PendingOf(player);
+  const auto found = std::ranges::find(pending, orderId, &simserver::DBPayOrder::OrderId);
+  if (found == pending.end()) return false;
+  const PayProduct* product = ProductOf(*found);
+  return product && product->owned && product->owned(player, *found);
 }
 
 int32_t SandboxStore::Decline(simserver::SRolePlayer& player, int64_t orderId) {

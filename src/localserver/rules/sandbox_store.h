@@ -40,6 +40,9 @@ struct PayProduct {
   void (*close)(simserver::SRolePlayer&, const simserver::DBPayOrder&) = nullptr;
   // The code that the buy is answered with when the store declines.
   int32_t (*fail)(simserver::SRolePlayer&, const simserver::DBPayOrder&) = nullptr;
+  // For a product that a role buys once: whether the order's product is the role's already, or otherwise no more to
+  // be had, so that settling the order would grant nothing. None for a product that is bought again and again.
+  bool (*owned)(simserver::SRolePlayer&, const simserver::DBPayOrder&) = nullptr;
 };
 
 class SandboxStore {
@@ -63,7 +66,9 @@ class SandboxStore {
   void AddProduct(PayKind kind, PayProduct product);
 
   // Saves a pending order for the role, pushes it to the client, and lets the store answer it. Returns the code of
-  // the buy's reply: 0, or the product's failure when the store declines, or when the role holds kMostOpenOrders.
+  // the buy's reply: 0, or the product's failure when the store declines, or when the role holds kMostOpenOrders. A
+  // new order of a product bought once replaces the role's open order of it, which is forgotten unpaid: a player who
+  // left its payment page can pay again, and pays once.
   int32_t Place(simserver::SRolePlayer& player, PayKind kind, int32_t payId, int32_t productId);
   // At a role's entry, when the store settles: the orders that an earlier run left pending are settled, as the store
   // now settles each new one, and those that wait for an SDK's form are closed, since the form was the earlier
@@ -71,8 +76,11 @@ class SandboxStore {
   void AnswerLeftOpen(simserver::SRolePlayer& player);
 
   // What a store's confirmation runs: settles the role's own pending order and forgets it. False, changing nothing,
-  // for an order that this role has not pending.
+  // for an order that this role has not pending. An order of a product bought once that the role owns already is
+  // declined instead, and charges nothing: false too.
   bool Confirm(simserver::SRolePlayer& player, int64_t orderId);
+  // Whether the role's pending order is one that Confirm would decline, its product being bought once and owned.
+  bool IsOwnedAlready(simserver::SRolePlayer& player, int64_t orderId) const;
   // Forgets the role's pending order without settling it, and returns the product's failure; 0 when there was none.
   int32_t Decline(simserver::SRolePlayer& player, int64_t orderId);
 

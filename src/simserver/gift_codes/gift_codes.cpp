@@ -10,6 +10,21 @@ namespace emberwick::simserver::gift_codes {
 
 using live::ErrorCode;
 
+bool RefusalPace::MayTry(int64_t roleId, double now) const {
+  const auto found = m_roles.find(roleId);
+  return found == m_roles.end() || now >= found->second.until;
+}
+
+void RefusalPace::Note(int64_t roleId, double now, bool refused) {
+  if (!refused) {
+    m_roles.erase(roleId);
+    return;
+  }
+  Refusals& refusals = m_roles[roleId];
+  ++refusals.inARow;
+  refusals.until = now + (refusals.inARow >= kRefusalsBeforeLongWait ? kLongWait : kWait);
+}
+
 int32_t Redeem(SRolePlayer& player, const GiftCodeTable& table, std::string_view code, int32_t& batch) {
   const GiftCodeRow* row = table.Find(code);
   if (!row) return ErrorCode::ERR_GiftCode_NotFind;

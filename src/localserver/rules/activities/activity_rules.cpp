@@ -23,6 +23,7 @@ int32_t EnterActivity(Play& play, const live::C2S_ActivityLevelEnter& request) {
   const config::CfgActivity* activity = OpenActivity(play.player, request.activityitemid());
   if (!activity) return ErrorCode::ERR_ActivityLevelDataNotFind;
   play.enteredActivity = activity;
+  StartBattle(play, play.host.context.content.LevelLoot.ActivityKills, activity->Id);
   return ErrorCode::ERR_Success;
 }
 
@@ -34,6 +35,7 @@ int32_t EnterActivity(Play& play, const live::C2S_ActivityLevelEnter& request) {
 int32_t EndActivityBattle(Play& play, const live::C2S_BattleEnd_Test& report) {
   const config::CfgActivity* activity = play.enteredActivity;
   if (!activity || report.sceneid() != activity->SceneConfig[0]) return kInvalidRequest;
+  StartBattle(play, play.host.context.content.LevelLoot.ActivityKills, activity->Id);
   if (report.result() != kWon) return ErrorCode::ERR_Success;
   const auto& levelLoot = play.host.context.content.LevelLoot;
   std::optional<Loot> loot = ReportedLoot(

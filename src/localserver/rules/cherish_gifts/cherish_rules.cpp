@@ -55,6 +55,10 @@ void CloseGift(SRolePlayer& player, const simserver::DBPayOrder& order) { PushBu
 
 int32_t FailGift(SRolePlayer&, const simserver::DBPayOrder&) { return kPaymentDeclined; }
 
+bool OwnsGift(SRolePlayer& player, const simserver::DBPayOrder& order) {
+  return SCherishGifts(player).IsTaken(order.ProductId);
+}
+
 void EnterCherishGifts(SRolePlayer& player) { player.Push(SCherishGifts(player).AllData()); }
 
 }  // namespace
@@ -63,7 +67,8 @@ void EnterCherishGifts(SRolePlayer& player) { player.Push(SCherishGifts(player).
 void AddCherishGiftService(ServiceBook& services) {
   services.After({AddRoleService});
   services.rules.Add(BuyGift);
-  services.store.AddProduct(PayKind::CherishGift, {.credit = CreditGift, .close = CloseGift, .fail = FailGift});
+  services.store.AddProduct(PayKind::CherishGift,
+                            {.credit = CreditGift, .close = CloseGift, .fail = FailGift, .owned = OwnsGift});
   services.entry.push_back(EnterCherishGifts);
 }
 

@@ -50,13 +50,19 @@ int32_t FailGift(SRolePlayer& player, const simserver::DBPayOrder&) {
   return kAnsweredByPush;
 }
 
+// Only the gift on offer can be had: those before it are bought, and those after wait for it.
+bool OwnsGift(SRolePlayer& player, const simserver::DBPayOrder& order) {
+  return first_gift::CurrentId(player) != order.ProductId;
+}
+
 }  // namespace
 
 // The chain of first gifts, bought through the sandbox store.
 void AddFirstGiftService(ServiceBook& services) {
   services.rules.Add(GetOffer);
   services.rules.Add(BuyGift);
-  services.store.AddProduct(PayKind::FirstGift, {.credit = CreditGift, .close = CloseGift, .fail = FailGift});
+  services.store.AddProduct(PayKind::FirstGift,
+                            {.credit = CreditGift, .close = CloseGift, .fail = FailGift, .owned = OwnsGift});
 }
 
 }  // namespace emberwick::localserver

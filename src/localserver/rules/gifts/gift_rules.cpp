@@ -146,6 +146,11 @@ void CloseGrowthGift(SRolePlayer& player, const simserver::DBPayOrder& order) {
 
 int32_t FailGrowthGift(SRolePlayer&, const simserver::DBPayOrder&) { return kPaymentDeclined; }
 
+bool OwnsGrowthGift(SRolePlayer& player, const simserver::DBPayOrder& order) {
+  const simserver::DBGrowthGift* gift = GrowthGifts(player).Gift(order.ProductId);
+  return !gift || gift->Status == simserver::kGrowthGiftBought;
+}
+
 int32_t ClaimGrowthTarget(Play& play, const live::C2S_GrowthTargetGet& request, live::S2C_GrowthTargetGet& reply) {
   simserver::SGrowthGifts gifts = GrowthGifts(play.player);
   CatchUpGrowth(play.player, gifts);
@@ -177,8 +182,9 @@ void AddGiftService(ServiceBook& services) {
   services.rules.Add(ViewGrowthGift);
   services.rules.Add(BuyGrowthGift);
   services.rules.Add(ClaimGrowthTarget);
-  services.store.AddProduct(PayKind::GrowthGift,
-                            {.credit = CreditGrowthGift, .close = CloseGrowthGift, .fail = FailGrowthGift});
+  services.store.AddProduct(
+      PayKind::GrowthGift,
+      {.credit = CreditGrowthGift, .close = CloseGrowthGift, .fail = FailGrowthGift, .owned = OwnsGrowthGift});
   services.progress.Subscribe(OnGrowthProgress);
   services.rules.Add(ListMonthCards);
   services.rules.Add(BuyMonthCard);

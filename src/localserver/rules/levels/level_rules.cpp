@@ -58,10 +58,17 @@ int32_t EnterLevel(Play& play, const live::C2S_MainLevelEnter& request) {
   if (!chapter) return ErrorCode::ERR_MainLevelChapterIdInValid;
   if (!chapter->IsOpen(request.levelid())) return ErrorCode::ERR_MainLevelLevelIdInValid;
   play.enteredLevel = chapter->GetLevelInfo(request.levelid())->Row;
+  StartBattle(play, play.host.context.content.LevelLoot.LevelKills, play.enteredLevel->Id);
   return ErrorCode::ERR_Success;
 }
 
 }  // namespace
+
+void StartBattle(Play& play, const std::map<int32_t, std::map<int32_t, int64_t>>& kills, int32_t battleId) {
+  const auto found = kills.find(battleId);
+  play.kills.most = found == kills.end() ? nullptr : &found->second;
+  play.kills.counted.clear();
+}
 
 std::optional<Loot> ReportedLoot(const Play& play, std::string_view battle, const MostLoot& most,
                                  const live::C2S_BattleEnd_Test& report) {
@@ -100,6 +107,8 @@ int32_t EndBattle(Play& play, const live::C2S_BattleEnd_Test& report) {
   if (report.battletype() == kDungeonBattle) return EndDungeonBattle(play, report);
   const config::CfgMainLevel* level = play.enteredLevel;
   if (!level || report.battletype() != kCommonBattle || report.sceneid() != level->SceneId) return kInvalidRequest;
+  // Fighting again after a defeat sends no new entry.
+  StartBattle(play, play.host.context.content.LevelLoot.LevelKills, level->Id);
   if (report.result() != kWon) return ErrorCode::ERR_Success;
   const auto& levelLoot = play.host.context.content.LevelLoot;
   const std::optional<Loot> loot = ReportedLoot(
@@ -112,10 +121,25 @@ int32_t EndBattle(Play& play, const live::C2S_BattleEnd_Test& report) {
   return ErrorCode::ERR_Success;
 }
 
-// Only a kill in a level or an activity entered counts, and as the monster that the tables know.
+// Only a kill in a level or an activity entered counts, as the monster that the tables know, and no more of a monster
+// than the battle can field.
 int32_t CountKill(Play& play, const live::C2S_BattleKillMonster_Test& report) {
   const auto* monster = play.player.Tables().TbMonsterBase().GetOrDefault(report.monsterid());
   if ((!play.enteredLevel && !play.enteredActivity) || !monster) return kInvalidRequest;
+  int64_t bound = 0;
+  if (play.kills.most) {
+    if (const auto most = play.kills.most->find(monster->Id); most != play.kills.most->end()) bound = most->second;
+  }
+  int64_t& counted = play.kills.counted[monster->Id];
+  if (counted >= bound) {
+    // Once a battle for each monster, so that a flood of reports is not a flood of lines.
+    if (counted++ == bound) {
+      console::Warning(fmt::format("role {} reports more kills of monster {} than its battle can field ({})",
+                                   play.player.Id(), monster->Id, bound));
+    }
+    return kInvalidRequest;
+  }
+  ++counted;
   play.player.Report(simserver::progress::MonsterKilled{monster->Id, monster->MonsterType});
   return ErrorCode::ERR_Success;
 }

@@ -67,6 +67,10 @@ void ClosePassport(SRolePlayer& player, const simserver::DBPayOrder& order) { Pu
 
 int32_t FailPassport(SRolePlayer&, const simserver::DBPayOrder&) { return kPaymentDeclined; }
 
+bool OwnsPassport(SRolePlayer& player, const simserver::DBPayOrder& order) {
+  return SPassport(player).IsBought(order.ProductId);
+}
+
 void EnterPassport(SRolePlayer& player) {
   SPassport passport(player);
   passport.Renew();
@@ -81,8 +85,9 @@ void AddPassportService(ServiceBook& services) {
   services.rules.Add(ViewPassports);
   services.rules.Add(BuyPassport);
   services.rules.Add(ClaimLevels);
-  services.store.AddProduct(PayKind::Passport,
-                            {.credit = CreditPassport, .close = ClosePassport, .fail = FailPassport});
+  services.store.AddProduct(
+      PayKind::Passport,
+      {.credit = CreditPassport, .close = ClosePassport, .fail = FailPassport, .owned = OwnsPassport});
   services.entry.push_back(EnterPassport);
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <variant>
 
 #include "config/generated/gifts.h"
@@ -85,13 +86,21 @@ int32_t FailGift(SRolePlayer& player, const simserver::DBPayOrder& order) {
   return kAnsweredByPush;
 }
 
+// Bought, or never offered.
+bool OwnsGift(SRolePlayer& player, const simserver::DBPayOrder& order) {
+  const std::vector<simserver::DBSpecialGift>& offers = simserver::SpecialGifts(player);
+  const auto offer = std::ranges::find(offers, order.ProductId, &simserver::DBSpecialGift::GiftId);
+  return offer == offers.end() || offer->Bought;
+}
+
 }  // namespace
 
 // Special gifts: offered when their targets first hold, bought through the sandbox store.
 void AddSpecialGiftService(ServiceBook& services) {
   services.rules.Add(ListGifts);
   services.rules.Add(BuyGift);
-  services.store.AddProduct(PayKind::SpecialGift, {.credit = CreditGift, .close = CloseGift, .fail = FailGift});
+  services.store.AddProduct(PayKind::SpecialGift,
+                            {.credit = CreditGift, .close = CloseGift, .fail = FailGift, .owned = OwnsGift});
   // The first entry of a day is reported while the role enters, before the client asks for its list: the list carries
   // what is due then.
   services.progress.Subscribe([](SRolePlayer& player, const simserver::ProgressEvent& event) {
