@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <vector>
 
 #include "bench/bare_crowd.h"
@@ -62,6 +63,7 @@ Blow DealKillingBlow() {
   for (int i = 1; i < kFramesAfter; ++i) {
     const ProfiledSpan span(i >= kRemovalFrom && battle.BodiesLeft() > 0 ? "removal" : "after");
     const double frame = battle.RunFrame();
+    if (std::getenv("EMBERWICK_BENCH_FRAMES")) fmt::print(stderr, "after the blow {:3}: {:6.2f} ms\n", i, frame);
     if (frame <= blow.frame) continue;
     blow.frame = frame;
     blow.after = i * drive::GameRun::kFrameSeconds;
