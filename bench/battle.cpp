@@ -1,7 +1,9 @@
+#include <cstdlib>
 #include <vector>
 
 #include "bench/bare_crowd.h"
 #include "bench/benchmarks.h"
+#include "bench/drawn_frames.h"
 #include "bench/fresh_process.h"
 #include "bench/horde_battle.h"
 #include "engine/render/display/window.h"
@@ -28,32 +30,47 @@ Horde MeasureOneHorde(int monsters) {
   return {.horde = horde, .floor = floor, .ratio = horde / floor};
 }
 
-// Prints the middle value under the name, and the least and the most beside it.
-void ReportSpread(std::string_view name, const Spread& spread) {
-  Report(name, spread.median);
-  Report(fmt::format("{}_min", name), spread.least);
-  Report(fmt::format("{}_max", name), spread.most);
-}
-
 struct Blow {
+  // The worst frame from the one in which the blow fells the horde until three seconds after it.
   double frame = 0;
-  // Over the mean frame before it.
+  // Over the mean frame before the blow.
   double ratio = 0;
+  // When that worst frame came, in seconds after the blow's own.
+  double after = 0;
+  double blowFrame = 0;
 };
 
-// The frame in which one blow kills 300 monsters.
+// One blow kills 300 monsters, and their bodies leave two seconds later: the frames that follow it as a player meets
+// them, the blow's own and the removal's among them.
 Blow DealKillingBlow() {
   constexpr int kMonsters = 300;
   constexpr int kPatienceFrames = 60;
+  constexpr int kFramesAfter = static_cast<int>(3 / drive::GameRun::kFrameSeconds);
   HordeBattle battle(kMonsters);
   battle.MeanFrame(kWarmUpFrames);
   const double before = battle.MeanFrame(kFrames);
 
   battle.CastKillingBlow();
-  double frame = 0;
-  for (int i = 0; i < kPatienceFrames && battle.LiveMonsters() == kMonsters; ++i) frame = battle.RunFrame();
+  double blowFrame = 0;
+  for (int i = 0; i < kPatienceFrames && battle.LiveMonsters() == kMonsters; ++i) {
+    const ProfiledSpan span("blow");
+    blowFrame = battle.RunFrame();
+  }
   if (battle.LiveMonsters() > 0) throw drive::Failure(fmt::format("the blow left {} standing", battle.LiveMonsters()));
-  return {.frame = frame, .ratio = frame / before};
+  Blow blow{.frame = blowFrame, .blowFrame = blowFrame};
+  // The bodies leave two seconds after the blow: a profile of their removal takes the frames around that.
+  constexpr int kRemovalFrom = static_cast<int>(1.9 / drive::GameRun::kFrameSeconds);
+  for (int i = 1; i < kFramesAfter; ++i) {
+    const ProfiledSpan span(i >= kRemovalFrom && battle.BodiesLeft() > 0 ? "removal" : "after");
+    const double frame = battle.RunFrame();
+    if (std::getenv("EMBERWICK_BENCH_FRAMES")) fmt::print(stderr, "after the blow {:3}: {:6.2f} ms\n", i, frame);
+    if (frame <= blow.frame) continue;
+    blow.frame = frame;
+    blow.after = i * drive::GameRun::kFrameSeconds;
+  }
+  if (battle.BodiesLeft() > 0) throw drive::Failure(fmt::format("{} bodies were never removed", battle.BodiesLeft()));
+  blow.ratio = blow.frame / before;
+  return blow;
 }
 
 }  // namespace
@@ -82,13 +99,18 @@ void MeasureMassKill() {
   // battles of their own, each in a fresh process, and the middle one of each figure is what counts.
   constexpr int kBattles = 7;
   const std::vector<Blow> blows = InFreshProcesses<Blow>(kBattles, DealKillingBlow);
+  for (const Blow& blow : blows) {
+    fmt::print(stderr, "the blow's frame {:.3g} ms; the worst frame {:.3g} ms, {:.2f} s after it\n", blow.blowFrame,
+               blow.frame, blow.after);
+  }
   ReportSpread("mass_kill_ms", SpreadOf(blows, &Blow::frame));
   ReportSpread("mass_kill_ratio", SpreadOf(blows, &Blow::ratio));
+  ReportSpread("mass_kill_blow_ms", SpreadOf(blows, &Blow::blowFrame));
 }
 
 void MeasureDrawing() {
   constexpr int kDrawnFrames = 180;
-  engine::Window window({.offscreen = true});
+  engine::Window window(ShownWindow());
   {
     HordeBattle battle(300);
     battle.MeanFrame(kWarmUpFrames);

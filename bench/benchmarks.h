@@ -20,9 +20,24 @@ class Stopwatch {
   Time::time_point m_start = Time::now();
 };
 
+// With EMBERWICK_BENCH_PERF naming the control file of a profiler that waits, and its answer file after a comma
+// (`perf record --control=fifo:CONTROL,ANSWER -D -1`), the profiler records while one of these lives, and only then, if
+// the span's name is EMBERWICK_BENCH_SPAN.
+class ProfiledSpan {
+ public:
+  explicit ProfiledSpan(std::string_view name);
+  ~ProfiledSpan();
+  ProfiledSpan(const ProfiledSpan&) = delete;
+  ProfiledSpan& operator=(const ProfiledSpan&) = delete;
+
+ private:
+  bool m_recording = false;
+};
+
 void MeasureStartUp();
 // Frames of a real battle without drawing, beside the floor that a bare crowd sets.
 void MeasureHorde();
+// The worst frame of the three seconds after one blow kills 300 monsters, their bodies' removal included.
 void MeasureMassKill();
 void MeasureDrawing();
 void MeasureMemory();
@@ -33,9 +48,9 @@ void MeasureMailBox();
 void MeasureChat();
 // The same for the boss's damage rank over 1,000 players.
 void MeasureBossRank();
-// The slowest drawn frame of a ten-pull's reveal.
+// The slowest shown frame of a ten-pull's whole reveal.
 void MeasureReveal();
-// The slowest drawn frame of the busiest of the city's screens while it opens and runs for a second.
+// Of every screen that a button of the city opens, the slowest shown frame while it opens and in the second after.
 void MeasureBusiestScreen();
 // A player's worst ping, and the server's peak memory, while others attack the server.
 void MeasureAttack();

@@ -18,6 +18,8 @@ double ProcessCpuMs() {
 
 }  // namespace
 
+engine::WindowOptions ShownWindow() { return {.title = "Emberwick", .width = 540, .height = 960}; }
+
 double DrawnFrames::Step() {
   const double gameMs = m_run.StepGameTimed();
   const double cpuBefore = ProcessCpuMs();

@@ -1,5 +1,5 @@
 // The drawn frames of a screen as a player meets them: the game's part of each, with its server in a process of its
-// own, and the drawing that follows.
+// own, and the drawing that follows until the picture is on the window.
 #pragma once
 
 #include <string>
@@ -9,6 +9,10 @@
 #include "engine/render/display/window.h"
 
 namespace emberwick::bench {
+
+// A window of 540 x 960 on the display, whose frames are shown as a player's are: drawn, copied to the window and
+// swapped. scripts/bench gives a machine without a display a virtual one.
+engine::WindowOptions ShownWindow();
 
 class DrawnFrames {
  public:

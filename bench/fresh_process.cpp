@@ -1,5 +1,7 @@
 #include "bench/fresh_process.h"
 
+#include "bench/benchmarks.h"
+
 #include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +48,12 @@ void RunForked(const std::function<void(std::span<std::byte>)>& work, std::span<
   if (got != result.size() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     throw std::runtime_error("a run in a fresh process failed");
   }
+}
+
+void ReportSpread(std::string_view name, const Spread& spread) {
+  Report(name, spread.median);
+  Report(fmt::format("{}_min", name), spread.least);
+  Report(fmt::format("{}_max", name), spread.most);
 }
 
 }  // namespace emberwick::bench

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -49,5 +50,8 @@ Spread SpreadOf(const std::vector<T>& runs, double T::*field) {
           .least = values.front(),
           .most = values.back()};
 }
+
+// Prints the middle value under the name, and the least and the most as NAME_min and NAME_max.
+void ReportSpread(std::string_view name, const Spread& spread);
 
 }  // namespace emberwick::bench

@@ -121,4 +121,8 @@ int HordeBattle::LiveMonsters() const {
   return static_cast<int>(std::ranges::count_if(monsters, [](const auto* monster) { return !monster->IsDead(); }));
 }
 
+int HordeBattle::BodiesLeft() const {
+  return static_cast<int>(SceneMonsterManager::Instance().GetMonsterList().size());
+}
+
 }  // namespace emberwick::bench

@@ -16,6 +16,8 @@ class HordeBattle {
   // Has the leader start one cast that will kill every monster.
   void CastKillingBlow();
   int LiveMonsters() const;
+  // Monsters still in the battle, the dead whose bodies still lie included.
+  int BodiesLeft() const;
 
   drive::GameRun& Run() { return m_run; }
 

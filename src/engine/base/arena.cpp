@@ -31,6 +31,27 @@ struct Slab {
   std::byte* end = nullptr;
 };
 
+// A list of free slots of one size, with its last slot, so that a whole list joins another in one step.
+struct SlotList {
+  FreeSlot* first = nullptr;
+  FreeSlot* last = nullptr;
+  uint32_t count = 0;
+};
+
+// What a thread has freed and not yet taken again. A crowd that leaves frees tens of thousands of slots in one frame,
+// and each would otherwise wait on the lock that every thread shares. A thread keeps its slots for its own next
+// requests; past kKeptSlots of one size the list goes back to the shared slab whole, under one lock, so that memory a
+// thread only frees does not pile up there for good.
+struct ThreadSlots {
+  std::array<SlotList, kSizes> lists{};
+  bool flushing = false;  // Its thread's end has been arranged to give the lists back.
+  bool gone = false;      // They have been given back, and what the thread frees from now on goes straight back.
+};
+
+constexpr uint32_t kKeptSlots = 4096;
+
+constinit thread_local ThreadSlots threadSlots;
+
 }  // namespace
 
 // Made before anything runs and never destroyed, since the heap's functions reach it from static destructors too; and
@@ -40,6 +61,12 @@ class Slabs {
   constexpr Slabs() = default;
 
   void* Take(size_t size) {
+    SlotList& kept = threadSlots.lists[size / kGrain - 1];
+    if (FreeSlot* slot = kept.first) {
+      kept.first = slot->next;
+      --kept.count;
+      return slot;
+    }
     const std::lock_guard lock(m_mutex);
     if (!m_base && !std::exchange(m_reserving, true)) Reserve();
     if (!m_base) return nullptr;
@@ -52,13 +79,27 @@ class Slabs {
     return std::exchange(slab.next, slab.next + size);
   }
 
+  // A run's size is written before any slot of it is given out, so the thread that frees one reads it without a lock.
   void Give(void* slot) {
     const auto run = static_cast<size_t>(static_cast<std::byte*>(slot) - m_base) / kRunBytes;
-    const std::lock_guard lock(m_mutex);
-    Slab& slab = m_slabs[m_runSizes[run]];
     auto* freed = static_cast<FreeSlot*>(slot);
-    freed->next = slab.free;
-    slab.free = freed;
+    freed->next = nullptr;
+    SlotList single{freed, freed, 1};
+    if (threadSlots.gone) return Join(m_runSizes[run], single);
+    if (!threadSlots.flushing) ArrangeFlush();
+    SlotList& kept = threadSlots.lists[m_runSizes[run]];
+    freed->next = kept.first;
+    if (!kept.first) kept.last = freed;
+    kept.first = freed;
+    if (++kept.count > kKeptSlots) Join(m_runSizes[run], std::exchange(kept, {}));
+  }
+
+  // Gives back all that the thread kept, once it ends.
+  void Flush() {
+    for (size_t size = 0; size < kSizes; ++size) {
+      if (threadSlots.lists[size].first) Join(size, std::exchange(threadSlots.lists[size], {}));
+    }
+    threadSlots.gone = true;
   }
 
  private:
@@ -73,6 +114,15 @@ class Slabs {
     madvise(m_base, Arena::kReservedBytes, MADV_HUGEPAGE);
     Arena::s_base.store(m_base, std::memory_order_release);
   }
+
+  void Join(size_t size, const SlotList& list) {
+    const std::lock_guard lock(m_mutex);
+    Slab& slab = m_slabs[size];
+    list.last->next = slab.free;
+    slab.free = list.first;
+  }
+
+  static void ArrangeFlush();
 
   bool CutRun(Slab& slab, size_t size) {
     if (m_unused == m_base + Arena::kReservedBytes) return false;
@@ -95,7 +145,19 @@ namespace {
 
 constinit Slabs slabs;
 
+// Its destructor runs as its thread ends, after which that thread's frees go straight back. Registering it allocates
+// with the C library's own heap, never through the functions below.
+struct ThreadEnd {
+  ~ThreadEnd() { slabs.Flush(); }
+};
+
 }  // namespace
+
+void Slabs::ArrangeFlush() {
+  threadSlots.flushing = true;
+  static thread_local ThreadEnd end;
+  (void)end;
+}
 
 void* Arena::Take(size_t size, size_t alignment) {
   if (s_openScopes == 0 || size > kLargestSlot || alignment > kStrictestAlignment) return nullptr;

@@ -10,9 +10,11 @@ namespace emberwick {
 // waits for memory: a line here and a page there for every piece. What the program allocates while a scope is open
 // on a thread comes instead from slabs of one size each, cut in the order of asking from one range of large pages, so
 // that a unit's pieces lie close together and beside the same pieces of the next unit. Outside a scope, and for what
-// does not fit a slab, memory comes from the heap as before. A slot freed goes back to its slab on whatever thread
-// frees it, and is given to the next request of its size. Lifetimes stay their owners' own: the arena only says where
-// the memory lies. Builds with the address sanitizer leave every allocation to the sanitizer's heap, which checks more.
+// does not fit a slab, memory comes from the heap as before. A slot freed is kept by the thread that frees it, without
+// a lock, for that thread's next request of its size; what a thread keeps beyond a few thousand slots of a size, and
+// all it keeps when it ends, goes back to the slabs that every thread shares. Lifetimes stay their owners' own: the
+// arena only says where the memory lies. Builds with the address sanitizer leave every allocation to the sanitizer's
+// heap, which checks more.
 class Arena {
  public:
   // Opens the arena on this thread for as long as it lives, when `open` holds. Scopes nest.

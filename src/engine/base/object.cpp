@@ -1,5 +1,8 @@
 #include "engine/base/object.h"
 
+#include "engine/base/paced_freeing.h"
+
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -109,6 +112,22 @@ void FreeRetired() {
       object.reset();
     }
   }
+}
+
+bool FreeRetiredUpTo(size_t most) {
+  if (retiredListGone) return true;
+  std::vector<std::unique_ptr<Object>>& retired = retiredList.objects;
+  if (retired.size() <= most) {
+    FreeRetired();
+    return true;
+  }
+  std::vector<std::unique_ptr<Object>> later(std::make_move_iterator(retired.begin() + static_cast<ptrdiff_t>(most)),
+                                             std::make_move_iterator(retired.end()));
+  retired.resize(most);
+  FreeRetired();
+  // What the frame retires next waits behind these.
+  retired = std::move(later);
+  return false;
 }
 
 }  // namespace emberwick

@@ -142,7 +142,7 @@ std::optional<RayHit> Physics::Raycast(const Vec3& origin, const Vec3& direction
   const Vec3 heading = Normalized(direction);
   std::optional<RayHit> nearest;
   for (Collider* collider : m_colliders) {
-    if (!(layers & MaskOf(collider->GetNode()->Layer()))) continue;
+    if (!collider || !(layers & MaskOf(collider->GetNode()->Layer()))) continue;
     const auto distance = RayDistance(collider->WorldVolume(), origin, heading);
     if (!distance || *distance > maxDistance || (nearest && *distance >= nearest->distance)) continue;
     nearest = RayHit{collider, origin + heading * *distance, *distance};
@@ -155,34 +155,65 @@ std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, 
   const Volume sphere{.center = center, .radius = radius};
   std::vector<Collider*> found;
   for (Collider* collider : m_colliders) {
-    if (!(layers & MaskOf(collider->GetNode()->Layer())) || (solidOnly && !collider->IsSolid())) continue;
+    if (!collider || !(layers & MaskOf(collider->GetNode()->Layer())) || (solidOnly && !collider->IsSolid())) continue;
     if (Overlap(sphere, collider->WorldVolume())) found.push_back(collider);
   }
   return found;
 }
 
 void Physics::Add(Collider& collider) {
+  CloseHoles();
   collider.m_serial = ++m_lastSerial;
   m_colliders.push_back(&collider);
+  m_serials.push_back(collider.m_serial);
 }
 
 void Physics::Remove(Collider& collider) {
-  const auto found = std::ranges::lower_bound(m_colliders, collider.m_serial, {}, &Collider::m_serial);
-  if (found != m_colliders.end() && *found == &collider) m_colliders.erase(found);
+  const auto found = std::ranges::lower_bound(m_serials, collider.m_serial);
+  const size_t at = static_cast<size_t>(found - m_serials.begin());
+  if (found != m_serials.end() && m_colliders[at] == &collider) {
+    m_colliders[at] = nullptr;
+    ++m_holes;
+  }
   collider.m_serial = 0;
   if (collider.m_listening) collider.m_listening->contacts.clear();
 }
 
+void Physics::CloseHoles() {
+  if (m_holes == 0) return;
+  size_t kept = 0;
+  for (size_t i = 0; i < m_colliders.size(); ++i) {
+    if (!m_colliders[i]) continue;
+    m_colliders[kept] = m_colliders[i];
+    m_serials[kept++] = m_serials[i];
+  }
+  m_colliders.resize(kept);
+  m_serials.resize(kept);
+  m_holes = 0;
+}
+
 void Physics::Step() {
-  std::vector<Watch> watches;
+  CloseHoles();
+  // A listener may remove colliders, add them or cast rays while the watches are told; none of it reaches the watches.
+  std::vector<Watch> watches = std::move(m_watches);
+  size_t watched = 0;
   for (size_t i = 0; i < m_colliders.size(); ++i) {
     if (i + 2 * kLookAhead < m_colliders.size()) PrefetchBytes(m_colliders[i + 2 * kLookAhead], kColliderBytes);
     Collider* collider = m_colliders[i];
-    if (collider->Listens()) watches.push_back({collider, collider->m_serial, collider->WorldVolume()});
+    if (!collider->Listens()) continue;
+    if (watched == watches.size()) watches.emplace_back();
+    Watch& watch = watches[watched++];
+    watch.collider = collider;
+    watch.serial = collider->m_serial;
+    watch.volume = collider->WorldVolume();
+    watch.touching.clear();
   }
-  if (watches.empty()) return;
-  FindContacts(watches);
-  for (const Watch& watch : watches) Report(watch);
+  watches.resize(watched);
+  if (!watches.empty()) {
+    FindContacts(watches);
+    for (const Watch& watch : watches) Report(watch);
+  }
+  m_watches = std::move(watches);
 }
 
 // Only the listeners go into the grids; each of the other colliders just asks them. Listeners that hear the same layers

@@ -44,14 +44,22 @@ class Physics final : public Object {
   };
 
   void Add(Collider& collider);
+  // Leaves a hole where the collider stood, which the next step or addition closes with all the others in one pass: a
+  // crowd that leaves at once would otherwise move the rest of the list once for each of its members.
   void Remove(Collider& collider);
+  void CloseHoles();
   void Step();
   void FindContacts(std::vector<Watch>& watches) const;
   static void Report(const Watch& watch);
 
-  // Ordered by serial.
+  // Ordered by serial, with a null for each collider removed since the holes were last closed; the serials beside them,
+  // which the holes keep.
   std::vector<Collider*> m_colliders;
+  std::vector<uint64_t> m_serials;
+  size_t m_holes = 0;
   uint64_t m_lastSerial = 0;
+  // A step's watches, whose lists keep their room from step to step.
+  std::vector<Watch> m_watches;
 };
 
 void RegisterPhysicsComponents(ComponentRegistry& registry);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/clock.h"
+#include "engine/base/paced_freeing.h"
 #include "engine/scene/template.h"
 
 namespace emberwick::engine {
@@ -11,6 +12,10 @@ namespace {
 
 constexpr double kSteppedFrame = 1.0 / 60;
 constexpr double kTimeSlack = 1e-6;
+// What a frame frees of the objects retired so far, the oldest first. A blow on a crowd or the removal of its bodies
+// retires tens of thousands of objects in one frame, and freeing them then would make it many times as long as any
+// other; the rest are dead already and wait a few frames more. A screen's or a battle's usual frame retires far fewer.
+constexpr size_t kFreedPerFrame = 1024;
 
 World* current = nullptr;
 
@@ -79,7 +84,7 @@ void World::RunFrame() {
   On(Phase::Draw).Emit();
   m_routines.Resume(RunningRoutine::Moment::EndOfFrame);
   On(Phase::Sending).Emit();
-  FreeRetired();
+  FreeRetiredUpTo(kFreedPerFrame);
 }
 
 void World::RunFixedSteps() {

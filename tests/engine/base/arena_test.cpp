@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <thread>
 #include <vector>
@@ -65,22 +68,73 @@ TEST(Arena, SlotsAreAlignedAndApartAndWhatDoesNotFitIsLeftToTheHeap) {
   }
 }
 
-TEST(Arena, AFreedSlotServesTheNextRequestOfItsSizeFromAnyThread) {
+TEST(Arena, AFreedSlotServesTheNextRequestOfItsSizeOnTheThreadThatFreedItOrOnAnyOnceThatThreadHasEnded) {
   const Arena::Scope scope;
   void* first = Arena::Take(80, 16);
   void* other = Arena::Take(96, 16);
   ASSERT_NE(first, nullptr);
+  // The other thread keeps the slot while it runs, and gives it back as it ends.
   std::thread([first] { EXPECT_TRUE(Arena::Give(first)); }).join();
 
   void* larger = Arena::Take(96, 16);
   EXPECT_NE(larger, first) << "a slot went to a request of another size";
-  EXPECT_EQ(Arena::Take(72, 8), first) << "sizes that round alike share a slab";
+  EXPECT_EQ(Arena::Take(72, 8), first) << "sizes that round alike share a slab, and an ended thread's slots return";
 
   // Another thread has no scope open, whatever this one has.
   void* fromThere = first;
   std::thread([&fromThere] { fromThere = Arena::Take(80, 16); }).join();
   EXPECT_EQ(fromThere, nullptr);
+
+  // This thread's own frees serve its next requests, the last freed first.
+  EXPECT_TRUE(Arena::Give(first));
+  EXPECT_TRUE(Arena::Give(other));
+  EXPECT_EQ(Arena::Take(96, 16), other);
+  EXPECT_EQ(Arena::Take(80, 16), first);
   for (void* slot : {first, other, larger}) Arena::Give(slot);
+}
+
+// A thread that frees thousands of slots that another took hands them back to every thread, a batch at a time, though
+// it never ends.
+TEST(Arena, WhatAThreadFreesBeyondWhatItKeepsGoesBackToEveryThread) {
+  constexpr size_t kSlots = 10000;
+  std::vector<void*> taken;
+  {
+    const Arena::Scope scope;
+    for (size_t i = 0; i < kSlots; ++i) taken.push_back(Arena::Take(208, 16));
+  }
+  ASSERT_EQ(std::ranges::count(taken, nullptr), 0);
+  const std::set<void*> given(taken.begin(), taken.end());
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool freed = false, done = false;
+  std::thread freer([&] {
+    for (void* slot : taken) EXPECT_TRUE(Arena::Give(slot));
+    std::unique_lock lock(mutex);
+    freed = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return done; });
+  });
+  {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return freed; });
+  }
+  size_t again = 0;
+  {
+    const Arena::Scope scope;
+    std::vector<void*> retaken;
+    for (size_t i = 0; i < kSlots; ++i) retaken.push_back(Arena::Take(208, 16));
+    again = static_cast<size_t>(std::ranges::count_if(retaken, [&](void* slot) { return given.contains(slot); }));
+    for (void* slot : retaken) Arena::Give(slot);
+  }
+  {
+    const std::lock_guard lock(mutex);
+    done = true;
+  }
+  changed.notify_all();
+  freer.join();
+  // Only the last few thousand stay with the thread that freed them.
+  EXPECT_GE(again, kSlots / 2);
+  EXPECT_LT(again, kSlots);
 }
 
 #if !__has_feature(address_sanitizer)

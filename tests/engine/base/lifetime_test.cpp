@@ -7,6 +7,7 @@
 
 #include "engine/base/cancellation.h"
 #include "engine/base/handle.h"
+#include "engine/base/paced_freeing.h"
 #include "engine/base/signal.h"
 #include "engine/base/task.h"
 
@@ -105,6 +106,42 @@ TEST(Retire, FreesInOneCallWhatDestructorsRetireInTurn) {
     FreeRetired();
     for (const Handle<Worker>& handle : chain) EXPECT_THROW(handle->Add(1), HandleError) << "round " << round;
   }
+}
+
+// The frame loop frees a crowd a batch at a time, the oldest first: the rest stay dead and readable, and what is
+// retired meanwhile waits behind them.
+TEST(Retire, APacedFreeingFreesTheOldestBatchAndWhatItsDestructorsRetireAndLeavesTheRestInOrder) {
+  struct Noted : Object {
+    Noted(std::vector<int>& freed, int id) : freed(freed), id(id) {}
+    ~Noted() override {
+      freed.push_back(id);
+      if (held) Retire(std::move(held));
+    }
+    std::vector<int>& freed;
+    int id;
+    std::unique_ptr<Object> held;
+  };
+  std::vector<int> freed;
+  std::vector<Handle<Noted>> handles;
+  const Noted* third = nullptr;
+  for (int id = 1; id <= 5; ++id) {
+    auto noted = std::make_unique<Noted>(freed, id);
+    if (id == 2) noted->held = std::make_unique<Noted>(freed, 20);
+    if (id == 3) third = noted.get();
+    handles.push_back(noted.get());
+    Retire(std::move(noted));
+  }
+  EXPECT_FALSE(FreeRetiredUpTo(2));
+  EXPECT_THAT(freed, ElementsAre(1, 2, 20));
+  EXPECT_FALSE(handles[2]) << "a waiting object is dead";
+  EXPECT_EQ(third->id, 3) << "and still whole";
+  EXPECT_THROW((void)handles[0]->id, HandleError) << "a freed one is gone";
+
+  Retire(std::make_unique<Noted>(freed, 6));
+  EXPECT_FALSE(FreeRetiredUpTo(2));
+  EXPECT_TRUE(FreeRetiredUpTo(2));
+  EXPECT_THAT(freed, ElementsAre(1, 2, 20, 3, 4, 5, 6));
+  EXPECT_TRUE(FreeRetiredUpTo(2)) << "nothing waits";
 }
 
 // An object in static storage can outlive its thread's list of retired objects, as a static in the game outlives the

@@ -166,6 +166,31 @@ TEST_F(PhysicsTest, ASphereFindsTheCollidersOfItsLayersAndSolidOnesAlone) {
   EXPECT_TRUE(physics.OverlapSphere({0, 0, 0}, 1).empty());
 }
 
+// Those that leave together are out of every query at once, and those that stay, or come back, keep the order of
+// enabling.
+TEST_F(PhysicsTest, ACrowdThatLeavesAtOnceIsGoneFromRaysSpheresAndContactsAndTheRestKeepTheirOrder) {
+  std::vector<Collider*> crowd;
+  for (int i = 0; i < 12; ++i) crowd.push_back(Body(std::string(1, static_cast<char>('a' + i)), 0));
+  Collider* zone = Zone(1);
+  EXPECT_EQ(Step(), "+a+b+c+d+e+f+g+h+i+j+k+l");
+  for (int i = 0; i < 12; ++i) {
+    if (i % 3 != 1) crowd[i]->SetEnabled(false);
+  }
+  const Physics& physics = Physics::Instance();
+  EXPECT_EQ(physics.OverlapSphere(kZero, 0.5f),
+            (std::vector<Collider*>{crowd[1], crowd[4], crowd[7], crowd[10], zone}));
+  crowd[0]->SetEnabled(true);
+  crowd[4]->SetEnabled(false);
+  EXPECT_EQ(physics.OverlapSphere(kZero, 0.5f),
+            (std::vector<Collider*>{crowd[1], crowd[7], crowd[10], zone, crowd[0]}));
+  EXPECT_EQ(Step(), "-a-c-d-e-f-g-i-j-l=b=h=k+a");
+  EXPECT_EQ(Step(), "=b=h=k=a");
+  // Of colliders at one distance, a ray finds the first enabled.
+  zone->SetEnabled(false);
+  crowd[1]->SetEnabled(false);
+  EXPECT_EQ(physics.Raycast({-5, 0.5f, 0}, {1, 0, 0})->collider, crowd[7]);
+}
+
 // A slab whose top is at y 0 on layer 2, solid or not.
 BoxCollider* Slab(bool solid, int layer = 2) {
   Node* node = Node::Create("slab");
