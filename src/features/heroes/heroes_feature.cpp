@@ -15,7 +15,6 @@
 #include "game/features/feature_registry.h"
 #include "game/kit/main_screen_params.h"
 #include "game/kit/ui_sprite_atlas.h"
-#include "game/red_dots/red_dot_manager.h"
 
 namespace emberwick::heroes {
 

@@ -8,7 +8,6 @@
 #include "framework/presentation/ui/ui_mgr.h"
 #include "framework/presentation/ui/ui_params.h"
 #include "game/features/feature_registry.h"
-#include "game/red_dots/red_dot_manager.h"
 #include "game/unlocks/unlock_define.h"
 
 namespace emberwick::social {
