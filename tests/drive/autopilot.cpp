@@ -76,6 +76,23 @@ SceneObjectBase* Intruder() {
   return intruder;
 }
 
+// The monster nearest a gate through which monsters escape, if one is about to, and the team is not there to stop it.
+SceneObjectBase* Escaper() {
+  constexpr float kAlarmRange = 6;
+  SceneObjectBase* escaper = nullptr;
+  float nearest = kAlarmRange;
+  for (const SceneNPC* gate : SceneNpcManager::Instance().GetList()) {
+    if (gate->NPCType() != config::ENPCType::EscapCheck || gate->IsDead()) continue;
+    for (SceneMonster* monster : SceneMonsterManager::Instance().GetMonsterList()) {
+      const float distance = Distance(monster->GetPos(), gate->GetPos());
+      if (monster->IsDead() || distance >= nearest || DistanceTo(monster->GetPos()) < kMeleeRange) continue;
+      escaper = monster;
+      nearest = distance;
+    }
+  }
+  return escaper;
+}
+
 // New heroes come first; with two of them, a tower, then its first upgrade, and only then the heroes' levels.
 bool IsWorthBuying(const SceneChestBox& chest) {
   const auto* shop = dynamic_cast<const SceneHeroChestBox*>(&chest);
@@ -332,6 +349,8 @@ std::optional<Autopilot::Errand> Autopilot::ChooseErrand() const {
     if (chest) return Errand{chest, kStandingReach};
     if (auto errand = StageErrand()) return errand;
   }
+  // A monster that is about to slip through a gate is run down before anything else.
+  if (SceneObjectBase* escaper = Escaper()) return Errand{escaper, kMeleeRange};
   // A spot at its feet, which the heroes set about when the team stands, it lets them work before it walks off.
   SceneObjectBase* object = nullptr;
   if (SceneNPC* spot = SceneNpcManager::Instance().GetNearGatherDistance(MainTeam()->GetPos())) {

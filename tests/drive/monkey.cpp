@@ -35,10 +35,12 @@ constexpr float kOftenSeen = 6;
 // After this long without a level of the campaign, and while no other battle is on, it taps these before anything
 // else: the way into a level, and out of the screens that hide it. The map's arrow onwards is shown only on a won
 // chapter, whose levels are all closed, and leads back from wherever the monkey has paged the map to. The other
-// battles, such as the activities', which cost nothing, hold the way back off only while they last.
+// battles, such as the activities', which cost nothing, hold the way back off only while they last. Each tap of one
+// puts it off a little, so that a name that also stands for something else, such as a dungeon's arrow to its next
+// level, or a level that is won, does not keep the monkey from the rest.
 constexpr double kLongestPeaceSeconds = 75;
-constexpr std::string_view kWayToBattle[] = {"GoBattle",    "GoNext",   "NextBtn",    "Bottom",
-                                             "BattleStage", "Exit_Btn", "ButtonClose"};
+constexpr std::string_view kWayToBattle[] = {"GoBattle",    "GoNext",   "NextBtn", "Bottom",
+                                             "BattleStage", "Exit_Btn", "Return",  "ButtonClose"};
 
 constexpr const char* kThingsToType[] = {"wick42", "Tallow", "灯芯", "<color=red>{0}", "../a;b", "😀", " ", "0"};
 
@@ -117,7 +119,7 @@ void Monkey::Act() {
   if (MayFightOn() && m_random.Value() < 0.6f) {
     Autopilot(m_run, m_finger).PlayUntil([this] { return !MayFightOn(); }, m_random.Range(1.f, 8.f));
   } else if (roll < 0.75f) {
-    TapAWidget();
+    if (!SeekOpenLevel()) TapAWidget();
   } else if (roll < 0.85f) {
     m_finger.TapAt(AnyPoint());
   } else if (roll < 0.9f) {
@@ -130,6 +132,32 @@ void Monkey::Act() {
 bool Monkey::MayFightOn() const {
   return m_isEarnest && Fight().IsFighting() && !app::ChangeMap::Running() && !FindWidget("UICommonHint/Content") &&
          !FindWidget("UIHeroSelectPanel");
+}
+
+bool Monkey::IsWayDue() const { return !m_wasFighting && Now() - m_leveledAt > kLongestPeaceSeconds; }
+
+// The map opens on the level last won, which is the chapter's first once the server has started again: the level that
+// is open may lie beyond the view, and a player looking for it turns the map until it comes in sight.
+bool Monkey::SeekOpenLevel() {
+  if (!IsWayDue()) return false;
+  const std::vector<campaign::LevelPtr> levels = campaign::MainLevelManager::Instance().GetMainLevelDataList();
+  const auto open =
+      std::ranges::find_if(levels, [](const auto& level) { return level->Status == campaign::ELevelStatus::Open; });
+  Node* map = FindWidget("UIMainLevelPanel/Map");
+  Node* tower = open != levels.end() && map
+                    ? FindWidget(fmt::format("UIMainLevelPanel/Tower_{}/Bottom", (*open)->LevelId))
+                    : nullptr;
+  if (!tower) return false;
+  const Rect view = map->GetComponent<engine::RectTransform>()->ScreenRect();
+  const Vec2 place = ScreenCenterOf(*tower);
+  // The bars at the top and the foot of the screen lie over the ends of the view. A panel over the map is left to the
+  // taps.
+  const float margin = view.Height() / 5;
+  const bool isInSight = place.y >= view.min.y + margin && place.y <= view.max.y - margin;
+  if (isInSight || Reaches(place, *tower) || !Reaches(view.Center(), *map)) return false;
+  m_finger.Wheel(view.Center(), place.y > view.Center().y ? 1.f : -1.f);
+  m_run.Step();
+  return true;
 }
 
 void Monkey::TapAWidget() {
@@ -164,10 +192,10 @@ void Monkey::TapAWidget() {
 
 float Monkey::Staleness(const Node& widget) {
   const auto* step = std::ranges::find(kWayToBattle, widget.Name());
-  if (step != std::end(kWayToBattle) && !m_wasFighting && Now() - m_leveledAt > kLongestPeaceSeconds) {
-    return 0.001f * static_cast<float>(1 << (step - kWayToBattle));
-  }
   const std::string path = widget.Path();
+  if (step != std::end(kWayToBattle) && IsWayDue()) {
+    return 0.001f * static_cast<float>(1 << (step - kWayToBattle)) * static_cast<float>(1 + m_taps[path]);
+  }
   auto staleness = static_cast<float>(1 + m_taps[path] + m_tapsByKind[KindOf(widget)]);
   // The way to a panel that has seldom been open is taken again sooner.
   if (const auto leads = m_leadsTo.find(path); leads != m_leadsTo.end()) {

@@ -36,6 +36,10 @@ class Monkey {
  private:
   void Act();
   void TapAWidget();
+  // True while no level of the campaign has been fought for long, and no other battle is on.
+  bool IsWayDue() const;
+  // True when it has turned the level map towards the open level, which lay out of sight.
+  bool SeekOpenLevel();
   float Staleness(const engine::Node& widget);
   void Type();
   void Drag();

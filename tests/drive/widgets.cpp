@@ -5,6 +5,7 @@
 #include "engine/base/text.h"
 #include "engine/render/display/screen.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_element.h"
 #include "engine/ui/text/text.h"
@@ -56,8 +57,14 @@ bool IsSeen(const Node& node) {
   return true;
 }
 
+// A bubble that pops in grows from nothing: until it has grown, its text is not yet drawn at its size.
+bool IsGrowing(const Node& node) {
+  const auto* pop = node.GetComponent<engine::TweenAnimation>();
+  return pop && pop->IsPlaying() && node.LocalScale().y < 1;
+}
+
 void FindSmallest(const Node& node, std::optional<SmallText>& smallest) {
-  if (!node.IsActiveSelf() || !IsSeen(node)) return;
+  if (!node.IsActiveSelf() || !IsSeen(node) || IsGrowing(node)) return;
   const auto* text = node.GetComponent<engine::Text>();
   const auto* rect = node.GetComponent<engine::RectTransform>();
   const engine::Canvas* root = engine::Canvas::RootOf(node);

@@ -72,7 +72,13 @@ void AddAutopilotCommands(Vocabulary& words) {
   // What the mode multiplies the monsters by, in basis points.
   add("difficulty",
       [](auto& fight) { return fight.Mode() ? static_cast<int>(std::lround(fight.Mode()->Difficulty() * 10000)) : 0; });
-  add("drops", [](auto&) { return engine::World::Current().FindAll<battle::SceneDropItem>().size(); });
+  // `@drops:ITEM` counts those of one item.
+  words.AddNumber("drops", [](Journey&, const std::string& item) {
+    const auto drops = engine::World::Current().FindAll<battle::SceneDropItem>();
+    if (item.empty()) return static_cast<std::ptrdiff_t>(drops.size());
+    const int32_t id = ParseNumber<int32_t>(item).value_or(0);
+    return std::ranges::count_if(drops, [id](const auto* drop) { return drop->DropItemData().ItemId == id; });
+  });
   words.AddNumber("carried", [](Journey&, const std::string& item) {
     return SceneFightManager::Instance().GetItemNumber(ParseNumber<int32_t>(item).value_or(0));
   });
