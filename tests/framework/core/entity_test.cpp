@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "framework/core/entity/update_component.h"
 #include "support/framework_test.h"
 
@@ -29,6 +32,16 @@ struct Part : Component {
 
   std::string& log;
   bool startsEnabled;
+};
+
+template <int N>
+struct Numbered : Component {
+  explicit Numbered(std::string& log) : log(log) {}
+  void OnDestroy() override {
+    log += std::to_string(N) + (GetEntity()->template GetComponent<Numbered<0>>() ? "+ " : "- ");
+  }
+
+  std::string& log;
 };
 
 struct Hit {
@@ -66,9 +79,28 @@ TEST_F(EntityTest, ATreeGoesLastChildFirstAndStaysReadableForTheFrame) {
   EXPECT_FALSE(first);
   EXPECT_TRUE(first->IsDisposed());
   EXPECT_EQ(first->Parent(), root);
+  EXPECT_THROW(root->GetTypeChildren<Probe>(), std::logic_error);
   Frames();
   EXPECT_EQ(first.Peek(), nullptr);
   EXPECT_EQ(EntityRegistry::Instance().EntityCount(), 0u);
+}
+
+// A few components or many, every hook runs in the order they came while all of them can still be found.
+TEST_F(EntityTest, ComponentsGoInTheirOrderWhileAllAreStillThere) {
+  for (const bool many : {false, true}) {
+    Probe* probe = root->AddChild<Probe>(log, "p");
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+      (probe->AddComponent<Numbered<N>>(log), ...);
+    }(std::make_integer_sequence<int, 3>{});
+    if (many) {
+      [&]<int... N>(std::integer_sequence<int, N...>) {
+        (probe->AddComponent<Numbered<N + 3>>(log), ...);
+      }(std::make_integer_sequence<int, 8>{});
+    }
+    Entity::Destroy(probe);
+    EXPECT_EQ(TakeLog(), many ? "p.destroy 0+ 1+ 2+ 3+ 4+ 5+ 6+ 7+ 8+ 9+ 10+ " : "p.destroy 0+ 1+ 2+ ");
+    EXPECT_EQ(probe->GetComponent<Numbered<0>>(), nullptr);
+  }
 }
 
 TEST_F(EntityTest, ChildrenAreFoundByIdNameAndTypeUntilTheyLeave) {

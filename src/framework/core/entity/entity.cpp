@@ -1,13 +1,35 @@
 #include "framework/core/entity/entity.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/type_name.h"
 #include "framework/core/entity/entity_registry.h"
 #include "framework/core/log/klog.h"
 
 namespace emberwick::framework {
+namespace {
+
+// What a destroyed entity's tables held, freed with the frame's other retired objects: a crowd destroyed in one frame
+// leaves its memory to the frames after it, a share each, instead of freeing it all at once.
+template <class T>
+class Leftover final : public Object {
+ public:
+  explicit Leftover(T held) : m_held(std::move(held)) {}
+
+ private:
+  T m_held;
+};
+
+template <class T>
+void RetireLeftover(T& held) {
+  Retire(std::make_unique<Leftover<T>>(std::exchange(held, {})));
+}
+
+}  // namespace
 
 Entity* Entity::Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent) {
   Entity* entity = made.get();
@@ -34,8 +56,8 @@ void Entity::Destroy(Entity* entity) {
   }
   if (EnableLog) KLog::Debug("{0}->Dispose", ShortTypeName(typeid(*entity)));
   entity->DestroyChildren();
-  // Most entities never had a child, and clearing an empty table still wipes its buckets.
-  if (!entity->m_typeChildren.empty()) entity->m_typeChildren.clear();
+  // Most entities never had a child, and an empty table has nothing to free.
+  if (!entity->m_typeChildren.empty()) RetireLeftover(entity->m_typeChildren);
   if (Entity* parent = entity->Parent()) parent->RemoveChild(entity);
   entity->DestroyComponents();
   entity->m_instanceId = 0;
@@ -61,9 +83,19 @@ void Entity::DestroyChildren() {
 
 void Entity::DestroyComponents() {
   if (m_components.empty()) return;
-  // Each hook may still look up the others, so none is taken out before all have run.
-  std::vector<Component*> doomed;
-  for (const auto& [type, component] : m_components) doomed.push_back(component.get());
+  // Each hook may still look up the others, so none is taken out before all have run. Few entities have more than a
+  // handful, whose list stays off the heap.
+  constexpr size_t kAtHand = 8;
+  std::array<Component*, kAtHand> atHand;
+  std::vector<Component*> many;
+  std::span<Component*> doomed;
+  if (m_components.size() <= kAtHand) {
+    doomed = std::span(atHand).first(m_components.size());
+  } else {
+    many.resize(m_components.size());
+    doomed = many;
+  }
+  for (size_t i = 0; i < doomed.size(); ++i) doomed[i] = m_components[i].second.get();
   for (Component* component : doomed) Component::Destroy(component);
   for (Component* component : doomed) Discard(component);
 }
