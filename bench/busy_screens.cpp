@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,6 +89,16 @@ std::set<std::string> ShownPanels() {
   return shown;
 }
 
+// With EMBERWICK_BENCH_PERF_CTL naming the control pipe of a profiler started disabled, profiles the openings alone.
+void ProfileOpening(bool on) {
+  const char* pipe = std::getenv("EMBERWICK_BENCH_PERF_CTL");
+  if (!pipe) return;
+  if (FILE* control = std::fopen(pipe, "w")) {
+    std::fputs(on ? "enable\n" : "disable\n", control);
+    std::fclose(control);
+  }
+}
+
 // A screen's frames as a player meets them, at 540 x 960 on a shown window.
 struct Figures {
   // The slowest from the tap until the first frame that draws the screen's panel, that frame included.
@@ -113,6 +126,7 @@ Figures MeasureScreen(const std::string& button) {
   if (!button.empty()) {
     const Vec2 point = finger.Aim(fmt::format("UIMainPanel/{}", button));
     frames.Restart();
+    ProfileOpening(true);
     // The tap's own frames are drawn and timed too: the screen is built in them.
     for (const auto type : {engine::InputEvent::Type::PointerDown, engine::InputEvent::Type::PointerUp}) {
       engine::Input::Instance().Push({.type = type, .position = point});
@@ -127,6 +141,7 @@ Figures MeasureScreen(const std::string& button) {
       }
       frames.Step();
     }
+    ProfileOpening(false);
     frames.Print(button + " opening");
     figures.openingMs = frames.SlowestMs();
     figures.drawCalls = frames.MostDrawCalls();
@@ -168,8 +183,20 @@ void MeasureBusiestScreen() {
   // heap, and the middle run counts.
   constexpr int kRuns = 3;
   const Buttons buttons = InFreshProcesses<Buttons>(1, ListButtons)[0];
-  std::vector<std::string> tapped{""};
-  for (int i = 0; i < buttons.count; ++i) tapped.emplace_back(buttons.names[i].data());
+  // EMBERWICK_BENCH_SCREENS, buttons apart by commas, narrows the screens to those, for profiling one of them.
+  const char* only = std::getenv("EMBERWICK_BENCH_SCREENS");
+  const auto wanted = [only](std::string_view button) {
+    if (!only) return true;
+    for (const auto part : std::views::split(std::string_view(only), ',')) {
+      if (std::string_view(part.begin(), part.end()) == button) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> tapped;
+  if (wanted("")) tapped.emplace_back();
+  for (int i = 0; i < buttons.count; ++i) {
+    if (wanted(buttons.names[i].data())) tapped.emplace_back(buttons.names[i].data());
+  }
 
   std::vector<std::pair<std::string, std::vector<Figures>>> opened, settled;
   for (const std::string& button : tapped) {
