@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <ranges>
@@ -89,16 +88,6 @@ std::set<std::string> ShownPanels() {
   return shown;
 }
 
-// With EMBERWICK_BENCH_PERF_CTL naming the control pipe of a profiler started disabled, profiles the openings alone.
-void ProfileOpening(bool on) {
-  const char* pipe = std::getenv("EMBERWICK_BENCH_PERF_CTL");
-  if (!pipe) return;
-  if (FILE* control = std::fopen(pipe, "w")) {
-    std::fputs(on ? "enable\n" : "disable\n", control);
-    std::fclose(control);
-  }
-}
-
 // A screen's frames as a player meets them, at 540 x 960 on a shown window.
 struct Figures {
   // The slowest from the tap until the first frame that draws the screen's panel, that frame included.
@@ -126,7 +115,7 @@ Figures MeasureScreen(const std::string& button) {
   if (!button.empty()) {
     const Vec2 point = finger.Aim(fmt::format("UIMainPanel/{}", button));
     frames.Restart();
-    ProfileOpening(true);
+    std::optional<ProfiledSpan> profiled(std::in_place, "opening");
     // The tap's own frames are drawn and timed too: the screen is built in them.
     for (const auto type : {engine::InputEvent::Type::PointerDown, engine::InputEvent::Type::PointerUp}) {
       engine::Input::Instance().Push({.type = type, .position = point});
@@ -141,7 +130,7 @@ Figures MeasureScreen(const std::string& button) {
       }
       frames.Step();
     }
-    ProfileOpening(false);
+    profiled.reset();
     frames.Print(button + " opening");
     figures.openingMs = frames.SlowestMs();
     figures.drawCalls = frames.MostDrawCalls();
