@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <string>
 #include <vector>
@@ -113,6 +115,7 @@ Figures MeasureScreen(const std::string& button) {
   if (!button.empty()) {
     const Vec2 point = finger.Aim(fmt::format("UIMainPanel/{}", button));
     frames.Restart();
+    std::optional<ProfiledSpan> profiled(std::in_place, "opening");
     // The tap's own frames are drawn and timed too: the screen is built in them.
     for (const auto type : {engine::InputEvent::Type::PointerDown, engine::InputEvent::Type::PointerUp}) {
       engine::Input::Instance().Push({.type = type, .position = point});
@@ -127,6 +130,7 @@ Figures MeasureScreen(const std::string& button) {
       }
       frames.Step();
     }
+    profiled.reset();
     frames.Print(button + " opening");
     figures.openingMs = frames.SlowestMs();
     figures.drawCalls = frames.MostDrawCalls();
@@ -168,8 +172,20 @@ void MeasureBusiestScreen() {
   // heap, and the middle run counts.
   constexpr int kRuns = 3;
   const Buttons buttons = InFreshProcesses<Buttons>(1, ListButtons)[0];
-  std::vector<std::string> tapped{""};
-  for (int i = 0; i < buttons.count; ++i) tapped.emplace_back(buttons.names[i].data());
+  // EMBERWICK_BENCH_SCREENS, buttons apart by commas, narrows the screens to those, for profiling one of them.
+  const char* only = std::getenv("EMBERWICK_BENCH_SCREENS");
+  const auto wanted = [only](std::string_view button) {
+    if (!only) return true;
+    for (const auto part : std::views::split(std::string_view(only), ',')) {
+      if (std::string_view(part.begin(), part.end()) == button) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> tapped;
+  if (wanted("")) tapped.emplace_back();
+  for (int i = 0; i < buttons.count; ++i) {
+    if (wanted(buttons.names[i].data())) tapped.emplace_back(buttons.names[i].data());
+  }
 
   std::vector<std::pair<std::string, std::vector<Figures>>> opened, settled;
   for (const std::string& button : tapped) {

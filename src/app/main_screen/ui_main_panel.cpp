@@ -117,6 +117,10 @@ void UIMainPanelView::LoadScreensAhead() {
     if (IsLockedQuietly(entry->unlockId) || (entry->shows && !entry->shows())) continue;
     for (const std::string_view atlas : entry->atlases)
       std::ranges::move(LoadAtlasesAhead({atlas}), std::back_inserter(m_screensAhead));
+    if (entry->currentAtlases) {
+      for (const std::string& atlas : entry->currentAtlases())
+        std::ranges::move(LoadAtlasesAhead({atlas}), std::back_inserter(m_screensAhead));
+    }
     m_templatesAhead.insert(m_templatesAhead.end(), entry->templates.begin(), entry->templates.end());
   }
   std::ranges::reverse(m_templatesAhead);

@@ -12,6 +12,7 @@
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
 #include "game/kit/main_screen_params.h"
+#include "game/kit/ui_sprite_atlas.h"
 #include "game/unlocks/unlock_define.h"
 
 namespace emberwick::campaign {
@@ -19,6 +20,13 @@ namespace {
 
 constexpr int32_t kChapterCleared = 2;
 constexpr int32_t kLevelCleared = 3;
+
+// The map's landscape, the largest picture of the chapter screen.
+std::vector<std::string> CurrentChapterMap() {
+  const ChapterInfo* chapter = MainLevelManager::Instance().GetCurChapterInfo();
+  if (!chapter) return {};
+  return {UIMainLevelPanelView::LandscapeAtlas(*chapter)};
+}
 
 bool IsChapterCleared(int32_t chapter, std::string&) { return MainLevelManager::Instance().IsChapterClean(chapter); }
 
@@ -50,7 +58,9 @@ void RegisterFeature(game::FeatureRegistry& registry) {
                   .unlockId = Unlock::MAIN_LEVEL_UNLOCK_ID,
                   .page = game::kMenuMainLevels,
                   .panel = "UIMainLevelPanel",
-                  .redDot = "UI_ML"});
+                  .redDot = "UI_ML",
+                  .atlases = {game::UISpriteAtlas::TowerTileAtlas},
+                  .currentAtlases = CurrentChapterMap});
   registry.Entry({.button = "OfflineRewardBtn",
                   .unlockId = Unlock::OFFLINE_REWARD_UNLOCK_ID,
                   .open = [] { framework::UIMgr::Instance().ShowPanel("UIOfflineRewardPanel"); },

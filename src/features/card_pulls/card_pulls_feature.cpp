@@ -6,6 +6,7 @@
 #include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
+#include "game/kit/ui_sprite_atlas.h"
 #include "game/unlocks/unlock_define.h"
 
 namespace emberwick::card_pulls {
@@ -18,11 +19,13 @@ constexpr int32_t kPullCardUnlockId = game::UnlockDefine::PULLCARD_UNLOCK_ID;
 void RegisterFeature(game::FeatureRegistry& registry) {
   registry.Manager<PullCardManager>({.place = game::Place::PullCard, .enterGame = &PullCardManager::RequestInitData});
   registry.Panels([](engine::ComponentRegistry& components) { components.Add<UIPullCardPanel>(); });
-  registry.Entry({.button = "PullCardBtn",
-                  .unlockId = kPullCardUnlockId,
-                  .open = [] { framework::UIMgr::Instance().ShowPanel("UIPullCardPanel"); },
-                  .redDot = "MAIN_UI_PULLCARD",
-                  .dotNode = "PullCardRedDot"});
+  registry.Entry(
+      {.button = "PullCardBtn",
+       .unlockId = kPullCardUnlockId,
+       .open = [] { framework::UIMgr::Instance().ShowPanel("UIPullCardPanel"); },
+       .redDot = "MAIN_UI_PULLCARD",
+       .dotNode = "PullCardRedDot",
+       .atlases = {"UIRewardAtlas", game::UISpriteAtlas::HeroShowAtlas, game::UISpriteAtlas::UIHeroMainAtlas}});
   registry.GoTo().Add(kPullCardUnlockId, "UIPullCardPanel");
 }
 

@@ -159,6 +159,9 @@ struct ScreenEntry {
   // The atlases that its screen draws on opening. The main screen loads them ahead while it is shown, so that the
   // screen's first frame need not wait for its pictures.
   std::vector<std::string_view> atlases;
+  // Those of them that follow the role's progress, as the current chapter's map: asked for whenever the main screen
+  // loads ahead.
+  std::function<std::vector<std::string>()> currentAtlases;
   // The templates that its screen is made from. Once the main screen has stood for a moment it decodes them, one a
   // frame, so that the tap that opens the screen need not.
   std::vector<std::string_view> templates;

@@ -5,12 +5,16 @@
 #include "app/registries.h"
 #include "drive/game_run.h"
 #include "engine/base/clock.h"
+#include "engine/render/sprites/sprite_atlas.h"
+#include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "features/campaign/main_level_manager.h"
 #include "features/campaign/offline_reward_mgr.h"
 #include "features/campaign/ui/ui_chapter_count_reward_panel.h"
 #include "features/campaign/ui/ui_main_level_panel.h"
+#include "framework/presentation/resources/resource_mgr.h"
 #include "framework/presentation/ui/ui_mgr.h"
+#include "game/features/feature_registry.h"
 #include "game/net/push_handlers.h"
 #include "game/red_dots/red_dot_manager.h"
 #include "game/rewards/get_item_detail_manager.h"
@@ -93,6 +97,31 @@ TEST_F(CityScreensTest, TheMapRestsByTheCurrentLevelAndStaysPutForALevelElsewher
   levels.SetCurLevel(9999);
   view.Flush();
   EXPECT_FLOAT_EQ(map.ScrollPosition(), 123);
+}
+
+// The city asks ahead for the atlas that the map's landscape is drawn from, of whichever chapter is current, so that
+// the map's first frame finds its largest picture decoded.
+TEST_F(CityScreensTest, TheCityAsksAheadForTheCurrentChaptersLandscape) {
+  const auto entries = game::Features().EntriesOf("UIMainPanel");
+  const auto map =
+      std::ranges::find(entries, "BattleStage", [](const game::ScreenEntry* entry) { return entry->button; });
+  ASSERT_TRUE(map != entries.end() && (*map)->currentAtlases);
+  MainLevelManager& levels = MainLevelManager::Instance();
+  for (const int32_t chapter : {1, 2}) {
+    levels.ChapterId = chapter;
+    const std::vector<std::string> asked = (*map)->currentAtlases();
+    ASSERT_EQ(asked.size(), 1u) << chapter;
+    const auto atlas = framework::ResourceMgr::Instance().LoadAssetSync<engine::SpriteAtlas>(asked[0]);
+    ASSERT_TRUE(atlas) << asked[0];
+    UIMgr::Instance().ShowPanel<UIMainLevelPanel>();
+    run.Step(3);
+    auto& view = UIMgr::Instance().FindPanel<UIMainLevelPanel>()->View();
+    const engine::SpritePtr& landscape = view.GetObject<engine::Image>("Landscape")->GetSprite();
+    ASSERT_TRUE(landscape) << chapter;
+    EXPECT_THAT(atlas->Pages(), testing::Contains(landscape->texture)) << chapter;
+    UIMgr::Instance().HidePanel<UIMainLevelPanel>();
+    run.Step(1);
+  }
 }
 
 // Progress for a chapter that the client does not know leaves the chapter's screens empty, not broken.

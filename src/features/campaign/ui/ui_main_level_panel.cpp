@@ -55,7 +55,7 @@ void UIMainLevelPanelView::OnFlush() {
   SetText(GetObject("Title_Text"), framework::Localize(chapter->ChapterCfg.Chapter));
   SetText(GetObject("CountRewardEntryText"),
           Format("{0}/{1}", chapter->GetCleanLevelCount(), chapter->GetLevelCount()));
-  SetSprite(GetObject("Landscape"), Format("chapter_map_{0}", chapter->Id), "landscape");
+  SetSprite(GetObject("Landscape"), LandscapeAtlas(*chapter), "landscape");
   ShowTowers(*chapter);
   FitMap(*chapter);
 
@@ -78,6 +78,10 @@ void UIMainLevelPanelView::OnDispose() {
   m_towers.Dispose();
   m_detailInfoPanel.Dispose();
   m_chapterClearPanelView.Dispose();
+}
+
+std::string UIMainLevelPanelView::LandscapeAtlas(const ChapterInfo& chapter) {
+  return Format("chapter_map_{0}", chapter.Id);
 }
 
 engine::Node* UIMainLevelPanelView::FindTower(int32_t levelId) const {

@@ -14,6 +14,8 @@ class UIMainLevelPanelView : public framework::UIPanelView {
  public:
   // Null when the level is not on the map.
   engine::Node* FindTower(int32_t levelId) const;
+  // The atlas of the chapter's landscape.
+  static std::string LandscapeAtlas(const ChapterInfo& chapter);
 
  private:
   void OnInit() override;
