@@ -124,6 +124,18 @@ std::string Decode(std::string_view text) {
   return decoded;
 }
 
+// What a user's entry holds besides its id and feedbacks, as the one file of earlier builds and a user's own file keep
+// it.
+template <typename UserRecord>
+void ReadUserFields(const Json& entry, UserRecord& user) {
+  user.name = entry.value("name", "");
+  user.passwordHash = entry.value("passwordHash", "");
+  user.tokenHash = entry.value("tokenHash", "");
+  user.tokenExpiry = entry.value("tokenExpiry", int64_t{0});
+  user.birthDate = entry.value("birthDate", "");
+  user.verified = entry.value("verified", false);
+}
+
 }  // namespace
 
 std::map<std::string, std::string> ReadForm(std::string_view body) {
@@ -508,12 +520,7 @@ void PublisherDesk::Load() {
     if (ById(entry.value("id", ""))) continue;
     User& user = m_users.emplace_back();
     user.id = entry.value("id", "");
-    user.name = entry.value("name", "");
-    user.passwordHash = entry.value("passwordHash", "");
-    user.tokenHash = entry.value("tokenHash", "");
-    user.tokenExpiry = entry.value("tokenExpiry", int64_t{0});
-    user.birthDate = entry.value("birthDate", "");
-    user.verified = entry.value("verified", false);
+    ReadUserFields(entry, user);
     for (const Json& one : entry.value("feedback", Json::array())) {
       user.feedback.push_back({one.value("content", ""), one.value("contact", ""), one.value("time", int64_t{0})});
     }
@@ -535,12 +542,7 @@ void PublisherDesk::LoadUser(const std::filesystem::path& file) {
   const std::string id = entry.value("id", "");
   User& user = m_users.emplace_back();
   user.id = id;
-  user.name = entry.value("name", "");
-  user.passwordHash = entry.value("passwordHash", "");
-  user.tokenHash = entry.value("tokenHash", "");
-  user.tokenExpiry = entry.value("tokenExpiry", int64_t{0});
-  user.birthDate = entry.value("birthDate", "");
-  user.verified = entry.value("verified", false);
+  ReadUserFields(entry, user);
   m_nextUser = std::max<int64_t>(m_nextUser, std::atoll(id.c_str() + std::min<size_t>(1, id.size())) + 1);
   // Its feedbacks are numbered from 1 in the order sent.
   for (size_t number = 1;; ++number) {
