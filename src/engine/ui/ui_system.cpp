@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/layouts.h"
+#include "engine/ui/widgets/dropdown.h"
 
 namespace emberwick::engine {
 namespace {
@@ -54,6 +55,28 @@ void UISystem::LayOut() {
   for (int pass = 0; changed && pass < kMaxLayoutPasses; ++pass) {
     changed = false;
     for (Layout* layout : m_layouts) changed |= layout->Arrange();
+  }
+}
+
+void UISystem::ListOpened(Dropdown& dropdown) {
+  std::erase_if(m_openLists, [](const Handle<Dropdown>& open) { return !open; });
+  m_openLists.emplace_back(&dropdown);
+}
+
+void UISystem::ListClosed(Dropdown& dropdown) {
+  std::erase_if(m_openLists, [&](const Handle<Dropdown>& open) { return !open || open.Get() == &dropdown; });
+}
+
+void UISystem::CloseListsOutside(const Node& shown) {
+  const auto within = [&shown](const Node* node) {
+    for (; node; node = node->Parent()) {
+      if (node == &shown) return true;
+    }
+    return false;
+  };
+  // Closing one takes it off the list.
+  for (const Handle<Dropdown>& open : std::vector(m_openLists)) {
+    if (open && !within(open->GetNode())) open->Close();
   }
 }
 

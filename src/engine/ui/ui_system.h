@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/base/handle.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/text/glyph_cache.h"
 
@@ -10,6 +11,7 @@ namespace emberwick::engine {
 
 class Canvas;
 class ComponentRegistry;
+class Dropdown;
 class Layout;
 
 void RegisterUIComponents(ComponentRegistry& registry);
@@ -32,12 +34,20 @@ class UISystem final : public Object {
   void Add(Layout& layout) { m_layouts.push_back(&layout); }
   void Remove(Layout& layout) { std::erase(m_layouts, &layout); }
 
+  // An open dropdown's list lies above every screen, and catches the taps around it. A screen that comes up while one
+  // is open closes it: the list belongs to the screen beneath, and would otherwise cover the new one's buttons.
+  void ListOpened(Dropdown& dropdown);
+  void ListClosed(Dropdown& dropdown);
+  // Closes the open lists, but those of dropdowns within the given node.
+  void CloseListsOutside(const Node& shown);
+
  private:
   void FitCanvases();
   void RouteInput();
 
   std::vector<Canvas*> m_canvases;
   std::vector<Layout*> m_layouts;
+  std::vector<Handle<Dropdown>> m_openLists;
   PointerRouter m_pointer;
   GlyphCache m_glyphs;
 };

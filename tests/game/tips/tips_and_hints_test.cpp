@@ -52,5 +52,30 @@ TEST(CommonHint, OnlyItsActionsAndAnAllowedTapOutsideCloseIt) {
   EXPECT_EQ(pressed, "center right dismissed");
 }
 
+// An open list lies above every screen: a dialog that comes up meanwhile closes it, so that its buttons take the taps.
+TEST(CommonHint, ClosesAListLeftOpenBeneathIt) {
+  drive::GameRun run;
+  run.PrepareRole("veteran", {.name = "Ashby", .pastGuides = true});
+  run.Boot();
+  run.LogIn("veteran");
+  drive::Finger finger(run);
+  finger.Tap("UIMainPanel/RoleHead");
+  finger.Tap("UIRolePanel/Dropdown");
+  ASSERT_NE(FindWidget("UIRolePanel/Option0"), nullptr);
+
+  bool pressed = false;
+  framework::UIMgr::Instance().ShowPanel<UICommonHint>()->SetHint(
+      HintType::Text | HintType::Center, "Lost", "OK", {&run, [&pressed] {
+                                                          pressed = true;
+                                                          framework::UIMgr::Instance().HidePanel<UICommonHint>();
+                                                        }});
+  finger.Tap("UICommonHint/CenterBtn");
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(FindWidget("UIRolePanel/Option0"), nullptr);
+  // The list opens again as before.
+  finger.Tap("UIRolePanel/Dropdown");
+  EXPECT_NE(FindWidget("UIRolePanel/Option0"), nullptr);
+}
+
 }  // namespace
 }  // namespace emberwick::game

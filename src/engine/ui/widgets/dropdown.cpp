@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/text/text.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/button.h"
 
 namespace emberwick::engine {
@@ -63,6 +64,7 @@ void Dropdown::Open() {
     m_openItems.emplace_back(item);
   }
   m_list->SetActive(true);
+  UISystem::Instance().ListOpened(*this);
 }
 
 void Dropdown::Close() {
@@ -70,6 +72,7 @@ void Dropdown::Close() {
     if (item) item->Destroy();
   }
   if (m_list) m_list->SetActive(false);
+  UISystem::Instance().ListClosed(*this);
 }
 
 }  // namespace emberwick::engine

@@ -23,6 +23,9 @@ class Dropdown final : public Selectable {
   void SetValueWithoutNotify(int index);
   Signal<int>& OnValueChanged() { return m_onValueChanged; }
 
+  // Takes the list away, if it is open, with no choice made.
+  void Close();
+
   // A tap anywhere in the list but on an item comes here too, and closes it.
   void OnPointerClick(const PointerEvent&) override;
   void Restyle(DrawStyle& style) const override;
@@ -34,7 +37,6 @@ class Dropdown final : public Selectable {
  private:
   bool IsOpen() const { return m_list && m_list->IsActiveSelf(); }
   void Open();
-  void Close();
 
   std::vector<std::string> m_options;
   int m_value = 0;

@@ -1,5 +1,6 @@
 #include "framework/presentation/ui/ui_panel_base.h"
 
+#include "engine/ui/ui_system.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/ui/ui_asset.h"
 
@@ -35,6 +36,7 @@ void IUIPanel::Show() {
   GetNode()->SetActive(true);
   if (!m_baseView->IsLoaded()) return;
   m_isShow = true;
+  engine::UISystem::Instance().CloseListsOutside(*GetNode());
   OnShow();
   // The hook may have closed the panel again.
   if (m_isShow) m_baseView->Show();
