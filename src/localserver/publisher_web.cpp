@@ -466,7 +466,10 @@ std::string PublisherDesk::CreateOrder(User& user, const Fields& form) {
     m_host.sdk.AwaitPaymentAgain(gameOrder);
     return NotKept();
   }
-  return Reply(1, "ok", fmt::format("L{}", m_nextOrder++));
+  // The publisher's order numbers never repeat: the counter is kept before the number goes out.
+  const int64_t number = m_nextOrder++;
+  SaveCounters();
+  return Reply(1, "ok", fmt::format("L{}", number));
 }
 
 PublisherDesk::User* PublisherDesk::ByToken(const std::map<std::string, std::string>& headers) {

@@ -344,50 +344,66 @@ TEST_F(SdkServicesTest, AGiftSoldOnceTakesTheFormOfItsLatestOrderAlone) {
 }
 
 // The publisher's player pays on the publisher's page: the order service takes the signed order, and the payment made
-// for it settles it, once.
+// for it settles it, once. The publisher's order numbers never repeat, even after a restart.
 TEST_F(SdkServicesTest, APublisherAccountsOrderIsSettledByItsPaymentOnce) {
   Start(PayOrders::Settle);
-  const std::string token = RegisterPublisherUser();
+  std::string token = RegisterPublisherUser();
   const std::string account = "0_@0_@p1";
-  const int64_t order = Buy(account, token);
+  int64_t order = Buy(account, token);
   const auto pay = [&](int64_t gameOrder, const std::string& price) {
     const std::string form = fmt::format("productId={}&payType=2&price={}&roleId={}&attach={}", kGemPack, price,
                                          player->roleId, Escape(Json{{"cpOrderId", std::to_string(gameOrder)}}.dump()));
     return Json::parse(Http("POST", "/api/game/order/createOrder",
                             fmt::format("game_token: {}\r\nContent-Length: {}\r\n\r\n{}", token, form.size(), form),
-                            true))["code"];
+                            true));
   };
-  EXPECT_EQ(pay(order, "6"), 0) << "no order form taken yet";
-
-  const std::string extends = Json{{"cpOrderId", std::to_string(order)}}.dump();
-  const Form form = Signed({{"cporderid", std::to_string(order)},
-                            {"serverid", "1"},
-                            {"uid", account},
-                            {"roleid", std::to_string(player->roleId)},
-                            {"costrmb", "6"},
-                            {"goodsname", "60 gems"},
-                            {"goodsid", "1"},
-                            {"createtime", "1704067200"},
-                            {"channelid", "9"},
-                            {"extendsinfo", extends},
-                            {"gameid", "5100"},
-                            {"bid", "game.emberwick.client"},
-                            {"callbackurl", ""}},
-                           {{"rolename", "Ash"},
-                            {"rolelevel", "1"},
-                            {"goodsproductid", ""},
-                            {"exchangerealmoney", "6"},
-                            {"runplatform", "LinuxPlayer"},
-                            {"ver", "1.0"}});
-  EXPECT_EQ(Post("/order/createv2", form)["errorcode"], "1");
+  const auto offer = [&] {
+    const std::string extends = Json{{"cpOrderId", std::to_string(order)}}.dump();
+    const Form form = Signed({{"cporderid", std::to_string(order)},
+                              {"serverid", "1"},
+                              {"uid", account},
+                              {"roleid", std::to_string(player->roleId)},
+                              {"costrmb", "6"},
+                              {"goodsname", "60 gems"},
+                              {"goodsid", "1"},
+                              {"createtime", "1704067200"},
+                              {"channelid", "9"},
+                              {"extendsinfo", extends},
+                              {"gameid", "5100"},
+                              {"bid", "game.emberwick.client"},
+                              {"callbackurl", ""}},
+                             {{"rolename", "Ash"},
+                              {"rolelevel", "1"},
+                              {"goodsproductid", ""},
+                              {"exchangerealmoney", "6"},
+                              {"runplatform", "LinuxPlayer"},
+                              {"ver", "1.0"}});
+    return Post("/order/createv2", form)["errorcode"];
+  };
+  EXPECT_EQ(pay(order, "6")["code"], 0) << "no order form taken yet";
+  EXPECT_EQ(offer(), "1");
   EXPECT_EQ(Gems(account), 0) << "the form alone pays nothing";
 
-  EXPECT_EQ(pay(order, "0.01"), 0);
-  EXPECT_EQ(pay(order + 1, "6"), 0);
-  EXPECT_EQ(pay(order, "6"), 1);
+  EXPECT_EQ(pay(order, "0.01")["code"], 0);
+  EXPECT_EQ(pay(order + 1, "6")["code"], 0);
+  const Json paid = pay(order, "6");
+  EXPECT_EQ(paid["code"], 1);
   EXPECT_EQ(Gems(account), 120);
-  EXPECT_EQ(pay(order, "6"), 0) << "paid already";
+  EXPECT_EQ(pay(order, "6")["code"], 0) << "paid already";
   EXPECT_EQ(Gems(account), 120);
+
+  player.reset();
+  server.reset();
+  Start(PayOrders::Settle);
+  const std::string body = "username=lantern7&password=wick-and-oil";
+  token =
+      Json::parse(Http("POST", "/api/game/login/login", fmt::format("Content-Length: {}\r\n\r\n{}", body.size(), body),
+                       true))["result"]["game_token"];
+  order = Buy(account, token);
+  EXPECT_EQ(offer(), "1");
+  const Json paidLater = pay(order, "6");
+  EXPECT_EQ(paidLater["code"], 1);
+  EXPECT_NE(paidLater["result"], paid["result"]);
 }
 
 TEST(SdkAccountNames, HaveThreeParts) {
