@@ -139,14 +139,14 @@ bool Monkey::IsWayDue() const { return !m_wasFighting && Now() - m_leveledAt > k
 // The map opens on the level last won, which is the chapter's first once the server has started again: the level that
 // is open may lie beyond the view, and a player looking for it turns the map until it comes in sight.
 bool Monkey::SeekOpenLevel() {
-  if (!IsWayDue()) return false;
+  // Signed out, there is no chapter to look in.
+  Node* map = FindWidget("UIMainLevelPanel/Map");
+  if (!IsWayDue() || !map || !campaign::MainLevelManager::Instance().GetCurChapterInfo()) return false;
   const std::vector<campaign::LevelPtr> levels = campaign::MainLevelManager::Instance().GetMainLevelDataList();
   const auto open =
       std::ranges::find_if(levels, [](const auto& level) { return level->Status == campaign::ELevelStatus::Open; });
-  Node* map = FindWidget("UIMainLevelPanel/Map");
-  Node* tower = open != levels.end() && map
-                    ? FindWidget(fmt::format("UIMainLevelPanel/Tower_{}/Bottom", (*open)->LevelId))
-                    : nullptr;
+  Node* tower =
+      open != levels.end() ? FindWidget(fmt::format("UIMainLevelPanel/Tower_{}/Bottom", (*open)->LevelId)) : nullptr;
   if (!tower) return false;
   const Rect view = map->GetComponent<engine::RectTransform>()->ScreenRect();
   const Vec2 place = ScreenCenterOf(*tower);
