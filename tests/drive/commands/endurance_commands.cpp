@@ -53,7 +53,15 @@ void TakeCensus(Journey& journey, const Outline& line) {
   first.insert(now.begin(), now.end());
   // What has moved, such as a list's marker, is no leak.
   std::erase_if(first, [&](const auto& fact) { return !now.contains(fact.first); });
-  if (const std::string leaks = Changes(first, now); !leaks.empty()) throw Failure("the census differs:" + leaks);
+  // Nor is what has ended in its own time, such as a gift's countdown: the least count yet is the one to stay under, so
+  // that an ending cannot hide a leak that comes after it.
+  std::string leaks;
+  for (auto& [name, least] : first) {
+    const int64_t count = now.at(name);
+    if (count > least) leaks += fmt::format("\n  {}: {} before, {} now", name, least, count);
+    least = std::min(least, count);
+  }
+  if (!leaks.empty()) throw Failure("the census grew:" + leaks);
 }
 
 }  // namespace
