@@ -6,6 +6,7 @@
 #include "engine/assets/asset_catalogue.h"
 #include "engine/assets/asset_index.h"
 #include "engine/base/text.h"
+#include "features/gifts/special/special_gift_manager.h"
 
 namespace emberwick::drive {
 namespace {
@@ -48,12 +49,20 @@ void SufferMishap(Journey& journey, const Outline& line) {
 void TakeCensus(Journey& journey, const Outline& line) {
   Facts& first = journey.FirstCensus();
   if (line.Word(1) == "anew") return first.clear();
-  const Facts now = Census();
+  Facts now = Census();
+  // A timed offer brings the city its countdown, and takes it away when it ends: when the offers that the role holds
+  // change, the count starts again, as the battles' journeys start it again for a new chapter's offer.
+  const std::string offers = "timed offers held";
+  now[offers] = static_cast<int64_t>(gifts::SpecialGiftManager::Instance().GetGiftDatas().size());
+  if (const auto held = first.find(offers); held == first.end() || held->second != now.at(offers)) {
+    first = now;
+    return;
+  }
   // A panel, and the first row of each of its lists, is made when it is first used, and stays.
   first.insert(now.begin(), now.end());
   // What has moved, such as a list's marker, is no leak.
   std::erase_if(first, [&](const auto& fact) { return !now.contains(fact.first); });
-  // Nor is what has ended in its own time, such as a gift's countdown: the least count yet is the one to stay under, so
+  // Nor is what has ended in its own time: the least count yet is the one to stay under, so
   // that an ending cannot hide a leak that comes after it.
   std::string leaks;
   for (auto& [name, least] : first) {

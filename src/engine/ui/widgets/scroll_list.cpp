@@ -100,6 +100,7 @@ void ScrollList::RecycleOutside(int first, int end) {
     if (!cell) return;
     cell->active = false;
     if (Node* node = cell->CellNode()) node->SetActive(false);
+    cell->OnRecycled();
   };
   for (; !m_shown.empty() && m_firstShown < first; ++m_firstShown, m_shown.pop_front()) recycle(m_shown.front());
   for (; !m_shown.empty() && m_firstShown + std::ssize(m_shown) > end; m_shown.pop_back()) recycle(m_shown.back());

@@ -15,6 +15,8 @@ class ListCell {
   virtual ~ListCell() = default;
   virtual Node* CellNode() const = 0;
   virtual void RefreshCellView() {}
+  // The list has hidden the cell, to hand it out again for another index.
+  virtual void OnRecycled() {}
 
   int cellIndex = 0;
   int dataIndex = 0;

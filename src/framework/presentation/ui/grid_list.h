@@ -41,6 +41,9 @@ class GridList : public Object {
  private:
   struct Row : ListCellView {
     void OnInit() override { cells = CreateChildViews<TCell>(Root()); }
+    void OnRecycled() override {
+      for (const Owned<TCell>& cell : cells) cell->PutBy();
+    }
 
     std::vector<Owned<TCell>> cells;
   };

@@ -47,6 +47,9 @@ class UIViewBase : public Object {
   void Dispose();
   void Show();
   void Hide();
+  // Its list has put the view's row by, hidden and as it was, for another entry later: the view stops what it was doing
+  // for the entry it showed.
+  void PutBy() { OnPutBy(); }
   // These two do nothing while the view cannot be seen. Nothing calls Update but the view's owner.
   void Flush();
   void Update();
@@ -126,6 +129,7 @@ class UIViewBase : public Object {
   virtual void OnDispose() {}
   virtual void OnEnable() {}
   virtual void OnHide() {}
+  virtual void OnPutBy() {}
   virtual void OnShow() {}
   virtual void OnUpdate() {}
   virtual void OnFlush() {}

@@ -90,6 +90,10 @@ void UISpecialGiftIconView::OnHide() {
   TimeTaskManager::Instance().RemoveTask(m_task);
 }
 
+// The strip's list keeps a row it has put by for a later gift: its countdown stops with it, and the next gift that the
+// row shows starts its own.
+void UISpecialGiftIconView::OnPutBy() { TimeTaskManager::Instance().RemoveTask(m_task); }
+
 void UISpecialGiftModuleView::OnInit() {
   m_list.Init(GetObject<engine::ScrollList>("ItemScrollView"), GetObject("SpecialGiftIconView"), kCellHeight,
               {this, [this](UISpecialGiftIconView& icon, size_t index) {

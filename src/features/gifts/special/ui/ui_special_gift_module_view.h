@@ -19,6 +19,7 @@ class UISpecialGiftIconView : public framework::UIViewBase {
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
+  void OnPutBy() override;
   void OnLocalize() override;
   void UpdateTime();
 
