@@ -37,7 +37,8 @@ float CatchUpFactor(float gap) { return gap < 1 ? 1.2f : gap < kFarBehind ? 1.3f
 
 void SceneFighterHeroUnit::OnAwake() {
   HeroFighter::OnAwake();
-  if (auto* body = GetNode()->GetComponent<engine::Collider>()) body->SetKinds(kBodyKind);
+  // Whatever collider the hero's node carries is a hero's to those that look for the hero on the node they touch.
+  for (engine::Collider* collider : GetNode()->GetComponents<engine::Collider>()) collider->SetKinds(kBodyKind);
 }
 
 void SceneFighterHeroUnit::OnStart() {

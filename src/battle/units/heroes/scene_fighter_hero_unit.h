@@ -12,7 +12,7 @@ class TeamUnit;
 
 class SceneFighterHeroUnit : public HeroFighter {
  public:
-  // The kind of a hero's body among colliders, that the drops and triggers which only a hero sets off hear alone: the
+  // The kind of the colliders on a hero's node, which alone the drops and triggers that only a hero sets off hear: the
   // crowd of monsters round them, alive or dead, costs them nothing.
   static constexpr engine::ContactKinds kBodyKind = engine::kFirstKind << 1;
 
