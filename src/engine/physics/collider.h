@@ -12,12 +12,18 @@
 
 namespace emberwick::engine {
 
+// Colliders are told apart by kinds as well as by their nodes' layers, each kind a bit of a mask.
+using ContactKinds = uint32_t;
+inline constexpr ContactKinds kFirstKind = 1;
+inline constexpr ContactKinds kAllKinds = ~ContactKinds{0};
+
 // Takes part while it is enabled on an active node, and follows the node's position, rotation and scale.
 //
 // Contacts are found in each fixed step, and only for a collider that has a listener: two without one are never
-// tested. Whatever already stands inside a new or newly enabled collider enters it in the next step. Listeners, and
-// the contacts of each, come in the order in which the colliders were enabled. A collider that is disabled or
-// destroyed hears nothing more, even within the step; the others hear a disabled one leave, but not a destroyed one.
+// tested. A listener hears only the colliders on the layers and of the kinds that it hears. Whatever already stands
+// inside a new or newly enabled collider enters it in the next step. Listeners, and the contacts of each, come in the
+// order in which the colliders were enabled. A collider that is disabled or destroyed hears nothing more, even within
+// the step; the others hear a disabled one leave, but not a destroyed one.
 class Collider : public Component {
  public:
   // Receives the other collider; its node carries the unit.
@@ -30,6 +36,12 @@ class Collider : public Component {
 
   // The layers that this collider hears of; all unless set.
   void SetContactLayers(LayerMask mask) { m_contactLayers = mask; }
+  // The kinds that this collider is of; the first alone unless set.
+  ContactKinds Kinds() const { return m_kinds; }
+  void SetKinds(ContactKinds kinds) { m_kinds = kinds; }
+  // The kinds that this collider hears of; all unless set. A listener that cares for one kind of collider alone hears
+  // nothing of a crowd of others, and costs nothing for them.
+  void SetContactKinds(ContactKinds kinds) { m_contactKinds = kinds; }
 
   const Vec3& Center() const { return m_center; }
   void SetCenter(const Vec3& center) { m_center = center; }
@@ -76,6 +88,8 @@ class Collider : public Component {
   Vec3 m_center{0.f};
   bool m_solid = false;
   LayerMask m_contactLayers = kAllLayers;
+  ContactKinds m_kinds = kFirstKind;
+  ContactKinds m_contactKinds = kAllKinds;
   // New with each enabling; 0 while the collider takes no part.
   uint64_t m_serial = 0;
   std::unique_ptr<Listeners> m_listening;

@@ -25,14 +25,17 @@ btDbvtVolume BoundsOf(const Volume& volume) {
   return btDbvtVolume::FromCE({volume.center.x, volume.center.y, volume.center.z}, {reach.x, reach.y, reach.z});
 }
 
-// The listeners that hear the same layers, in a grid of square cells over the ground. A listener lies in each cell that
-// its bounds cover, or among the wide ones if that would be many cells; a collider asks only the cells its own bounds
-// cover, so that each finds just the listeners near it however many there are.
+// The listeners that hear the same layers and kinds, in a grid of square cells over the ground. A listener lies in each
+// cell that its bounds cover, or among the wide ones if that would be many cells; a collider asks only the cells its
+// own bounds cover, so that each finds just the listeners near it however many there are.
 class ListenerGrid {
  public:
-  explicit ListenerGrid(LayerMask heard) : m_heard(heard) {}
+  ListenerGrid(LayerMask heard, ContactKinds heardKinds) : m_heard(heard), m_heardKinds(heardKinds) {}
 
-  LayerMask Heard() const { return m_heard; }
+  // Whether this is the grid of the listeners that hear these layers and kinds.
+  bool IsFor(LayerMask layers, ContactKinds kinds) const { return m_heard == layers && m_heardKinds == kinds; }
+  // Whether the listeners in the grid hear a collider on the layer of the mask and of the kinds.
+  bool Heard(LayerMask layer, ContactKinds kinds) const { return (m_heard & layer) && (m_heardKinds & kinds); }
 
   void Add(int listener, const btDbvtVolume& bounds) {
     m_listeners.push_back(listener);
@@ -120,6 +123,7 @@ class ListenerGrid {
   }
 
   LayerMask m_heard;
+  ContactKinds m_heardKinds;
   std::vector<int> m_listeners;
   btDbvtVolume m_all;
   int m_columns = 1;
@@ -217,18 +221,20 @@ void Physics::Step() {
 }
 
 // Only the listeners go into the grids; each of the other colliders just asks them. Listeners that hear the same layers
-// share a grid, and a collider asks only the grids that hear its own layer: a crowd of listeners that lie close
-// together and hear only some other layer never look for one another. Each listener's contacts come in the colliders'
-// order, whatever order the grid finds them in.
+// and kinds share a grid, and a collider asks only the grids that hear its own layer and kinds: a crowd of listeners
+// that lie close together and hear only some other layer never look for one another, nor do listeners that hear one
+// kind alone look at a crowd of others that lies round them. Each listener's contacts come in the colliders' order,
+// whatever order the grid finds them in.
 void Physics::FindContacts(std::vector<Watch>& watches) const {
   std::vector<btDbvtVolume> bounds;
   bounds.reserve(watches.size());
   std::vector<ListenerGrid> grids;
   for (int listener = 0; listener < static_cast<int>(watches.size()); ++listener) {
-    const LayerMask heard = watches[listener].collider->m_contactLayers;
+    const Collider& collider = *watches[listener].collider;
     bounds.push_back(BoundsOf(watches[listener].volume));
-    auto grid = std::ranges::find(grids, heard, &ListenerGrid::Heard);
-    if (grid == grids.end()) grid = grids.insert(grid, ListenerGrid(heard));
+    auto grid = std::ranges::find_if(
+        grids, [&](const ListenerGrid& grid) { return grid.IsFor(collider.m_contactLayers, collider.m_contactKinds); });
+    if (grid == grids.end()) grid = grids.insert(grid, ListenerGrid(collider.m_contactLayers, collider.m_contactKinds));
     grid->Add(listener, bounds.back());
   }
   for (ListenerGrid& grid : grids) grid.Build(bounds);
@@ -245,7 +251,7 @@ void Physics::FindContacts(std::vector<Watch>& watches) const {
     std::optional<Volume> volume;
     std::optional<btDbvtVolume> query;
     for (const ListenerGrid& grid : grids) {
-      if (!(grid.Heard() & layer)) continue;
+      if (!grid.Heard(layer, other->m_kinds)) continue;
       if (!volume) {
         volume = other->WorldVolume();
         query = BoundsOf(*volume);

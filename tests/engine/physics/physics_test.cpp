@@ -122,6 +122,105 @@ TEST_F(PhysicsTest, ListenersThatHearDifferentLayersEachHearTheirOwnInOrder) {
   EXPECT_EQ(Step(), "pa=b");
 }
 
+TEST_F(PhysicsTest, AListenerHearsOnlyTheKindsItHearsAndAColliderThatChangesKindEntersOrLeaves) {
+  constexpr ContactKinds kHero = kFirstKind << 1;
+  Collider* a = Body("a", 0);
+  Collider* hero = Body("hero", 0.5f);
+  hero->SetKinds(kHero);
+  Body("c", 0)->SetKinds(kFirstKind | kHero);
+  Collider* picky = Zone(1);
+  picky->GetNode()->SetName("picky");
+  picky->SetContactKinds(kHero);
+  Collider* any = Zone(1);
+  any->GetNode()->SetName("any");
+  any->SetOnStay({});
+  picky->SetOnStay({});
+  picky->SetOnEnter(Note('p'));
+  // Of the other zone, which is of the first kind, the picky one hears nothing; the other hears every kind.
+  EXPECT_EQ(Step(), "pheropc+a+hero+c+picky");
+  a->SetKinds(kHero);
+  hero->SetKinds(kFirstKind);
+  EXPECT_EQ(Step(), "-heropa");
+}
+
+// Many colliders of every shape piled onto one spot, some on it and some round it, listeners among them that hear some
+// layers and kinds: in every step, each listener hears just what a test of each pair would find, in the order of
+// enabling.
+TEST_F(PhysicsTest, ListenersInADensePileHearWhatATestOfEveryPairFinds) {
+  constexpr ContactKinds kOther = kFirstKind << 1;
+  Random random(7);
+  const auto place = [&](Collider& collider) {
+    // Most lie within a unit of the middle, the rest anywhere within a dozen.
+    const float reach = random.Value() < 0.8f ? 1.f : 12.f;
+    collider.GetNode()->SetPosition(
+        {random.Range(-reach, reach), random.Range(-0.5f, 0.5f), random.Range(-reach, reach)});
+    collider.GetNode()->SetRotation(FromYaw(random.Range(0.f, 360.f)) *
+                                    glm::angleAxis(random.Range(-1.f, 1.f), kRight));
+  };
+  const auto make = [&](int i) -> Collider* {
+    Node* node = Node::Create("n" + std::to_string(i));
+    Collider* collider = nullptr;
+    switch (i % 3) {
+      case 0: collider = node->AddComponent<SphereCollider>(); break;
+      case 1: {
+        auto* box = node->AddComponent<BoxCollider>();
+        box->SetSize({random.Range(0.2f, 2.f), random.Range(0.2f, 2.f), random.Range(0.2f, 2.f)});
+        collider = box;
+        break;
+      }
+      default: {
+        auto* capsule = node->AddComponent<CapsuleCollider>();
+        capsule->SetRadius(random.Range(0.1f, 0.6f));
+        collider = capsule;
+      }
+    }
+    if (random.Value() < 0.3f) node->SetLayer(3);
+    if (random.Value() < 0.3f) collider->SetKinds(kOther);
+    place(*collider);
+    return collider;
+  };
+
+  std::vector<Collider*> colliders;
+  std::vector<std::vector<Collider*>> heard;
+  struct Hearing {
+    Collider* listener;
+    LayerMask layers;
+    ContactKinds kinds;
+  };
+  std::vector<Hearing> listeners;
+  for (int i = 0; i < 160; ++i) {
+    Collider* collider = colliders.emplace_back(make(i));
+    if (i % 8 != 0) continue;
+    // One listener in eight is wide enough to cover many cells of the grid.
+    if (i % 64 == 0) collider->GetNode()->SetLocalScale(Vec3(20.f));
+    const LayerMask layers[] = {kAllLayers, MaskOf(kDefaultLayer), MaskOf(3)};
+    const ContactKinds kinds[] = {kAllKinds, kFirstKind, kOther};
+    const Hearing& hearing = listeners.emplace_back(collider, layers[random.Index(3)], kinds[random.Index(3)]);
+    collider->SetContactLayers(hearing.layers);
+    collider->SetContactKinds(hearing.kinds);
+    const size_t index = heard.size();
+    heard.emplace_back();
+    const auto note = Collider::Listener::Unowned([&heard, index](Collider& other) { heard[index].push_back(&other); });
+    collider->SetOnEnter(note);
+    collider->SetOnStay(note);
+  }
+
+  for (int round = 0; round < 3; ++round) {
+    for (auto& list : heard) list.clear();
+    Step();
+    for (size_t l = 0; l < listeners.size(); ++l) {
+      const auto& [listener, layers, kinds] = listeners[l];
+      std::vector<Collider*> expected;
+      for (Collider* other : colliders) {
+        if (other == listener || !(MaskOf(other->GetNode()->Layer()) & layers) || !(other->Kinds() & kinds)) continue;
+        if (Overlap(listener->WorldVolume(), other->WorldVolume())) expected.push_back(other);
+      }
+      EXPECT_EQ(heard[l], expected) << "listener " << listener->GetNode()->Name() << " in round " << round;
+    }
+    for (Collider* collider : colliders) place(*collider);
+  }
+}
+
 TEST_F(PhysicsTest, ListenersFarApartEachHearOnlyWhatIsNearThem) {
   // A row of small zones far apart on a layer of their own, a long box among them, and a wide zone over all.
   for (int i = 0; i <= 10; ++i) {

@@ -61,10 +61,12 @@ void SceneDropItem::OnAwake() {
   m_modelComponent->SetModelLoadHandler(GetNode(), putOnPlayerLayer);
   m_collider = static_cast<engine::SphereCollider*>(GetNode()->AddComponent(&MakeSleepingCollider));
   // Only a hero picks a drop up, and heroes stand on the units' layer, which the drops themselves do not: a blow on a
-  // crowd leaves hundreds of them lying together, each of which would otherwise hear all the others in every step.
+  // crowd leaves hundreds of them lying together, each of which would otherwise hear all the others in every step. Nor
+  // does it hear the units that are no hero, for the bodies of that crowd lie among the drops until they are removed.
   // Hearing only what enters is enough, for the collider is awake only while the drop lies landed, and a hero already
   // inside when it wakes enters it in the next step.
   m_collider->SetContactLayers(engine::MaskOf(kPlayerLayer));
+  m_collider->SetContactKinds(SceneFighterHeroUnit::kBodyKind);
   m_collider->SetOnEnter({this, &SceneDropItem::OnTouch});
 }
 

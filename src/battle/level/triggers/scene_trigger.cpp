@@ -52,7 +52,9 @@ void SceneTrigger::AddVolume() {
     m_collider = box;
   }
   m_collider->SetCenter(m_config.ColliderCenter());
+  // Only a hero sets it off.
   m_collider->SetContactLayers(engine::MaskOf(kPlayerLayer));
+  m_collider->SetContactKinds(SceneFighterHeroUnit::kBodyKind);
   m_collider->SetOnEnter({this, [this](engine::Collider& other) {
                             if (other.GetNode()->GetComponent<SceneFighterHeroUnit>()) StartCheckCondition();
                           }});

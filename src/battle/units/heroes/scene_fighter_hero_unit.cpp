@@ -14,6 +14,7 @@
 #include "config/constant_ids.h"
 #include "config/generated/constants.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "framework/core/events/event_controller.h"
 
 namespace emberwick::battle {
@@ -33,6 +34,12 @@ constexpr float kFarBehind = 2;
 float CatchUpFactor(float gap) { return gap < 1 ? 1.2f : gap < kFarBehind ? 1.3f : 1.4f; }
 
 }  // namespace
+
+void SceneFighterHeroUnit::OnAwake() {
+  HeroFighter::OnAwake();
+  // Whatever collider the hero's node carries is a hero's to those that look for the hero on the node they touch.
+  for (engine::Collider* collider : GetNode()->GetComponents<engine::Collider>()) collider->SetKinds(kBodyKind);
+}
 
 void SceneFighterHeroUnit::OnStart() {
   HeroFighter::OnStart();

@@ -3,6 +3,7 @@
 
 #include "battle/units/formations/formation_info.h"
 #include "battle/units/heroes/hero_fighter.h"
+#include "engine/physics/collider.h"
 
 namespace emberwick::battle {
 
@@ -11,6 +12,10 @@ class TeamUnit;
 
 class SceneFighterHeroUnit : public HeroFighter {
  public:
+  // The kind of the colliders on a hero's node, which alone the drops and triggers that only a hero sets off hear: the
+  // crowd of monsters round them, alive or dead, costs them nothing.
+  static constexpr engine::ContactKinds kBodyKind = engine::kFirstKind << 1;
+
   combat::FighterKind Kind() const override { return combat::FighterKind::Hero; }
   bool IsTeammate(const combat::IFighter& other) const override;
 
@@ -34,6 +39,7 @@ class SceneFighterHeroUnit : public HeroFighter {
   Vec3 Dir{0.f};
 
  protected:
+  void OnAwake() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnDispose() override;
