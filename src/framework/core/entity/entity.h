@@ -20,6 +20,8 @@
 
 namespace emberwick::framework {
 
+class EntityKind;
+
 // Creation data goes to the constructor; ids and parent are known from Awake on. A destroyed entity stays readable
 // until the end of the frame. Lookups by type mean the exact type. Misuse throws std::logic_error.
 class Entity : public Object {
@@ -142,6 +144,8 @@ class Entity : public Object {
   virtual void OnDestroy() {}
 
  private:
+  friend class EntityKind;
+  friend class EntityRegistry;
   using ChildMap = OrderedMap<int64_t, Entity*>;
 
   static Entity* Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent);
@@ -172,6 +176,10 @@ class Entity : public Object {
   // type would be one more to keep in step as each child comes and goes.
   std::vector<const std::type_info*> m_childTypes;
   std::vector<std::pair<const std::type_info*, std::unique_ptr<Component>>> m_components;
+  // Its place among the registry's entities of its type, while the registry holds it.
+  EntityKind* m_kind = nullptr;
+  Entity* m_kindOlder = nullptr;
+  Entity* m_kindYounger = nullptr;
 };
 
 class SubscribeSubject : public Entity {
