@@ -146,7 +146,10 @@ class Entity : public Object {
  private:
   friend class EntityKind;
   friend class EntityRegistry;
-  using ChildMap = OrderedMap<int64_t, Entity*>;
+  // An entity has a few children, or a unit's score of abilities and actions: they are found by a walk from the
+  // youngest, which is the one that leaves first, without an index to miss in.
+  static constexpr size_t kUnindexedChildren = 32;
+  using ChildMap = OrderedMap<int64_t, Entity*, std::hash<int64_t>, kUnindexedChildren>;
 
   static Entity* Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent);
   // Lists `child`, whose id is free here and which has left `preParent`, among the children.
