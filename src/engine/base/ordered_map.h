@@ -23,7 +23,11 @@ namespace emberwick {
 // Entries live in blocks that never move, chained in insertion order; a removed entry's room waits for the next
 // insertion, so a map whose entries come and go stops allocating once it has grown to its busiest size. The index is
 // an open-addressed table of pointers to the entries.
-template <class Key, class Value, class Hash = std::hash<Key>>
+//
+// A map that is mostly tiny may go without an index until it holds more than `kUnindexed` entries: until then a lookup
+// walks the entries from the youngest, comparing their hashes, and a removal touches no table. Once made, the index
+// stays.
+template <class Key, class Value, class Hash = std::hash<Key>, size_t kUnindexed = 0>
 class OrderedMap {
  public:
   using key_type = Key;
@@ -139,7 +143,7 @@ class OrderedMap {
   std::pair<iterator, bool> try_emplace(const Key& key, Args&&... args) {
     const size_t hash = Hash{}(key);
     if (Entry* found = Lookup(key, hash)) return {iterator(found), false};
-    if ((m_size + 1) * 2 > m_index.size()) GrowIndex();
+    if (m_size + 1 > kUnindexed && (m_size + 1) * 2 > m_index.size()) GrowIndex();
     Entry* entry = TakeRoom();
     try {
       std::construct_at(&entry->value, std::piecewise_construct, std::forward_as_tuple(key),
@@ -154,14 +158,14 @@ class OrderedMap {
     m_head.prev->next = entry;
     m_head.prev = entry;
     ++m_size;
-    m_index[FreeSlotFor(entry)] = entry;
+    if (!m_index.empty()) m_index[FreeSlotFor(entry)] = entry;
     return {iterator(entry), true};
   }
 
   iterator erase(const_iterator position) {
     Entry* entry = static_cast<Entry*>(position.m_link);
     const iterator following(entry->next);
-    Unindex(entry);
+    if (!m_index.empty()) Unindex(entry);
     entry->prev->next = entry->next;
     entry->next->prev = entry->prev;
     --m_size;
@@ -229,7 +233,14 @@ class OrderedMap {
   size_t Next(size_t slot) const { return (slot + 1) & (m_index.size() - 1); }
 
   Entry* Lookup(const Key& key, size_t hash) const {
-    if (m_index.empty()) return nullptr;
+    if (m_index.empty()) {
+      // Without an index the map holds at most kUnindexed entries.
+      for (const Link* link = m_head.prev; link != &m_head; link = link->prev) {
+        auto* entry = static_cast<Entry*>(const_cast<Link*>(link));
+        if (entry->hash == hash && entry->value.first == key) return entry;
+      }
+      return nullptr;
+    }
     for (size_t slot = Home(hash);; slot = Next(slot)) {
       Entry* entry = m_index[slot];
       if (!entry || (entry->hash == hash && entry->value.first == key)) return entry;
@@ -253,7 +264,9 @@ class OrderedMap {
   }
 
   void GrowIndex() {
-    const size_t size = m_index.empty() ? kFirstIndex : m_index.size() * 2;
+    // A map that outgrows going without an index is indexed at once with room for one more entry than it holds.
+    size_t size = m_index.empty() ? kFirstIndex : m_index.size() * 2;
+    while (size < (m_size + 1) * 2) size *= 2;
     m_index.assign(size, nullptr);
     m_shift = 64 - std::countr_zero(size);
     for (Link* link = m_head.next; link != &m_head; link = link->next) {

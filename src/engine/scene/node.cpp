@@ -198,11 +198,14 @@ std::vector<Node*> Node::Children() const {
 }
 
 int Node::SiblingIndex() const {
-  // From the back: the young die first.
+  // From both ends at once: the young die first, and a crowd made together mostly leaves in the order it came, as a
+  // horde's bodies do, which searched a long list of siblings from the back for each.
   const Nodes& siblings = Siblings();
-  int index = static_cast<int>(siblings.size()) - 1;
-  while (index >= 0 && siblings[index].get() != this) --index;
-  return index;
+  for (int front = 0, back = static_cast<int>(siblings.size()) - 1; front <= back; ++front, --back) {
+    if (siblings[back].get() == this) return back;
+    if (siblings[front].get() == this) return front;
+  }
+  return -1;
 }
 
 void Node::SetSiblingIndex(int index) {

@@ -124,6 +124,34 @@ TEST(OrderedMap, MatchesAPlainListThroughManyChangesAndKeepsEntriesInPlace) {
   EXPECT_EQ(std::prev(moved.end())->first, 99);
 }
 
+// A map that goes without an index while it is small finds, removes and walks its entries as an indexed one does,
+// before its index is made and after.
+TEST(OrderedMap, AMapWithoutAnIndexWhileSmallMatchesAPlainList) {
+  OrderedMap<int, int, CrowdingHash, 6> map;
+  std::vector<std::pair<int, int>> model;
+  Random random(5);
+  for (int step = 0; step < 400; ++step) {
+    // Few keys at first, so that the map stays small for a while and shrinks again before it grows past its limit.
+    const int key = random.Range(0, step < 200 ? 8 : 30);
+    const auto modelled = std::ranges::find(model, key, &std::pair<int, int>::first);
+    if (random.Range(0, 2) == 0) {
+      ASSERT_EQ(map.erase(key), modelled != model.end() ? 1u : 0u) << step;
+      if (modelled != model.end()) model.erase(modelled);
+    } else if (map.try_emplace(key, step).second) {
+      ASSERT_EQ(modelled, model.end()) << step;
+      model.emplace_back(key, step);
+    }
+    const std::vector<std::pair<int, int>> walked(map.begin(), map.end());
+    ASSERT_EQ(walked, model) << step;
+    for (int probe = 0; probe < 30; ++probe) {
+      const auto held = std::ranges::find(model, probe, &std::pair<int, int>::first);
+      ASSERT_EQ(map.ValueOr(probe, -1), held != model.end() ? held->second : -1) << step;
+    }
+  }
+  const auto copy = map;
+  EXPECT_EQ(copy, map);
+}
+
 TEST(Clock, StepsEveryKindOfTimeTogether) {
   Clock clock;
   clock.StartStepping(1000, 3600);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,27 @@ TEST_F(SceneTest, HooksFollowActivityThroughTheHierarchy) {
   world.StepFrames();
   parent->Destroy();
   EXPECT_THAT(TakeTrace(), ElementsAre("b enabled", "b started", "b frame", "a destroyed"));
+}
+
+// A node is found in its place among siblings wherever it stands, and leaves only its own place, whichever end of a
+// long row it goes from.
+TEST_F(SceneTest, ANodeKnowsItsPlaceAndLeavesOnlyItsOwn) {
+  for (const int count : {1, 2, 5, 6}) {
+    Node* row = Node::Create("row");
+    for (int i = 0; i < count; ++i) Node::Create(std::to_string(i), row);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(row->Child(i)->SiblingIndex(), i) << count;
+    std::vector<std::string> left;
+    for (int i = 0; i < count; ++i) left.push_back(std::to_string(i));
+    for (const int gone : {0, count / 2, count - 1}) {
+      if (gone >= row->ChildCount()) continue;
+      std::erase(left, row->Child(gone)->Name());
+      row->Child(gone)->Destroy();
+      std::vector<std::string> names;
+      for (const Node* child : row->Children()) names.push_back(child->Name());
+      EXPECT_EQ(names, left) << count;
+    }
+    row->Destroy();
+  }
 }
 
 TEST_F(SceneTest, AnyHookMayDestroyItsOwnTree) {

@@ -118,6 +118,38 @@ TEST_F(EntityTest, ChildrenAreFoundByIdNameAndTypeUntilTheyLeave) {
   EXPECT_THAT(EntityRegistry::Instance().Entities<Probe>(), testing::ElementsAre(root));
 }
 
+// Lookups by type mean the exact type and keep the order in which the children came, however the others of the same
+// parent come and go around them.
+TEST_F(EntityTest, TypedLookupsKeepTheChildrensOrderAsOthersComeAndGo) {
+  struct Kin : Probe {
+    using Probe::Probe;
+  };
+  Probe* a = root->AddChild<Probe>(log, "a");
+  Kin* twin = root->AddChild<Kin>(log, "b");
+  Probe* b = root->AddChild<Probe>(log, "b");
+  Probe* c = root->AddChild<Probe>(log, "c");
+  Kin* d = root->AddChild<Kin>(log, "d");
+  EXPECT_EQ(root->Find<Probe>("b"), b);
+  EXPECT_EQ(root->Find<Kin>("b"), twin);
+
+  Entity::Destroy(a);
+  Entity::Destroy(twin);
+  Entity* elsewhere = root->AddChild<Probe>(log, "elsewhere");
+  elsewhere->SetChild(b);
+  root->SetChild(b);
+  Kin* e = root->AddChild<Kin>(log, "e");
+  EXPECT_THAT(root->GetTypeChildren<Probe>(), testing::ElementsAre(c, elsewhere, b));
+  EXPECT_THAT(root->GetTypeChildren<Kin>(), testing::ElementsAre(d, e));
+  EXPECT_EQ(root->Find<Kin>("b"), nullptr);
+  EXPECT_EQ(root->Find("b"), b);
+
+  Entity::Destroy(d);
+  Entity::Destroy(e);
+  EXPECT_TRUE(root->GetTypeChildren<Kin>().empty());
+  EXPECT_THROW(b->GetTypeChildren<Kin>(), std::logic_error);
+  EXPECT_EQ(b->Find<Kin>("b"), nullptr);
+}
+
 // Kinds made and ended in turn, more of them than the registry keeps at hand, each stay listed under their own type.
 TEST_F(EntityTest, TheRegistryListsEachKindApartWhileKindsComeAndGoInTurn) {
   struct Spark : Entity {};

@@ -11,25 +11,6 @@
 #include "framework/core/log/klog.h"
 
 namespace emberwick::framework {
-namespace {
-
-// What a destroyed entity's tables held, freed with the frame's other retired objects: a crowd destroyed in one frame
-// leaves its memory to the frames after it, a share each, instead of freeing it all at once.
-template <class T>
-class Leftover final : public Object {
- public:
-  explicit Leftover(T held) : m_held(std::move(held)) {}
-
- private:
-  T m_held;
-};
-
-template <class T>
-void RetireLeftover(T& held) {
-  Retire(std::make_unique<Leftover<T>>(std::exchange(held, {})));
-}
-
-}  // namespace
 
 Entity* Entity::Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent) {
   Entity* entity = made.get();
@@ -56,8 +37,8 @@ void Entity::Destroy(Entity* entity) {
   }
   if (EnableLog) KLog::Debug("{0}->Dispose", ShortTypeName(typeid(*entity)));
   entity->DestroyChildren();
-  // Most entities never had a child, and an empty table has nothing to free.
-  if (!entity->m_typeChildren.empty()) RetireLeftover(entity->m_typeChildren);
+  // Its room is freed with the entity.
+  entity->m_childTypes.clear();
   if (Entity* parent = entity->Parent()) parent->RemoveChild(entity);
   entity->DestroyComponents();
   entity->m_instanceId = 0;
@@ -114,7 +95,7 @@ void Entity::SetChild(Entity* child) {
 void Entity::Link(Entity* child, Entity* preParent) {
   if (child->IsAlive()) {
     m_children.try_emplace(child->m_id, child);
-    m_typeChildren[&typeid(*child)].try_emplace(child->m_id, child);
+    if (!HadChildType(typeid(*child))) m_childTypes.push_back(&typeid(*child));
   }
   child->m_parent = this;
   child->OnSetParent(preParent, this);
@@ -124,21 +105,17 @@ void Entity::RemoveChild(Entity* child) {
   const auto found = m_children.find(child->m_id);
   if (found == m_children.end() || found->second != child) return;
   m_children.erase(found);
-  const auto typed = m_typeChildren.find(&typeid(*child));
-  if (typed != m_typeChildren.end()) typed->second.erase(child->m_id);
 }
 
-Entity* Entity::FindIn(const ChildMap& children, std::string_view name) {
+Entity* Entity::FindIn(const ChildMap& children, std::string_view name, const std::type_info* type) {
   for (const auto& [id, child] : children) {
-    if (child->m_name == name) return child;
+    if (child->m_name == name && (!type || &typeid(*child) == type)) return child;
   }
   return nullptr;
 }
 
-const Entity::ChildMap& Entity::TypeChildren(const std::type_info& type) const {
-  const auto found = m_typeChildren.find(&type);
-  if (found == m_typeChildren.end()) throw std::logic_error("there never was a child of type " + ShortTypeName(type));
-  return found->second;
+void Entity::RequireChildType(const std::type_info& type) const {
+  if (!HadChildType(type)) throw std::logic_error("there never was a child of type " + ShortTypeName(type));
 }
 
 Component* Entity::GetComponent(const std::type_info& type) const {

@@ -1,6 +1,7 @@
 // A node of the tree that the combat rules are built on: ids, children, one component a type, and local events.
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <concepts>
 #include <cstdint>
@@ -18,6 +19,8 @@
 #include "framework/core/entity/event_component.h"
 
 namespace emberwick::framework {
+
+class EntityKind;
 
 // Creation data goes to the constructor; ids and parent are known from Awake on. A destroyed entity stays readable
 // until the end of the frame. Lookups by type mean the exact type. Misuse throws std::logic_error.
@@ -67,11 +70,14 @@ class Entity : public Object {
 
   std::vector<Entity*> GetChildren() const { return m_children.Values(); }
   size_t ChildCount() const { return m_children.size(); }
-  // Throws when no T was ever attached.
+  // In the order they came. Throws when no T was ever attached.
   template <class T>
   std::vector<T*> GetTypeChildren() const {
+    RequireChildType(typeid(T));
     std::vector<T*> children;
-    for (const auto& [id, child] : TypeChildren(typeid(T))) children.push_back(static_cast<T*>(child));
+    for (const auto& [id, child] : m_children) {
+      if (&typeid(*child) == &typeid(T)) children.push_back(static_cast<T*>(child));
+    }
     return children;
   }
   template <class T = Entity>
@@ -81,7 +87,7 @@ class Entity : public Object {
   Entity* Find(std::string_view name) const { return FindIn(m_children, name); }
   template <class T>
   T* Find(std::string_view name) const {
-    return m_typeChildren.contains(&typeid(T)) ? static_cast<T*>(FindIn(TypeChildren(typeid(T)), name)) : nullptr;
+    return HadChildType(typeid(T)) ? static_cast<T*>(FindIn(m_children, name, &typeid(T))) : nullptr;
   }
 
   template <std::derived_from<Component> T, class... Args>
@@ -138,14 +144,23 @@ class Entity : public Object {
   virtual void OnDestroy() {}
 
  private:
-  using ChildMap = OrderedMap<int64_t, Entity*>;
+  friend class EntityKind;
+  friend class EntityRegistry;
+  // An entity has a few children, or a unit's score of abilities and actions: they are found by a walk from the
+  // youngest, which is the one that leaves first, without an index to miss in.
+  static constexpr size_t kUnindexedChildren = 32;
+  using ChildMap = OrderedMap<int64_t, Entity*, std::hash<int64_t>, kUnindexedChildren>;
 
   static Entity* Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent);
   // Lists `child`, whose id is free here and which has left `preParent`, among the children.
   void Link(Entity* child, Entity* preParent);
   void OnFreeing() override;
-  static Entity* FindIn(const ChildMap& children, std::string_view name);
-  const ChildMap& TypeChildren(const std::type_info& type) const;
+  // The first child of that name, and of exactly that type unless it is null.
+  static Entity* FindIn(const ChildMap& children, std::string_view name, const std::type_info* type = nullptr);
+  bool HadChildType(const std::type_info& type) const {
+    return std::ranges::find(m_childTypes, &type) != m_childTypes.end();
+  }
+  void RequireChildType(const std::type_info& type) const;
   void RequireFreeId(int64_t id) const;
   Component* Attach(std::unique_ptr<Component> made);
   void Detach(const std::type_info& type);
@@ -160,8 +175,14 @@ class Entity : public Object {
   bool m_destroying = false;
   Handle<Entity> m_parent;
   ChildMap m_children;
-  std::unordered_map<const std::type_info*, ChildMap> m_typeChildren;
+  // Every type that a child ever had here: typed lookups walk the children, which are few, and a table of them by
+  // type would be one more to keep in step as each child comes and goes.
+  std::vector<const std::type_info*> m_childTypes;
   std::vector<std::pair<const std::type_info*, std::unique_ptr<Component>>> m_components;
+  // Its place among the registry's entities of its type, while the registry holds it.
+  EntityKind* m_kind = nullptr;
+  Entity* m_kindOlder = nullptr;
+  Entity* m_kindYounger = nullptr;
 };
 
 class SubscribeSubject : public Entity {
@@ -192,7 +213,7 @@ SubscribeSubject* Entity::Subscribe(Delegate<void(const E&)> handler, Entity* di
 template <class E>
 void Entity::UnSubscribe(const Delegate<void(const E&)>& handler) {
   if (auto* events = GetComponent<EventComponent>()) events->Typed<E>().Remove(handler);
-  if (!m_typeChildren.contains(&typeid(SubscribeSubject))) return;
+  if (!HadChildType(typeid(SubscribeSubject))) return;
   for (SubscribeSubject* subject : GetTypeChildren<SubscribeSubject>()) {
     if (subject->StandsFor(handler)) return Destroy(subject);
   }

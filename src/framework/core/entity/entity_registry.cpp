@@ -17,14 +17,14 @@ int64_t IdFactory::NewInstanceId() {
 
 size_t EntityRegistry::EntityCount() const {
   size_t count = 0;
-  for (const auto& [type, entities] : m_entities) count += entities.size();
+  for (const auto& [type, entities] : m_entities) count += entities.count;
   return count;
 }
 
 std::vector<const Entity*> EntityRegistry::AllEntities() const {
   std::vector<const Entity*> all;
   for (const auto& [type, entities] : m_entities) {
-    for (const auto& [entity, owned] : entities) all.push_back(entity);
+    for (const Entity* entity = entities.oldest; entity; entity = entity->m_kindYounger) all.push_back(entity);
   }
   return all;
 }
@@ -97,19 +97,39 @@ EntityRegistry::Kind& EntityRegistry::EntitiesOf(const std::type_info& type) {
   return *m_recentKinds[0].second;
 }
 
+EntityKind::~EntityKind() {
+  for (Entity* entity = oldest; entity;) delete std::exchange(entity, entity->m_kindYounger);
+}
+
+void EntityKind::Append(std::unique_ptr<Entity> entity) {
+  Entity* added = entity.release();
+  added->m_kind = this;
+  added->m_kindOlder = youngest;
+  added->m_kindYounger = nullptr;
+  (youngest ? youngest->m_kindYounger : oldest) = added;
+  youngest = added;
+  ++count;
+}
+
+std::unique_ptr<Entity> EntityKind::Unlink(Entity* entity) {
+  (entity->m_kindOlder ? entity->m_kindOlder->m_kindYounger : oldest) = entity->m_kindYounger;
+  (entity->m_kindYounger ? entity->m_kindYounger->m_kindOlder : youngest) = entity->m_kindOlder;
+  entity->m_kind = nullptr;
+  entity->m_kindOlder = entity->m_kindYounger = nullptr;
+  --count;
+  return std::unique_ptr<Entity>(entity);
+}
+
 void EntityRegistry::Adopt(std::unique_ptr<Entity> entity) {
-  Entity* key = entity.get();
-  EntitiesOf(typeid(*key)).try_emplace(key, std::move(entity));
+  Entity& adopted = *entity;
+  EntitiesOf(typeid(adopted)).Append(std::move(entity));
 }
 
 std::unique_ptr<Entity> EntityRegistry::Surrender(Entity* entity) {
   if (entity == m_master.get()) return std::move(m_master);
-  auto& entities = EntitiesOf(typeid(*entity));
-  const auto found = entities.find(entity);
-  if (found == entities.end()) return nullptr;
-  std::unique_ptr<Entity> owned = std::move(found->second);
-  entities.erase(found);
-  return owned;
+  // One that has left already has no kind.
+  EntityKind* kind = entity->m_kind;
+  return kind ? kind->Unlink(entity) : nullptr;
 }
 
 }  // namespace emberwick::framework

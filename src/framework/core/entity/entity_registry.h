@@ -22,13 +22,34 @@ class IdFactory : public Singleton<IdFactory> {
   int64_t m_baseRevertTicks = 0;
 };
 
+// The entities of one type, which it owns, oldest first. Each entity holds its own links in the chain and knows its
+// kind, so that one leaves without a search, and a crowd's leaving touches little but the entities themselves.
+class EntityKind {
+ public:
+  EntityKind() = default;
+  EntityKind(const EntityKind&) = delete;
+  EntityKind& operator=(const EntityKind&) = delete;
+  // Frees its entities, the oldest first.
+  ~EntityKind();
+
+  void Append(std::unique_ptr<Entity> entity);
+  std::unique_ptr<Entity> Unlink(Entity* entity);
+
+  Entity* oldest = nullptr;
+  Entity* youngest = nullptr;
+  size_t count = 0;
+};
+
 class EntityRegistry : public Singleton<EntityRegistry> {
  public:
   // The live entities of exactly this type, oldest first.
   template <class T>
   std::vector<T*> Entities() {
     std::vector<T*> entities;
-    for (const auto& [entity, owned] : m_entities[&typeid(T)]) entities.push_back(static_cast<T*>(entity));
+    const Kind& kind = m_entities[&typeid(T)];
+    entities.reserve(kind.count);
+    for (Entity* entity = kind.oldest; entity; entity = entity->m_kindYounger)
+      entities.push_back(static_cast<T*>(entity));
     return entities;
   }
   size_t EntityCount() const;
@@ -71,9 +92,9 @@ class EntityRegistry : public Singleton<EntityRegistry> {
   // Dropped entries stay as gaps until they are a good share of the list, so that squeezing them out, which tells
   // each component its new place, happens seldom.
   size_t m_dropped = 0;
-  using Kind = OrderedMap<Entity*, std::unique_ptr<Entity>>;
-  // The entities of one type. A blow makes and ends actions of two kinds in turn, so the last two kinds asked for are
-  // kept at hand; the table never lets go of a kind, and its entries never move.
+  using Kind = EntityKind;
+  // A blow makes and ends actions of two kinds in turn, so the last two kinds asked for are kept at hand; the table
+  // never lets go of a kind, and its entries never move.
   Kind& EntitiesOf(const std::type_info& type);
   std::unordered_map<const std::type_info*, Kind> m_entities;
   std::array<std::pair<const std::type_info*, Kind*>, 2> m_recentKinds{};
