@@ -15,6 +15,8 @@
 
 namespace emberwick::battle {
 
+class RisingNumbers;
+
 class HeadPartBase : public framework::UIViewBase {
  public:
   // Where a part of the kind starts, to one side or the other of its style's start; drawn when the blow lands, for a
@@ -52,6 +54,8 @@ class HeadPartBase : public framework::UIViewBase {
   explicit HeadPartBase(const Style& style) : m_style(style) {}
 
  private:
+  friend class RisingNumbers;
+
   void OnInit() override { m_label = FindComponent<engine::Text>("Text"); }
   // Loads the template under `parent` at the first call.
   bool Load(engine::Node& parent);
@@ -60,6 +64,8 @@ class HeadPartBase : public framework::UIViewBase {
   // From a start at `place`, as far as `risen` already, for a text of that half reach.
   Rect FlightFrom(Vec2 place, float risen, Vec2 halfReach) const;
   void Animate();
+  // Reads where the flight begins, in the first frame that shows it.
+  void BeginRise();
   // Shows the flight at `progress`, from 0 to 1.
   void Rise(float progress);
   void Finish();
