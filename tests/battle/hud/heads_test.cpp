@@ -544,6 +544,36 @@ TEST_F(HeadsTest, AHeadThatGoesBeforeItsNumbersRiseLeavesNoneBehind) {
   }
 }
 
+// A number keeps rising after its head is let go, out of sight in the pool, and lands there; one whose head is
+// destroyed goes with it, and its flight ends without a word.
+TEST_F(HeadsTest, ANumberInTheAirLandsThoughItsHeadIsLetGoAndGoesWithAHeadDestroyed) {
+  for (const bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed);
+    StartFight();
+    Spawn(2001, {0, 0, 15});
+    run.Step(5);
+    MonsterHead& head = TheHead<MonsterHead>();
+    const Handle<engine::Node> node = head.GetNode();
+    head.NormalDamage("5");
+    run.StepSeconds(0.5);
+    Handle<engine::Text> text;
+    for (engine::Text* each : engine::World::Current().FindAll<engine::Text>(true)) {
+      if (each->GetNode()->Parent()->Name() == "DamageHp" && each->GetText() == "5") text = each;
+    }
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(text->GetNode()->IsActiveSelf());
+    destroyed ? node->Destroy() : head.Release();
+    run.StepSeconds(1);
+    EXPECT_EQ(static_cast<bool>(text), !destroyed);
+    if (!destroyed) {
+      EXPECT_FALSE(text->GetNode()->IsActiveSelf());
+      EXPECT_EQ(text->GetNode()->LocalPosition(), kZero);
+    }
+    drive::LeaveLevel(run);
+    EXPECT_EQ(NumberCount(), 0u);
+  }
+}
+
 TEST_F(HeadsTest, NumbersAreUsedAgainAndNoneOutlastsTheBattle) {
   StartFight();
   SceneMonster& monster = Spawn(2001, {0, 0, 15});
