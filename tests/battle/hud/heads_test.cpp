@@ -44,6 +44,13 @@ class HeadsTest : public BattleTest {
     const auto nodes = engine::World::Current().FindAll<engine::RectTransform>(true);
     return std::ranges::count(nodes, "DamageHp", [](const auto* rect) { return rect->GetNode()->Name(); });
   }
+  // The head of the one monster of a fight that has just begun.
+  MonsterHead& FightOneMonster() {
+    StartFight();
+    Spawn(2001, {0, 0, 15});
+    run.Step(5);
+    return TheHead<MonsterHead>();
+  }
   // Where the head of the hero shows once the hero has stood at the spot for a while; nothing without a head.
   Rect HeldAt(SceneFighterHeroUnit& hero, Vec3 spot) {
     for (int frame = 0; frame < 40; ++frame) {
@@ -549,10 +556,7 @@ TEST_F(HeadsTest, AHeadThatGoesBeforeItsNumbersRiseLeavesNoneBehind) {
 TEST_F(HeadsTest, ANumberInTheAirLandsThoughItsHeadIsLetGoAndGoesWithAHeadDestroyed) {
   for (const bool destroyed : {false, true}) {
     SCOPED_TRACE(destroyed);
-    StartFight();
-    Spawn(2001, {0, 0, 15});
-    run.Step(5);
-    MonsterHead& head = TheHead<MonsterHead>();
+    MonsterHead& head = FightOneMonster();
     const Handle<engine::Node> node = head.GetNode();
     head.NormalDamage("5");
     run.StepSeconds(0.5);
