@@ -376,7 +376,24 @@ bool HeadPartBase::Prepare() {
   return true;
 }
 
-void HeadPartBase::Prefetch() const { m_label.Prefetch(); }
+void HeadPartBase::OnInit() {
+  m_label = FindComponent<engine::Text>("Text");
+  m_rootAt = Root();
+  m_labelAt = m_label.Get();
+  m_textAt = m_label ? m_label->GetNode() : nullptr;
+  m_rootRectAt = Root() ? Root()->GetComponent<engine::RectTransform>() : nullptr;
+  m_textRectAt = m_label ? m_label->GetNode()->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+void HeadPartBase::Prefetch() const {
+  m_label.Prefetch();
+  PrefetchRoot();
+  PrefetchBytes(m_rootAt, sizeof(engine::Node));
+  PrefetchBytes(m_labelAt, sizeof(engine::Text));
+  PrefetchBytes(m_textAt, sizeof(engine::Node));
+  PrefetchBytes(m_rootRectAt, sizeof(engine::RectTransform));
+  PrefetchBytes(m_textRectAt, sizeof(engine::RectTransform));
+}
 
 void HeadPartBase::Reset() {
   if (IsLoaded()) Root()->SetParent(framework::UIRootInstance::Instance().HudCacheCanvas()->GetNode());
