@@ -63,6 +63,8 @@ class TweenRunner final : public Object {
     for (const auto& timeline : m_parked) timeline->KillFor(target);
   }
 
+  void AddPass(Delegate<void()> pass) { m_passes.push_back(std::move(pass)); }
+
   size_t Count() const {
     const auto running = [](const Entry& entry) { return RunsByItself(entry.timeline); };
     return static_cast<size_t>(std::ranges::count_if(m_timelines, running) + std::ranges::count_if(m_resumed, running) +
@@ -81,6 +83,7 @@ class TweenRunner final : public Object {
 
   // Those that have ended are squeezed out in the same walk, so that each timeline is visited once a frame.
   void Advance() {
+    RunPasses();
     TakeBackResumed();
     const Clock& clock = Clock::Main();
     size_t kept = 0;
@@ -129,6 +132,14 @@ class TweenRunner final : public Object {
     m_parked.push_back(std::move(entry.timeline));
   }
 
+  void RunPasses() {
+    std::erase_if(m_passes, [](const Delegate<void()>& pass) { return !pass; });
+    for (size_t i = 0; i < m_passes.size(); ++i) {
+      const Delegate<void()> pass = m_passes[i];
+      pass();
+    }
+  }
+
   // Those played again since the last walk go back among the others, in the order of making.
   void TakeBackResumed() {
     if (m_resumed.empty()) return;
@@ -154,6 +165,7 @@ class TweenRunner final : public Object {
   std::vector<Entry> m_timelines;
   std::vector<std::shared_ptr<Timeline>> m_parked;
   std::vector<Entry> m_resumed;
+  std::vector<Delegate<void()>> m_passes;
   uint64_t m_lastSerial = 0;
   size_t m_parkedAfterSweep = 0;
   bool m_walking = false;
@@ -276,6 +288,10 @@ Tween TweenProgress(Component& target, float seconds, std::function<TweenApply()
 Color Blend(const Color& from, const Color& to, float progress) {
   const Vec4 mixed = Blend(Vec4(from.r, from.g, from.b, from.a), Vec4(to.r, to.g, to.b, to.a), progress);
   return {Clamp01(mixed.r), Clamp01(mixed.g), Clamp01(mixed.b), Clamp01(mixed.a)};
+}
+
+void AdvanceWithTweens(Delegate<void()> advance) {
+  World::Current().Service<TweenRunner>().AddPass(std::move(advance));
 }
 
 void KillTweens(const Object& target) {

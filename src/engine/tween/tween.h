@@ -112,6 +112,11 @@ Tween TweenBetween(Target& target, T start, T end, float seconds, Setter set) {
       target, [start] { return start; }, std::move(set), end, seconds);
 }
 
+// Calls `advance` at the start of each tween phase, before any tween moves, until the delegate's owner is freed: for a
+// crowd of like animations that one pass moves, such as the numbers over a horde, which would otherwise be a tween
+// each. An animation that the pass takes on later in the phase first moves in the next one, as a tween made then would.
+void AdvanceWithTweens(Delegate<void()> advance);
+
 // Kills the tweens of `target`; for a node, also those of its components.
 void KillTweens(const Object& target);
 

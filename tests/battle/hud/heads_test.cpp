@@ -44,6 +44,13 @@ class HeadsTest : public BattleTest {
     const auto nodes = engine::World::Current().FindAll<engine::RectTransform>(true);
     return std::ranges::count(nodes, "DamageHp", [](const auto* rect) { return rect->GetNode()->Name(); });
   }
+  // The head of the one monster of a fight that has just begun.
+  MonsterHead& FightOneMonster() {
+    StartFight();
+    Spawn(2001, {0, 0, 15});
+    run.Step(5);
+    return TheHead<MonsterHead>();
+  }
   // Where the head of the hero shows once the hero has stood at the spot for a while; nothing without a head.
   Rect HeldAt(SceneFighterHeroUnit& hero, Vec3 spot) {
     for (int frame = 0; frame < 40; ++frame) {
@@ -539,6 +546,33 @@ TEST_F(HeadsTest, AHeadThatGoesBeforeItsNumbersRiseLeavesNoneBehind) {
     if (!destroyed) EXPECT_TRUE(NumbersUnder(head).empty());
     EXPECT_EQ(static_cast<bool>(node), !destroyed);
     run.StepSeconds(1.4);
+    drive::LeaveLevel(run);
+    EXPECT_EQ(NumberCount(), 0u);
+  }
+}
+
+// A number keeps rising after its head is let go, out of sight in the pool, and lands there; one whose head is
+// destroyed goes with it, and its flight ends without a word.
+TEST_F(HeadsTest, ANumberInTheAirLandsThoughItsHeadIsLetGoAndGoesWithAHeadDestroyed) {
+  for (const bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed);
+    MonsterHead& head = FightOneMonster();
+    const Handle<engine::Node> node = head.GetNode();
+    head.NormalDamage("5");
+    run.StepSeconds(0.5);
+    Handle<engine::Text> text;
+    for (engine::Text* each : engine::World::Current().FindAll<engine::Text>(true)) {
+      if (each->GetNode()->Parent()->Name() == "DamageHp" && each->GetText() == "5") text = each;
+    }
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(text->GetNode()->IsActiveSelf());
+    destroyed ? node->Destroy() : head.Release();
+    run.StepSeconds(1);
+    EXPECT_EQ(static_cast<bool>(text), !destroyed);
+    if (!destroyed) {
+      EXPECT_FALSE(text->GetNode()->IsActiveSelf());
+      EXPECT_EQ(text->GetNode()->LocalPosition(), kZero);
+    }
     drive::LeaveLevel(run);
     EXPECT_EQ(NumberCount(), 0u);
   }

@@ -73,6 +73,23 @@ TEST_F(TweenTest, KilledDestroyedAndFailingTweensEndSilently) {
   EXPECT_EQ(ActiveTweenCount(), 0u);
 }
 
+// Many like animations can move in one pass: it comes before every tween of the phase, frame after frame, and stops
+// once its owner is gone.
+TEST_F(TweenTest, APassMovesBeforeTheTweensOfEachPhaseUntilItsOwnerGoes) {
+  Node* owner = Node::Create();
+  AdvanceWithTweens({owner, [this] { notes += 'p'; }});
+  Move(1, 0).OnComplete(Note('t'));
+  world.StepFrames(1);
+  EXPECT_EQ(notes, "pt");
+  world.StepFrames(1);
+  EXPECT_EQ(notes, "ptp");
+  owner->Destroy();
+  world.StepFrames(2);
+  const std::string settled = notes;
+  world.StepFrames(3);
+  EXPECT_EQ(notes, settled);
+}
+
 TEST_F(TweenTest, ATweenOfNoLengthThatRenewsItselfTakesAFrameEachTime) {
   std::function<void()> renew = [&] {
     notes += 'a';

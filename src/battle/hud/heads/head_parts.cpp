@@ -7,6 +7,10 @@
 #include <ranges>
 
 #include "battle/hud/heads/head.h"
+#include "engine/base/clock.h"
+#include "engine/base/console.h"
+#include "engine/base/prefetch.h"
+#include "engine/scene/world.h"
 #include "engine/tween/node_tweens.h"
 #include "framework/presentation/resources/resource_mgr.h"
 #include "framework/presentation/ui/ui_root_instance.h"
@@ -242,26 +246,92 @@ Rect HeadPartBase::FlightFrom(Vec2 place, float risen, Vec2 halfReach) const {
   return {place + Vec2(-halfReach.x, risen - halfReach.y), place + Vec2(halfReach.x, m_style.rise + halfReach.y)};
 }
 
-// One tween over the rise shows the punch and the fade too, each as a tween of its own would, for a blow on a crowd
-// launches hundreds of numbers at once. What the flight keeps lies in the part, so that the tween holds no more than
-// the part's address.
+// Every number in flight moves in one pass at the start of each tween phase, rather than with a tween of its own, for a
+// blow on a crowd launches hundreds of numbers at once. The rise, the punch and the fade each move as a tween of its
+// own would: linear over the rise's time from where the text stands in the first frame that shows it, ended silently
+// once the text is gone.
+class RisingNumbers final : public Object {
+ public:
+  RisingNumbers() {
+    engine::AdvanceWithTweens({this, &RisingNumbers::Advance});
+    m_flights.reserve(512);
+  }
+
+  void Add(HeadPartBase& part, engine::Node& text) { m_flights.push_back({&part, &text, &part, &text}); }
+
+ private:
+  // How many flights ahead the pass asks for the memory of a part and its text, which lie anywhere on the heap.
+  static constexpr size_t kLookAhead = 8;
+
+  struct Flight {
+    Handle<HeadPartBase> part;
+    Handle<engine::Node> text;
+    // Only ever asked for ahead of the pass.
+    const HeadPartBase* partAt;
+    const engine::Node* textAt;
+    float time = 0;
+    bool begun = false;
+  };
+
+  void Advance() {
+    const float seconds = Clock::Main().DeltaTime();
+    // Those launched during the pass wait for the next, as they came.
+    const size_t count = m_flights.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+      Prefetch(i, count);
+      bool flies = false;
+      if (!console::Guard("tween", [&] { flies = Step(m_flights[i], seconds); })) flies = false;
+      if (flies && kept != i) m_flights[kept] = std::move(m_flights[i]);
+      kept += flies;
+    }
+    for (size_t i = count; i < m_flights.size(); ++i) m_flights[kept++] = std::move(m_flights[i]);
+    m_flights.resize(kept);
+  }
+
+  void Prefetch(size_t index, size_t count) const {
+    if (index + kLookAhead >= count) return;
+    const Flight& ahead = m_flights[index + kLookAhead];
+    ahead.part.Prefetch();
+    ahead.text.Prefetch();
+    PrefetchBytes(ahead.partAt, sizeof(HeadPartBase));
+    PrefetchBytes(ahead.textAt, sizeof(engine::Node));
+  }
+
+  // Shows the flight's next moment; false once it has ended.
+  static bool Step(Flight& flight, float seconds) {
+    HeadPartBase* part = flight.part.Get();
+    if (!part || !flight.text) return false;
+    const float time = flight.time + seconds;
+    flight.time = std::clamp(time, 0.f, kRiseSeconds);
+    const bool atEnd = time + engine::kTweenTimeSlack >= kRiseSeconds;
+    const float played = flight.time / kRiseSeconds;
+    const float progress = atEnd ? 1.f : played - std::floor(played);
+    if (!std::exchange(flight.begun, true)) part->BeginRise();
+    part->Rise(engine::Eased(engine::Ease::Linear, progress));
+    if (!atEnd) return true;
+    if (flight.text && flight.part) part->Finish();
+    return false;
+  }
+
+  std::vector<Flight> m_flights;
+};
+
 void HeadPartBase::Animate() {
   engine::Node& text = *m_label->GetNode();
   text.SetActive(true);
   m_label->SetColor({1, 1, 1, 1});
   m_rise.top = Vec3(text.LocalPosition().x, m_style.rise, 0);
-  const auto begin = [this]() -> engine::TweenApply {
-    const engine::Node& text = *m_label->GetNode();
-    m_rise.from = text.LocalPosition();
-    m_rise.rest = text.LocalScale();
-    m_rise.fadeFrom = -1;
-    m_rise.punching = true;
-    m_rise.fading = true;
-    return [this](float progress) { Rise(progress); };
-  };
-  engine::TweenProgress(text, kRiseSeconds, begin)
-      .SetEase(engine::Ease::Linear)
-      .OnComplete({this, &HeadPartBase::Finish});
+  engine::World::Current().Service<RisingNumbers>().Add(*this, text);
+}
+
+void HeadPartBase::BeginRise() {
+  const engine::Node& text = *m_label->GetNode();
+  m_rise.from = text.LocalPosition();
+  m_rise.rest = text.LocalScale();
+  m_rise.fadeFrom = -1;
+  m_rise.punching = true;
+  m_rise.fading = true;
 }
 
 void HeadPartBase::Rise(float progress) {
@@ -306,7 +376,24 @@ bool HeadPartBase::Prepare() {
   return true;
 }
 
-void HeadPartBase::Prefetch() const { m_label.Prefetch(); }
+void HeadPartBase::OnInit() {
+  m_label = FindComponent<engine::Text>("Text");
+  m_rootAt = Root();
+  m_labelAt = m_label.Get();
+  m_textAt = m_label ? m_label->GetNode() : nullptr;
+  m_rootRectAt = Root() ? Root()->GetComponent<engine::RectTransform>() : nullptr;
+  m_textRectAt = m_label ? m_label->GetNode()->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+void HeadPartBase::Prefetch() const {
+  m_label.Prefetch();
+  PrefetchRoot();
+  PrefetchBytes(m_rootAt, sizeof(engine::Node));
+  PrefetchBytes(m_labelAt, sizeof(engine::Text));
+  PrefetchBytes(m_textAt, sizeof(engine::Node));
+  PrefetchBytes(m_rootRectAt, sizeof(engine::RectTransform));
+  PrefetchBytes(m_textRectAt, sizeof(engine::RectTransform));
+}
 
 void HeadPartBase::Reset() {
   if (IsLoaded()) Root()->SetParent(framework::UIRootInstance::Instance().HudCacheCanvas()->GetNode());

@@ -9,11 +9,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/prefetch.h"
 #include "framework/core/random_helper.h"
 #include "framework/core/singleton.h"
 #include "framework/presentation/ui/ui_view_base.h"
 
 namespace emberwick::battle {
+
+class RisingNumbers;
 
 class HeadPartBase : public framework::UIViewBase {
  public:
@@ -36,7 +39,8 @@ class HeadPartBase : public framework::UIViewBase {
   void Reset();
   // Destroys the instance.
   void Dispose();
-  // Asks for the memory that tells whether the part's text lives, ahead of a walk that launches many.
+  // Asks for the memory that tells whether the part's text lives, and for the part's nodes and text, ahead of a walk
+  // that launches many.
   void Prefetch() const;
 
   // Told which part has landed.
@@ -52,7 +56,9 @@ class HeadPartBase : public framework::UIViewBase {
   explicit HeadPartBase(const Style& style) : m_style(style) {}
 
  private:
-  void OnInit() override { m_label = FindComponent<engine::Text>("Text"); }
+  friend class RisingNumbers;
+
+  void OnInit() override;
   // Loads the template under `parent` at the first call.
   bool Load(engine::Node& parent);
   // Half the size of what the text covers at the height of its punch, with half the gap that numbers keep.
@@ -60,6 +66,8 @@ class HeadPartBase : public framework::UIViewBase {
   // From a start at `place`, as far as `risen` already, for a text of that half reach.
   Rect FlightFrom(Vec2 place, float risen, Vec2 halfReach) const;
   void Animate();
+  // Reads where the flight begins, in the first frame that shows it.
+  void BeginRise();
   // Shows the flight at `progress`, from 0 to 1.
   void Rise(float progress);
   void Finish();
@@ -77,6 +85,12 @@ class HeadPartBase : public framework::UIViewBase {
   Style m_style;
   Handle<engine::Text> m_label;
   Rising m_rise;
+  // Where the root, the text, the text's node and their places lie, only ever asked for ahead of a walk.
+  const void* m_rootAt = nullptr;
+  const void* m_labelAt = nullptr;
+  const void* m_textAt = nullptr;
+  const void* m_rootRectAt = nullptr;
+  const void* m_textRectAt = nullptr;
 };
 
 class CritHeadPart final : public HeadPartBase {
@@ -123,6 +137,14 @@ class HeadPartPool : public framework::Singleton<HeadPartPool> {
     if (stack.size() + m_keptByHeads >= ++m_heads) return;
     Owned<HeadPartBase> part = MakeOwned<T>();
     if (part->Prepare()) stack.push_back(std::move(part));
+  }
+  // Asks for the memory of the parked parts that the next launches of a walk that launches many take, the last first:
+  // for the part `far` from the top, and for what the part `near` from the top leads to.
+  template <class T>
+  void PrefetchNext(size_t near, size_t far) {
+    const std::vector<Owned<HeadPartBase>>& stack = Stack<T>();
+    if (far < stack.size()) PrefetchBytes(stack[stack.size() - 1 - far].get(), sizeof(HeadPartBase));
+    if (near < stack.size()) stack[stack.size() - 1 - near]->Prefetch();
   }
   void Leave() {
     if (m_heads > 0) --m_heads;

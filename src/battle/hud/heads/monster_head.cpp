@@ -68,6 +68,8 @@ class WaitingNumbers final : public Object {
     if (const auto* head = ahead(3); head && *head) PrefetchBytes(head->Get(), sizeof(MonsterHead));
     if (const auto* head = ahead(2); head && *head) (*head)->PrefetchLaunch();
     if (const auto* head = ahead(1); head && *head) (*head)->PrefetchParts();
+    // A head without a part of its own takes the pool's last.
+    HeadPartPool::Instance().PrefetchNext<NormalDamageHeadPart>(kLookAhead, 2 * kLookAhead);
   }
 
   struct Waiting {

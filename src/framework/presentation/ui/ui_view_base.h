@@ -41,6 +41,8 @@ class UIViewBase : public Object {
   engine::Node* Root() const { return m_root.Get(); }
   bool IsLoaded() const { return bool(m_root); }
   bool IsShow() const { return m_root && m_root->IsActiveInHierarchy(); }
+  // Asks for the memory that tells whether the root lives, ahead of a walk over many views.
+  void PrefetchRoot() const { m_root.Prefetch(); }
 
   void Init(engine::Node* root);
   // Unbinds the view, and leaves its root standing. It can be bound again.
