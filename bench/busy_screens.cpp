@@ -141,7 +141,10 @@ Figures MeasureScreen(const std::string& button) {
     figures.panel = NameOf(*opened);
   }
   frames.Restart();
-  for (int frame = 0; frame < kSettledFrames; ++frame) frames.Step();
+  {
+    const ProfiledSpan profiled("settled");
+    for (int frame = 0; frame < kSettledFrames; ++frame) frames.Step();
+  }
   frames.Print(button.empty() ? "city" : button);
   figures.settledMs = frames.SlowestMs();
   figures.drawCalls = std::max(figures.drawCalls, frames.MostDrawCalls());
