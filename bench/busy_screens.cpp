@@ -95,6 +95,9 @@ struct Figures {
   // The slowest of the second that follows.
   double settledMs = 0;
   int drawCalls = 0;
+  // The pictures that the frames from the tap until the screen stands decoded, or waited for, themselves: none when
+  // the city asked for them ahead.
+  int openingDecodes = 0;
   Name panel{};
 };
 
@@ -134,10 +137,14 @@ Figures MeasureScreen(const std::string& button) {
     frames.Print(button + " opening");
     figures.openingMs = frames.SlowestMs();
     figures.drawCalls = frames.MostDrawCalls();
+    figures.openingDecodes = frames.Decodes();
     figures.panel = NameOf(*opened);
   }
   frames.Restart();
-  for (int frame = 0; frame < kSettledFrames; ++frame) frames.Step();
+  {
+    const ProfiledSpan profiled("settled");
+    for (int frame = 0; frame < kSettledFrames; ++frame) frames.Step();
+  }
   frames.Print(button.empty() ? "city" : button);
   figures.settledMs = frames.SlowestMs();
   figures.drawCalls = std::max(figures.drawCalls, frames.MostDrawCalls());
@@ -192,11 +199,14 @@ void MeasureBusiestScreen() {
     const std::vector<Figures> runs = InFreshProcesses<Figures>(kRuns, [&button] { return MeasureScreen(button); });
     const std::string panel = runs.front().panel.data();
     const std::string name = button.empty() ? panel : fmt::format("{}:{}", button, panel);
-    fmt::print(stderr, "{}: opening {:.4g} ms ({:.4g}-{:.4g}), after it {:.4g} ms ({:.4g}-{:.4g}), {} draw calls\n",
+    fmt::print(stderr,
+               "{}: opening {:.4g} ms ({:.4g}-{:.4g}), after it {:.4g} ms ({:.4g}-{:.4g}), {} draw calls, {} pictures "
+               "decoded in its opening\n",
                name, SpreadOf(runs, &Figures::openingMs).median, SpreadOf(runs, &Figures::openingMs).least,
                SpreadOf(runs, &Figures::openingMs).most, SpreadOf(runs, &Figures::settledMs).median,
                SpreadOf(runs, &Figures::settledMs).least, SpreadOf(runs, &Figures::settledMs).most,
-               std::ranges::max(runs, {}, &Figures::drawCalls).drawCalls);
+               std::ranges::max(runs, {}, &Figures::drawCalls).drawCalls,
+               std::ranges::max(runs, {}, &Figures::openingDecodes).openingDecodes);
     if (!button.empty()) opened.emplace_back(name, runs);
     settled.emplace_back(name, runs);
   }

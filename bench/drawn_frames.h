@@ -7,6 +7,7 @@
 
 #include "drive/game_run.h"
 #include "engine/render/display/window.h"
+#include "engine/render/texture.h"
 
 namespace emberwick::bench {
 
@@ -25,6 +26,8 @@ class DrawnFrames {
 
   double SlowestMs() const { return m_slowestMs; }
   int MostDrawCalls() const { return m_mostDrawCalls; }
+  // The pictures that these frames decoded, or waited for, themselves (see Texture::DecodesInFrames).
+  int Decodes() const { return m_decodes; }
   // With EMBERWICK_BENCH_FRAMES set, every frame since the restart on stderr, under this title.
   void Print(const std::string& title) const;
 
@@ -34,6 +37,7 @@ class DrawnFrames {
     double drawMs;
     double drawCpuMs;  // Of every thread of the process, the software renderer's included.
     int drawCalls;
+    int decodes;
   };
 
   drive::GameRun& m_run;
@@ -41,6 +45,7 @@ class DrawnFrames {
   std::vector<Frame> m_frames;
   double m_slowestMs = 0;
   int m_mostDrawCalls = 0;
+  int m_decodes = 0;
 };
 
 }  // namespace emberwick::bench

@@ -43,6 +43,24 @@ TEST_F(AtlasTest, VariantsKeepTheirPixelsAndBordersAndFollowEdits) {
   EXPECT_THAT(std::span(page.At(ToInt(middle.x), ToInt(middle.y)), 4), testing::ElementsAre(0, 0, 255, 128));
 }
 
+// Only a sprite that is opaque white at every pixel is plain: nearly white, nearly opaque or white in part is not.
+TEST_F(AtlasTest, OnlyASpriteOpaqueWhiteThroughoutIsPlain) {
+  Write("shades.svg", R"(<?sprite white ink=#FFF alpha=1?><?sprite cream ink=#FFFFFE alpha=1?>
+    <?sprite misty ink=#FFF alpha=.99?><svg width="8" height="8"><rect width="8" height="8" fill="$ink" opacity="$alpha"/></svg>)");
+  Write("half.svg", R"(<svg width="8" height="8"><rect width="8" height="4" fill="#FFF"/></svg>)");
+  ASSERT_THAT(Build(), testing::IsEmpty());
+
+  engine::AssetCatalogue assets;
+  assets.Open(output.Path());
+  const auto atlas = assets.Require<engine::SpriteAtlas>("a");
+  for (const auto& [name, plain] :
+       {std::pair{"white", true}, std::pair{"cream", false}, std::pair{"misty", false}, std::pair{"half", false}}) {
+    const engine::SpritePtr sprite = atlas->GetSprite(name);
+    ASSERT_TRUE(sprite) << name;
+    EXPECT_EQ(sprite->plain, plain) << name;
+  }
+}
+
 TEST_F(AtlasTest, ABrokenPictureIsNamedInEveryBuild) {
   for (const char* svg : {"<svg", "<svg/>", R"(<svg width="9" height="9" data-border="5"/>)",
                           R"(<?sprite x?><svg width="9" height="9" fill="$ink"/>)"}) {

@@ -28,6 +28,8 @@ class UIMainPanelView : public framework::UIPanelView {
   // What a tap on the side button of that key does.
   void OpenEntry(std::string_view key, bool checksUnlock = true);
   void OnlyShowBottom();
+  // The atlases that it has asked to reach the card ahead while it is shown: its backdrop and its screens'.
+  const std::vector<engine::AssetPtr<engine::SpriteAtlas>>& ScreensAhead() const { return m_screensAhead; }
 
   // The page to open when the screen is next shown.
   int32_t menuIndex = game::kMenuCity;

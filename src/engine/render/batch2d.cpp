@@ -34,6 +34,21 @@ float TexelsPerPixel(const Mat4& toClip, const Quad& quad, Vec2 targetSize, Vec2
   return std::max({std::abs(perX.x), std::abs(perX.y), std::abs(perY.x), std::abs(perY.y)});
 }
 
+// The most texels a pixel at which the quad pass samples no level below the third, whose texels each stand for 4 x 4
+// of the full size: it samples the nearest level with a bias of -0.4, and the atlases keep their pictures apart, their
+// edges spread into their padding, down to that level.
+constexpr float kPlainTexelsPerPixel = 4;
+
+// Whether every quad is drawn flat and samples only the levels that keep a plain sprite exactly one.
+bool SamplesAsOne(const Texture& texture, const Mat4& toClip, std::span<const Quad> quads, Vec2 targetSize) {
+  if (texture.MipMapBias() > 0) return false;
+  const Vec2 textureSize(texture.Width(), texture.Height());
+  return std::ranges::all_of(quads, [&](const Quad& quad) {
+    const float texelsPerPixel = TexelsPerPixel(toClip, quad, targetSize, textureSize);
+    return texelsPerPixel > 0 && texelsPerPixel <= kPlainTexelsPerPixel;
+  });
+}
+
 }  // namespace
 
 Quad MakeQuad(Vec2 min, Vec2 max, Vec2 uvAtMin, Vec2 uvAtMax, Color color) {
@@ -174,7 +189,8 @@ uint8_t Batch2D::Insert(Run& run, const Texture* texture) {
   return static_cast<uint8_t>(slot);
 }
 
-void Batch2D::Add(const Paint& paint, std::span<const Quad> quads, Color tint) {
+void Batch2D::Add(const Paint& given, std::span<const Quad> quads, Color tint) {
+  Paint paint = given;
   if (quads.empty() || tint.a <= 0) return;
   if (!m_clips.empty()) {
     const Clip& clip = m_clips.back();
@@ -187,6 +203,9 @@ void Batch2D::Add(const Paint& paint, std::span<const Quad> quads, Color tint) {
       paint.texture->NoteDrawnAt(TexelsPerPixel(localToClip, *quad, m_targetSize, textureSize));
     }
   }
+  // Told how it is drawn all the same, as its other sprites are drawn from what that brings to the card.
+  if (paint.plain && paint.texture && SamplesAsOne(*paint.texture, m_worldToClip * m_transform, quads, m_targetSize))
+    paint.texture = nullptr;
   const std::array<uint8_t, 4> style{SlotFor(paint.texture, quads), static_cast<uint8_t>(paint.shading), 0, 0};
   for (const Quad& quad : quads) {
     for (const QuadVertex& corner : quad) {

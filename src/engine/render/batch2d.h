@@ -32,6 +32,10 @@ enum class Shading : uint8_t {
 struct Paint {
   const Texture* texture = nullptr;  // Plain colour without one. Must live to the end of the frame.
   Shading shading = Shading::Picture;
+  // The texture samples as exactly one at every texel that these quads may sample, wherever they are drawn flat at no
+  // more than a few texels a pixel (as a plain sprite, Sprite::plain): there they take plain colour, which gives the
+  // same pixels and samples nothing.
+  bool plain = false;
 };
 
 // An upright quad in the z = 0 plane that shows the texture between the two coordinates.

@@ -17,6 +17,7 @@ namespace emberwick::engine {
 namespace {
 
 std::atomic<bool> decodingAhead = false;
+std::atomic<int64_t> decodesInFrames = 0;
 
 // The picture files that have been drawn at full size, so that they come whole when they are loaded again.
 struct FilesDrawnWhole {
@@ -102,6 +103,10 @@ bool Texture::WholeLevelsReady() const {
 bool Texture::IsLost() const { return m_blank && m_gpu && m_gpu->IsLost(); }
 
 void Texture::DecodeFilesAhead(bool ahead) { decodingAhead = ahead; }
+
+int64_t Texture::DecodesInFrames() { return decodesInFrames.load(std::memory_order_relaxed); }
+
+void Texture::NoteDecodedInFrame() { decodesInFrames.fetch_add(1, std::memory_order_relaxed); }
 
 uint8_t Texture::SamplingKind() const {
   const auto powerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)) ? 1 : 0; };

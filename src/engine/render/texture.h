@@ -1,6 +1,7 @@
 // Pictures for drawing. None touches the graphics card before it is first drawn.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -29,6 +30,9 @@ class Texture {
   // screen about to show it need not wait for it then. Each frame hands the card a band of rows of one such picture
   // once it has decoded: one already on its way first, else the one asked for last.
   static void UploadSoon(const std::shared_ptr<Texture>& texture);
+  // How many picture files the frame loop has decoded itself, or waited for while they decoded ahead, so far: each
+  // is a frame that stalls on a picture, which asking for it soon spares a screen's opening frame.
+  static int64_t DecodesInFrames();
   // Something for a camera to draw into (see Camera::SetTarget).
   static std::shared_ptr<Texture> RenderTarget(int width, int height);
 
@@ -66,6 +70,8 @@ class Texture {
   // The picture and its smaller levels, colours multiplied by alpha, from the full size or from the half level when
   // `whole` is false; none when the file cannot be read.
   static std::vector<Bitmap> DecodeFile(const std::filesystem::path& file, bool whole);
+  // Counts a decoding that the frame loop did or waited for (see DecodesInFrames).
+  static void NoteDecodedInFrame();
   // Of a file's picture on the card without its full-size level, once that is drawn: whether the levels that replace
   // it are ready. Decoding ahead, they decode away from the frame loop meanwhile and the half level stands in.
   bool WholeLevelsReady() const;

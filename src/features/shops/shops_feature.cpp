@@ -6,6 +6,7 @@
 #include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
+#include "game/kit/ui_sprite_atlas.h"
 #include "game/unlocks/unlock_define.h"
 
 namespace emberwick::shops {
@@ -27,7 +28,11 @@ void RegisterFeature(game::FeatureRegistry& registry) {
   registry.Pushes(RegisterDailyShopPushHandlers);
   // The shop itself is always open; only the gem counter's way into it waits for its unlock.
   registry.Entry({.button = "ShopBtn", .open = [] { framework::UIMgr::Instance().ShowPanel<UIShopPanel>(); }});
-  registry.Entry({.button = "RealMoneyBorder", .unlockId = Unlock::SHOP_UNLOCK_ID, .open = [] { OpenShop(1); }});
+  // The gems' tab draws its offers' pictures.
+  registry.Entry({.button = "RealMoneyBorder",
+                  .unlockId = Unlock::SHOP_UNLOCK_ID,
+                  .open = [] { OpenShop(1); },
+                  .atlases = {game::UISpriteAtlas::ShopAtlas}});
 }
 
 }  // namespace emberwick::shops

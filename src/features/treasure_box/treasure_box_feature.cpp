@@ -6,6 +6,7 @@
 #include "framework/core/events/event_controller.h"
 #include "game/features/feature_registry.h"
 #include "game/kit/main_screen_params.h"
+#include "game/kit/ui_sprite_atlas.h"
 #include "game/unlocks/unlock_define.h"
 
 namespace emberwick::treasure_box {
@@ -20,7 +21,8 @@ void RegisterFeature(game::FeatureRegistry& registry) {
                   .unlockId = game::UnlockDefine::TREASUREBOX_UNLOCK_ID,
                   .page = game::kMenuTreasureBox,
                   .panel = "UIActiveTreasureBoxPanel",
-                  .redDot = ActiveTreasureBoxManager::kRedDot});
+                  .redDot = ActiveTreasureBoxManager::kRedDot,
+                  .atlases = {game::UISpriteAtlas::TreasureBoxAtlas}});
 }
 
 }  // namespace emberwick::treasure_box

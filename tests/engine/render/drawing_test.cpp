@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -215,6 +217,50 @@ TEST_P(PictureFileTest, BlendsAlikeAtEverySizeItIsDrawnAt) {
     EXPECT_EQ(pixel >> 8 & 0xFF, 0u);
     EXPECT_NEAR(pixel & 0xFF, 127, 3);
   }
+}
+
+// A sprite that is white throughout, its padding too, drawn as plain colour shows as its texture sampled does, drawn
+// large or small; drawn so small that a lower level would mix in its neighbours, it keeps sampling its texture.
+TEST_P(PictureFileTest, APlainSpriteShowsAsItsPictureSampledAtEverySize) {
+  const files::TemporaryFolder folder;
+  AddCamera("background=#0000FF");
+  // Red around a white square of 16 texels, whose middle 8 are the sprite.
+  Bitmap page(64, 64);
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      const bool white = x >= 24 && x < 40 && y >= 24 && y < 40;
+      uint8_t* pixel = page.At(x, y);
+      pixel[0] = pixel[3] = 255;
+      pixel[1] = pixel[2] = white ? 255 : 0;
+    }
+  }
+  const auto file = folder.Path() / "page.png";
+  ASSERT_TRUE(SavePng(page, file));
+  const TexturePtr picture = Texture::FromFile(file, 64, 64);
+  const Vec2 uvLow(28 / 64.f), uvHigh(36 / 64.f);
+  const Color color{0.2f, 0.6f, 0.4f, 0.5f};
+  // Twelve pixels, two, and one: 8 texels for one pixel is past what keeps the sprite's neighbours out.
+  const std::array<std::pair<float, float>, 3> spans{{{2, 14}, {15, 17}, {18, 19}}};
+  for (const bool plain : {false, true}) {
+    AddSketch(0, [&, plain](Batch2D& batch) {
+      const float left = plain ? 20 : 0;
+      for (const auto& [low, high] : spans) {
+        batch.Add({picture.get(), Shading::Picture, plain},
+                  MakeQuad({left + low, low}, {left + high, high}, uvLow, uvHigh, color));
+      }
+    });
+  }
+  EXPECT_TRUE(HalvesAlike(20));
+
+  Batch2D batch;
+  batch.Begin(glm::ortho(0.f, 40.f, 0.f, 40.f, -1.f, 1.f), {40, 40});
+  for (const auto& [low, high] : spans) {
+    batch.Add({picture.get(), Shading::Picture, true}, MakeQuad(Vec2(low), Vec2(high), uvLow, uvHigh, color));
+  }
+  const auto slotOf = [&](size_t quad) { return batch.Vertices()[quad * 4].style[0]; };
+  EXPECT_EQ(slotOf(0), Batch2D::kTextureSlots);
+  EXPECT_EQ(slotOf(1), Batch2D::kTextureSlots);
+  EXPECT_LT(slotOf(2), Batch2D::kTextureSlots);
 }
 
 // Red and green pixel by pixel, and blue in every other pair of columns: a dark yellow with blue stripes at the half

@@ -15,7 +15,7 @@ namespace emberwick::content {
 namespace {
 
 constexpr std::string_view kFolder = "pictures";
-constexpr std::string_view kCacheVersion = "atlas 1";
+constexpr std::string_view kCacheVersion = "atlas 2";
 
 // The cache holds one text for an atlas: its listing and then its pages, each after its length.
 std::string Bundle(std::string_view piece) { return fmt::format("{} {}", piece.size(), piece); }
@@ -66,9 +66,12 @@ std::string MakeAtlas(const std::string& name, const std::vector<Picture>& pictu
     for (size_t i = 0; i < pictures.size(); ++i) {
       if (atlas.places[i].page != page) continue;
       const auto& [sprite, bitmap, border] = pictures[i];
-      listing +=
-          fmt::format("  \"{}\" at={},{} size={},{} border={},{},{},{}\n", sprite, atlas.places[i].x, atlas.places[i].y,
-                      bitmap.width, bitmap.height, border.left, border.bottom, border.right, border.top);
+      // Opaque white throughout, as its edges are spread into its padding: it samples as exactly one wherever it is
+      // drawn, so that its colour alone gives the same pixels.
+      const bool plain = std::ranges::all_of(bitmap.pixels, [](uint8_t channel) { return channel == 255; });
+      listing += fmt::format("  \"{}\"{} at={},{} size={},{} border={},{},{},{}\n", sprite, plain ? " plain" : "",
+                             atlas.places[i].x, atlas.places[i].y, bitmap.width, bitmap.height, border.left,
+                             border.bottom, border.right, border.top);
     }
   }
   return Bundle(listing) + pages;

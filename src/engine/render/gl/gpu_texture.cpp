@@ -167,14 +167,17 @@ void GpuTexture::Allocate(const Texture& texture, GpuTexture& gpu) {
     gpu.m_wholeLevels = wanted;
     if (texture.m_decoding.valid()) {
       gpu.m_wholeLevels = texture.m_decodingWhole;
+      if (texture.m_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        Texture::NoteDecodedInFrame();
       levels = texture.m_decoding.get();
-    } else if (wanted && StreamWholeLevels(texture, gpu)) {
-      return;
     } else {
+      Texture::NoteDecodedInFrame();
+      if (wanted && StreamWholeLevels(texture, gpu)) return;
       levels = Texture::DecodeFile(texture.m_file, wanted);
     }
     // Drawn at full size with only its half level decoded ahead, that stands in while the whole picture decodes.
     if (!gpu.m_wholeLevels && wanted && texture.WholeLevelsReady()) {
+      if (!texture.m_decoding.valid()) Texture::NoteDecodedInFrame();
       levels = texture.m_decoding.valid() ? texture.m_decoding.get() : Texture::DecodeFile(texture.m_file, true);
       gpu.m_wholeLevels = true;
     }

@@ -30,6 +30,9 @@ std::vector<StateWarmer::Combination> StateWarmer::Combinations() {
   for (const uint8_t kind : {kFilePicture, kFilePictureOfPowersOfTwo}) {
     combinations.push_back({.kinds = {kind}, .textureCount = 1, .blended = false});
   }
+  // Plain colour, as a dimmer of a plain sprite draws over all the screen, and opaque.
+  combinations.push_back({.textureCount = 0, .blended = true});
+  combinations.push_back({.textureCount = 0, .blended = false});
   // Each run of `count` kinds in their order, from the last one's onwards.
   std::vector<Combination> runs{Combination{}};
   for (int count = 1; count <= Batch2D::kTextureSlots; ++count) {

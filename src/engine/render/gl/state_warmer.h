@@ -26,8 +26,9 @@ class StateWarmer {
     bool operator==(const Combination&) const = default;
   };
 
-  // What is warmed, in its order: a file's picture of either shape drawn opaque, as a backdrop is; and runs of up to
-  // four textures blended, each the picture of a file, either shape, or a page of glyphs, as the screens draw them.
+  // What is warmed, in its order: a file's picture of either shape drawn opaque, as a backdrop is; plain colour,
+  // blended and opaque; and runs of up to four textures blended, each the picture of a file, either shape, or a page of
+  // glyphs, as the screens draw them.
   static std::vector<Combination> Combinations();
 
   // Once WarmDrawingAhead has been called, and from the window's second frame on: draws the next few combinations with

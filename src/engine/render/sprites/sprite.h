@@ -27,6 +27,9 @@ struct Sprite {
   Vec2 uvBottomRight{1, 1};
   Vec2 size{0, 0};      // As drawn by its author, in canvas units; the atlas may hold it at another scale.
   SpriteBorder border;  // In the units of `size`.
+  // Opaque white at every texel that drawing it may sample, its padding in the atlas included: its colour alone draws
+  // it, pixel for pixel, without sampling the texture.
+  bool plain = false;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -21,7 +21,8 @@ AssetPtr<SpriteAtlas> SpriteAtlas::Decode(AssetFile& file) {
                                                                corner / pageSize,
                                                                (corner + size) / pageSize,
                                                                size,
-                                                               {border[0], border[1], border[2], border[3]}});
+                                                               {border[0], border[1], border[2], border[3]},
+                                                               line.HasWord("plain")});
     }
   }
   return atlas;

@@ -97,7 +97,7 @@ void Image::Draw(Batch2D& batch, const DrawStyle& style) {
   const Color color = GetColor() * style.tint;
   if (!m_sprite || color.a <= 0 || m_fillAmount <= 0) return;
   const Shading shading = m_additive ? Shading::Additive : m_grey || style.grey ? Shading::Grey : Shading::Picture;
-  const SpritePainter painter{batch, *m_sprite, {m_sprite->texture.get(), shading}, color};
+  const SpritePainter painter{batch, *m_sprite, {m_sprite->texture.get(), shading, m_sprite->plain}, color};
   const Rect area = DrawnArea();
   if (m_fillOrigin == FillOrigin::Radial) return painter.AddSweep(area, m_fillAmount);
 

@@ -7,6 +7,7 @@
 #include "framework/core/events/event_controller.h"
 #include "framework/presentation/ui/ui_mgr.h"
 #include "game/features/feature_registry.h"
+#include "game/kit/ui_sprite_atlas.h"
 #include "game/unlocks/unlock_define.h"
 #include "game/unlocks/unlock_manager.h"
 
@@ -61,7 +62,9 @@ void RegisterFirstGifts(game::FeatureRegistry& registry) {
                   .redDot = FirstGiftManager::kRedDot,
                   .dotNode = "Reddot",
                   .shows = ButtonShows,
-                  .effect = "Effect_UI_BaoxiangGlow01"});
+                  .effect = "Effect_UI_BaoxiangGlow01",
+                  // Its chest, its frames, the rewards' icons and the hero's skills.
+                  .atlases = {"UIGiftAtlas", "kit", game::UISpriteAtlas::ItemAtlas, game::UISpriteAtlas::SkillAtlas}});
 }
 
 }  // namespace emberwick::gifts
