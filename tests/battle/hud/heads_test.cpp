@@ -5,11 +5,13 @@
 #include "battle/level/chests/scene_chest_manager.h"
 #include "battle/level/npcs/scene_npc_manager.h"
 #include "battle/level/obstacles/scene_obstacle_manager.h"
+#include "battle/level/out_of_sight.h"
 #include "battle/support/battle_test.h"
 #include "battle/units/heroes/scene_fighter_hero_unit.h"
 #include "drive/widgets.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_element.h"
@@ -44,6 +46,47 @@ class HeadsTest : public BattleTest {
     const auto nodes = engine::World::Current().FindAll<engine::RectTransform>(true);
     return std::ranges::count(nodes, "DamageHp", [](const auto* rect) { return rect->GetNode()->Name(); });
   }
+  static MonsterHead& HeadOf(const SceneMonster& monster) {
+    const auto heads = engine::World::Current().FindAll<MonsterHead>(true);
+    return **std::ranges::find(heads, &monster, [](const MonsterHead* head) { return head->Owner(); });
+  }
+  // A crowd of `size` on the screen, and `also` second among them, with their bars up and all but the first felled:
+  // they leave in one go, the last first, as a horde's bodies do, just after `beforeLeaving`. Gives their heads in the
+  // order they went.
+  std::vector<Handle<engine::Node>> LeaveTogether(size_t size, SceneMonster* also = nullptr,
+                                                  const std::function<void()>& beforeLeaving = {}) {
+    std::vector<SceneMonster*> crowd;
+    for (size_t i = 0; i < size; ++i) {
+      crowd.push_back(&Spawn(2001, {static_cast<float>(i % 8) - 3.5f, 0, 13 + static_cast<float>(i / 8) * 1.5f}));
+    }
+    if (also) crowd.insert(crowd.begin() + 1, also);
+    run.Step(5);
+    for (SceneMonster* monster : crowd) monster->SetHp(monster->GetHp() / 2);
+    run.Step(2);
+    for (size_t i = 1; i < crowd.size(); ++i) crowd[i]->SetHp(0);
+    run.Step(2);
+    std::vector<Handle<engine::Node>> heads;
+    for (auto monster = crowd.rbegin(); monster != crowd.rend(); ++monster)
+      heads.push_back(HeadOf(**monster).GetNode());
+    if (beforeLeaving) beforeLeaving();
+    for (auto monster = crowd.rbegin(); monster != crowd.rend(); ++monster)
+      Monsters().Del((*monster)->Info()->UniqueId);
+    return heads;
+  }
+  // Which of the heads have not been destroyed yet.
+  static std::vector<size_t> Living(const std::vector<Handle<engine::Node>>& heads) {
+    std::vector<size_t> living;
+    for (size_t i = 0; i < heads.size(); ++i) {
+      if (heads[i]) living.push_back(i);
+    }
+    return living;
+  }
+  static std::vector<size_t> Span(size_t from, size_t to) {
+    std::vector<size_t> span;
+    for (size_t i = from; i < to; ++i) span.push_back(i);
+    return span;
+  }
+
   // The head of the one monster of a fight that has just begun.
   MonsterHead& FightOneMonster() {
     StartFight();
@@ -595,6 +638,68 @@ TEST_F(HeadsTest, NumbersAreUsedAgainAndNoneOutlastsTheBattle) {
   run.StepSeconds(0.2);
   drive::LeaveLevel(run);
   EXPECT_EQ(NumberCount(), 0u);
+}
+
+// A crowd that leaves in one frame: a few of its heads are destroyed at once, and those beyond them that show nothing
+// any more wait for the next frames, a few a frame in the order they went; one whose bar is still up goes at once. The
+// heads that stay are followed as before, though the last of the list was among those that wait.
+TEST_F(HeadsTest, TheHeadsOfACrowdThatLeavesTogetherGoAFewAFrameInTheOrderTheyWent) {
+  StartFight();
+  SceneMonster& stays = Spawn(2001, {4, 0, 12});
+  run.Step(5);
+  stays.SetHp(stays.GetHp() / 2);
+  const std::vector<Handle<engine::Node>> heads = LeaveTogether(40);
+  EXPECT_EQ(Living(heads), Span(16, 39)) << "the one whose bar is up goes at once";
+  run.Step(1);
+  EXPECT_EQ(Living(heads), Span(32, 39));
+  run.Step(1);
+  EXPECT_THAT(Living(heads), testing::IsEmpty());
+
+  const MonsterHead& head = HeadOf(stays);
+  stays.SetPositionTick({-3, 0, 11});
+  run.Step(2);
+  const Vec2 expected = engine::Camera::Main()->WorldToScreenPoint(stays.GetPos() + Vec3(0, 1.7f, 0));
+  EXPECT_LT(glm::length(head.GetNode()->GetComponent<engine::RectTransform>()->ScreenCenter() - expected), 0.5f);
+}
+
+// Until they are destroyed, the heads that wait are drawn as if they were gone, though they stand on the screen.
+TEST_F(HeadsTest, TheHeadsThatWaitToBeDestroyedDrawNothing) {
+  StartFight();
+  framework::UIMgr::Instance().HidePanel(panel::kFightTip);
+  const std::vector<Handle<engine::Node>> heads = LeaveTogether(24);
+  ASSERT_EQ(Living(heads), Span(16, 23));
+  auto shot = [this, taken = 0]() mutable {
+    const std::filesystem::path file = run.DataFolder() / fmt::format("shot{}.png", taken++);
+    const int drawCalls = run.SaveScreenshot(file);
+    return std::make_pair(drawCalls, engine::LoadBitmap(file)->pixels);
+  };
+  // The first drawing readies what the others draw alike.
+  shot();
+  const auto waiting = shot();
+  // Their bars would be seen.
+  auto* bar = heads[16]->FindByName("InfoRoot")->GetComponent<engine::CanvasGroup>();
+  bar->SetAlpha(1);
+  EXPECT_NE(shot().second, waiting.second);
+  bar->SetAlpha(0);
+
+  for (const size_t i : Living(heads)) heads[i]->Destroy();
+  EXPECT_EQ(shot(), waiting);
+}
+
+// Nothing reaches a head that waits to be destroyed, as nothing reaches one destroyed: the number that waited for a
+// later frame, over a monster beyond the screen, does not rise under it.
+TEST_F(HeadsTest, ANumberThatWaitedForALaterFrameDoesNotRiseUnderAHeadThatWaitsToBeDestroyed) {
+  StartFight();
+  SceneMonster& far = Spawn(2001, {18, 0, 18});
+  run.Step(5);
+  ASSERT_TRUE(out_of_sight::Hides(far.GetPos()));
+  const std::vector<Handle<engine::Node>> heads = LeaveTogether(40, &far, [&far] { HeadOf(far).NormalDamage("9"); });
+  const Handle<engine::Node>& farHead = heads.at(heads.size() - 2);
+  ASSERT_TRUE(farHead);
+  run.Step(1);
+  ASSERT_TRUE(farHead);
+  ASSERT_EQ(farHead->ChildCount(), 1);
+  EXPECT_EQ(farHead->Child(0)->Name(), "InfoRoot");
 }
 
 }  // namespace

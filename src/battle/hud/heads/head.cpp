@@ -1,6 +1,7 @@
 #include "battle/hud/heads/head.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "battle/hud/heads/hud_projection.h"
@@ -97,10 +98,14 @@ class HeadFollower final : public Object {
     head.m_followerSlot = m_heads.size();
     m_heads.push_back(&head);
   }
-  void Remove(const Head& head) {
-    m_heads.back()->m_followerSlot = head.m_followerSlot;
-    m_heads[head.m_followerSlot] = m_heads.back();
+  // Does nothing for a head that is not on the list.
+  void Remove(Head& head) {
+    const size_t slot = head.m_followerSlot;
+    if (slot == Head::kNotFollowed) return;
+    m_heads.back()->m_followerSlot = slot;
+    m_heads[slot] = m_heads.back();
     m_heads.pop_back();
+    head.m_followerSlot = Head::kNotFollowed;
   }
   std::span<const Rect> KeptClearOfNumbers() const { return m_keptClearOfNumbers; }
   void AddKeepOff(const KeepsHeadsOff& widget) { m_keepOffs.push_back(&widget); }
@@ -262,6 +267,59 @@ class HeadFollower final : public Object {
   std::vector<Rect> m_keptClearOfNumbers;
 };
 
+// The heads that wait to be destroyed, and how many the frame has destroyed. A horde's bodies leave in one frame, and
+// the destruction of all their heads at once would make it several times as long as any other: beyond a few, a head
+// that shows nothing any more waits for the next frames, in the order they went.
+class HeadsGoing final : public Object {
+ public:
+  HeadsGoing() { engine::World::Current().On(engine::Phase::Network).Add({this, &HeadsGoing::DestroySome}); }
+
+  void Destroy(Head& head) {
+    engine::Node& node = *head.GetNode();
+    if (!head.CanWaitToBeDestroyed() || !head.ShowsNothing() || (m_waiting.empty() && TakeTurn())) {
+      return node.Destroy();
+    }
+    // What the destruction would do at once to what is seen, and to the other heads: none of it can be drawn, and it
+    // leaves the follower. Its widgets stay as they are, for switching them off would cost as much as destroying them.
+    head.m_isBeingDestroyed = true;
+    engine::World::Current().Service<HeadFollower>().Remove(head);
+    m_waiting.push_back(&node);
+  }
+
+ private:
+  static constexpr int kDestroyedPerFrame = 16;
+
+  // Whether the frame may destroy one more head.
+  bool TakeTurn() {
+    if (const int64_t frame = Clock::Main().FrameCount(); frame != m_frame) {
+      m_frame = frame;
+      m_destroyed = 0;
+    }
+    if (m_destroyed >= kDestroyedPerFrame) return false;
+    ++m_destroyed;
+    return true;
+  }
+
+  void DestroySome() {
+    while (!m_waiting.empty()) {
+      // One that went with its canvas takes no turn.
+      if (m_waiting.front() && !TakeTurn()) return;
+      const Handle<engine::Node> node = m_waiting.front();
+      m_waiting.pop_front();
+      if (node) node->Destroy();
+    }
+  }
+
+  std::deque<Handle<engine::Node>> m_waiting;
+  int64_t m_frame = -1;
+  int m_destroyed = 0;
+};
+
+void DestroyHead(Head& head) {
+  head.Release();
+  engine::World::Current().Service<HeadsGoing>().Destroy(head);
+}
+
 std::span<const Rect> PlacesNumbersKeepOff() {
   return engine::World::Current().Service<HeadFollower>().KeptClearOfNumbers();
 }
@@ -279,7 +337,10 @@ void Head::OnCreated() {
   OnAwake();
 }
 
-void Head::OnEnabled() { engine::World::Current().Service<HeadFollower>().Add(*this); }
+// A head that waits to be destroyed has left the follower for good.
+void Head::OnEnabled() {
+  if (!m_isBeingDestroyed) engine::World::Current().Service<HeadFollower>().Add(*this);
+}
 void Head::OnDisabled() { engine::World::Current().Service<HeadFollower>().Remove(*this); }
 
 void Head::OnDestroyed() {

@@ -34,6 +34,11 @@ class Head : public engine::Component {
   virtual bool StandsClear() const { return true; }
   // Whether the numbers that float from monsters keep clear of it: the team's own marks stay readable in a crowd.
   virtual bool KeepsNumbersOff() const { return false; }
+  // Whether, once let go, nothing but its own widgets reaches it, so that its destruction can wait for a later frame
+  // while it shows nothing: the bars of a horde, whose bodies leave together.
+  virtual bool CanWaitToBeDestroyed() const { return false; }
+  // Whether nothing of it is drawn or takes the pointer, nor will be unless the head is called.
+  virtual bool ShowsNothing() const { return false; }
   // What of the head takes room among the others: all of it, unless a kind leaves out what only passes through it.
   virtual const engine::Node& TakesRoom() const { return *GetNode(); }
 
@@ -55,10 +60,12 @@ class Head : public engine::Component {
   // The owner's Hp over its HpMax; 0 without a maximum.
   float HpFraction() const;
   void ShowLevel(int32_t level);
+  // From the moment the head goes, though its destruction waits for a later frame.
   bool IsBeingDestroyed() const { return m_isBeingDestroyed; }
 
  private:
   friend class HeadFollower;
+  friend class HeadsGoing;
 
   void OnCreated() final;
   void OnEnabled() final;
@@ -66,9 +73,11 @@ class Head : public engine::Component {
   void OnDisabled() final;
   void OnDestroyed() final;
 
+  static constexpr size_t kNotFollowed = SIZE_MAX;
+
   Handle<engine::Image> m_hpSlider;
   Handle<engine::Text> m_playerLevel;
-  size_t m_followerSlot = 0;
+  size_t m_followerSlot = kNotFollowed;
   // What the follower reads of every head in every frame comes last, beside the first members of the kind of head,
   // such as the state of a monster's bar that its update looks at.
   Handle<SceneObjectBase> m_owner;
@@ -121,13 +130,14 @@ void LoadHead(const std::string& address, SceneObjectBase& owner, Handle<T>& slo
                                     }});
 }
 
+// Releases and destroys the head. A frame destroys a few heads: beyond them, one that can wait and shows nothing leaves
+// the follower at once and is destroyed in the next frames, in the order they went.
+void DestroyHead(Head& head);
+
 // Releases and destroys the head, if there is one.
 template <class T>
 void DestroyHead(Handle<T>& head) {
-  if (head) {
-    head->Release();
-    head->GetNode()->Destroy();
-  }
+  if (head) DestroyHead(static_cast<Head&>(*head));
   head.Reset();
 }
 

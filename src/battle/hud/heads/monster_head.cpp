@@ -124,6 +124,16 @@ void MonsterHead::SetActiveHp(bool active) {
   if (active && m_infoFade) m_infoFade->SetAlpha(1);
 }
 
+// A head switched off is not drawn. Its own node draws nothing, and all that the bar holds lies within it: switched
+// off, or faded out by its group, none of it is drawn. Nothing of the bar takes the pointer.
+bool MonsterHead::ShowsNothing() const {
+  const engine::Node& node = *GetNode();
+  if (!node.IsActiveSelf()) return true;
+  if (!m_infoRoot || node.ChildCount() != 1 || node.Child(0) != m_infoRoot.Get()) return false;
+  if (!node.GetComponent<engine::RectTransform>()->Elements().empty()) return false;
+  return !m_infoRoot->IsActiveSelf() || (m_infoFade && m_infoFade->IsEnabled() && m_infoFade->Alpha() <= 0);
+}
+
 bool MonsterHead::ShowsHp() const { return m_infoRoot->IsActiveSelf() && (!m_infoFade || m_infoFade->Alpha() > 0); }
 
 // A number over a head beyond the edge of the screen can wait for a later frame, where it rises unseen all the same;
@@ -132,8 +142,9 @@ template <class Part>
 void MonsterHead::Float(const std::string& text) {
   const int32_t stray = HeadPartBase::DrawStray<Part>();
   if (Owner() && out_of_sight::Hides(Owner()->GetPos() + Offset())) {
-    return out_of_sight::Later(
-        {this, [this, text, stray] { Launch<Part>(text, stray, GetNode()->IsActiveInHierarchy()); }});
+    return out_of_sight::Later({this, [this, text, stray] {
+                                  if (!IsBeingDestroyed()) Launch<Part>(text, stray, GetNode()->IsActiveInHierarchy());
+                                }});
   }
   if (Clock::Main().InFixedStep()) {
     return engine::World::Current().Service<WaitingNumbers>().Add(*this, &LaunchWaiting<Part>, text, stray,

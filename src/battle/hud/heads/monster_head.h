@@ -17,6 +17,9 @@ class MonsterHead : public Head {
 
   void UpdateHp() override;
   bool StandsClear() const override { return false; }
+  bool CanWaitToBeDestroyed() const override { return true; }
+  // Once let go: its bar is hidden, and no number hangs under it.
+  bool ShowsNothing() const override;
   // The bar and what goes with it, without the numbers that rise from it and come and go with every blow.
   const engine::Node& TakesRoom() const override { return m_infoRoot ? *m_infoRoot : *GetNode(); }
   // Shows or hides the bar; the numbers stay.
@@ -69,6 +72,8 @@ class MonsterHeadBoss final : public MonsterHead {
  public:
   void UpdateHp() override;
   bool StandsClear() const override { return true; }
+  // Its name listens for a change of language.
+  bool CanWaitToBeDestroyed() const override { return false; }
 
  private:
   void OnAwake() override;
