@@ -9,6 +9,7 @@
 #include "battle/hud/heads/head.h"
 #include "battle/hud/heads/head_widgets.h"
 #include "engine/base/clock.h"
+#include "engine/base/prefetch.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/tween/node_tweens.h"
@@ -265,14 +266,25 @@ class RisingNumbers final : public Object {
     m_heads.reserve(512);
   }
 
-  void Add(FloatingNumbers& numbers) { m_heads.emplace_back(&numbers); }
+  void Add(FloatingNumbers& numbers) { m_heads.push_back({&numbers, &numbers}); }
 
  private:
+  // How many heads ahead the pass asks for whether a head's numbers live, and then for them: heads lie anywhere on the
+  // heap.
+  static constexpr size_t kLookAhead = 4;
+
+  struct Rising {
+    Handle<FloatingNumbers> numbers;
+    // Only ever asked for ahead of the pass.
+    const FloatingNumbers* at;
+  };
+
   void Advance() {
     const float seconds = Clock::Main().DeltaTime();
     size_t kept = 0;
     for (size_t i = 0; i < m_heads.size(); ++i) {
-      FloatingNumbers* numbers = m_heads[i].Get();
+      Prefetch(i);
+      FloatingNumbers* numbers = m_heads[i].numbers.Get();
       if (!numbers || !numbers->Advance(seconds)) continue;
       if (kept != i) m_heads[kept] = std::move(m_heads[i]);
       ++kept;
@@ -280,7 +292,18 @@ class RisingNumbers final : public Object {
     m_heads.resize(kept);
   }
 
-  std::vector<Handle<FloatingNumbers>> m_heads;
+  void Prefetch(size_t index) const {
+    if (index + 2 * kLookAhead < m_heads.size()) {
+      const Rising& ahead = m_heads[index + 2 * kLookAhead];
+      ahead.numbers.Prefetch();
+      PrefetchBytes(ahead.at, sizeof(FloatingNumbers));
+    }
+    if (index + kLookAhead < m_heads.size()) {
+      if (const FloatingNumbers* ahead = m_heads[index + kLookAhead].numbers.Peek()) ahead->PrefetchNumbers();
+    }
+  }
+
+  std::vector<Rising> m_heads;
 };
 
 void FloatingNumbers::Launch(NumberKind kind, const std::string& text, int32_t stray, bool clearOfOthers) {
@@ -326,7 +349,16 @@ void FloatingNumbers::Launch(NumberKind kind, const std::string& text, int32_t s
   if (!std::exchange(m_rising, true)) engine::World::Current().Service<RisingNumbers>().Add(*this);
 }
 
+void FloatingNumbers::OnCreated() {
+  CanvasElement::OnCreated();
+  m_numbers.reserve(4);
+}
+
 void FloatingNumbers::Clear() { m_numbers.clear(); }
+
+void FloatingNumbers::PrefetchNumbers() const {
+  if (!m_numbers.empty()) PrefetchBytes(m_numbers.data(), m_numbers.size() * sizeof(FloatingNumber));
+}
 
 bool FloatingNumbers::Advance(float seconds) {
   size_t kept = 0;

@@ -85,6 +85,8 @@ class FloatingNumbers final : public engine::CanvasElement {
   std::span<const FloatingNumber> InFlight() const { return m_numbers; }
   // The text's place in the world, as a text beneath the head at the number's place would have it.
   Mat4 LocalToWorldOf(const FloatingNumber& number) const;
+  // Asks for the memory of the numbers, ahead of a walk over many heads.
+  void PrefetchNumbers() const;
 
   void Draw(engine::Batch2D& batch, const engine::DrawStyle& style) override;
   void WantGlyphs(float pixelScale, std::vector<engine::GlyphShape>& wanted) const override;
@@ -92,6 +94,8 @@ class FloatingNumbers final : public engine::CanvasElement {
  private:
   friend class RisingNumbers;
 
+  // Room for the numbers of a few blows in a row, made with the head rather than at the first blow.
+  void OnCreated() override;
   // Moves every flight on by `seconds`, and lets go of those that have ended; false once none is left.
   bool Advance(float seconds);
 

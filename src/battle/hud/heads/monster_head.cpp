@@ -101,6 +101,7 @@ void MonsterHead::OnAwake() {
   m_infoRoot = Widget("InfoRoot");
   m_infoFade = Widget<engine::CanvasGroup>("InfoRoot");
   m_numbers = Widget<FloatingNumbers>("Numbers");
+  m_numbersAt = m_numbers.Get();
   LaunchWaitingNumbers();
 }
 
@@ -155,10 +156,11 @@ void MonsterHead::Launch(NumberKind kind, const std::string& text, int32_t stray
 void MonsterHead::PrefetchLaunch() const {
   PrefetchBytes(GetNode(), sizeof(engine::Node));
   m_numbers.Prefetch();
+  if (m_numbersAt) PrefetchBytes(m_numbersAt, sizeof(FloatingNumbers));
 }
 
 void MonsterHead::PrefetchParts() const {
-  if (const FloatingNumbers* numbers = m_numbers.Peek()) PrefetchBytes(numbers, sizeof(FloatingNumbers));
+  if (m_numbers) m_numbersAt->PrefetchNumbers();
 }
 
 void MonsterHead::Crit(const std::string& text) { Float(NumberKind::Crit, text); }

@@ -58,6 +58,8 @@ class MonsterHead : public Head {
   Handle<engine::CanvasGroup> m_infoFade;
   // The numbers in the air, drawn over the rest of the head.
   Handle<FloatingNumbers> m_numbers;
+  // Only ever asked for ahead of a walk.
+  const FloatingNumbers* m_numbersAt = nullptr;
 };
 
 // Carries the boss's name beneath its bar. A boss is one, and stands three times as tall as a hero, so its bar would
