@@ -268,6 +268,17 @@ class RisingNumbers final : public Object {
 
   void Add(FloatingNumbers& numbers) { m_heads.push_back({&numbers, &numbers}); }
 
+  // A number that shows its template's own words takes the text of one of its kind that has landed in this world, while
+  // any has; one that can take none brings a new text, which has no words yet when its start is chosen.
+  bool TakeLanded(NumberKind kind) {
+    size_t& landed = m_landed[static_cast<size_t>(kind)];
+    if (landed == 0) return false;
+    --landed;
+    return true;
+  }
+  void Landed(NumberKind kind) { ++m_landed[static_cast<size_t>(kind)]; }
+  void ForgetLanded() { m_landed = {}; }
+
  private:
   // How many heads ahead the pass asks for whether a head's numbers live, and then for them: heads lie anywhere on the
   // heap.
@@ -285,7 +296,7 @@ class RisingNumbers final : public Object {
     for (size_t i = 0; i < m_heads.size(); ++i) {
       Prefetch(i);
       FloatingNumbers* numbers = m_heads[i].numbers.Get();
-      if (!numbers || !numbers->Advance(seconds)) continue;
+      if (!numbers || !numbers->Advance(seconds, *this)) continue;
       if (kept != i) m_heads[kept] = std::move(m_heads[i]);
       ++kept;
     }
@@ -304,6 +315,7 @@ class RisingNumbers final : public Object {
   }
 
   std::vector<Rising> m_heads;
+  std::array<size_t, 3> m_landed{};
 };
 
 void FloatingNumbers::Launch(NumberKind kind, const std::string& text, int32_t stray, bool clearOfOthers) {
@@ -324,7 +336,7 @@ void FloatingNumbers::Launch(NumberKind kind, const std::string& text, int32_t s
   // The team's marks, from the HUD canvas into the space of the head, which hangs straight from it.
   const Vec2 headPlace(GetNode()->Parent()->LocalPosition());
   for (const Rect& mark : PlacesNumbersKeepOff()) taken.push_back({mark.min - headPlace, mark.max - headPlace});
-  const bool bare = stamp->ownWords && !NumberStamps::Instance().TakeLanded(kind);
+  const bool bare = stamp->ownWords && !engine::World::Current().Service<RisingNumbers>().TakeLanded(kind);
   const Vec2 halfReach = bare ? stamp->bareReach : stamp->halfReach;
   // The shifts from the start whose way up would cross each of the others: open boxes, for a touch covers nothing.
   const Rect unshifted = FlightFrom(start, 0, halfReach, style.rise);
@@ -360,11 +372,11 @@ void FloatingNumbers::PrefetchNumbers() const {
   if (!m_numbers.empty()) PrefetchBytes(m_numbers.data(), m_numbers.size() * sizeof(FloatingNumber));
 }
 
-bool FloatingNumbers::Advance(float seconds) {
+bool FloatingNumbers::Advance(float seconds, RisingNumbers& pass) {
   size_t kept = 0;
   for (size_t i = 0; i < m_numbers.size(); ++i) {
     if (!Step(m_numbers[i], seconds)) {
-      if (m_numbers[i].stamp->ownWords) NumberStamps::Instance().Landed(m_numbers[i].Kind());
+      if (m_numbers[i].stamp->ownWords) pass.Landed(m_numbers[i].Kind());
       continue;
     }
     if (kept != i) m_numbers[kept] = std::move(m_numbers[i]);
@@ -453,21 +465,16 @@ std::shared_ptr<NumberStamp> NumberStamps::Make(NumberKind kind, const std::stri
                                                    .bareReach = bareReach});
 }
 
-bool NumberStamps::TakeLanded(NumberKind kind) {
-  size_t& landed = m_kinds[static_cast<size_t>(kind)].landed;
-  if (landed == 0) return false;
-  --landed;
-  return true;
-}
-
 void NumberStamps::Destroy(const NumberStamp& stamp) {
   if (engine::Node* root = stamp.root.Get()) root->Destroy();
 }
 
 void NumberStamps::DisposeObject() {
+  if (RisingNumbers* pass = engine::World::Exists() ? engine::World::Current().FindService<RisingNumbers>() : nullptr) {
+    pass->ForgetLanded();
+  }
   for (Kind& kind : m_kinds) {
     for (const auto& [text, stamp] : std::exchange(kind.stamps, {})) Destroy(*stamp);
-    kind.landed = 0;
   }
 }
 

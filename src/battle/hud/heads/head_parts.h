@@ -16,6 +16,8 @@ namespace emberwick::battle {
 
 enum class NumberKind : uint8_t { Crit, NormalDamage, Miss };
 
+class RisingNumbers;
+
 // How a kind of number looks and flies: its template, where it starts under its head, how far it rises, and how far
 // its start may stray to either side.
 struct NumberStyle {
@@ -97,7 +99,7 @@ class FloatingNumbers final : public engine::CanvasElement {
   // Room for the numbers of a few blows in a row, made with the head rather than at the first blow.
   void OnCreated() override;
   // Moves every flight on by `seconds`, and lets go of those that have ended; false once none is left.
-  bool Advance(float seconds);
+  bool Advance(float seconds, RisingNumbers& pass);
 
   std::vector<FloatingNumber> m_numbers;
   bool m_rising = false;
@@ -109,17 +111,12 @@ class NumberStamps : public framework::Singleton<NumberStamps> {
   // The stamp of the kind that shows `text`, or the template's own text when it is empty; null when the template
   // cannot be loaded.
   std::shared_ptr<NumberStamp> Stamp(NumberKind kind, const std::string& text);
-  // A number that shows its template's own words takes the text of one that has landed, while any has; one that can
-  // take none brings a new text, which has no words yet when its start is chosen.
-  bool TakeLanded(NumberKind kind);
-  void Landed(NumberKind kind) { ++m_kinds[static_cast<size_t>(kind)].landed; }
   // Destroys every stamp.
   void DisposeObject();
 
  private:
   struct Kind {
     std::unordered_map<std::string, std::shared_ptr<NumberStamp>> stamps;
-    size_t landed = 0;
   };
 
   std::shared_ptr<NumberStamp> Make(NumberKind kind, const std::string& text);
