@@ -418,7 +418,7 @@ std::shared_ptr<NumberStamp> NumberStamps::Stamp(NumberKind kind, const std::str
   // A blow on a crowd brings many numbers of the same few texts; one that strikes every foe for a new sum brings as
   // many new texts, so the stamps that no number shows go once there are many.
   constexpr size_t kMostTexts = 512;
-  auto& stamps = m_kinds[static_cast<size_t>(kind)].stamps;
+  auto& stamps = m_stamps[static_cast<size_t>(kind)];
   if (const auto found = stamps.find(text); found != stamps.end() && found->second->text) return found->second;
   if (stamps.size() >= kMostTexts) {
     std::erase_if(stamps, [](const auto& entry) {
@@ -473,8 +473,8 @@ void NumberStamps::DisposeObject() {
   if (RisingNumbers* pass = engine::World::Exists() ? engine::World::Current().FindService<RisingNumbers>() : nullptr) {
     pass->ForgetLanded();
   }
-  for (Kind& kind : m_kinds) {
-    for (const auto& [text, stamp] : std::exchange(kind.stamps, {})) Destroy(*stamp);
+  for (auto& stamps : m_stamps) {
+    for (const auto& [text, stamp] : std::exchange(stamps, {})) Destroy(*stamp);
   }
 }
 

@@ -115,14 +115,11 @@ class NumberStamps : public framework::Singleton<NumberStamps> {
   void DisposeObject();
 
  private:
-  struct Kind {
-    std::unordered_map<std::string, std::shared_ptr<NumberStamp>> stamps;
-  };
-
   std::shared_ptr<NumberStamp> Make(NumberKind kind, const std::string& text);
   static void Destroy(const NumberStamp& stamp);
 
-  Kind m_kinds[3];
+  // Of each kind, by the text that it was asked for.
+  std::unordered_map<std::string, std::shared_ptr<NumberStamp>> m_stamps[3];
 };
 
 }  // namespace emberwick::battle

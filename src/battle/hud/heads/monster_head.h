@@ -1,7 +1,7 @@
 // The heads of monsters: a bar, and the numbers that float up from it.
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "battle/hud/heads/head.h"
 #include "engine/ui/canvas_element.h"
