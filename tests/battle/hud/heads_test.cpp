@@ -1,3 +1,6 @@
+#include <map>
+
+#include "battle/hud/heads/head_parts.h"
 #include "battle/hud/heads/hero_heads.h"
 #include "battle/hud/heads/monster_head.h"
 #include "battle/hud/heads/team_unit_head.h"
@@ -11,10 +14,13 @@
 #include "drive/widgets.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "engine/render/batch2d.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_element.h"
+#include "framework/presentation/resources/resource_mgr.h"
 #include "framework/presentation/ui/ui_mgr.h"
 
 namespace emberwick::battle {
@@ -42,6 +48,7 @@ class HeadsTest : public BattleTest {
     return FindWidget<engine::RectTransform>(*TheHead<TeamUnitHead>().GetNode(), "BgBorder")->ScreenRect();
   }
   static Vec2 Shown(Vec3 point) { return engine::Camera::Main()->WorldToScreenPoint(point); }
+  // The nodes that numbers are drawn with: one for each kind and text that they show, however many show it.
   static size_t NumberCount() {
     const auto nodes = engine::World::Current().FindAll<engine::RectTransform>(true);
     return std::ranges::count(nodes, "DamageHp", [](const auto* rect) { return rect->GetNode()->Name(); });
@@ -301,11 +308,32 @@ TEST_F(HeadsTest, AHeadWhoseUnitStandsUnderTheTopRowStaysBeneathIt) {
 }
 
 // What a floating number shows: its words, at the scale at which they are drawn.
-Rect ShownNumber(const engine::Text& text) {
-  const auto* rect = text.GetNode()->GetComponent<engine::RectTransform>();
-  const Rect box = rect->ScreenRect();
-  const Vec2 half = Vec2(text.PreferredWidth(), text.PreferredHeight()) * box.Size() / rect->LocalRect().Size() / 2.f;
+Rect ShownNumber(const FloatingNumbers& numbers, const FloatingNumber& number) {
+  const engine::Text& text = *number.stamp->text;
+  const Rect local = text.GetRect().LocalRect();
+  const Mat4 toWorld = numbers.LocalToWorldOf(number);
+  const engine::Camera& camera = *engine::Canvas::RootOf(*numbers.GetNode())->UICamera();
+  Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+    const Vec2 shown = camera.WorldToScreenPoint(Vec3(toWorld * Vec4(corner, 0, 1)));
+    box = {glm::min(box.min, shown), glm::max(box.max, shown)};
+  }
+  const Vec2 half = Vec2(text.PreferredWidth(), text.PreferredHeight()) * box.Size() / local.Size() / 2.f;
   return {box.Center() - half, box.Center() + half};
+}
+
+// What the numbers of the kinds over every head show, while they can be seen.
+std::vector<Rect> ShownNumbers(std::initializer_list<NumberKind> kinds) {
+  std::vector<Rect> shown;
+  for (const MonsterHead* head : engine::World::Current().FindAll<MonsterHead>()) {
+    if (!head->Numbers()) continue;
+    for (const FloatingNumber& number : head->Numbers()->InFlight()) {
+      if (std::ranges::find(kinds, number.Kind()) != kinds.end() && number.alpha > 0) {
+        shown.push_back(ShownNumber(*head->Numbers(), number));
+      }
+    }
+  }
+  return shown;
 }
 
 TEST_F(HeadsTest, NumbersInTheAirTogetherNeverTouch) {
@@ -324,11 +352,7 @@ TEST_F(HeadsTest, NumbersInTheAirTogetherNeverTouch) {
       isCrit ? head.Crit(text) : head.NormalDamage(text);
     }
     run.Step(1);
-    std::vector<Rect> shown;
-    for (const auto* text : engine::World::Current().FindAll<engine::Text>()) {
-      const std::string_view name = text->GetNode()->Parent()->Name();
-      if ((name == "DamageHp" || name == "CritShow") && text->GetColor().a > 0) shown.push_back(ShownNumber(*text));
-    }
+    const std::vector<Rect> shown = ShownNumbers({NumberKind::NormalDamage, NumberKind::Crit});
     mostShown = std::max(mostShown, shown.size());
     for (size_t i = 0; i < shown.size(); ++i) {
       for (size_t j = i + 1; j < shown.size(); ++j) {
@@ -353,16 +377,16 @@ TEST_F(HeadsTest, ANumberPunchesFadesAndRisesEachOnItsOwnClock) {
     bool shown;
   };
   std::vector<Sample> samples;
-  const engine::Text* text = nullptr;
-  for (const auto* each : engine::World::Current().FindAll<engine::Text>(true)) {
-    if (each->GetNode()->Parent()->Name() == "DamageHp" && each->GetText() == "57") text = each;
-  }
-  ASSERT_NE(text, nullptr);
+  const FloatingNumbers& numbers = *TheHead<MonsterHead>().Numbers();
+  ASSERT_EQ(numbers.InFlight().size(), 1u);
+  ASSERT_EQ(numbers.InFlight()[0].Text(), "57");
+  // Once it has landed it is gone, and what it showed last stays as it was.
+  FloatingNumber last = numbers.InFlight()[0];
   for (int frame = 1; frame <= 90; ++frame) {
     run.Step(1);
-    const engine::Node& node = *text->GetNode();
-    samples.push_back({frame * drive::GameRun::kFrameSeconds, node.LocalScale(), text->GetColor().a,
-                       node.LocalPosition().y, node.IsActiveSelf()});
+    const bool shown = !numbers.InFlight().empty();
+    if (shown) last = numbers.InFlight()[0];
+    samples.push_back({frame * drive::GameRun::kFrameSeconds, last.scale, last.alpha, last.risen.y, shown});
   }
   const Vec3 rest = samples.back().scale;
   float highest = 0;
@@ -407,11 +431,7 @@ TEST_F(HeadsTest, NumbersFromAMonsterAmongTheTeamFloatClearOfTheTeamsMarks) {
   for (int frame = 0; frame < 90; ++frame) {
     if (frame % 10 == 0 && frame < 50) head.NormalDamage("1234");
     run.Step(1);
-    std::vector<Rect> shown;
-    for (const auto* text : engine::World::Current().FindAll<engine::Text>()) {
-      if (text->GetNode()->Parent()->Name() == "DamageHp" && text->GetColor().a > 0)
-        shown.push_back(ShownNumber(*text));
-    }
+    const std::vector<Rect> shown = ShownNumbers({NumberKind::NormalDamage});
     mostShown = std::max(mostShown, shown.size());
     for (const Rect& number : shown) {
       for (const auto* mark : marks)
@@ -446,67 +466,55 @@ TEST_F(HeadsTest, TheTeamsLabelStandsJustAboveTheHeroesWhateverTheTeamStandsAt) 
   EXPECT_LT(glm::length(TeamLabel().Center() - resting.Center()), 1);
 }
 
-TEST_F(HeadsTest, EachMonsterBringsOneNumberSoTheFirstBlowOnACrowdMakesNone) {
+// A number is a few values over its head: a blow on a crowd makes no node for each number, only one for each text.
+TEST_F(HeadsTest, ABlowOnACrowdMakesNoNodeForEachNumber) {
   StartFight();
   std::vector<SceneMonster*> crowd;
   for (int i = 0; i < 5; ++i) crowd.push_back(&Spawn(2001, {static_cast<float>(i), 0, 15}));
   run.Step(5);
-  EXPECT_EQ(NumberCount(), 5u);
+  EXPECT_EQ(NumberCount(), 0u);
   for (MonsterHead* head : engine::World::Current().FindAll<MonsterHead>(true)) head->NormalDamage("7");
   run.Step(1);
-  EXPECT_EQ(NumberCount(), 5u);
+  EXPECT_EQ(NumberCount(), 1u);
+  for (MonsterHead* head : engine::World::Current().FindAll<MonsterHead>(true)) {
+    EXPECT_EQ(head->Numbers()->InFlight().size(), 1u);
+  }
 
-  // One goes and another comes: no head brings more than the crowd can use.
+  // One goes and another comes, and the next blow on all of them shows the same text.
   run.StepSeconds(1.4);
   Monsters().Del(crowd[0]->Info()->UniqueId);
   Spawn(2001, {0, 0, 15});
   run.Step(5);
-  EXPECT_EQ(NumberCount(), 5u);
+  for (MonsterHead* head : engine::World::Current().FindAll<MonsterHead>(true)) head->NormalDamage("7");
+  run.Step(1);
+  EXPECT_EQ(NumberCount(), 1u);
 }
 
-// A landed number waits under its head and rises from there at the next blow, drawn over the numbers still in the air
-// as one brought in from the pool would be.
-TEST_F(HeadsTest, ALandedNumberWaitsUnderItsHeadAndRisesOverTheNumbersStillInTheAir) {
+// A landed number is gone from its head, and the next rises over the numbers still in the air, as the last drawn.
+TEST_F(HeadsTest, ALandedNumberGoesAndTheNextRisesOverTheNumbersStillInTheAir) {
   StartFight();
   Spawn(2001, {0, 0, 15});
   run.Step(5);
   MonsterHead& head = TheHead<MonsterHead>();
-  const engine::Node& under = *head.GetNode();
-  // The numbers under the head in the order they are drawn, each with what it shows, or "" while it waits.
-  const auto numbers = [&under] {
-    std::vector<std::pair<const engine::Node*, std::string>> found;
-    for (int i = 0; i < under.ChildCount(); ++i) {
-      const engine::Node* child = under.Child(i);
-      if (child->Name() != "DamageHp") continue;
-      const auto* text = child->GetComponentsInChildren<engine::Text>(true).at(0);
-      found.emplace_back(child, text->GetNode()->IsActiveSelf() ? text->GetText() : "");
-    }
+  // The numbers over the head in the order they are drawn, each with what it shows.
+  const auto numbers = [&head] {
+    std::vector<std::string> found;
+    for (const FloatingNumber& number : head.Numbers()->InFlight()) found.push_back(number.Text());
     return found;
   };
   head.NormalDamage("1");
   run.StepSeconds(1.4);
-  const auto waiting = numbers();
-  ASSERT_EQ(waiting.size(), 1u);
-  EXPECT_EQ(waiting[0].second, "");
-  const engine::Node* kept = waiting[0].first;
-  const size_t made = NumberCount();
+  EXPECT_TRUE(numbers().empty());
 
   head.NormalDamage("2");
   run.StepSeconds(0.5);
   head.NormalDamage("3");
   run.StepSeconds(1);
-  // "2" has landed and waits again, beneath "3", which is still in the air.
-  const auto landed = numbers();
-  ASSERT_EQ(landed.size(), 2u);
-  EXPECT_EQ(landed[0], std::make_pair(kept, std::string()));
-  EXPECT_EQ(landed[1].second, "3");
+  // "2" has landed, and "3" is still in the air.
+  EXPECT_EQ(numbers(), std::vector<std::string>{"3"});
   head.NormalDamage("4");
   run.Step(1);
-  const auto risen = numbers();
-  ASSERT_EQ(risen.size(), 2u);
-  EXPECT_EQ(risen[1], std::make_pair(kept, std::string("4")));
-  EXPECT_EQ(risen[0].second, "3");
-  EXPECT_EQ(NumberCount(), made + 1) << "only the second number in the air at once is made";
+  EXPECT_EQ(numbers(), (std::vector<std::string>{"3", "4"}));
 }
 
 // What the numbers under a head show, in the order they are drawn: which kind, its text, where it starts and where its
@@ -520,14 +528,12 @@ struct ShownUnder {
 };
 
 std::vector<ShownUnder> NumbersUnder(const MonsterHead& head) {
+  static const std::map<NumberKind, std::string> kNames = {
+      {NumberKind::Crit, "CritShow"}, {NumberKind::NormalDamage, "DamageHp"}, {NumberKind::Miss, "MissShow"}};
   std::vector<ShownUnder> found;
-  const engine::Node& under = *head.GetNode();
-  for (int i = 0; i < under.ChildCount(); ++i) {
-    const engine::Node& child = *under.Child(i);
-    if (child.Name() != "DamageHp" && child.Name() != "CritShow") continue;
-    const auto* text = child.GetComponentsInChildren<engine::Text>(true).at(0);
-    found.push_back({child.Name(), text->GetText(), child.LocalPosition(), text->GetNode()->LocalPosition(),
-                     text->GetNode()->IsActiveSelf(), text->GetColor().a});
+  if (!head.Numbers()) return found;
+  for (const FloatingNumber& number : head.Numbers()->InFlight()) {
+    found.push_back({kNames.at(number.Kind()), number.Text(), Vec3(number.place, 0), number.risen, true, number.alpha});
   }
   return found;
 }
@@ -594,31 +600,98 @@ TEST_F(HeadsTest, AHeadThatGoesBeforeItsNumbersRiseLeavesNoneBehind) {
   }
 }
 
-// A number keeps rising after its head is let go, out of sight in the pool, and lands there; one whose head is
-// destroyed goes with it, and its flight ends without a word.
-TEST_F(HeadsTest, ANumberInTheAirLandsThoughItsHeadIsLetGoAndGoesWithAHeadDestroyed) {
+// A number in the air is seen no more once its head is let go, and one whose head is destroyed goes with it; its
+// flight ends without a word.
+TEST_F(HeadsTest, ANumberInTheAirEndsUnseenThoughItsHeadIsLetGoAndGoesWithAHeadDestroyed) {
   for (const bool destroyed : {false, true}) {
     SCOPED_TRACE(destroyed);
     MonsterHead& head = FightOneMonster();
     const Handle<engine::Node> node = head.GetNode();
     head.NormalDamage("5");
     run.StepSeconds(0.5);
-    Handle<engine::Text> text;
-    for (engine::Text* each : engine::World::Current().FindAll<engine::Text>(true)) {
-      if (each->GetNode()->Parent()->Name() == "DamageHp" && each->GetText() == "5") text = each;
-    }
-    ASSERT_TRUE(text);
-    ASSERT_TRUE(text->GetNode()->IsActiveSelf());
+    const Handle<const FloatingNumbers> numbers = head.Numbers();
+    ASSERT_TRUE(numbers);
+    ASSERT_EQ(numbers->InFlight().size(), 1u);
+    ASSERT_EQ(numbers->InFlight()[0].Text(), "5");
     destroyed ? node->Destroy() : head.Release();
     run.StepSeconds(1);
-    EXPECT_EQ(static_cast<bool>(text), !destroyed);
-    if (!destroyed) {
-      EXPECT_FALSE(text->GetNode()->IsActiveSelf());
-      EXPECT_EQ(text->GetNode()->LocalPosition(), kZero);
-    }
+    EXPECT_EQ(static_cast<bool>(numbers), !destroyed);
+    if (!destroyed) EXPECT_TRUE(numbers->InFlight().empty());
     drive::LeaveLevel(run);
     EXPECT_EQ(NumberCount(), 0u);
   }
+}
+
+// The vertices that a batch holds, each as its bytes: two batches drew the same when these are equal.
+std::vector<std::string> VerticesOf(const engine::Batch2D& batch) {
+  std::vector<std::string> vertices;
+  for (const engine::Batch2D::Vertex& vertex : batch.Vertices()) {
+    vertices.emplace_back(reinterpret_cast<const char*>(&vertex), sizeof vertex);
+  }
+  return vertices;
+}
+
+// A head draws its numbers over the rest of it, each just as a text of the number's template would be drawn that hung
+// beneath the head at the number's start, risen, scaled and faded as the number is.
+TEST_F(HeadsTest, ANumberIsDrawnAsATextOfItsOwnBeneathTheHeadWouldBe) {
+  MonsterHead& head = FightOneMonster();
+  head.NormalDamage("1234");
+  head.Crit("88");
+  head.Miss();
+  // Punching and fading at once.
+  run.StepSeconds(0.75);
+  const FloatingNumbers& numbers = *head.Numbers();
+  const engine::Node& under = *head.GetNode();
+  EXPECT_EQ(under.Child(under.ChildCount() - 1), numbers.GetNode()) << "the numbers come over the bar";
+  ASSERT_EQ(numbers.InFlight().size(), 3u);
+
+  const engine::DrawStyle style{.pixelScale = 0.5f};
+  engine::Batch2D drawn, expected;
+  drawn.Begin(Mat4(1), Vec2(540, 960));
+  expected.Begin(Mat4(1), Vec2(540, 960));
+  const_cast<FloatingNumbers&>(numbers).Draw(drawn, style);
+  for (const FloatingNumber& number : numbers.InFlight()) {
+    SCOPED_TRACE(number.Text());
+    EXPECT_GT(number.alpha, 0.f);
+    EXPECT_LT(number.alpha, 1.f);
+    EXPECT_NE(number.scale, Vec3(1));
+    const auto asset =
+        framework::ResourceMgr::Instance().LoadAssetSync<engine::Template>(StyleOf(number.Kind()).assetName);
+    engine::Node& part = *asset->Instantiate(head.GetNode());
+    part.SetLocalPosition(Vec3(number.place, 0));
+    auto& text = *FindWidget<engine::Text>(part, "Text");
+    text.SetText(number.Text());
+    text.SetColor({1, 1, 1, number.alpha});
+    text.GetNode()->SetLocalPosition(number.risen);
+    text.GetNode()->SetLocalScale(number.scale);
+    expected.SetTransform(text.GetNode()->LocalToWorld());
+    text.Draw(expected, style);
+    part.Destroy();
+  }
+  EXPECT_FALSE(drawn.Vertices().empty());
+  EXPECT_EQ(VerticesOf(drawn), VerticesOf(expected));
+}
+
+// A text stays drawn while a number shows it, however many texts come and go, and those that no number shows go once
+// there are many.
+TEST_F(HeadsTest, AStampLastsWhileANumberShowsItsText) {
+  MonsterHead& head = FightOneMonster();
+  constexpr int kTexts = 600;
+  // Under a hidden head, so that they need not keep clear of one another.
+  head.SetActive(false);
+  for (int i = 0; i < kTexts; ++i) head.NormalDamage(std::to_string(1000 + i));
+  run.Step(1);
+  ASSERT_EQ(head.Numbers()->InFlight().size(), size_t{kTexts});
+  for (int i = 0; i < kTexts; ++i) {
+    const FloatingNumber& number = head.Numbers()->InFlight()[i];
+    EXPECT_EQ(number.Text(), std::to_string(1000 + i));
+    EXPECT_TRUE(number.stamp->text);
+  }
+  EXPECT_EQ(NumberCount(), size_t{kTexts});
+  run.StepSeconds(1.4);
+  head.NormalDamage("7");
+  run.Step(1);
+  EXPECT_EQ(NumberCount(), 1u);
 }
 
 TEST_F(HeadsTest, NumbersAreUsedAgainAndNoneOutlastsTheBattle) {
@@ -698,8 +771,9 @@ TEST_F(HeadsTest, ANumberThatWaitedForALaterFrameDoesNotRiseUnderAHeadThatWaitsT
   ASSERT_TRUE(farHead);
   run.Step(1);
   ASSERT_TRUE(farHead);
-  ASSERT_EQ(farHead->ChildCount(), 1);
-  EXPECT_EQ(farHead->Child(0)->Name(), "InfoRoot");
+  const FloatingNumbers* numbers = farHead->GetComponent<MonsterHead>()->Numbers();
+  ASSERT_TRUE(numbers);
+  EXPECT_TRUE(numbers->InFlight().empty());
 }
 
 }  // namespace

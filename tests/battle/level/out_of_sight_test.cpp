@@ -1,9 +1,9 @@
 #include "battle/level/out_of_sight.h"
 
+#include "battle/hud/heads/head_parts.h"
 #include "battle/hud/heads/monster_head.h"
 #include "battle/level/level_test.h"
 #include "engine/base/random.h"
-#include "engine/ui/rect_transform.h"
 
 namespace emberwick::battle {
 namespace {
@@ -14,17 +14,11 @@ class OutOfSightTest : public LevelTest {
     const auto heads = engine::World::Current().FindAll<MonsterHead>(true);
     return **std::ranges::find(heads, &monster, [](const MonsterHead* head) { return head->Owner(); });
   }
-  // The damage numbers that hang under the monster's head.
+  // The damage numbers in the air over the monster's head.
   static size_t NumbersOver(const SceneMonster& monster) {
-    const engine::Node* head = HeadOf(monster).GetNode();
-    const auto hangsUnderHead = [head](const engine::RectTransform* rect) {
-      if (rect->GetNode()->Name() != "DamageHp") return false;
-      for (const engine::Node* node = rect->GetNode(); node; node = node->Parent()) {
-        if (node == head) return true;
-      }
-      return false;
-    };
-    return std::ranges::count_if(engine::World::Current().FindAll<engine::RectTransform>(true), hangsUnderHead);
+    const FloatingNumbers* numbers = HeadOf(monster).Numbers();
+    if (!numbers) return 0;
+    return std::ranges::count(numbers->InFlight(), NumberKind::NormalDamage, &FloatingNumber::Kind);
   }
 };
 

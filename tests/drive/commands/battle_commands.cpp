@@ -4,6 +4,7 @@
 
 #include "app/scenes/change_map.h"
 #include "battle/hud/heads/head.h"
+#include "battle/hud/heads/monster_head.h"
 #include "battle/level/npcs/scene_npc_manager.h"
 #include "battle/level/scene_fight_manager.h"
 #include "battle/units/heroes/scene_fighter_hero_unit_manager.h"
@@ -98,6 +99,11 @@ void AddProbes(Vocabulary& words) {
   add("kills", [] { return battle::SceneFightManager::Instance().CurrentKillMonsterCount(); });
   add("monsters", [] { return CountMonsters([](const auto* monster) { return !monster->IsDead(); }); });
   add("wind-ups", [] { return CountMonsters(IsWindingUp); });
+  // The monsters' heads that damage numbers can float from, shown or not.
+  add("number-heads", [] {
+    const auto heads = engine::World::Current().FindAll<battle::MonsterHead>(true);
+    return std::ranges::count_if(heads, [](const battle::MonsterHead* head) { return head->Numbers() != nullptr; });
+  });
   add("bosses",
       [] { return CountMonsters([](const auto* monster) { return IsBoss(*monster) && !monster->IsDead(); }); });
   add("boss-wind-ups",

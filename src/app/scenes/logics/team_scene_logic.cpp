@@ -75,7 +75,7 @@ void TeamSceneLogic::OnExit() {
   battle::SceneTrapManager::Instance().DestroyObject();
   battle::SceneTriggerManager::Instance().DestroyObject();
   battle::SceneHeroTowerManager::Instance().DestroyObject();
-  battle::HeadPartPool::Instance().DisposeObject();
+  battle::NumberStamps::Instance().DisposeObject();
   battle::TeamUnitManager::Instance().DisposeMainTeamUnit();
   battle::SceneFighterHeroUnitManager::Instance().DestroyObject();
   battle::SceneFightManager::Instance().OnChangeMap();

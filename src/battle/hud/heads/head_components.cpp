@@ -1,4 +1,5 @@
 #include "battle/hud/heads/chest_heads.h"
+#include "battle/hud/heads/head_parts.h"
 #include "battle/hud/heads/hero_heads.h"
 #include "battle/hud/heads/monster_head.h"
 #include "battle/hud/heads/npc_heads.h"
@@ -28,7 +29,7 @@ class HiddenInScene final : public engine::Component {
 }  // namespace
 
 void RegisterHeadComponents(engine::ComponentRegistry& registry) {
-  registry.Add<HeroHead, HeroTowerHead, ShowHeroHead, TeamUnitHead, MonsterHead, MonsterHeadBoss>();
+  registry.Add<HeroHead, HeroTowerHead, ShowHeroHead, TeamUnitHead, MonsterHead, MonsterHeadBoss, FloatingNumbers>();
   registry.Add<NpcHead, NpcHeroUpgradeHead, NpcOfflineRewardHead>();
   registry
       .Add<HeroChestHead, MonsterChestHead, ObstacleHead, TipsHead, UISceneTipPanel, HiddenInScene, KeepsHeadsOff>();

@@ -7,13 +7,17 @@
 #include <ranges>
 
 #include "battle/hud/heads/head.h"
+#include "battle/hud/heads/head_widgets.h"
 #include "engine/base/clock.h"
-#include "engine/base/console.h"
 #include "engine/base/prefetch.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/tween/node_tweens.h"
+#include "engine/tween/tween.h"
+#include "framework/core/random_helper.h"
 #include "framework/presentation/resources/resource_mgr.h"
 #include "framework/presentation/ui/ui_root_instance.h"
+#include "framework/presentation/ui/ui_widgets.h"
 
 namespace emberwick::battle {
 namespace {
@@ -180,27 +184,162 @@ size_t LeastCovered(std::span<const Place> places, std::span<const Rect> taken, 
   return least;
 }
 
+// From a start at `place`, as far as `risen` already, for a text of that half reach, rising `rise`.
+Rect FlightFrom(Vec2 place, float risen, Vec2 halfReach, float rise) {
+  return {place + Vec2(-halfReach.x, risen - halfReach.y), place + Vec2(halfReach.x, rise + halfReach.y)};
+}
+
+// Reads where the flight begins, in the first step.
+void BeginRise(FloatingNumber& number) {
+  number.from = number.risen;
+  number.rest = number.scale;
+  number.fadeFrom = -1;
+  number.punching = true;
+  number.fading = true;
+}
+
+// The flight at `progress`, from 0 to 1: the rise, the punch and the fade each as a tween of its own would move the
+// text.
+void Rise(FloatingNumber& number, float progress) {
+  const Vec3 top(0, StyleOf(number.Kind()).rise, 0);
+  number.risen = engine::Blend(number.from, top, engine::Eased(engine::Ease::OutBack, progress));
+  const float seconds = progress * kRiseSeconds;
+  if (number.punching) {
+    number.punching = seconds + engine::kTweenTimeSlack < kPunchSeconds;
+    const float at = number.punching ? seconds / kPunchSeconds : 1.f;
+    number.scale = number.rest + engine::PunchAt(Vec3(kPunch), kPunchSeconds, engine::Eased(engine::Ease::Linear, at));
+  }
+  // The fade starts from the alpha that the text has when its wait is over.
+  if (number.fading && seconds + engine::kTweenTimeSlack >= kFadeDelay) {
+    if (number.fadeFrom < 0) number.fadeFrom = number.alpha;
+    number.fading = seconds + engine::kTweenTimeSlack < kFadeDelay + kFadeSeconds;
+    const float at = number.fading ? std::max(0.f, seconds - kFadeDelay) / kFadeSeconds : 1.f;
+    number.alpha = engine::Blend(number.fadeFrom, 0.f, engine::Eased(engine::Ease::Linear, at));
+  }
+}
+
+// Shows the flight's next moment, linear over the rise's time; false once it has ended. The punch and the fade are
+// over before the rise, so nothing is left to stop.
+bool Step(FloatingNumber& number, float seconds) {
+  const float time = number.time + seconds;
+  number.time = std::clamp(time, 0.f, kRiseSeconds);
+  const bool atEnd = time + engine::kTweenTimeSlack >= kRiseSeconds;
+  const float played = number.time / kRiseSeconds;
+  const float progress = atEnd ? 1.f : played - std::floor(played);
+  if (!std::exchange(number.begun, true)) BeginRise(number);
+  Rise(number, engine::Eased(engine::Ease::Linear, progress));
+  return !atEnd;
+}
+
 }  // namespace
 
-void HeadPartBase::Launch(engine::Node& owner, const std::string& text, int32_t stray,
-                          std::span<const HeadPartBase* const> others) {
-  if (!Load(owner)) return;
-  if (!text.empty()) SetText(m_label, text);
-  const Vec2 start = m_style.start + Vec2(stray, 0);
+const NumberStyle& StyleOf(NumberKind kind) {
+  static constexpr NumberStyle kStyles[] = {
+      {.assetName = "CritShow", .start = {0, 40}, .rise = 80, .scatter = 5},
+      {.assetName = "DamageHp", .start = {0, 20}, .rise = 60, .scatter = 5},
+      {.assetName = "MissShow", .start = {20, 60}, .rise = 100, .scatter = 0},
+  };
+  return kStyles[static_cast<size_t>(kind)];
+}
+
+int32_t DrawStray(NumberKind kind) {
+  const int32_t scatter = StyleOf(kind).scatter;
+  return framework::RandomHelper::RandomNumber(-scatter, scatter + 1);
+}
+
+const std::string& FloatingNumber::Text() const {
+  static const std::string kNone;
+  return stamp->text ? stamp->text->GetText() : kNone;
+}
+
+Rect FloatingNumber::Flight() const {
+  if (alpha <= 0) return {};
+  return FlightFrom(place, risen.y, stamp->halfReach, StyleOf(Kind()).rise);
+}
+
+// Every number in flight moves in one pass at the start of each tween phase, rather than with a tween of its own, for a
+// blow on a crowd launches hundreds of numbers at once.
+class RisingNumbers final : public Object {
+ public:
+  RisingNumbers() {
+    engine::AdvanceWithTweens({this, &RisingNumbers::Advance});
+    m_heads.reserve(512);
+  }
+
+  void Add(FloatingNumbers& numbers) { m_heads.push_back({&numbers, &numbers}); }
+
+  // A number that shows its template's own words takes the text of one of its kind that has landed in this world, while
+  // any has; one that can take none brings a new text, which has no words yet when its start is chosen.
+  bool TakeLanded(NumberKind kind) {
+    size_t& landed = m_landed[static_cast<size_t>(kind)];
+    if (landed == 0) return false;
+    --landed;
+    return true;
+  }
+  void Landed(NumberKind kind) { ++m_landed[static_cast<size_t>(kind)]; }
+  void ForgetLanded() { m_landed = {}; }
+
+ private:
+  // How many heads ahead the pass asks for whether a head's numbers live, and then for them: heads lie anywhere on the
+  // heap.
+  static constexpr size_t kLookAhead = 4;
+
+  struct Rising {
+    Handle<FloatingNumbers> numbers;
+    // Only ever asked for ahead of the pass.
+    const FloatingNumbers* at;
+  };
+
+  void Advance() {
+    const float seconds = Clock::Main().DeltaTime();
+    size_t kept = 0;
+    for (size_t i = 0; i < m_heads.size(); ++i) {
+      Prefetch(i);
+      FloatingNumbers* numbers = m_heads[i].numbers.Get();
+      if (!numbers || !numbers->Advance(seconds, *this)) continue;
+      if (kept != i) m_heads[kept] = std::move(m_heads[i]);
+      ++kept;
+    }
+    m_heads.resize(kept);
+  }
+
+  void Prefetch(size_t index) const {
+    if (index + 2 * kLookAhead < m_heads.size()) {
+      const Rising& ahead = m_heads[index + 2 * kLookAhead];
+      ahead.numbers.Prefetch();
+      PrefetchBytes(ahead.at, sizeof(FloatingNumbers));
+    }
+    if (index + kLookAhead < m_heads.size()) {
+      if (const FloatingNumbers* ahead = m_heads[index + kLookAhead].numbers.Peek()) ahead->PrefetchNumbers();
+    }
+  }
+
+  std::vector<Rising> m_heads;
+  std::array<size_t, 3> m_landed{};
+};
+
+void FloatingNumbers::Launch(NumberKind kind, const std::string& text, int32_t stray, bool clearOfOthers) {
+  std::shared_ptr<NumberStamp> stamp = NumberStamps::Instance().Stamp(kind, text);
+  if (!stamp) return;
+  const NumberStyle& style = StyleOf(kind);
+  const Vec2 start = style.start + Vec2(stray, 0);
   // The newest first: they are the nearest to the start, and so the likeliest in the way. The lists outlive the call,
-  // for a blow on a crowd launches hundreds of parts in one frame.
+  // for a blow on a crowd launches hundreds of numbers in one frame.
   thread_local std::vector<Rect> taken, blocked;
   taken.clear();
   blocked.clear();
-  for (const HeadPartBase* other : others | std::views::reverse) {
-    if (const Rect flight = other->Flight(); !flight.IsEmpty()) taken.push_back(flight);
+  if (clearOfOthers) {
+    for (const FloatingNumber& other : m_numbers | std::views::reverse) {
+      if (const Rect flight = other.Flight(); !flight.IsEmpty()) taken.push_back(flight);
+    }
   }
-  // The team's marks, from the HUD canvas into the space of the owner, which hangs straight from it.
-  const Vec2 ownerPlace(owner.LocalPosition());
-  for (const Rect& mark : PlacesNumbersKeepOff()) taken.push_back({mark.min - ownerPlace, mark.max - ownerPlace});
-  const Vec2 halfReach = HalfReach();
+  // The team's marks, from the HUD canvas into the space of the head, which hangs straight from it.
+  const Vec2 headPlace(GetNode()->Parent()->LocalPosition());
+  for (const Rect& mark : PlacesNumbersKeepOff()) taken.push_back({mark.min - headPlace, mark.max - headPlace});
+  const bool bare = stamp->ownWords && !engine::World::Current().Service<RisingNumbers>().TakeLanded(kind);
+  const Vec2 halfReach = bare ? stamp->bareReach : stamp->halfReach;
   // The shifts from the start whose way up would cross each of the others: open boxes, for a touch covers nothing.
-  const Rect unshifted = FlightFrom(start, 0, halfReach);
+  const Rect unshifted = FlightFrom(start, 0, halfReach, style.rise);
   for (const Rect& other : taken) blocked.push_back({other.min - unshifted.max, other.max - unshifted.min});
   const std::vector<Place>& places = Places();
   // Mostly the nearest place is free, which a look at it alone tells.
@@ -215,213 +354,127 @@ void HeadPartBase::Launch(engine::Node& owner, const std::string& text, int32_t 
   }
   // Where every place is taken, the one that covers the least will do.
   if (shift == places.end()) {
-    const auto flightFrom = [&](Vec2 offset) { return FlightFrom(start + offset, 0, halfReach); };
+    const auto flightFrom = [&](Vec2 offset) { return FlightFrom(start + offset, 0, halfReach, style.rise); };
     shift = places.begin() + static_cast<ptrdiff_t>(LeastCovered(places, taken, flightFrom));
   }
-  const Vec2 place = start + shift->Shift();
-  // A part that waited under its owner rises over the owner's other parts, as one brought there now would.
-  if (Root()->Parent() == &owner && owner.Child(owner.ChildCount() - 1) != Root()) Root()->SetAsLastSibling();
-  SetParent(Root(), &owner, kOne, {place, 0});
-  Animate();
+  m_numbers.push_back({.stamp = std::move(stamp), .place = start + shift->Shift()});
+  if (!std::exchange(m_rising, true)) engine::World::Current().Service<RisingNumbers>().Add(*this);
 }
 
-Rect HeadPartBase::Flight() const {
-  if (!IsLoaded() || m_label->GetColor().a <= 0) return {};
-  for (const engine::Node* node = m_label->GetNode(); node != Root(); node = node->Parent()) {
-    if (!node->IsActiveSelf()) return {};
-  }
-  if (!Root()->IsActiveSelf()) return {};
-  return FlightFrom(Vec2(Root()->LocalPosition()), m_label->GetNode()->LocalPosition().y, HalfReach());
+void FloatingNumbers::OnCreated() {
+  CanvasElement::OnCreated();
+  m_numbers.reserve(4);
 }
 
-Vec2 HeadPartBase::HalfReach() const {
-  return HeadPartPool::Instance().Reach(m_style.assetName, m_label->GetText(), [this] {
-    // The width first, whose layout tells the height too.
-    const float width = m_label->PreferredWidth();
-    return Vec2(width, m_label->PreferredHeight()) * (1 + kPunch) / 2.f + kNumberGap / 2;
-  });
+void FloatingNumbers::Clear() { m_numbers.clear(); }
+
+void FloatingNumbers::PrefetchNumbers() const {
+  if (!m_numbers.empty()) PrefetchBytes(m_numbers.data(), m_numbers.size() * sizeof(FloatingNumber));
 }
 
-Rect HeadPartBase::FlightFrom(Vec2 place, float risen, Vec2 halfReach) const {
-  return {place + Vec2(-halfReach.x, risen - halfReach.y), place + Vec2(halfReach.x, m_style.rise + halfReach.y)};
-}
-
-// Every number in flight moves in one pass at the start of each tween phase, rather than with a tween of its own, for a
-// blow on a crowd launches hundreds of numbers at once. The rise, the punch and the fade each move as a tween of its
-// own would: linear over the rise's time from where the text stands in the first frame that shows it, ended silently
-// once the text is gone.
-class RisingNumbers final : public Object {
- public:
-  RisingNumbers() {
-    engine::AdvanceWithTweens({this, &RisingNumbers::Advance});
-    m_flights.reserve(512);
-  }
-
-  void Add(HeadPartBase& part, engine::Node& text) { m_flights.push_back({&part, &text, &part, &text}); }
-
- private:
-  // How many flights ahead the pass asks for the memory of a part and its text, which lie anywhere on the heap.
-  static constexpr size_t kLookAhead = 8;
-
-  struct Flight {
-    Handle<HeadPartBase> part;
-    Handle<engine::Node> text;
-    // Only ever asked for ahead of the pass.
-    const HeadPartBase* partAt;
-    const engine::Node* textAt;
-    float time = 0;
-    bool begun = false;
-  };
-
-  void Advance() {
-    const float seconds = Clock::Main().DeltaTime();
-    // Those launched during the pass wait for the next, as they came.
-    const size_t count = m_flights.size();
-    size_t kept = 0;
-    for (size_t i = 0; i < count; ++i) {
-      Prefetch(i, count);
-      bool flies = false;
-      if (!console::Guard("tween", [&] { flies = Step(m_flights[i], seconds); })) flies = false;
-      if (flies && kept != i) m_flights[kept] = std::move(m_flights[i]);
-      kept += flies;
+bool FloatingNumbers::Advance(float seconds, RisingNumbers& pass) {
+  size_t kept = 0;
+  for (size_t i = 0; i < m_numbers.size(); ++i) {
+    if (!Step(m_numbers[i], seconds)) {
+      if (m_numbers[i].stamp->ownWords) pass.Landed(m_numbers[i].Kind());
+      continue;
     }
-    for (size_t i = count; i < m_flights.size(); ++i) m_flights[kept++] = std::move(m_flights[i]);
-    m_flights.resize(kept);
+    if (kept != i) m_numbers[kept] = std::move(m_numbers[i]);
+    ++kept;
   }
-
-  void Prefetch(size_t index, size_t count) const {
-    if (index + kLookAhead >= count) return;
-    const Flight& ahead = m_flights[index + kLookAhead];
-    ahead.part.Prefetch();
-    ahead.text.Prefetch();
-    PrefetchBytes(ahead.partAt, sizeof(HeadPartBase));
-    PrefetchBytes(ahead.textAt, sizeof(engine::Node));
-  }
-
-  // Shows the flight's next moment; false once it has ended.
-  static bool Step(Flight& flight, float seconds) {
-    HeadPartBase* part = flight.part.Get();
-    if (!part || !flight.text) return false;
-    const float time = flight.time + seconds;
-    flight.time = std::clamp(time, 0.f, kRiseSeconds);
-    const bool atEnd = time + engine::kTweenTimeSlack >= kRiseSeconds;
-    const float played = flight.time / kRiseSeconds;
-    const float progress = atEnd ? 1.f : played - std::floor(played);
-    if (!std::exchange(flight.begun, true)) part->BeginRise();
-    part->Rise(engine::Eased(engine::Ease::Linear, progress));
-    if (!atEnd) return true;
-    if (flight.text && flight.part) part->Finish();
-    return false;
-  }
-
-  std::vector<Flight> m_flights;
-};
-
-void HeadPartBase::Animate() {
-  engine::Node& text = *m_label->GetNode();
-  text.SetActive(true);
-  m_label->SetColor({1, 1, 1, 1});
-  m_rise.top = Vec3(text.LocalPosition().x, m_style.rise, 0);
-  engine::World::Current().Service<RisingNumbers>().Add(*this, text);
+  m_numbers.resize(kept);
+  m_rising = !m_numbers.empty();
+  return m_rising;
 }
 
-void HeadPartBase::BeginRise() {
-  const engine::Node& text = *m_label->GetNode();
-  m_rise.from = text.LocalPosition();
-  m_rise.rest = text.LocalScale();
-  m_rise.fadeFrom = -1;
-  m_rise.punching = true;
-  m_rise.fading = true;
+Mat4 FloatingNumbers::LocalToWorldOf(const FloatingNumber& number) const {
+  const Mat4 start = GetNode()->Parent()->LocalToWorld() * ComposeMatrix(Vec3(number.place, 0), kNoRotation, kOne);
+  const engine::Text* text = number.stamp->text.Get();
+  return start * ComposeMatrix(number.risen, text ? text->GetNode()->LocalRotation() : kNoRotation, number.scale);
 }
 
-void HeadPartBase::Rise(float progress) {
-  engine::Node& text = *m_label->GetNode();
-  text.SetLocalPosition(engine::Blend(m_rise.from, m_rise.top, engine::Eased(engine::Ease::OutBack, progress)));
-  const float seconds = progress * kRiseSeconds;
-  if (m_rise.punching) {
-    m_rise.punching = seconds + engine::kTweenTimeSlack < kPunchSeconds;
-    const float at = m_rise.punching ? seconds / kPunchSeconds : 1.f;
-    text.SetLocalScale(m_rise.rest +
-                       engine::PunchAt(Vec3(kPunch), kPunchSeconds, engine::Eased(engine::Ease::Linear, at)));
-  }
-  // The fade starts from the alpha that the text has when its wait is over.
-  if (m_rise.fading && seconds + engine::kTweenTimeSlack >= kFadeDelay) {
-    if (m_rise.fadeFrom < 0) m_rise.fadeFrom = m_label->Alpha();
-    m_rise.fading = seconds + engine::kTweenTimeSlack < kFadeDelay + kFadeSeconds;
-    const float at = m_rise.fading ? std::max(0.f, seconds - kFadeDelay) / kFadeSeconds : 1.f;
-    m_label->SetAlpha(engine::Blend(m_rise.fadeFrom, 0.f, engine::Eased(engine::Ease::Linear, at)));
+// Each number is drawn by its stamp, at its own place and alpha, as the text of a number of its own would be drawn.
+void FloatingNumbers::Draw(engine::Batch2D& batch, const engine::DrawStyle& style) {
+  for (const FloatingNumber& number : m_numbers) {
+    engine::Text* text = number.stamp->text.Get();
+    if (!text) continue;
+    const Mat4 toWorld = LocalToWorldOf(number);
+    batch.SetTransform(style.warp ? *style.warp * toWorld : toWorld);
+    text->SetAlpha(number.alpha);
+    text->Draw(batch, style);
   }
 }
 
-// The punch and the fade are over before the rise, so nothing is left to stop.
-void HeadPartBase::Finish() {
-  SetActive(m_label, false);
-  m_label->GetNode()->SetLocalPosition(kZero);
-  FinishCallback(this);
+void FloatingNumbers::WantGlyphs(float pixelScale, std::vector<engine::GlyphShape>& wanted) const {
+  const NumberStamp* asked = nullptr;
+  for (const FloatingNumber& number : m_numbers) {
+    if (number.stamp.get() == asked) continue;
+    asked = number.stamp.get();
+    if (const engine::Text* text = asked->text.Get()) text->WantGlyphs(pixelScale, wanted);
+  }
 }
 
-bool HeadPartBase::Load(engine::Node& parent) {
-  if (IsLoaded()) return true;
-  const auto asset = framework::ResourceMgr::Instance().LoadAssetSync<engine::Template>(m_style.assetName);
-  if (!asset) return false;
-  Init(asset->Instantiate(&parent));
-  return true;
-}
-
-bool HeadPartBase::Prepare() {
-  if (IsLoaded()) return true;
-  auto* cache = framework::UIRootInstance::Instance().HudCacheCanvas();
-  if (!cache || !Load(*cache->GetNode())) return false;
-  SetActive(m_label, false);
-  return true;
-}
-
-void HeadPartBase::OnInit() {
-  m_label = FindComponent<engine::Text>("Text");
-  m_rootAt = Root();
-  m_labelAt = m_label.Get();
-  m_textAt = m_label ? m_label->GetNode() : nullptr;
-  m_rootRectAt = Root() ? Root()->GetComponent<engine::RectTransform>() : nullptr;
-  m_textRectAt = m_label ? m_label->GetNode()->GetComponent<engine::RectTransform>() : nullptr;
-}
-
-void HeadPartBase::Prefetch() const {
-  m_label.Prefetch();
-  PrefetchRoot();
-  PrefetchBytes(m_rootAt, sizeof(engine::Node));
-  PrefetchBytes(m_labelAt, sizeof(engine::Text));
-  PrefetchBytes(m_textAt, sizeof(engine::Node));
-  PrefetchBytes(m_rootRectAt, sizeof(engine::RectTransform));
-  PrefetchBytes(m_textRectAt, sizeof(engine::RectTransform));
-}
-
-void HeadPartBase::Reset() {
-  if (IsLoaded()) Root()->SetParent(framework::UIRootInstance::Instance().HudCacheCanvas()->GetNode());
-  FinishCallback = {};
-}
-
-void HeadPartBase::Dispose() {
-  FinishCallback = {};
-  if (IsLoaded()) Root()->Destroy();
-  UIViewBase::Dispose();
-}
-
-Vec2 HeadPartPool::Reach(std::string_view kind, const std::string& text, const std::function<Vec2()>& measure) {
+std::shared_ptr<NumberStamp> NumberStamps::Stamp(NumberKind kind, const std::string& text) {
   // A blow on a crowd brings many numbers of the same few texts; one that strikes every foe for a new sum brings as
-  // many new texts, so the table starts over once it has grown.
+  // many new texts, so the stamps that no number shows go once there are many.
   constexpr size_t kMostTexts = 512;
-  std::unordered_map<std::string, Vec2>& reaches = m_reaches[kind];
-  if (const auto found = reaches.find(text); found != reaches.end()) return found->second;
-  if (reaches.size() >= kMostTexts) reaches.clear();
-  return reaches.emplace(text, measure()).first->second;
+  auto& stamps = m_stamps[static_cast<size_t>(kind)];
+  if (const auto found = stamps.find(text); found != stamps.end() && found->second->text) return found->second;
+  if (stamps.size() >= kMostTexts) {
+    std::erase_if(stamps, [](const auto& entry) {
+      if (entry.second.use_count() > 1) return false;
+      Destroy(*entry.second);
+      return true;
+    });
+  }
+  std::shared_ptr<NumberStamp> stamp = Make(kind, text);
+  if (stamp) stamps.insert_or_assign(text, stamp);
+  return stamp;
 }
 
-void HeadPartPool::DisposeObject() {
-  m_heads = 0;
-  m_keptByHeads = 0;
-  m_reaches.clear();
-  for (const Parked& parked : std::exchange(m_pool, {})) {
-    for (const Owned<HeadPartBase>& part : parked.stack) part->Dispose();
+std::shared_ptr<NumberStamp> NumberStamps::Make(NumberKind kind, const std::string& text) {
+  auto* cache = framework::UIRootInstance::Instance().HudCacheCanvas();
+  if (!cache) return nullptr;
+  const auto asset = framework::ResourceMgr::Instance().LoadAssetSync<engine::Template>(StyleOf(kind).assetName);
+  if (!asset) return nullptr;
+  engine::Node* root = asset->Instantiate(cache->GetNode());
+  auto* label = FindWidget<engine::Text>(*root, "Text");
+  if (!label) {
+    root->Destroy();
+    return nullptr;
+  }
+  if (!text.empty()) label->SetText(text);
+  label->SetColor({1, 1, 1, 1});
+  const auto reach = [label] {
+    // The width first, whose layout tells the height too.
+    const float width = label->PreferredWidth();
+    return Vec2(width, label->PreferredHeight()) * (1 + kPunch) / 2.f + kNumberGap / 2;
+  };
+  const Vec2 bareReach = reach();
+  // A stamp never starts, so it takes its template's words at once.
+  if (auto* localized = dynamic_cast<framework::UILocalizedText*>(label); localized && text.empty()) {
+    localized->OnLocalize();
+  }
+  // Out of sight, and out of every search for what shows.
+  root->SetActive(false);
+  return std::make_shared<NumberStamp>(NumberStamp{.kind = kind,
+                                                   .root = root,
+                                                   .text = label,
+                                                   .halfReach = reach(),
+                                                   .ownWords = text.empty(),
+                                                   .bareReach = bareReach});
+}
+
+void NumberStamps::Destroy(const NumberStamp& stamp) {
+  if (engine::Node* root = stamp.root.Get()) root->Destroy();
+}
+
+void NumberStamps::DisposeObject() {
+  if (RisingNumbers* pass = engine::World::Exists() ? engine::World::Current().FindService<RisingNumbers>() : nullptr) {
+    pass->ForgetLanded();
+  }
+  for (auto& stamps : m_stamps) {
+    for (const auto& [text, stamp] : std::exchange(stamps, {})) Destroy(*stamp);
   }
 }
 

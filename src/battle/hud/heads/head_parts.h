@@ -1,187 +1,125 @@
-// The numbers that float up from a monster's head, and their pool.
+// The numbers that float up from a monster's head: each is a few values, and a head draws all of its own in one pass.
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/base/prefetch.h"
-#include "framework/core/random_helper.h"
+#include "engine/ui/canvas_element.h"
+#include "engine/ui/text/text.h"
 #include "framework/core/singleton.h"
-#include "framework/presentation/ui/ui_view_base.h"
 
 namespace emberwick::battle {
 
+enum class NumberKind : uint8_t { Crit, NormalDamage, Miss };
+
 class RisingNumbers;
 
-class HeadPartBase : public framework::UIViewBase {
- public:
-  // Where a part of the kind starts, to one side or the other of its style's start; drawn when the blow lands, for a
-  // number that rises out of sight is launched in a later frame, and the draws of the frames between stay as they were.
-  template <class Part>
-  static int32_t DrawStray() {
-    return framework::RandomHelper::RandomNumber(-Part::kScatter, Part::kScatter + 1);
-  }
-  // Hangs the part under `owner`, shows `text` unless it is empty, and lets it rise and fade from the place nearest its
-  // start, moved sideways by `stray`, whose way up keeps clear of the `others` that can still be seen. Its template is
-  // loaded at the first use.
-  void Launch(engine::Node& owner, const std::string& text, int32_t stray, std::span<const HeadPartBase* const> others);
-  // Loads the template out of sight, its text hidden as after a flight. False when it cannot be loaded.
-  bool Prepare();
-  // What the text still covers on its way up, in the space of its owner, while the owner shows: none once it has faded
-  // or its part is hidden.
+// How a kind of number looks and flies: its template, where it starts under its head, how far it rises, and how far
+// its start may stray to either side.
+struct NumberStyle {
+  std::string_view assetName;
+  Vec2 start;
+  float rise;
+  int32_t scatter;
+};
+
+const NumberStyle& StyleOf(NumberKind kind);
+
+// Where a number of the kind starts, to one side or the other of its style's start; drawn when the blow lands, for a
+// number that rises out of sight is launched in a later frame, and the draws of the frames between stay as they were.
+int32_t DrawStray(NumberKind kind);
+
+// What draws a number of one kind with one text, whatever its place: the text of the kind's template, out of sight,
+// built once for every number that shows it. It lasts while a number shows it.
+struct NumberStamp {
+  NumberKind kind;
+  Handle<engine::Node> root;
+  Handle<engine::Text> text;
+  // Half the size of what the text covers at the height of its punch, with half the gap that numbers keep.
+  Vec2 halfReach;
+  // Whether it shows its template's own words, which a text has only once it starts, after the frame's first hooks.
+  bool ownWords = false;
+  // The same before the text has its words.
+  Vec2 bareReach;
+};
+
+// One number in the air over a head, as values: what it shows, where it starts in the space of its head, how long it
+// has flown, and where its text stands, at what scale and how faded. Its flight moves as the tweens of a text would.
+struct FloatingNumber {
+  std::shared_ptr<NumberStamp> stamp;
+  Vec2 place;
+  // Seconds since its first step, up to its rise's time.
+  float time = 0;
+  bool begun = false;
+  // The text's place from the start, its scale and its alpha.
+  Vec3 risen{0};
+  Vec3 scale{1};
+  float alpha = 1;
+  // Read at the first step: where the rise begins and the scale that the punch swings about.
+  Vec3 from{0};
+  Vec3 rest{1};
+  float fadeFrom = -1;
+  bool punching = false;
+  bool fading = false;
+
+  NumberKind Kind() const { return stamp->kind; }
+  // What the text shows.
+  const std::string& Text() const;
+  // What the text still covers on its way up, in the space of its head: none once it has faded.
   Rect Flight() const;
-  // Parks the part out of sight. An animation under way runs on, and tells nobody of its end.
-  void Reset();
-  // Destroys the instance.
-  void Dispose();
-  // Asks for the memory that tells whether the part's text lives, and for the part's nodes and text, ahead of a walk
-  // that launches many.
-  void Prefetch() const;
+};
 
-  // Told which part has landed.
-  Delegate<void(HeadPartBase*)> FinishCallback;
+// The numbers in the air over one head, on the node that the head's template puts last beneath it, so that they are
+// drawn over the rest of the head in the order they were launched, as texts beneath it would be.
+class FloatingNumbers final : public engine::CanvasElement {
+ public:
+  // Lets a number of the kind rise and fade from the place nearest its start, moved sideways by `stray`, whose way up
+  // keeps clear of the numbers in the air over the head when `clearOfOthers`, and of the team's marks. `text` shows
+  // unless it is empty, when the template's own text does. Nothing rises when the template cannot be loaded.
+  void Launch(NumberKind kind, const std::string& text, int32_t stray, bool clearOfOthers);
+  // Ends every flight at once, unseen.
+  void Clear();
+  // In the order they are drawn.
+  std::span<const FloatingNumber> InFlight() const { return m_numbers; }
+  // The text's place in the world, as a text beneath the head at the number's place would have it.
+  Mat4 LocalToWorldOf(const FloatingNumber& number) const;
+  // Asks for the memory of the numbers, ahead of a walk over many heads.
+  void PrefetchNumbers() const;
 
- protected:
-  struct Style {
-    std::string_view assetName;
-    Vec2 start;
-    float rise;
-  };
-
-  explicit HeadPartBase(const Style& style) : m_style(style) {}
+  void Draw(engine::Batch2D& batch, const engine::DrawStyle& style) override;
+  void WantGlyphs(float pixelScale, std::vector<engine::GlyphShape>& wanted) const override;
 
  private:
   friend class RisingNumbers;
 
-  void OnInit() override;
-  // Loads the template under `parent` at the first call.
-  bool Load(engine::Node& parent);
-  // Half the size of what the text covers at the height of its punch, with half the gap that numbers keep.
-  Vec2 HalfReach() const;
-  // From a start at `place`, as far as `risen` already, for a text of that half reach.
-  Rect FlightFrom(Vec2 place, float risen, Vec2 halfReach) const;
-  void Animate();
-  // Reads where the flight begins, in the first frame that shows it.
-  void BeginRise();
-  // Shows the flight at `progress`, from 0 to 1.
-  void Rise(float progress);
-  void Finish();
+  // Room for the numbers of a few blows in a row, made with the head rather than at the first blow.
+  void OnCreated() override;
+  // Moves every flight on by `seconds`, and lets go of those that have ended; false once none is left.
+  bool Advance(float seconds, RisingNumbers& pass);
 
-  // Where a flight began and where it goes, and how far its punch and fade have come: a part flies once at a time.
-  struct Rising {
-    Vec3 from;
-    Vec3 rest;
-    Vec3 top;
-    float fadeFrom = -1;
-    bool punching = false;
-    bool fading = false;
-  };
-
-  Style m_style;
-  Handle<engine::Text> m_label;
-  Rising m_rise;
-  // Where the root, the text, the text's node and their places lie, only ever asked for ahead of a walk.
-  const void* m_rootAt = nullptr;
-  const void* m_labelAt = nullptr;
-  const void* m_textAt = nullptr;
-  const void* m_rootRectAt = nullptr;
-  const void* m_textRectAt = nullptr;
+  std::vector<FloatingNumber> m_numbers;
+  bool m_rising = false;
 };
 
-class CritHeadPart final : public HeadPartBase {
+// The stamps of every kind and text, and the measures of their texts.
+class NumberStamps : public framework::Singleton<NumberStamps> {
  public:
-  // How far the start may stray to either side.
-  static constexpr int32_t kScatter = 5;
-  CritHeadPart() : HeadPartBase({.assetName = "CritShow", .start = {0, 40}, .rise = 80}) {}
-};
-
-class NormalDamageHeadPart final : public HeadPartBase {
- public:
-  static constexpr int32_t kScatter = 5;
-  NormalDamageHeadPart() : HeadPartBase({.assetName = "DamageHp", .start = {0, 20}, .rise = 60}) {}
-};
-
-class MissShowHeadPart final : public HeadPartBase {
- public:
-  static constexpr int32_t kScatter = 0;
-  MissShowHeadPart() : HeadPartBase({.assetName = "MissShow", .start = {20, 60}, .rise = 100}) {}
-};
-
-class HeadPartPool : public framework::Singleton<HeadPartPool> {
- public:
-  // A parked T, or else a new one.
-  template <class T>
-  Owned<HeadPartBase> GetPool() {
-    std::vector<Owned<HeadPartBase>>& stack = Stack<T>();
-    if (stack.empty()) return MakeOwned<T>();
-    Owned<HeadPartBase> part = std::move(stack.back());
-    stack.pop_back();
-    return part;
-  }
-  // A part that is still animating goes back as a HeadPartBase, which nobody asks for.
-  template <class T>
-  void Push(Owned<HeadPartBase> part) {
-    part->Reset();
-    Stack<T>().push_back(std::move(part));
-  }
-  // Each head that is made brings a loaded T to the pool, up to one for each head there is, so that the first blow on
-  // a crowd finds its numbers made already. `Leave` when the head goes.
-  template <class T>
-  void Enter() {
-    std::vector<Owned<HeadPartBase>>& stack = Stack<T>();
-    if (stack.size() + m_keptByHeads >= ++m_heads) return;
-    Owned<HeadPartBase> part = MakeOwned<T>();
-    if (part->Prepare()) stack.push_back(std::move(part));
-  }
-  // Asks for the memory of the parked parts that the next launches of a walk that launches many take, the last first:
-  // for the part `far` from the top, and for what the part `near` from the top leads to.
-  template <class T>
-  void PrefetchNext(size_t near, size_t far) {
-    const std::vector<Owned<HeadPartBase>>& stack = Stack<T>();
-    if (far < stack.size()) PrefetchBytes(stack[stack.size() - 1 - far].get(), sizeof(HeadPartBase));
-    if (near < stack.size()) stack[stack.size() - 1 - near]->Prefetch();
-  }
-  void Leave() {
-    if (m_heads > 0) --m_heads;
-  }
-  // A head keeps a landed part under it for its next number, which counts as parked.
-  void KeptByHead() { ++m_keptByHeads; }
-  void TakenFromHead() {
-    if (m_keptByHeads > 0) --m_keptByHeads;
-  }
-  // Half of what a part of the `kind` covers with the `text` at the height of its punch, as `measure` gives it: the
-  // template sets the style, so parts of one kind that show one text measure it once.
-  Vec2 Reach(std::string_view kind, const std::string& text, const std::function<Vec2()>& measure);
-  // Destroys every parked part.
+  // The stamp of the kind that shows `text`, or the template's own text when it is empty; null when the template
+  // cannot be loaded.
+  std::shared_ptr<NumberStamp> Stamp(NumberKind kind, const std::string& text);
+  // Destroys every stamp.
   void DisposeObject();
 
  private:
-  // The parked parts of one kind.
-  struct Parked {
-    const std::type_info* kind;
-    std::vector<Owned<HeadPartBase>> stack;
-  };
+  std::shared_ptr<NumberStamp> Make(NumberKind kind, const std::string& text);
+  static void Destroy(const NumberStamp& stamp);
 
-  // In one statically linked program a type has one name, so its address stands for the type; there are a few kinds,
-  // and a blow on a crowd asks for hundreds of parts at once.
-  template <class T>
-  std::vector<Owned<HeadPartBase>>& Stack() {
-    for (Parked& parked : m_pool) {
-      if (parked.kind == &typeid(T)) return parked.stack;
-    }
-    m_pool.push_back({&typeid(T), {}});
-    return m_pool.back().stack;
-  }
-
-  std::vector<Parked> m_pool;
-  std::unordered_map<std::string_view, std::unordered_map<std::string, Vec2>> m_reaches;
-  size_t m_heads = 0;
-  size_t m_keptByHeads = 0;
+  // Of each kind, by the text that it was asked for.
+  std::unordered_map<std::string, std::shared_ptr<NumberStamp>> m_stamps[3];
 };
 
 }  // namespace emberwick::battle

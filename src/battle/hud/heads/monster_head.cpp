@@ -1,13 +1,13 @@
 #include "battle/hud/heads/monster_head.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "battle/hud/heads/head_parts.h"
 #include "battle/level/out_of_sight.h"
 #include "engine/base/clock.h"
 #include "engine/base/prefetch.h"
 #include "engine/scene/world.h"
+#include "framework/presentation/ui/ui_view_base.h"
 #include "framework/presentation/ui/ui_widgets.h"
 
 namespace emberwick::battle {
@@ -20,7 +20,7 @@ namespace {
 // outside the steps, launches those that wait first.
 class WaitingNumbers final : public Object {
  public:
-  using Launch = void (*)(MonsterHead&, const std::string&, int32_t, bool);
+  using Launch = void (*)(MonsterHead&, NumberKind, const std::string&, int32_t, bool);
 
   WaitingNumbers() {
     engine::World::Current().On(engine::Phase::Network).Add({this, &WaitingNumbers::LaunchAll});
@@ -32,8 +32,8 @@ class WaitingNumbers final : public Object {
     return engine::World::Exists() ? engine::World::Current().FindService<WaitingNumbers>() : nullptr;
   }
 
-  void Add(MonsterHead& head, Launch launch, const std::string& text, int32_t stray, bool headShown) {
-    m_waiting.push_back({&head, launch, text, stray, headShown});
+  void Add(MonsterHead& head, Launch launch, NumberKind kind, const std::string& text, int32_t stray, bool headShown) {
+    m_waiting.push_back({&head, launch, kind, text, stray, headShown});
   }
 
   void LaunchAll() {
@@ -49,13 +49,15 @@ class WaitingNumbers final : public Object {
     for (size_t i = 0; i < m_waiting.size(); ++i) {
       Prefetch(i);
       const Waiting& number = m_waiting[i];
-      if (MonsterHead* head = number.head.Get()) number.launch(*head, number.text, number.stray, number.headShown);
+      if (MonsterHead* head = number.head.Get()) {
+        number.launch(*head, number.kind, number.text, number.stray, number.headShown);
+      }
     }
   }
 
  private:
   // How many numbers ahead the walk asks for the memory of a head, a step at a time: whether it lives, then the head,
-  // then its node and parts, then whether their texts live. Heads lie anywhere on the heap, and each launch reads its
+  // then its node and numbers, then what the numbers hold. Heads lie anywhere on the heap, and each launch reads its
   // own.
   static constexpr size_t kLookAhead = 3;
 
@@ -68,13 +70,12 @@ class WaitingNumbers final : public Object {
     if (const auto* head = ahead(3); head && *head) PrefetchBytes(head->Get(), sizeof(MonsterHead));
     if (const auto* head = ahead(2); head && *head) (*head)->PrefetchLaunch();
     if (const auto* head = ahead(1); head && *head) (*head)->PrefetchParts();
-    // A head without a part of its own takes the pool's last.
-    HeadPartPool::Instance().PrefetchNext<NormalDamageHeadPart>(kLookAhead, 2 * kLookAhead);
   }
 
   struct Waiting {
     Handle<MonsterHead> head;
     Launch launch;
+    NumberKind kind;
     std::string text;
     int32_t stray;
     // Whether the head was up when the number was asked for: the blow brings it up, or another hides it.
@@ -99,10 +100,9 @@ void MonsterHead::OnAwake() {
   m_flash.Bind(*GetNode());
   m_infoRoot = Widget("InfoRoot");
   m_infoFade = Widget<engine::CanvasGroup>("InfoRoot");
+  m_numbers = Widget<FloatingNumbers>("Numbers");
+  m_numbersAt = m_numbers.Get();
   LaunchWaitingNumbers();
-  HeadPartPool::Instance().Enter<NormalDamageHeadPart>();
-  // Room for the numbers of a few blows in a row, made with the head rather than at the first blow.
-  m_partsInFlight.reserve(4);
 }
 
 void MonsterHead::UpdateHp() {
@@ -129,7 +129,10 @@ void MonsterHead::SetActiveHp(bool active) {
 bool MonsterHead::ShowsNothing() const {
   const engine::Node& node = *GetNode();
   if (!node.IsActiveSelf()) return true;
-  if (!m_infoRoot || node.ChildCount() != 1 || node.Child(0) != m_infoRoot.Get()) return false;
+  // Its children are its bar and, last, the node that draws its numbers, which shows nothing while none is in the air.
+  if (!m_infoRoot || node.ChildCount() != 2 || node.Child(0) != m_infoRoot.Get()) return false;
+  if (!m_numbers || node.Child(1) != m_numbers->GetNode() || !m_numbers->InFlight().empty()) return false;
+  if (m_numbers->GetNode()->ChildCount() != 0) return false;
   if (!node.GetComponent<engine::RectTransform>()->Elements().empty()) return false;
   return !m_infoRoot->IsActiveSelf() || (m_infoFade && m_infoFade->IsEnabled() && m_infoFade->Alpha() <= 0);
 }
@@ -138,90 +141,51 @@ bool MonsterHead::ShowsHp() const { return m_infoRoot->IsActiveSelf() && (!m_inf
 
 // A number over a head beyond the edge of the screen can wait for a later frame, where it rises unseen all the same;
 // one asked for in the fixed steps waits for their end.
-template <class Part>
-void MonsterHead::Float(const std::string& text) {
-  const int32_t stray = HeadPartBase::DrawStray<Part>();
+void MonsterHead::Float(NumberKind kind, const std::string& text) {
+  const int32_t stray = DrawStray(kind);
   if (Owner() && out_of_sight::Hides(Owner()->GetPos() + Offset())) {
-    return out_of_sight::Later({this, [this, text, stray] {
-                                  if (!IsBeingDestroyed()) Launch<Part>(text, stray, GetNode()->IsActiveInHierarchy());
+    return out_of_sight::Later({this, [this, kind, text, stray] {
+                                  if (!IsBeingDestroyed()) Launch(kind, text, stray, GetNode()->IsActiveInHierarchy());
                                 }});
   }
   if (Clock::Main().InFixedStep()) {
-    return engine::World::Current().Service<WaitingNumbers>().Add(*this, &LaunchWaiting<Part>, text, stray,
+    return engine::World::Current().Service<WaitingNumbers>().Add(*this, &LaunchWaiting, kind, text, stray,
                                                                   GetNode()->IsActiveInHierarchy());
   }
   LaunchWaitingNumbers();
-  Launch<Part>(text, stray, GetNode()->IsActiveInHierarchy());
+  Launch(kind, text, stray, GetNode()->IsActiveInHierarchy());
 }
 
 // A head that is being destroyed takes its numbers with it, as it would have taken them had they risen.
-template <class Part>
-void MonsterHead::LaunchWaiting(MonsterHead& head, const std::string& text, int32_t stray, bool headShown) {
-  if (!head.IsBeingDestroyed()) head.Launch<Part>(text, stray, headShown);
+void MonsterHead::LaunchWaiting(MonsterHead& head, NumberKind kind, const std::string& text, int32_t stray,
+                                bool headShown) {
+  if (!head.IsBeingDestroyed()) head.Launch(kind, text, stray, headShown);
 }
 
 // Numbers that are in the air together keep apart, so that each can be read; those under a hidden head are not seen.
-template <class Part>
-void MonsterHead::Launch(const std::string& text, int32_t stray, bool shown) {
-  // The list outlives the call, for a blow on a crowd launches hundreds of numbers in one frame.
-  thread_local std::vector<const HeadPartBase*> others;
-  others.clear();
-  if (shown) {
-    for (const Owned<HeadPartBase>& part : m_partsInFlight) others.push_back(part.get());
-  }
-  Owned<HeadPartBase> taken;
-  if constexpr (std::is_same_v<Part, NormalDamageHeadPart>) {
-    if (m_parked) HeadPartPool::Instance().TakenFromHead();
-    taken = std::move(m_parked);
-  }
-  if (!taken) taken = HeadPartPool::Instance().GetPool<Part>();
-  auto* part = m_partsInFlight.emplace_back(std::move(taken)).get();
-  part->Launch(*GetNode(), text, stray, others);
-  part->FinishCallback = {this, &MonsterHead::Land<Part>};
-}
-
-// A landed number waits under the head for the next blow, unless one waits there already.
-template <class Part>
-void MonsterHead::Land(HeadPartBase* part) {
-  const auto found = std::ranges::find(m_partsInFlight, part, &Owned<HeadPartBase>::get);
-  if (std::is_same_v<Part, NormalDamageHeadPart> && !m_parked) {
-    part->FinishCallback = {};
-    m_parked = std::move(*found);
-    HeadPartPool::Instance().KeptByHead();
-  } else {
-    HeadPartPool::Instance().Push<Part>(std::move(*found));
-  }
-  m_partsInFlight.erase(found);
+void MonsterHead::Launch(NumberKind kind, const std::string& text, int32_t stray, bool shown) {
+  if (m_numbers) m_numbers->Launch(kind, text, stray, shown);
 }
 
 void MonsterHead::PrefetchLaunch() const {
   PrefetchBytes(GetNode(), sizeof(engine::Node));
-  if (!m_partsInFlight.empty()) {
-    PrefetchBytes(m_partsInFlight.data(), m_partsInFlight.size() * sizeof m_partsInFlight[0]);
-  }
-  if (m_parked) PrefetchBytes(m_parked.get(), sizeof(HeadPartBase));
+  m_numbers.Prefetch();
+  if (m_numbersAt) PrefetchBytes(m_numbersAt, sizeof(FloatingNumbers));
 }
 
 void MonsterHead::PrefetchParts() const {
-  if (m_parked) m_parked->Prefetch();
+  if (m_numbers) m_numbersAt->PrefetchNumbers();
 }
 
-void MonsterHead::Crit(const std::string& text) { Float<CritHeadPart>(text); }
-void MonsterHead::NormalDamage(const std::string& text) { Float<NormalDamageHeadPart>(text); }
-void MonsterHead::Miss() { Float<MissShowHeadPart>(); }
+void MonsterHead::Crit(const std::string& text) { Float(NumberKind::Crit, text); }
+void MonsterHead::NormalDamage(const std::string& text) { Float(NumberKind::NormalDamage, text); }
+void MonsterHead::Miss() { Float(NumberKind::Miss); }
 
 void MonsterHead::OnRelease() {
-  // A head let go puts its parts back in the pool, where the numbers that wait may meet them.
+  // A head let go first launches the numbers that wait, as they would have risen before it went.
   if (!IsBeingDestroyed()) LaunchWaitingNumbers();
-  HeadPartPool::Instance().Leave();
-  // Parts under a head that is being destroyed go with it.
-  if (Owned<HeadPartBase> parked = std::move(m_parked)) {
-    HeadPartPool::Instance().TakenFromHead();
-    if (!IsBeingDestroyed()) HeadPartPool::Instance().Push<NormalDamageHeadPart>(std::move(parked));
-  }
-  for (Owned<HeadPartBase>& part : std::exchange(m_partsInFlight, {})) {
-    if (!IsBeingDestroyed()) HeadPartPool::Instance().Push<HeadPartBase>(std::move(part));
-  }
+  // What is in the air over a head that is let go is seen no more.
+  if (FloatingNumbers* numbers = m_numbers.Get()) numbers->Clear();
 }
 
 void MonsterHeadBoss::OnAwake() {

@@ -1,14 +1,15 @@
 // The heads of monsters: a bar, and the numbers that float up from it.
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "battle/hud/heads/head.h"
 #include "engine/ui/canvas_element.h"
 
 namespace emberwick::battle {
 
-class HeadPartBase;
+class FloatingNumbers;
+enum class NumberKind : uint8_t;
 
 class MonsterHead : public Head {
  public:
@@ -30,6 +31,9 @@ class MonsterHead : public Head {
   void PrefetchLaunch() const;
   void PrefetchParts() const;
 
+  // The numbers in the air over the head; null when its template has no place for them.
+  const FloatingNumbers* Numbers() const { return m_numbers.Get(); }
+
   void Crit(const std::string& text);
   void NormalDamage(const std::string& text);
   void Miss();
@@ -42,17 +46,11 @@ class MonsterHead : public Head {
  private:
   void OnUpdate(float deltaTime) override { m_bar.Update(deltaTime); }
   void OnRelease() override;
-  template <class Part>
-  void Float(const std::string& text = {});
+  void Float(NumberKind kind, const std::string& text = {});
   // Launches a number as the head stands, or as it stood when it was `shown` or not.
-  template <class Part>
-  void Launch(const std::string& text, int32_t stray, bool shown);
+  void Launch(NumberKind kind, const std::string& text, int32_t stray, bool shown);
   // A number that waited for the fixed steps to end, unless its head is going.
-  template <class Part>
-  static void LaunchWaiting(MonsterHead& head, const std::string& text, int32_t stray, bool headShown);
-  // Parks a part that has ended its flight.
-  template <class Part>
-  void Land(HeadPartBase* part);
+  static void LaunchWaiting(MonsterHead& head, NumberKind kind, const std::string& text, int32_t stray, bool headShown);
 
   // Whether the bar is switched on and not faded out.
   bool ShowsHp() const;
@@ -61,9 +59,10 @@ class MonsterHead : public Head {
   BarFlash m_flash;
   Handle<engine::Node> m_infoRoot;
   Handle<engine::CanvasGroup> m_infoFade;
-  std::vector<Owned<HeadPartBase>> m_partsInFlight;
-  // The damage number that waits under the head for its next blow.
-  Owned<HeadPartBase> m_parked;
+  // The numbers in the air, drawn over the rest of the head.
+  Handle<FloatingNumbers> m_numbers;
+  // Only ever asked for ahead of a walk.
+  const FloatingNumbers* m_numbersAt = nullptr;
 };
 
 // Carries the boss's name beneath its bar. A boss is one, and stands three times as tall as a hero, so its bar would
