@@ -30,6 +30,7 @@ Entity* Entity::Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent)
 
 void Entity::Destroy(Entity* entity) {
   if (!entity || std::exchange(entity->m_destroying, true)) return;
+  entity->PrefetchParts();
   try {
     entity->OnDestroy();
   } catch (const std::exception&) {
@@ -39,7 +40,7 @@ void Entity::Destroy(Entity* entity) {
   entity->DestroyChildren();
   // Its room is freed with the entity.
   entity->m_childTypes.clear();
-  if (Entity* parent = entity->Parent()) parent->RemoveChild(entity);
+  if (Entity* parent = entity->m_listed ? entity->Parent() : nullptr) parent->RemoveChild(entity);
   entity->DestroyComponents();
   entity->m_instanceId = 0;
   entity->MarkDead();
@@ -53,12 +54,26 @@ void Entity::OnFreeing() {
   DestroyComponents();
 }
 
+void Entity::PrefetchParts() const {
+  // A unit's children and parts lie apart from it, and each would otherwise be waited for in turn as its teardown
+  // reaches it: asked for together, their memory comes at once. A child's teardown reads its first three lines.
+  constexpr size_t kMostAsked = 16;
+  size_t asked = 0;
+  for (auto child = m_children.rbegin(); child != m_children.rend() && asked < kMostAsked; ++child, ++asked) {
+    const auto* memory = reinterpret_cast<const char*>(child->second);
+    __builtin_prefetch(memory);
+    __builtin_prefetch(memory + 64);
+    __builtin_prefetch(memory + 128);
+  }
+  if (!m_components.empty()) __builtin_prefetch(m_components.data());
+}
+
 void Entity::DestroyChildren() {
   while (!m_children.empty()) {
     Entity* child = m_children.rbegin()->second;
     Destroy(child);
     // A child whose own teardown led here has not left yet.
-    RemoveChild(child);
+    if (child->m_listed) RemoveChild(child);
   }
 }
 
@@ -76,8 +91,24 @@ void Entity::DestroyComponents() {
     many.resize(m_components.size());
     doomed = many;
   }
-  for (size_t i = 0; i < doomed.size(); ++i) doomed[i] = m_components[i].second.get();
+  for (size_t i = 0; i < doomed.size(); ++i) {
+    doomed[i] = m_components[i].second.get();
+    __builtin_prefetch(doomed[i]);
+  }
   for (Component* component : doomed) Component::Destroy(component);
+  // Mostly the hooks leave the list as it was, and it is let go of whole, in its order.
+  const auto same = [&] {
+    if (m_components.size() != doomed.size()) return false;
+    for (size_t i = 0; i < doomed.size(); ++i) {
+      if (m_components[i].second.get() != doomed[i]) return false;
+    }
+    return true;
+  };
+  if (same()) {
+    for (auto& [type, component] : m_components) Retire(std::move(component));
+    m_components.clear();
+    return;
+  }
   for (Component* component : doomed) Discard(component);
 }
 
@@ -94,7 +125,7 @@ void Entity::SetChild(Entity* child) {
 
 void Entity::Link(Entity* child, Entity* preParent) {
   if (child->IsAlive()) {
-    m_children.try_emplace(child->m_id, child);
+    if (m_children.try_emplace(child->m_id, child).second) child->m_listed = true;
     if (!HadChildType(typeid(*child))) m_childTypes.push_back(&typeid(*child));
   }
   child->m_parent = this;
@@ -102,9 +133,11 @@ void Entity::Link(Entity* child, Entity* preParent) {
 }
 
 void Entity::RemoveChild(Entity* child) {
+  if (!child->m_listed) return;
   const auto found = m_children.find(child->m_id);
   if (found == m_children.end() || found->second != child) return;
   m_children.erase(found);
+  child->m_listed = false;
 }
 
 Entity* Entity::FindIn(const ChildMap& children, std::string_view name, const std::type_info* type) {
