@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -37,9 +38,11 @@ void Entity::Destroy(Entity* entity) {
     // An entity is often torn down after the things that its hook would tidy, and that is no fault.
   }
   if (EnableLog) KLog::Debug("{0}->Dispose", ShortTypeName(typeid(*entity)));
-  entity->DestroyChildren();
-  // Its room is freed with the entity.
-  entity->m_childTypes.clear();
+  if (entity->m_everParent) {
+    entity->DestroyChildren();
+    // Its room is freed with the entity.
+    entity->m_childTypes.clear();
+  }
   if (Entity* parent = entity->m_listed ? entity->Parent() : nullptr) parent->RemoveChild(entity);
   entity->DestroyComponents();
   entity->m_instanceId = 0;
@@ -54,18 +57,35 @@ void Entity::OnFreeing() {
   DestroyComponents();
 }
 
+namespace {
+
+constexpr uintptr_t kLine = 64;
+
+// Asks for every cache line of `size` bytes from `memory` on.
+void PrefetchBytes(const void* memory, size_t size) {
+  const auto first = reinterpret_cast<uintptr_t>(memory);
+  for (uintptr_t line = first & ~(kLine - 1); line < first + size; line += kLine) {
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
+  }
+}
+
+}  // namespace
+
 void Entity::PrefetchParts() const {
   // A unit's children and parts lie apart from it, and each would otherwise be waited for in turn as its teardown
-  // reaches it: asked for together, their memory comes at once. A child's teardown reads its first three lines.
+  // reaches it: asked for together, their memory comes at once.
   constexpr size_t kMostAsked = 16;
-  size_t asked = 0;
-  for (auto child = m_children.rbegin(); child != m_children.rend() && asked < kMostAsked; ++child, ++asked) {
-    const auto* memory = reinterpret_cast<const char*>(child->second);
-    __builtin_prefetch(memory);
-    __builtin_prefetch(memory + 64);
-    __builtin_prefetch(memory + 128);
+  if (m_everParent) {
+    PrefetchBytes(&m_children, sizeof(m_children));
+    const auto leafBytes = static_cast<size_t>(reinterpret_cast<const char*>(&m_childTypes) -
+                                               reinterpret_cast<const char*>(static_cast<const Object*>(this)));
+    size_t asked = 0;
+    for (auto child = m_children.rbegin(); child != m_children.rend() && asked < kMostAsked; ++child, ++asked) {
+      PrefetchBytes(static_cast<const Object*>(child->second), leafBytes);
+    }
   }
-  if (!m_components.empty()) __builtin_prefetch(m_components.data());
+  // What a component's teardown reads lies before its own members.
+  for (const auto& [type, component] : m_components) PrefetchBytes(component.get(), sizeof(Component));
 }
 
 void Entity::DestroyChildren() {
@@ -91,10 +111,7 @@ void Entity::DestroyComponents() {
     many.resize(m_components.size());
     doomed = many;
   }
-  for (size_t i = 0; i < doomed.size(); ++i) {
-    doomed[i] = m_components[i].second.get();
-    __builtin_prefetch(doomed[i]);
-  }
+  for (size_t i = 0; i < doomed.size(); ++i) doomed[i] = m_components[i].second.get();
   for (Component* component : doomed) Component::Destroy(component);
   // Mostly the hooks leave the list as it was, and it is let go of whole, in its order.
   const auto same = [&] {
@@ -125,7 +142,7 @@ void Entity::SetChild(Entity* child) {
 
 void Entity::Link(Entity* child, Entity* preParent) {
   if (child->IsAlive()) {
-    if (m_children.try_emplace(child->m_id, child).second) child->m_listed = true;
+    if (m_children.try_emplace(child->m_id, child).second) child->m_listed = m_everParent = true;
     if (!HadChildType(typeid(*child))) m_childTypes.push_back(&typeid(*child));
   }
   child->m_parent = this;
