@@ -77,6 +77,7 @@ void Entity::PrefetchParts() const {
   constexpr size_t kMostAsked = 16;
   if (m_everParent) {
     PrefetchBytes(&m_children, sizeof(m_children));
+    m_children.Prefetch(kMostAsked);
     const auto leafBytes = static_cast<size_t>(reinterpret_cast<const char*>(&m_childTypes) -
                                                reinterpret_cast<const char*>(static_cast<const Object*>(this)));
     size_t asked = 0;
