@@ -19,11 +19,16 @@ void EffectTriggerEventBind::Awake() {
   }
 }
 
+// Lets go of only what StartListening took: the record that chose it does not change.
 void EffectTriggerEventBind::OnDestroy() {
   if (!m_listeningOn) return;
-  m_listeningOn->UnListenActionPoint(ParentEffect().EffectConfig().ActionPointType,
-                                     {this, &EffectTriggerEventBind::TriggerEffectCheckWithTarget});
-  m_listeningOn->UnListenCondition({this, &EffectTriggerEventBind::TriggerEffectToParent});
+  const Effect& record = ParentEffect().EffectConfig();
+  if (record.EffectTriggerType == EffectTriggerType::Action) {
+    m_listeningOn->UnListenActionPoint(record.ActionPointType,
+                                       {this, &EffectTriggerEventBind::TriggerEffectCheckWithTarget});
+  } else if (record.EffectTriggerType == EffectTriggerType::Condition && !record.ConditionParam.empty()) {
+    m_listeningOn->UnListenCondition({this, &EffectTriggerEventBind::TriggerEffectToParent});
+  }
 }
 
 void EffectTriggerEventBind::SubstituteParams(const StatusParams& params) {

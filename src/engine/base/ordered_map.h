@@ -218,6 +218,23 @@ class OrderedMap {
     return m_size == other.m_size && std::equal(begin(), end(), other.begin());
   }
 
+  // Asks for the memory of the first `most` entries' room, ahead of a walk that would otherwise wait for each entry in
+  // turn. Nothing changes.
+  void Prefetch(size_t most) const {
+    size_t room = 0;
+    for (const auto& block : m_blocks) {
+      // Each block is as large as those before it together, as TakeRoom makes them.
+      const size_t count = std::max(kFirstBlock, room);
+      const auto first = reinterpret_cast<uintptr_t>(block.get());
+      const uintptr_t end = first + count * sizeof(Entry);
+      for (uintptr_t line = first & ~uintptr_t{63}; line < end; line += 64) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+      }
+      room += count;
+      if (room >= most) return;
+    }
+  }
+
  private:
   static constexpr size_t kFirstBlock = 4;
   static constexpr size_t kFirstIndex = 8;

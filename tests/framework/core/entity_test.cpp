@@ -242,6 +242,59 @@ TEST_F(EntityTest, TeardownSurvivesReentryAndSweepsUpLatecomers) {
   EXPECT_EQ(EntityRegistry::Instance().EntityCount() + EntityRegistry::Instance().ComponentCount(), 0u);
 }
 
+// Hooks may change the tree that is being torn down: a child let go of by its parent's hook lives on, one that a
+// sibling's hook moves goes with its new parent, and neither is sought among the children that are left.
+TEST_F(EntityTest, ATeardownLeavesAloneTheChildrenThatItsHooksTookAway) {
+  Probe* other = Entity::Create<Probe>(log, "other");
+  Probe* a = root->AddChild<Probe>(log, "a");
+  Probe* b = root->AddChild<Probe>(log, "b");
+  Probe* c = root->AddChild<Probe>(log, "c");
+  Probe* d = root->AddChild<Probe>(log, "d");
+  root->onDestroy = {root, [&] { root->RemoveChild(c); }};
+  d->onDestroy = {d, [&] { other->SetChild(a); }};
+  Entity::Destroy(root);
+  EXPECT_EQ(TakeLog(), "root.destroy d.destroy b.destroy ");
+  EXPECT_EQ(root->ChildCount(), 0u);
+  EXPECT_TRUE(b->IsDisposed());
+  EXPECT_TRUE(IsAlive(c));
+  EXPECT_EQ(c->Parent(), root);
+  EXPECT_THAT(other->GetChildren(), testing::ElementsAre(a));
+
+  Entity::Destroy(c);
+  other->SetChild(c);
+  EXPECT_THAT(other->GetChildren(), testing::ElementsAre(a));
+  Entity::Destroy(other);
+  EXPECT_EQ(TakeLog(), "c.destroy other.destroy a.destroy ");
+  Frames();
+  EXPECT_EQ(EntityRegistry::Instance().EntityCount(), 0u);
+}
+
+// A component's hook may end a later one, which then does not run twice, or add one, which is swept up when the
+// entity is freed; the others go as ever, in their order.
+TEST_F(EntityTest, ComponentHooksThatEndOrAddComponentsKeepTheOrder) {
+  struct Changer : Component {
+    explicit Changer(std::string& log) : log(log) {}
+    void OnDestroy() override {
+      log += "changer ";
+      GetEntity()->RemoveComponent<Numbered<2>>();
+      GetEntity()->AddComponent<Numbered<3>>(log);
+    }
+    std::string& log;
+  };
+  Probe* probe = root->AddChild<Probe>(log, "p");
+  probe->AddComponent<Numbered<0>>(log);
+  probe->AddComponent<Changer>(log);
+  probe->AddComponent<Numbered<1>>(log);
+  probe->AddComponent<Numbered<2>>(log);
+  Entity::Destroy(probe);
+  EXPECT_EQ(TakeLog(), "p.destroy 0+ changer 2+ 1+ ");
+  EXPECT_EQ(probe->GetComponent<Numbered<0>>(), nullptr);
+  EXPECT_NE(probe->GetComponent<Numbered<3>>(), nullptr);
+  FreeRetired();
+  EXPECT_EQ(TakeLog(), "3- ");
+  EXPECT_EQ(EntityRegistry::Instance().ComponentCount(), 0u);
+}
+
 TEST_F(EntityTest, LocalEventsReachTheirHandlersAndDoNotCatch) {
   int total = 0;
   const Delegate<void(const Hit&)> add{root, [&](const Hit& hit) { total += hit.damage; }};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -30,16 +31,19 @@ Entity* Entity::Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent)
 
 void Entity::Destroy(Entity* entity) {
   if (!entity || std::exchange(entity->m_destroying, true)) return;
+  entity->PrefetchParts();
   try {
     entity->OnDestroy();
   } catch (const std::exception&) {
     // An entity is often torn down after the things that its hook would tidy, and that is no fault.
   }
   if (EnableLog) KLog::Debug("{0}->Dispose", ShortTypeName(typeid(*entity)));
-  entity->DestroyChildren();
-  // Its room is freed with the entity.
-  entity->m_childTypes.clear();
-  if (Entity* parent = entity->Parent()) parent->RemoveChild(entity);
+  if (entity->m_everParent) {
+    entity->DestroyChildren();
+    // Its room is freed with the entity.
+    entity->m_childTypes.clear();
+  }
+  if (Entity* parent = entity->m_listed ? entity->Parent() : nullptr) parent->RemoveChild(entity);
   entity->DestroyComponents();
   entity->m_instanceId = 0;
   entity->MarkDead();
@@ -53,12 +57,44 @@ void Entity::OnFreeing() {
   DestroyComponents();
 }
 
+namespace {
+
+constexpr uintptr_t kLine = 64;
+
+// Asks for every cache line of `size` bytes from `memory` on.
+void PrefetchBytes(const void* memory, size_t size) {
+  const auto first = reinterpret_cast<uintptr_t>(memory);
+  for (uintptr_t line = first & ~(kLine - 1); line < first + size; line += kLine) {
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
+  }
+}
+
+}  // namespace
+
+void Entity::PrefetchParts() const {
+  // A unit's children and parts lie apart from it, and each would otherwise be waited for in turn as its teardown
+  // reaches it: asked for together, their memory comes at once.
+  constexpr size_t kMostAsked = 16;
+  if (m_everParent) {
+    PrefetchBytes(&m_children, sizeof(m_children));
+    m_children.Prefetch(kMostAsked);
+    const auto leafBytes = static_cast<size_t>(reinterpret_cast<const char*>(&m_childTypes) -
+                                               reinterpret_cast<const char*>(static_cast<const Object*>(this)));
+    size_t asked = 0;
+    for (auto child = m_children.rbegin(); child != m_children.rend() && asked < kMostAsked; ++child, ++asked) {
+      PrefetchBytes(static_cast<const Object*>(child->second), leafBytes);
+    }
+  }
+  // What a component's teardown reads lies before its own members.
+  for (const auto& [type, component] : m_components) PrefetchBytes(component.get(), sizeof(Component));
+}
+
 void Entity::DestroyChildren() {
   while (!m_children.empty()) {
     Entity* child = m_children.rbegin()->second;
     Destroy(child);
     // A child whose own teardown led here has not left yet.
-    RemoveChild(child);
+    if (child->m_listed) RemoveChild(child);
   }
 }
 
@@ -78,6 +114,19 @@ void Entity::DestroyComponents() {
   }
   for (size_t i = 0; i < doomed.size(); ++i) doomed[i] = m_components[i].second.get();
   for (Component* component : doomed) Component::Destroy(component);
+  // Mostly the hooks leave the list as it was, and it is let go of whole, in its order.
+  const auto same = [&] {
+    if (m_components.size() != doomed.size()) return false;
+    for (size_t i = 0; i < doomed.size(); ++i) {
+      if (m_components[i].second.get() != doomed[i]) return false;
+    }
+    return true;
+  };
+  if (same()) {
+    for (auto& [type, component] : m_components) Retire(std::move(component));
+    m_components.clear();
+    return;
+  }
   for (Component* component : doomed) Discard(component);
 }
 
@@ -94,7 +143,7 @@ void Entity::SetChild(Entity* child) {
 
 void Entity::Link(Entity* child, Entity* preParent) {
   if (child->IsAlive()) {
-    m_children.try_emplace(child->m_id, child);
+    if (m_children.try_emplace(child->m_id, child).second) child->m_listed = m_everParent = true;
     if (!HadChildType(typeid(*child))) m_childTypes.push_back(&typeid(*child));
   }
   child->m_parent = this;
@@ -102,9 +151,11 @@ void Entity::Link(Entity* child, Entity* preParent) {
 }
 
 void Entity::RemoveChild(Entity* child) {
+  if (!child->m_listed) return;
   const auto found = m_children.find(child->m_id);
   if (found == m_children.end() || found->second != child) return;
   m_children.erase(found);
+  child->m_listed = false;
 }
 
 Entity* Entity::FindIn(const ChildMap& children, std::string_view name, const std::type_info* type) {

@@ -166,23 +166,33 @@ class Entity : public Object {
   void Detach(const std::type_info& type);
   void Discard(Component* component);
   EventComponent& Events();
+  void PrefetchParts() const;
   void DestroyChildren();
   void DestroyComponents();
 
-  std::string m_name;
-  int64_t m_id = 0;
-  int64_t m_instanceId = 0;
+  // A crowd's teardown reads each entity once, and mostly waits for its memory: what the teardown reads comes first,
+  // in as few cache lines as it fits, and the rest after it.
   bool m_destroying = false;
-  Handle<Entity> m_parent;
-  ChildMap m_children;
-  // Every type that a child ever had here: typed lookups walk the children, which are few, and a table of them by
-  // type would be one more to keep in step as each child comes and goes.
-  std::vector<const std::type_info*> m_childTypes;
-  std::vector<std::pair<const std::type_info*, std::unique_ptr<Component>>> m_components;
+  // Whether its parent's children list it: a parent being torn down asks this of each child that has gone, where a
+  // search of its children would walk them all to find nothing.
+  bool m_listed = false;
+  // Whether a child was ever listed here: one that never had any, as most have not, reads nothing of its children.
+  bool m_everParent = false;
   // Its place among the registry's entities of its type, while the registry holds it.
   EntityKind* m_kind = nullptr;
   Entity* m_kindOlder = nullptr;
   Entity* m_kindYounger = nullptr;
+  Handle<Entity> m_parent;
+  std::vector<std::pair<const std::type_info*, std::unique_ptr<Component>>> m_components;
+  int64_t m_instanceId = 0;
+  int64_t m_id = 0;
+  // The teardown of an entity without children reads nothing from here on.
+  //
+  // Every type that a child ever had here: typed lookups walk the children, which are few, and a table of them by
+  // type would be one more to keep in step as each child comes and goes.
+  std::vector<const std::type_info*> m_childTypes;
+  ChildMap m_children;
+  std::string m_name;
 };
 
 class SubscribeSubject : public Entity {
