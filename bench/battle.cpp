@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "bench/bare_crowd.h"
@@ -112,7 +113,8 @@ void MeasureMassKill() {
   // The battle runs the same way each time: so a profile of the blow's frame alone takes the frame in which a first
   // battle, itself unprofiled and left out of the figures, saw the horde fall.
   int profiled = kProfileNoFrame;
-  if (std::getenv("EMBERWICK_BENCH_PERF")) {
+  const char* span = std::getenv("EMBERWICK_BENCH_SPAN");
+  if (std::getenv("EMBERWICK_BENCH_PERF") && span && std::string_view(span) == "blow") {
     profiled = InFreshProcesses<Blow>(1, [] { return DealKillingBlow(kProfileNoFrame); }).front().landing;
   }
   const std::vector<Blow> blows = InFreshProcesses<Blow>(kBattles, [profiled] { return DealKillingBlow(profiled); });
