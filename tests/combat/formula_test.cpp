@@ -39,11 +39,11 @@ TEST(Expression, IsParsedOnceAndForgetsItsArguments) {
 
 TEST(Expression, IsPreparedAheadQuietlyAndReportedWhereUsed) {
   console::Capture log;
-  ExpressionHelper::Prepare("自身攻击力*2.5");
-  ExpressionHelper::Prepare("2.5*");
+  const Expression* expression = ExpressionHelper::Prepare("自身攻击力*2.5");
+  EXPECT_EQ(ExpressionHelper::Prepare("2.5*"), nullptr);
   EXPECT_TRUE(log.Take().empty());
-  const Expression* expression = ExpressionHelper::TryEvaluate("自身攻击力*2.5");
   ASSERT_NE(expression, nullptr);
+  EXPECT_EQ(ExpressionHelper::TryEvaluate("自身攻击力*2.5"), expression);
   EXPECT_EQ(expression->Evaluate({{kAttackParameter, 4}}), 10);
   for (int use = 0; use < 2; ++use) {
     EXPECT_EQ(ExpressionHelper::TryEvaluate("2.5*"), nullptr);

@@ -15,7 +15,8 @@
 namespace emberwick::combat {
 namespace {
 
-// The kept formula, or the formula parsed now, which is then kept; one that does not parse is reported at every use.
+// The formula kept since it came, or else the formula parsed now, which is then kept; one that does not parse is
+// reported at every use.
 const Expression* ParsedOnce(const std::string& formula, const Expression*& kept) {
   if (!kept) kept = ExpressionHelper::TryEvaluate(formula);
   return kept;
@@ -47,7 +48,7 @@ GameTask<> LearnOnce(CombatEntity* carrier, int32_t skillId) {
 }  // namespace
 
 // Parsed as the skill or status comes, and not in the frame of its first blow.
-void EffectDamageComponent::Awake() { ExpressionHelper::Prepare(m_formula); }
+void EffectDamageComponent::Awake() { m_expression = ExpressionHelper::Prepare(m_formula); }
 
 std::optional<int32_t> EffectDamageComponent::GetDamageValue() const {
   return Amount(ParsedOnce(m_formula, m_expression), kAttackParameter, OwnerEntity(), EPropertyType::Attack);
@@ -59,11 +60,10 @@ void EffectDamageComponent::OnTriggerApplyEffect(EffectAssignAction& assignment)
 
 void EffectDamageComponent::SubstituteParams(const StatusParams& params) {
   m_formula = ProcessReplaceKV(m_record.DamageValueFormula, params);
-  m_expression = nullptr;
-  ExpressionHelper::Prepare(m_formula);
+  m_expression = ExpressionHelper::Prepare(m_formula);
 }
 
-void EffectCureComponent::Awake() { ExpressionHelper::Prepare(m_formula); }
+void EffectCureComponent::Awake() { m_expression = ExpressionHelper::Prepare(m_formula); }
 
 std::optional<int32_t> EffectCureComponent::GetCureValue() const {
   return Amount(ParsedOnce(m_formula, m_expression), kHpMaxParameter, OwnerEntity(), EPropertyType::HpMax);
@@ -75,8 +75,7 @@ void EffectCureComponent::OnTriggerApplyEffect(EffectAssignAction& assignment) {
 
 void EffectCureComponent::SubstituteParams(const StatusParams& params) {
   m_formula = ProcessReplaceKV(m_record.CureValueFormula, params);
-  m_expression = nullptr;
-  ExpressionHelper::Prepare(m_formula);
+  m_expression = ExpressionHelper::Prepare(m_formula);
 }
 
 void EffectAddStatusComponent::OnTriggerApplyEffect(EffectAssignAction& assignment) {

@@ -25,7 +25,7 @@ class EffectDamageComponent : public EffectComponentOf<DamageEffect> {
 
  private:
   std::string m_formula = m_record.DamageValueFormula;
-  // The formula parsed, kept from its first use until the formula changes: a blow on a crowd asks for it once a hit.
+  // The formula parsed, kept until the formula changes: a blow on a crowd asks for it once a hit.
   mutable const Expression* m_expression = nullptr;
 };
 
@@ -43,7 +43,7 @@ class EffectCureComponent : public EffectComponentOf<CureEffect> {
 
  private:
   std::string m_formula = m_record.CureValueFormula;
-  // The formula parsed, kept from its first use until the formula changes: a blow on a crowd asks for it once a hit.
+  // The formula parsed, kept until the formula changes: a blow on a crowd asks for it once a hit.
   mutable const Expression* m_expression = nullptr;
 };
 

@@ -107,10 +107,11 @@ const Expression* ExpressionHelper::TryEvaluate(const std::string& text) {
   }
 }
 
-void ExpressionHelper::Prepare(const std::string& text) {
+const Expression* ExpressionHelper::Prepare(const std::string& text) {
   try {
-    Parsed().try_emplace(text, text);
+    return &Parsed().try_emplace(text, text).first->second;
   } catch (const std::invalid_argument&) {
+    return nullptr;
   }
 }
 
