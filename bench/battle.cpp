@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "bench/bare_crowd.h"
@@ -38,11 +39,17 @@ struct Blow {
   // When that worst frame came, in seconds after the blow's own.
   double after = 0;
   double blowFrame = 0;
+  // How many frames ran from the cast until the one in which the horde fell.
+  int landing = 0;
 };
 
+// No frame before the blow's own is profiled.
+constexpr int kProfileNoFrame = -1;
+
 // One blow kills 300 monsters, and their bodies leave two seconds later: the frames that follow it as a player meets
-// them, the blow's own and the removal's among them.
-Blow DealKillingBlow() {
+// them, the blow's own and the removal's among them. The span "blow" profiles the frame `profiled` after the cast,
+// which is the one in which the horde falls when a battle before found it there.
+Blow DealKillingBlow(int profiled) {
   constexpr int kMonsters = 300;
   constexpr int kPatienceFrames = 60;
   constexpr int kFramesAfter = static_cast<int>(3 / drive::GameRun::kFrameSeconds);
@@ -52,12 +59,17 @@ Blow DealKillingBlow() {
 
   battle.CastKillingBlow();
   double blowFrame = 0;
-  for (int i = 0; i < kPatienceFrames && battle.LiveMonsters() == kMonsters; ++i) {
-    const ProfiledSpan span("blow");
+  int landing = 0;
+  for (; landing < kPatienceFrames && battle.LiveMonsters() == kMonsters; ++landing) {
+    const ProfiledSpan span(landing == profiled ? "blow" : "cast");
     blowFrame = battle.RunFrame();
   }
   if (battle.LiveMonsters() > 0) throw drive::Failure(fmt::format("the blow left {} standing", battle.LiveMonsters()));
-  Blow blow{.frame = blowFrame, .blowFrame = blowFrame};
+  --landing;
+  if (profiled != kProfileNoFrame && landing != profiled) {
+    throw drive::Failure(fmt::format("the horde fell {} frames after the cast, not {}", landing, profiled));
+  }
+  Blow blow{.frame = blowFrame, .blowFrame = blowFrame, .landing = landing};
   // The bodies leave two seconds after the blow: a profile of their removal takes the frames around that.
   constexpr int kRemovalFrom = static_cast<int>(1.9 / drive::GameRun::kFrameSeconds);
   for (int i = 1; i < kFramesAfter; ++i) {
@@ -98,7 +110,14 @@ void MeasureMassKill() {
   // The figure is one frame, and a lone frame on a shared machine strays far either way: so the blow is dealt in
   // battles of their own, each in a fresh process, and the middle one of each figure is what counts.
   constexpr int kBattles = 7;
-  const std::vector<Blow> blows = InFreshProcesses<Blow>(kBattles, DealKillingBlow);
+  // The battle runs the same way each time: so a profile of the blow's frame alone takes the frame in which a first
+  // battle, itself unprofiled and left out of the figures, saw the horde fall.
+  int profiled = kProfileNoFrame;
+  const char* span = std::getenv("EMBERWICK_BENCH_SPAN");
+  if (std::getenv("EMBERWICK_BENCH_PERF") && span && std::string_view(span) == "blow") {
+    profiled = InFreshProcesses<Blow>(1, [] { return DealKillingBlow(kProfileNoFrame); }).front().landing;
+  }
+  const std::vector<Blow> blows = InFreshProcesses<Blow>(kBattles, [profiled] { return DealKillingBlow(profiled); });
   for (const Blow& blow : blows) {
     fmt::print(stderr, "the blow's frame {:.3g} ms; the worst frame {:.3g} ms, {:.2f} s after it\n", blow.blowFrame,
                blow.frame, blow.after);

@@ -143,6 +143,11 @@ TEST_F(Casting, ABadFormulaIsLoggedAndAppliesNothing) {
   Cast(hero, 1, monster);
   EXPECT_EQ(monster.HpLost(), 107);
   EXPECT_EQ(log.Take().size(), 2u);
+  // Reported at every blow, and the good one is still kept.
+  Run(1.2);
+  Cast(hero, 1, monster);
+  EXPECT_EQ(monster.HpLost(), 214);
+  EXPECT_EQ(log.Take().size(), 2u);
 }
 
 TEST_F(Casting, ListenersRunNewestFirstAndMayRemoveOthers) {

@@ -7,6 +7,7 @@
 #include "combat/formula/expression.h"
 #include "combat/items/bezier_move_component.h"
 #include "combat/records/ability_records.h"
+#include "engine/base/console.h"
 
 namespace emberwick::combat {
 namespace {
@@ -34,6 +35,20 @@ TEST(Expression, IsParsedOnceAndForgetsItsArguments) {
   EXPECT_EQ(RoundUpAmount(expression->Evaluate({{kAttackParameter, 101}})), 152);
   EXPECT_EQ(ExpressionHelper::TryEvaluate("自身攻击力*1.5"), expression);
   EXPECT_EQ(expression->Evaluate({{kHpMaxParameter, 500}}), 0);
+}
+
+TEST(Expression, IsPreparedAheadQuietlyAndReportedWhereUsed) {
+  console::Capture log;
+  const Expression* expression = ExpressionHelper::Prepare("自身攻击力*2.5");
+  EXPECT_EQ(ExpressionHelper::Prepare("2.5*"), nullptr);
+  EXPECT_TRUE(log.Take().empty());
+  ASSERT_NE(expression, nullptr);
+  EXPECT_EQ(ExpressionHelper::TryEvaluate("自身攻击力*2.5"), expression);
+  EXPECT_EQ(expression->Evaluate({{kAttackParameter, 4}}), 10);
+  for (int use = 0; use < 2; ++use) {
+    EXPECT_EQ(ExpressionHelper::TryEvaluate("2.5*"), nullptr);
+    EXPECT_EQ(log.Take().size(), 2u) << use;
+  }
 }
 
 TEST(DamageFormula, GivesTheWorkedNumbers) {

@@ -15,9 +15,15 @@
 namespace emberwick::combat {
 namespace {
 
-std::optional<int32_t> Amount(const std::string& formula, std::string_view parameter, const CombatEntity* owner,
+// The formula kept since it came, or else the formula parsed now, which is then kept; one that does not parse is
+// reported at every use.
+const Expression* ParsedOnce(const std::string& formula, const Expression*& kept) {
+  if (!kept) kept = ExpressionHelper::TryEvaluate(formula);
+  return kept;
+}
+
+std::optional<int32_t> Amount(const Expression* expression, std::string_view parameter, const CombatEntity* owner,
                               EPropertyType property) {
-  const Expression* expression = ExpressionHelper::TryEvaluate(formula);
   if (!expression || !owner) return std::nullopt;
   return RoundUpAmount(expression->Evaluate({{parameter, static_cast<double>(owner->Attribute(property))}}));
 }
@@ -41,8 +47,11 @@ GameTask<> LearnOnce(CombatEntity* carrier, int32_t skillId) {
 
 }  // namespace
 
+// Parsed as the skill or status comes, and not in the frame of its first blow.
+void EffectDamageComponent::Awake() { m_expression = ExpressionHelper::Prepare(m_formula); }
+
 std::optional<int32_t> EffectDamageComponent::GetDamageValue() const {
-  return Amount(m_formula, kAttackParameter, OwnerEntity(), EPropertyType::Attack);
+  return Amount(ParsedOnce(m_formula, m_expression), kAttackParameter, OwnerEntity(), EPropertyType::Attack);
 }
 
 void EffectDamageComponent::OnTriggerApplyEffect(EffectAssignAction& assignment) {
@@ -51,10 +60,13 @@ void EffectDamageComponent::OnTriggerApplyEffect(EffectAssignAction& assignment)
 
 void EffectDamageComponent::SubstituteParams(const StatusParams& params) {
   m_formula = ProcessReplaceKV(m_record.DamageValueFormula, params);
+  m_expression = ExpressionHelper::Prepare(m_formula);
 }
 
+void EffectCureComponent::Awake() { m_expression = ExpressionHelper::Prepare(m_formula); }
+
 std::optional<int32_t> EffectCureComponent::GetCureValue() const {
-  return Amount(m_formula, kHpMaxParameter, OwnerEntity(), EPropertyType::HpMax);
+  return Amount(ParsedOnce(m_formula, m_expression), kHpMaxParameter, OwnerEntity(), EPropertyType::HpMax);
 }
 
 void EffectCureComponent::OnTriggerApplyEffect(EffectAssignAction& assignment) {
@@ -63,6 +75,7 @@ void EffectCureComponent::OnTriggerApplyEffect(EffectAssignAction& assignment) {
 
 void EffectCureComponent::SubstituteParams(const StatusParams& params) {
   m_formula = ProcessReplaceKV(m_record.CureValueFormula, params);
+  m_expression = ExpressionHelper::Prepare(m_formula);
 }
 
 void EffectAddStatusComponent::OnTriggerApplyEffect(EffectAssignAction& assignment) {

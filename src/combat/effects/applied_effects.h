@@ -9,6 +9,8 @@
 
 namespace emberwick::combat {
 
+class Expression;
+
 class EffectDamageComponent : public EffectComponentOf<DamageEffect> {
  public:
   using EffectComponentOf::EffectComponentOf;
@@ -18,8 +20,13 @@ class EffectDamageComponent : public EffectComponentOf<DamageEffect> {
   void OnTriggerApplyEffect(EffectAssignAction& assignment) override;
   void SubstituteParams(const StatusParams& params) override;
 
+ protected:
+  void Awake() override;
+
  private:
   std::string m_formula = m_record.DamageValueFormula;
+  // The formula parsed, kept until the formula changes: a blow on a crowd asks for it once a hit.
+  mutable const Expression* m_expression = nullptr;
 };
 
 class EffectCureComponent : public EffectComponentOf<CureEffect> {
@@ -31,8 +38,13 @@ class EffectCureComponent : public EffectComponentOf<CureEffect> {
   void OnTriggerApplyEffect(EffectAssignAction& assignment) override;
   void SubstituteParams(const StatusParams& params) override;
 
+ protected:
+  void Awake() override;
+
  private:
   std::string m_formula = m_record.CureValueFormula;
+  // The formula parsed, kept until the formula changes: a blow on a crowd asks for it once a hit.
+  mutable const Expression* m_expression = nullptr;
 };
 
 class EffectAddStatusComponent : public EffectComponent {

@@ -88,13 +88,29 @@ std::vector<std::string> Expression::ParameterNames() const {
   return names;
 }
 
-const Expression* ExpressionHelper::TryEvaluate(const std::string& text) {
+namespace {
+
+std::unordered_map<std::string, Expression>& Parsed() {
   static std::unordered_map<std::string, Expression> parsed;
+  return parsed;
+}
+
+}  // namespace
+
+const Expression* ExpressionHelper::TryEvaluate(const std::string& text) {
   try {
-    return &parsed.try_emplace(text, text).first->second;
+    return &Parsed().try_emplace(text, text).first->second;
   } catch (const std::invalid_argument& error) {
     framework::KLog::Error(text);
     framework::KLog::Error(error.what());
+    return nullptr;
+  }
+}
+
+const Expression* ExpressionHelper::Prepare(const std::string& text) {
+  try {
+    return &Parsed().try_emplace(text, text).first->second;
+  } catch (const std::invalid_argument&) {
     return nullptr;
   }
 }

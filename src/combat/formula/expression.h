@@ -37,6 +37,9 @@ class ExpressionHelper {
  public:
   // The formula of this text, parsed on first use and kept for good. Logs and returns null when it does not parse.
   static const Expression* TryEvaluate(const std::string& text);
+  // Parses the formula ahead of its first use, and keeps it when it parses. Null, and nothing said, for one that does
+  // not: that is reported where it is used.
+  static const Expression* Prepare(const std::string& text);
 };
 
 }  // namespace emberwick::combat
