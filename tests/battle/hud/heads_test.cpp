@@ -694,6 +694,36 @@ TEST_F(HeadsTest, AStampLastsWhileANumberShowsItsText) {
   EXPECT_EQ(NumberCount(), 1u);
 }
 
+// A text is asked for again at once in a blow on a crowd, and again in the next battle, after its stamp has gone with
+// the battle or with the many others that no number shows.
+TEST_F(HeadsTest, ATextAskedForAgainShowsAsOfItsFirstStamp) {
+  for (int battle = 0; battle < 2; ++battle) {
+    MonsterHead& head = FightOneMonster();
+    head.SetActive(false);
+    for (int i = 0; i < 3; ++i) head.NormalDamage("7");
+    head.Crit("7");
+    run.Step(1);
+    const auto numbers = head.Numbers()->InFlight();
+    ASSERT_EQ(numbers.size(), 4u);
+    EXPECT_EQ(numbers[0].stamp, numbers[2].stamp);
+    EXPECT_NE(numbers[0].stamp, numbers[3].stamp);
+    for (const FloatingNumber& number : numbers) {
+      ASSERT_TRUE(number.stamp->text);
+      EXPECT_EQ(number.Text(), "7");
+    }
+    run.StepSeconds(1.4);
+    for (int i = 0; i < 600; ++i) head.NormalDamage(std::to_string(1000 + i));
+    run.StepSeconds(1.4);
+    head.NormalDamage("7");
+    run.Step(1);
+    ASSERT_EQ(head.Numbers()->InFlight().size(), 1u);
+    EXPECT_TRUE(head.Numbers()->InFlight()[0].stamp->text);
+    EXPECT_EQ(head.Numbers()->InFlight()[0].Text(), "7");
+    drive::LeaveLevel(run);
+    EXPECT_EQ(NumberCount(), 0u);
+  }
+}
+
 TEST_F(HeadsTest, NumbersAreUsedAgainAndNoneOutlastsTheBattle) {
   StartFight();
   SceneMonster& monster = Spawn(2001, {0, 0, 15});

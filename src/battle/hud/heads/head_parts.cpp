@@ -333,14 +333,20 @@ void FloatingNumbers::Launch(NumberKind kind, const std::string& text, int32_t s
       if (const Rect flight = other.Flight(); !flight.IsEmpty()) taken.push_back(flight);
     }
   }
-  // The team's marks, from the HUD canvas into the space of the head, which hangs straight from it.
+  // The team's marks, from the HUD canvas into the space of the head, which hangs straight from it. They are taken
+  // after the others, and only the rare launch that finds every place taken needs them as they stand.
   const Vec2 headPlace(GetNode()->Parent()->LocalPosition());
-  for (const Rect& mark : PlacesNumbersKeepOff()) taken.push_back({mark.min - headPlace, mark.max - headPlace});
+  const std::span<const Rect> marks = PlacesNumbersKeepOff();
+  const auto inHead = [headPlace](const Rect& mark) { return Rect{mark.min - headPlace, mark.max - headPlace}; };
   const bool bare = stamp->ownWords && !engine::World::Current().Service<RisingNumbers>().TakeLanded(kind);
   const Vec2 halfReach = bare ? stamp->bareReach : stamp->halfReach;
   // The shifts from the start whose way up would cross each of the others: open boxes, for a touch covers nothing.
   const Rect unshifted = FlightFrom(start, 0, halfReach, style.rise);
-  for (const Rect& other : taken) blocked.push_back({other.min - unshifted.max, other.max - unshifted.min});
+  const auto block = [&unshifted](const Rect& other) {
+    blocked.push_back({other.min - unshifted.max, other.max - unshifted.min});
+  };
+  for (const Rect& other : taken) block(other);
+  for (const Rect& mark : marks) block(inHead(mark));
   const std::vector<Place>& places = Places();
   // Mostly the nearest place is free, which a look at it alone tells.
   const Vec2 nearest = places.front().Shift();
@@ -354,6 +360,7 @@ void FloatingNumbers::Launch(NumberKind kind, const std::string& text, int32_t s
   }
   // Where every place is taken, the one that covers the least will do.
   if (shift == places.end()) {
+    for (const Rect& mark : marks) taken.push_back(inHead(mark));
     const auto flightFrom = [&](Vec2 offset) { return FlightFrom(start + offset, 0, halfReach, style.rise); };
     shift = places.begin() + static_cast<ptrdiff_t>(LeastCovered(places, taken, flightFrom));
   }
@@ -419,8 +426,14 @@ std::shared_ptr<NumberStamp> NumberStamps::Stamp(NumberKind kind, const std::str
   // many new texts, so the stamps that no number shows go once there are many.
   constexpr size_t kMostTexts = 512;
   auto& stamps = m_stamps[static_cast<size_t>(kind)];
-  if (const auto found = stamps.find(text); found != stamps.end() && found->second->text) return found->second;
+  const Entry*& last = m_last[static_cast<size_t>(kind)];
+  if (last && last->first == text && last->second->text) return last->second;
+  if (const auto found = stamps.find(text); found != stamps.end() && found->second->text) {
+    last = &*found;
+    return found->second;
+  }
   if (stamps.size() >= kMostTexts) {
+    last = nullptr;
     std::erase_if(stamps, [](const auto& entry) {
       if (entry.second.use_count() > 1) return false;
       Destroy(*entry.second);
@@ -428,7 +441,7 @@ std::shared_ptr<NumberStamp> NumberStamps::Stamp(NumberKind kind, const std::str
     });
   }
   std::shared_ptr<NumberStamp> stamp = Make(kind, text);
-  if (stamp) stamps.insert_or_assign(text, stamp);
+  if (stamp) last = &*stamps.insert_or_assign(text, stamp).first;
   return stamp;
 }
 
@@ -473,6 +486,7 @@ void NumberStamps::DisposeObject() {
   if (RisingNumbers* pass = engine::World::Exists() ? engine::World::Current().FindService<RisingNumbers>() : nullptr) {
     pass->ForgetLanded();
   }
+  m_last = {};
   for (auto& stamps : m_stamps) {
     for (const auto& [text, stamp] : std::exchange(stamps, {})) Destroy(*stamp);
   }

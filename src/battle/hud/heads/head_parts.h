@@ -1,6 +1,7 @@
 // The numbers that float up from a monster's head: each is a few values, and a head draws all of its own in one pass.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -118,8 +119,12 @@ class NumberStamps : public framework::Singleton<NumberStamps> {
   std::shared_ptr<NumberStamp> Make(NumberKind kind, const std::string& text);
   static void Destroy(const NumberStamp& stamp);
 
+  using Entry = std::pair<const std::string, std::shared_ptr<NumberStamp>>;
+
   // Of each kind, by the text that it was asked for.
   std::unordered_map<std::string, std::shared_ptr<NumberStamp>> m_stamps[3];
+  // Of each kind, the one found or made last, which a blow on a crowd mostly asks for again.
+  std::array<const Entry*, 3> m_last{};
 };
 
 }  // namespace emberwick::battle

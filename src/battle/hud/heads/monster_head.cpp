@@ -174,7 +174,10 @@ void MonsterHead::PrefetchLaunch() const {
 }
 
 void MonsterHead::PrefetchParts() const {
-  if (m_numbers) m_numbersAt->PrefetchNumbers();
+  if (!m_numbers) return;
+  m_numbersAt->PrefetchNumbers();
+  // The node of the numbers, whose parent tells a launch where the head stands.
+  PrefetchBytes(m_numbersAt->GetNode(), sizeof(engine::Node));
 }
 
 void MonsterHead::Crit(const std::string& text) { Float(NumberKind::Crit, text); }
