@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/arena.h"
+#include "engine/base/prefetch.h"
 #include "engine/scene/world.h"
 
 namespace emberwick::engine {
@@ -73,6 +74,20 @@ void Node::Destroy() {
   MarkTreeDead();
   Retire(std::move(self));
   if (m_parent && !m_parent->m_destroying) m_parent->NotifyChildrenChanged();
+}
+
+void Node::AskAheadOfDestroy(int level) const {
+  if (level == 0) return PrefetchBytes(this, sizeof(Node));
+  if (level == 1) {
+    __builtin_prefetch(m_children.data());
+    __builtin_prefetch(m_components.data());
+    return;
+  }
+  // A component's Shut reads its first line alone.
+  if (level == 2) {
+    for (const auto& component : m_components) __builtin_prefetch(component.get());
+  }
+  for (const auto& child : m_children) child->AskAheadOfDestroy(level - 2);
 }
 
 void Node::BeginDestroying() {
