@@ -41,6 +41,7 @@ class ModelComponent final : public SceneObjectComponent {
     m_modelMgr.Release();
     if (m_unit && m_unit->m_model == this) m_unit->m_model = nullptr;
   }
+  void AskAheadOfDestroy(int level) const override { m_modelMgr.AskAheadOfRelease(level); }
   void KeepAtHand() {
     m_unit = dynamic_cast<SceneActorUnit*>(Owner());
     if (m_unit) m_unit->m_model = this;
