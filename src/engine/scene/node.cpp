@@ -1,8 +1,10 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/arena.h"
+#include "engine/base/prefetch.h"
 #include "engine/scene/world.h"
 
 namespace emberwick::engine {
@@ -18,6 +20,9 @@ class Walk {
   explicit Walk(Collect collect) : m_stack(Stack()), m_begin(m_stack.size()) {
     collect(m_stack);
     m_end = m_stack.size();
+    // Each hook first waits for its component to be read, and a tree's components lie apart: asked for at once, they
+    // come together.
+    for (size_t i = m_begin; i < m_end; ++i) __builtin_prefetch(m_stack[i]);
   }
   ~Walk() { m_stack.resize(m_begin); }
   Walk(const Walk&) = delete;
@@ -75,8 +80,24 @@ void Node::Destroy() {
   if (m_parent && !m_parent->m_destroying) m_parent->NotifyChildrenChanged();
 }
 
+void Node::AskAheadOfDestroy(int level) const {
+  if (level == 0) return PrefetchBytes(this, sizeof(Node));
+  if (level == 1) {
+    __builtin_prefetch(m_children.data());
+    __builtin_prefetch(m_components.data());
+    return;
+  }
+  // A component's Shut reads its first line alone.
+  if (level == 2) {
+    for (const auto& component : m_components) __builtin_prefetch(component.get());
+  }
+  for (const auto& child : m_children) child->AskAheadOfDestroy(level - 2);
+}
+
 void Node::BeginDestroying() {
   m_destroying = true;
+  // The children are asked for together, rather than each once its elder sibling's tree is done.
+  for (const auto& child : m_children) PrefetchBytes(child.get(), sizeof(Node));
   for (const auto& child : m_children) child->BeginDestroying();
 }
 
@@ -175,9 +196,16 @@ Node::Nodes& Node::Siblings() const { return m_parent ? m_parent->m_children : W
 
 std::unique_ptr<Node> Node::Detach() {
   Nodes& siblings = Siblings();
-  const auto slot = siblings.begin() + SiblingIndex();
-  std::unique_ptr<Node> self = std::move(*slot);
-  siblings.erase(slot);
+  const size_t slot = static_cast<size_t>(SiblingIndex());
+  std::unique_ptr<Node> self = std::move(siblings[slot]);
+  // The younger siblings move down a place as the bytes they are: an owning pointer with the default deleter is its
+  // address alone, and the row of a crowd's bodies or of its heads, moved one owner at a time, cost a store and a test
+  // for each of hundreds on every removal. The last place, now a copy of the one before it, is let go unfreed.
+  static_assert(sizeof(std::unique_ptr<Node>) == sizeof(Node*));
+  std::memmove(static_cast<void*>(siblings.data() + slot), static_cast<const void*>(siblings.data() + slot + 1),
+               (siblings.size() - slot - 1) * sizeof(std::unique_ptr<Node>));
+  [[maybe_unused]] Node* const copy = siblings.back().release();
+  siblings.pop_back();
   return self;
 }
 

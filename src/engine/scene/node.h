@@ -26,6 +26,10 @@ class alignas(64) Node final : public Object {
   void Destroy();
   void DestroyAfter(float gameSeconds);
   void DestroyChildren();
+  // Asks for the memory that destroying the tree reads, a level of pointers for each level from 0 up: a level reads
+  // only what the one before it asked for, so the levels are best asked for one after the other with other work
+  // between them.
+  void AskAheadOfDestroy(int level) const;
 
   // Moves the node to the top of the scene, where scene loads will leave it alone.
   void MakePersistent();

@@ -49,6 +49,42 @@ TEST_F(MonstersTest, HitPointsAreClampedAndACorpseLiesForTwoSeconds) {
   EXPECT_TRUE(Monsters().GetMonsterList().empty());
 }
 
+// The removal of each body asks ahead for the parts of those that died after it: whatever order the bodies are
+// taken away in, and after the scene was emptied, each leaves two seconds after its own death and no sooner.
+TEST_F(MonstersTest, BodiesLeaveTwoSecondsAfterTheirDeathsWhateverOrderTheyAreTakenAwayIn) {
+  std::vector<SceneMonster*> monsters;
+  for (int i = 0; i < 6; ++i) monsters.push_back(&Spawn(kGloomling, {i * 2.f, 0, 12}));
+  const auto ids = [&] {
+    std::vector<int64_t> left;
+    for (const SceneMonster* monster : Monsters().GetMonsterList()) left.push_back(monster->Info()->UniqueId);
+    return left;
+  };
+  std::vector<int64_t> id;
+  for (const SceneMonster* monster : monsters) id.push_back(monster->Info()->UniqueId);
+
+  for (const int i : {3, 0, 1, 4}) monsters[i]->SetHp(0);
+  run.StepSeconds(0.5);
+  // Taken away before its time, and from the middle of the line of bodies.
+  Monsters().Del(id[1]);
+  run.StepSeconds(0.5);
+  monsters[5]->SetHp(0);
+  run.StepSeconds(0.9);
+  EXPECT_EQ(ids(), (std::vector{id[0], id[2], id[3], id[4], id[5]}));
+  run.StepSeconds(0.2);
+  EXPECT_EQ(ids(), (std::vector{id[2], id[5]}));
+  run.StepSeconds(1);
+  EXPECT_EQ(ids(), (std::vector{id[2]}));
+
+  monsters[2]->SetHp(0);
+  Monsters().DestroyObject();
+  SceneMonster& late = Spawn(kGloomling, {0, 0, 12});
+  late.SetHp(0);
+  run.StepSeconds(1.9);
+  EXPECT_EQ(ids(), (std::vector{late.Info()->UniqueId}));
+  run.StepSeconds(0.2);
+  EXPECT_TRUE(ids().empty());
+}
+
 TEST_F(MonstersTest, ScalingRoundsDownAndKeepsSixtyFourBits) {
   config::CfgMonsterBase row = config::ConfigureManager::CfgTable().TbMonsterBase().Get(kGloomling);
   row.BaseHp = int64_t{1} << 33;

@@ -107,6 +107,35 @@ TEST_F(SceneTest, ANodeKnowsItsPlaceAndLeavesOnlyItsOwn) {
   }
 }
 
+// Leaving a row, by moving away or by dying, from either end or its middle, hands the node over whole and leaves each
+// of the others owned once, in its order: the frees at the end of the frame and the teardown of both rows touch
+// every node exactly once.
+TEST_F(SceneTest, ANodeThatLeavesARowLeavesTheOthersOwnedOnceAndInOrder) {
+  Node* row = Node::Create("row");
+  Node* other = Node::Create("other");
+  for (int i = 0; i < 9; ++i) Node::Create(std::to_string(i), row);
+  const auto names = [](const Node* parent) {
+    std::string joined;
+    for (const Node* child : parent->Children()) joined += child->Name();
+    return joined;
+  };
+  row->Child(4)->SetParent(other);
+  row->Child(0)->Destroy();
+  row->Child(row->ChildCount() - 1)->SetParent(other);
+  row->Child(0)->SetParent(other);
+  row->Child(2)->Destroy();
+  row->Child(row->ChildCount() - 1)->Destroy();
+  world.StepFrames();
+  EXPECT_EQ(names(row), "236");
+  EXPECT_EQ(names(other), "481");
+  EXPECT_EQ(world.NodeCount(), 8u);
+  EXPECT_EQ(row->Child(2)->SiblingIndex(), 2);
+  row->Destroy();
+  other->Destroy();
+  world.StepFrames();
+  EXPECT_EQ(world.NodeCount(), 0u);
+}
+
 TEST_F(SceneTest, AnyHookMayDestroyItsOwnTree) {
   for (const char* hook : {"started", "frame", "disabled", "destroyed"}) {
     const Handle<Node> parent = Node::Create("parent");

@@ -3,10 +3,27 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/prefetch.h"
+
 namespace emberwick::battle {
+namespace {
+
+// What a numeric attribute's disposal reads of it, the largest kind's.
+constexpr size_t kAttributeBytes = sizeof(NumericAttribute<int64_t>);
+
+}  // namespace
 
 void AttributeComponent::OnDestroy() {
   for (const auto& [property, attribute] : m_attributes) attribute->Dispose();
+}
+
+// The list lies past the tables, beyond the lines that the unit asks for of every component.
+void AttributeComponent::AskAheadOfDestroy(int level) const {
+  if (level == 0) return __builtin_prefetch(&m_attributes);
+  if (level == 1) return __builtin_prefetch(m_attributes.data());
+  if (level == 2) {
+    for (const auto& [property, attribute] : m_attributes) PrefetchBytes(attribute.get(), kAttributeBytes);
+  }
 }
 
 void AttributeComponent::ThrowDuplicate(EPropertyType property) {

@@ -108,6 +108,7 @@ class AttributeComponent final : public SceneObjectComponent {
   }
 
   void OnDestroy() override;
+  void AskAheadOfDestroy(int level) const override;
   [[noreturn]] static void ThrowDuplicate(EPropertyType property);
 
   // For each named property, the class of its first attribute and, for a number, that attribute's value, which the

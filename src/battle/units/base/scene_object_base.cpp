@@ -4,12 +4,16 @@
 #include <stdexcept>
 
 #include "battle/units/base/scene_helper.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/type_name.h"
 
 namespace emberwick::battle {
 namespace {
 
 const std::type_info& TypeOf(const SceneObjectComponent& component) { return typeid(component); }
+
+// What a component's own teardown reads of it, nearly always.
+constexpr size_t kComponentBytes = 128;
 
 }  // namespace
 
@@ -23,6 +27,19 @@ void SceneObjectBase::Dispose() {
   OnDispose();
   GetNode()->Destroy();
   m_isDispose = true;
+}
+
+void SceneObjectBase::AskAheadOfDispose(int level) const {
+  switch (level) {
+    case 0: PrefetchBytes(this, sizeof(SceneObjectBase)); break;
+    case 1: __builtin_prefetch(m_components.data()); break;
+    case 2:
+      for (const auto& component : m_components) PrefetchBytes(component.get(), kComponentBytes);
+      break;
+    default:
+      for (const auto& component : m_components) component->AskAheadOfDestroy(level - 3);
+  }
+  if (level >= 1) GetNode()->AskAheadOfDestroy(level - 1);
 }
 
 void SceneObjectBase::SetPosition(const Vec3& pos) {

@@ -25,6 +25,11 @@ class SceneObjectBase : public engine::Component {
   // Destroys the components without disabling them, runs OnDispose and destroys the node. Only the first call counts.
   // The unit and its components stay readable until the frame ends.
   void Dispose();
+  // Asks for the memory that Dispose will read, a level of pointers for each level from 0 up: a level reads only what
+  // the one before it asked for, so the levels are best asked for one after the other with other work between them,
+  // as a crowd's removal asks for those of the bodies that follow the one it removes.
+  void AskAheadOfDispose(int level) const;
+  static constexpr int kAskAheadLevels = 8;
 
   engine::Node* GetTrans() const { return GetNode(); }
   Vec3 GetPos() const { return GetNode()->Position(); }

@@ -38,6 +38,9 @@ class SceneObjectComponent : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Asks for the memory that OnDestroy reads beyond the component itself, a level of pointers for each level from 0
+  // up, each reading only what the one before it asked for (see SceneObjectBase::AskAheadOfDispose).
+  virtual void AskAheadOfDestroy(int level) const {}
 
  private:
   friend class SceneObjectBase;

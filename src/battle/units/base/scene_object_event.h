@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "battle/units/base/scene_object_component.h"
 #include "framework/core/events/event_controller.h"
@@ -24,7 +25,19 @@ enum class ESceneObjectEvent : int32_t {
 
 // Offers AddEvent, RemoveEvent and OnEvent. Once destroyed it has no handlers left, so raising an event does nothing.
 class SceneObjectEvent final : public SceneObjectComponent, public framework::EventController<ESceneObjectEvent> {
-  void OnDestroy() override { Clear(); }
+  using Table = framework::EventController<ESceneObjectEvent>;
+
+  // The handlers leave the table at once, and are freed at the end of the frame with the rest of what it retired,
+  // paced as that is: a crowd's removal would otherwise free every one of its handlers in its own frame.
+  void OnDestroy() override {
+    struct Handlers final : Object {
+      Table table;
+    };
+    auto handlers = std::make_unique<Handlers>();
+    handlers->table = std::move(static_cast<Table&>(*this));
+    Clear();
+    Retire(std::move(handlers));
+  }
 };
 
 }  // namespace emberwick::battle

@@ -39,14 +39,17 @@ class ModelComponent final : public SceneObjectComponent {
   void Awake(const std::any&) override { KeepAtHand(); }
   void OnDestroy() override {
     m_modelMgr.Release();
-    auto* unit = dynamic_cast<SceneActorUnit*>(Owner());
-    if (unit && unit->m_model == this) unit->m_model = nullptr;
+    if (m_unit && m_unit->m_model == this) m_unit->m_model = nullptr;
   }
+  void AskAheadOfDestroy(int level) const override { m_modelMgr.AskAheadOfRelease(level); }
   void KeepAtHand() {
-    if (auto* unit = dynamic_cast<SceneActorUnit*>(Owner())) unit->m_model = this;
+    m_unit = dynamic_cast<SceneActorUnit*>(Owner());
+    if (m_unit) m_unit->m_model = this;
   }
 
   SceneModelMgr m_modelMgr;
+  // The owner, when it is an acting unit: found once on waking rather than again when a crowd is torn down.
+  SceneActorUnit* m_unit = nullptr;
 };
 
 }  // namespace emberwick::battle

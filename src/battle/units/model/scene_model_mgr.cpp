@@ -1,6 +1,7 @@
 #include "battle/units/model/scene_model_mgr.h"
 
 #include "engine/animation/animator.h"
+#include "engine/base/prefetch.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/models/scene_actor_attach.h"
@@ -51,6 +52,15 @@ void SceneModelMgr::Release() {
   ++m_lastRequest;
   SetListner(nullptr, {});
   m_isDispose = true;
+}
+
+// The model itself is the unit node's child, which the unit asks for with its node.
+void SceneModelMgr::AskAheadOfRelease(int level) const {
+  if (level == 0) return PrefetchBytes(this, sizeof(SceneModelMgr));
+  if (level == 1) {
+    m_modelObj.Prefetch();
+    m_owner.Prefetch();
+  }
 }
 
 void SceneModelMgr::SetAnimatorBool(std::string_view name, bool value) {

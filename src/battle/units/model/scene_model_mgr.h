@@ -32,6 +32,9 @@ class SceneModelMgr : public Object {
   void LoadModelNow(const std::string& modelName);
   engine::Node* ModelObject() const { return m_modelObj.Get(); }
   void Release();
+  // Asks for what Release reads, a level of pointers for each level from 0 up, each reading only what the one before
+  // it asked for.
+  void AskAheadOfRelease(int level) const;
 
   void SetAnimatorBool(std::string_view name, bool value);
   void SetAnimatorInteger(std::string_view name, int value);

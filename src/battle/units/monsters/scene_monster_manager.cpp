@@ -158,7 +158,29 @@ void SceneMonsterManager::Del(int64_t uniqueId) {
   std::erase(m_list, monster);
   m_expectedDrops =
       std::max(0.f, m_expectedDrops - SceneDropManager::Instance().ExpectedDrops(monster->GetDropGroup()));
+  AskAheadOfCorpses(monster);
   monster->Dispose();
+}
+
+// A crowd that falls together leaves together, each body through its own Del, and the teardown of each would wait for
+// its parts in memory one by one: so each removal asks for the parts of the bodies next in line, those of the next one
+// a level of pointers deeper than those of the one after it, and each body finds its parts come by its turn.
+void SceneMonsterManager::AskAheadOfCorpses(const SceneMonster* leaving) {
+  for (; m_firstCorpse < m_corpses.size(); ++m_firstCorpse) {
+    const SceneMonster* first = m_corpses[m_firstCorpse].Get();
+    if (first && first != leaving && first->IsDead()) break;
+  }
+  if (m_firstCorpse == m_corpses.size()) {
+    m_corpses.clear();
+    m_firstCorpse = 0;
+    return;
+  }
+  const size_t end = std::min(m_corpses.size(), m_firstCorpse + SceneObjectBase::kAskAheadLevels);
+  for (size_t i = m_firstCorpse; i < end; ++i) {
+    if (const SceneMonster* next = m_corpses[i].Get()) {
+      next->AskAheadOfDispose(SceneObjectBase::kAskAheadLevels - 1 - static_cast<int>(i - m_firstCorpse));
+    }
+  }
 }
 
 void SceneMonsterManager::SetLevelAttribute(float factor) {
@@ -166,6 +188,7 @@ void SceneMonsterManager::SetLevelAttribute(float factor) {
 }
 
 void SceneMonsterManager::OnMonsterDead(SceneFighterObject* fighter) {
+  m_corpses.emplace_back(static_cast<SceneMonster*>(fighter));
   SceneDropManager::Instance().OnFighterDead(fighter);
   CreateRandomMonster(static_cast<SceneMonster*>(fighter)->GetDropMonster(), fighter->GetPos());
 }
@@ -175,6 +198,8 @@ void SceneMonsterManager::DestroyObject() {
     if (generator) generator->Dispose();
   }
   m_monsterDic.clear();
+  m_corpses.clear();
+  m_firstCorpse = 0;
   m_expectedDrops = 0;
   for (SceneMonster* monster : std::exchange(m_list, {})) monster->Dispose();
 }

@@ -47,6 +47,8 @@ class SceneMonsterManager : public framework::Singleton<SceneMonsterManager> {
  private:
   void AddMonster(SceneMonster* monster);
   void OnMonsterDead(SceneFighterObject* fighter);
+  // Asks for what disposing of the bodies that are to follow the leaving one will read.
+  void AskAheadOfCorpses(const SceneMonster* leaving);
 
   // Only this class disposes of a monster, and it unlists it first, so plain pointers are safe here.
   std::vector<SceneMonster*> m_list;
@@ -57,6 +59,9 @@ class SceneMonsterManager : public framework::Singleton<SceneMonsterManager> {
   // Heroes and others, each once; few.
   std::vector<Handle<SceneFighterObject>> m_targets;
   Handle<engine::Node> m_monsterRoot;
+  // The monsters in the order of their deaths, from the first body not yet removed: their bodies leave in this order.
+  std::vector<Handle<SceneMonster>> m_corpses;
+  size_t m_firstCorpse = 0;
 };
 
 }  // namespace emberwick::battle

@@ -47,6 +47,9 @@ class FSMComponent final : public SceneObjectComponent {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+  void AskAheadOfDestroy(int level) const override {
+    if (level == 0) __builtin_prefetch(m_fsmMachine.GetState());
+  }
 
   SceneObjectMachine m_fsmMachine;
   SceneActorUnit* m_unit = nullptr;
