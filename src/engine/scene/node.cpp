@@ -1,7 +1,6 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/base/arena.h"
 #include "engine/base/prefetch.h"
@@ -196,16 +195,9 @@ Node::Nodes& Node::Siblings() const { return m_parent ? m_parent->m_children : W
 
 std::unique_ptr<Node> Node::Detach() {
   Nodes& siblings = Siblings();
-  const size_t slot = static_cast<size_t>(SiblingIndex());
-  std::unique_ptr<Node> self = std::move(siblings[slot]);
-  // The younger siblings move down a place as the bytes they are: an owning pointer with the default deleter is its
-  // address alone, and the row of a crowd's bodies or of its heads, moved one owner at a time, cost a store and a test
-  // for each of hundreds on every removal. The last place, now a copy of the one before it, is let go unfreed.
-  static_assert(sizeof(std::unique_ptr<Node>) == sizeof(Node*));
-  std::memmove(static_cast<void*>(siblings.data() + slot), static_cast<const void*>(siblings.data() + slot + 1),
-               (siblings.size() - slot - 1) * sizeof(std::unique_ptr<Node>));
-  [[maybe_unused]] Node* const copy = siblings.back().release();
-  siblings.pop_back();
+  const auto slot = siblings.begin() + SiblingIndex();
+  std::unique_ptr<Node> self = std::move(*slot);
+  siblings.erase(slot);
   return self;
 }
 
