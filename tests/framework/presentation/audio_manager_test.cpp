@@ -75,6 +75,18 @@ TEST_F(AudioManagerTest, ASoundStartedManyTimesInOneFramePlaysOnce) {
   EXPECT_EQ(Playing().size(), 3u);
 }
 
+TEST_F(AudioManagerTest, SoundsAskedForInTurnInOneFramePlayOnceEachAndAgainInTheNext) {
+  Frames();
+  for (int i = 0; i < 3; ++i) {
+    for (const char* name : {"hit", "hit", "city", "hit"}) audio.PlaySFX(name);
+  }
+  Frames();
+  EXPECT_EQ(Playing().size(), 2u);
+  for (const char* name : {"city", "city", "hit"}) audio.PlaySFX(name);
+  Frames();
+  EXPECT_EQ(Playing().size(), 4u);
+}
+
 TEST_F(AudioManagerTest, AMissingMixerIsReportedAndStartUpGoesOn) {
   audio.GetNode()->Destroy();
   world.Assets().Clear();

@@ -140,6 +140,9 @@ std::vector<Vec2> SceneDropItemManager::GetRandomPos(size_t count) {
 }
 
 void SceneDropItemManager::DropItem(const Vec3& centre, std::span<SceneDropItemData> records) {
+  WaitingDrops& waiting = Waiting();
+  // Many a fall rolls nothing, and then the ground under it is not looked for.
+  if (records.empty()) return;
   Random& random = Random::Main();
   // A monster's fall is a few drops, whose offsets stay on the stack.
   constexpr size_t kFewDrops = 8;
@@ -150,7 +153,6 @@ void SceneDropItemManager::DropItem(const Vec3& centre, std::span<SceneDropItemD
   // Every drop of a fall waits where it fell, on the ground there, so the ground is found once for all of them.
   Vec3 ground = centre;
   if (Vec3 hit; SceneHelper::SamplePosition(centre, hit)) ground.y = hit.y;
-  WaitingDrops& waiting = Waiting();
   for (size_t index = 0; index < records.size(); ++index) {
     SceneDropItemData& record = records[index];
     if (!record.DropBaseItem) continue;

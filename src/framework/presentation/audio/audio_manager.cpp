@@ -48,6 +48,10 @@ void AudioManager::PlayMusic(const std::string& name, Node* parent) {
 void AudioManager::PlaySFX(const std::string& name, Node* go) {
   if (name.empty()) return;
   const int64_t frame = Clock::Main().FrameCount();
+  // A crowd that falls at once asks for its one sound hundreds of times in a row: the last one asked is known unhashed.
+  if (frame == m_lastSfxFrame && name == m_lastSfxName) return;
+  m_lastSfxFrame = frame;
+  m_lastSfxName = name;
   if (const auto [started, isFirst] = m_sfxStartFrames.try_emplace(name, frame); !isFirst) {
     if (started->second == frame) return;
     started->second = frame;

@@ -58,6 +58,9 @@ class AudioManager : public PersistentSingleton<AudioManager> {
   Handle<engine::Node> m_cacheObj;  // Inactive, so the players parked under it get no frames.
   std::unordered_map<std::string, std::deque<Handle<SFXPlayer>>> m_cache;
   std::unordered_map<std::string, int64_t> m_sfxStartFrames;
+  // The last sound asked for, and the frame it was asked for in, when it was started or already had been.
+  std::string m_lastSfxName;
+  int64_t m_lastSfxFrame = -1;
 };
 
 }  // namespace emberwick::framework
