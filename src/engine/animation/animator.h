@@ -23,7 +23,8 @@ struct AnimatorStateInfo {
 
 // Moves the parts of the mesh on its own node or, where there is none, the nodes beneath it that its tracks name.
 // For a mesh a frame only advances a clock: the pose is worked out when it is drawn. Disabled, it holds still.
-class Animator : public PoseSource {
+// Nothing derives from it, so that an effect that looks for its animators tells them by type alone.
+class Animator final : public PoseSource {
  public:
   const RigPtr& GetRig() const { return m_rig; }
   void SetRig(RigPtr rig);

@@ -15,7 +15,8 @@ class ComponentRegistry;
 // it is drawn, so an effect that nobody sees costs next to nothing and still ends when it should.
 // Only the node's own scale counts, so that scaling a whole effect and each of its systems alike does not scale twice;
 // an effect for a canvas sets `inheritScale` and is written in canvas units.
-class ParticleSystem : public Renderer {
+// Nothing derives from it, so that an effect that looks for its systems tells them by type alone.
+class ParticleSystem final : public Renderer {
  public:
   // Goes on after a pause, and starts afresh once stopped or over. It also plays whenever it is enabled.
   void Play(bool withChildren = true);

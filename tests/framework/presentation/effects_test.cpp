@@ -1,4 +1,7 @@
 #include "framework/presentation/effects/particle_system_manager.h"
+
+#include <algorithm>
+
 #include "framework/presentation/scene/head_pool.h"
 #include "support/framework_test.h"
 
@@ -221,6 +224,49 @@ TEST_F(EffectsTest, AStockedEffectStandsInForANewOneOnceNoneIsFree) {
   EXPECT_EQ(effects.Play("Spark"), reused);
   EXPECT_EQ(stockHeld(), -1) << "no stock is kept for a scene that did not ask for one";
   EXPECT_NE(effects.Play("Spark"), nullptr);
+}
+
+// A stocked effect makes its instance with the stock, and holds it inert until the template arrives: the instance is
+// then enabled where a new one would have been made, in the same frame, and is what a new one would have been. One that
+// is given back before its template came is made anew on arrival, as a new one would be.
+TEST_F(EffectsTest, AStockedEffectHoldsItsInstanceInertUntilItsTemplateArrives) {
+  const auto systems = [](const ParticleSystemBase* effect) {
+    return effect->GetNode()->GetComponentsInChildren<ParticleSystem>();
+  };
+  const auto enabled = [&](const ParticleSystemBase* effect) {
+    return std::ranges::count_if(systems(effect), &ParticleSystem::IsActiveAndEnabled);
+  };
+  effects.Stock("Spark", 2);
+  ParticleSystemBase* early = effects.Play("Spark");
+  ParticleSystemBase* given = effects.Play("Spark");
+  ParticleSystemBase* fresh = effects.Play("Spark");
+  ASSERT_EQ(early->GetNode()->ChildCount(), 1);
+  const Handle<Node> prepared = early->GetNode()->Child(0);
+  ASSERT_EQ(given->GetNode()->ChildCount(), 1);
+  const Handle<Node> unseen = given->GetNode()->Child(0);
+  EXPECT_EQ(systems(early).size(), 2u);
+  EXPECT_EQ(enabled(early), 0);
+  EXPECT_EQ(fresh->GetNode()->ChildCount(), 0);
+
+  Frames();
+  EXPECT_FALSE(early->IsLoaded());
+  EXPECT_EQ(enabled(early), 0) << "not before its template comes";
+  effects.Remove(given);
+  Frames();
+  for (const ParticleSystemBase* effect : {early, given, fresh}) {
+    EXPECT_TRUE(effect->IsLoaded());
+    ASSERT_EQ(effect->GetNode()->ChildCount(), 1);
+    const Node* instance = effect->GetNode()->Child(0);
+    EXPECT_TRUE(instance->IsActiveSelf());
+    EXPECT_EQ(instance->LocalPosition(), kZero);
+    EXPECT_EQ(instance->LocalScale(), kOne);
+  }
+  EXPECT_EQ(early->GetNode()->Child(0), prepared.Get()) << "the instance made ahead";
+  EXPECT_EQ(enabled(early), 2);
+  EXPECT_EQ(enabled(fresh), 2);
+  EXPECT_EQ(enabled(given), 0) << "back in its pool";
+  EXPECT_FALSE(unseen) << "destroyed, and made anew";
+  EXPECT_TRUE(std::ranges::all_of(systems(early), &ParticleSystem::IsAlive));
 }
 
 }  // namespace

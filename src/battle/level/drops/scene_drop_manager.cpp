@@ -7,6 +7,8 @@
 #include "battle/level/drops/scene_drop_item_manager.h"
 #include "battle/units/monsters/scene_monster.h"
 #include "config/configure_manager.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
 
 namespace emberwick::battle {
 
@@ -40,6 +42,21 @@ float SceneDropManager::ExpectedDrops(int32_t id) const {
   const auto* row = config::ConfigureManager::CfgTable().TbDropGroup().GetOrDefault(id);
   if (!row) return 0;
   return ExpectedPicks(row->DropNumMust, row->DropItemMust) + ExpectedPicks(row->DropNumRandom, row->DropItemRandom);
+}
+
+void SceneDropManager::LoadModelsAhead(int32_t id) {
+  if (std::ranges::find(m_modelsLoaded, id) != m_modelsLoaded.end()) return;
+  m_modelsLoaded.push_back(id);
+  const auto* row = config::ConfigureManager::CfgTable().TbDropGroup().GetOrDefault(id);
+  if (!row) return;
+  engine::AssetCatalogue& assets = engine::World::Current().Assets();
+  for (const auto* entries : {&row->DropItemMust, &row->DropItemRandom}) {
+    for (const config::CfgDropGroupWeight& entry : *entries) {
+      const auto* item = config::ConfigureManager::CfgTable().TbDropBase().GetOrDefault(entry.ItemId);
+      // One that is missing is left to report itself when it drops.
+      if (item && assets.Has<engine::Template>(item->SceneAsset)) assets.Load<engine::Template>(item->SceneAsset);
+    }
+  }
 }
 
 void SceneDropManager::DropGroup(int32_t id, const Vec3& centre) const {

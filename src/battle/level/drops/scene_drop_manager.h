@@ -1,6 +1,8 @@
 // Rolls the drop groups.
 #pragma once
 
+#include <vector>
+
 #include "battle/level/drops/scene_drop_item_data.h"
 #include "battle/level/drops/weighted_roll.h"
 #include "framework/core/singleton.h"
@@ -19,6 +21,9 @@ class SceneDropManager : public framework::Singleton<SceneDropManager> {
   DropList GetDropItems(int32_t id) const;
   // How many drops a roll of the group leaves on average, as the weights of its counts give them; 0 for an unknown id.
   float ExpectedDrops(int32_t id) const;
+  // Loads the models of whatever the group can drop, once for each group, so that a blow on a crowd does not decode
+  // them in the frame in which its drops take their models: a drop still takes its model in the frame it did.
+  void LoadModelsAhead(int32_t id);
   // Rolls the group and scatters the result around a point.
   void DropGroup(int32_t id, const Vec3& centre) const;
   // Drops a monster's loot where it fell.
@@ -27,6 +32,7 @@ class SceneDropManager : public framework::Singleton<SceneDropManager> {
  private:
   // What a fall is rolled into: a blow on a crowd rolls hundreds in a row, and they all keep the same room.
   mutable DropList m_rolled;
+  std::vector<int32_t> m_modelsLoaded;
 };
 
 }  // namespace emberwick::battle

@@ -74,8 +74,9 @@ SceneMonster* SceneMonsterManager::CreateMonster(const ISceneMonsterData& data) 
       SceneDropItemManager::Instance().Stock(ToInt<size_t>(std::ceil(m_expectedDrops)));
     }
   }
-  // Outside the horde's memory, which the sparks would only spread.
+  // Outside the horde's memory, which the sparks and the models would only spread.
   StockHurtEffects(m_monsterDic.size());
+  if (monster->GetDropGroup() != 0) SceneDropManager::Instance().LoadModelsAhead(monster->GetDropGroup());
   return monster;
 }
 

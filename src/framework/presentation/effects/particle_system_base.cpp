@@ -82,12 +82,37 @@ void ParticleSystemUnitBase::InitResource(std::string resourceName, CreateCallba
   engine::World::Current().Assets().Defer([ticket = AwaitedUnits().Add(*this)] { AwaitedUnits().Deliver(ticket); });
 }
 
+void ParticleSystemUnitBase::PrepareAhead() {
+  if (m_prepared || GetNode()->IsActiveInHierarchy()) return;
+  engine::AssetCatalogue& assets = engine::World::Current().Assets();
+  // A template that is missing is left to report itself when it is asked for.
+  if (!assets.Has<engine::Template>(ResourceName())) return;
+  const auto loaded = assets.Load<engine::Template>(ResourceName());
+  // One whose top is inactive would not be enabled by its arrival.
+  if (!loaded || !loaded->Root().IsActiveSelf()) return;
+  Node* instance = loaded->Instantiate(GetNode());
+  instance->SetActive(false);
+  m_prepared = instance;
+}
+
+Node* ParticleSystemUnitBase::TakePrepared() {
+  Node* prepared = std::exchange(m_prepared, {}).Get();
+  if (!prepared) return nullptr;
+  // A new instance would be enabled on arrival: one made ahead stands in for it only where it is enabled too.
+  if (prepared->Parent() == GetNode() && GetNode()->IsActiveInHierarchy() && m_awaited == ResourceName()) {
+    return prepared;
+  }
+  prepared->Destroy();
+  return nullptr;
+}
+
 void ParticleSystemUnitBase::Arrive() {
+  Node* prepared = TakePrepared();
   auto creater = std::make_unique<GameObjectResourceParticleCreater>(
       std::move(m_awaited), GetNode(), Delegate<>{this, &GameUnitBaseNew::Create}, std::move(m_onArrival));
   GameObjectResourceParticleCreater& made = *creater;
   AdoptCreater(std::move(creater));
-  made.LoadNow();
+  prepared ? made.Show(*prepared) : made.LoadNow();
 }
 
 std::vector<ParticleSystem*> ParticleSystemBase::Particles() const { return Living(m_particles); }

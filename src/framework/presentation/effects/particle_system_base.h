@@ -17,15 +17,24 @@ namespace emberwick::framework {
 class ParticleSystemUnitBase : public GameUnitBaseNew {
  public:
   void InitResource(std::string resourceName, CreateCallback action) override;
+  // For a unit made ahead of need, under an inactive node: makes its instance now and holds it inert beneath the unit,
+  // its components created but never enabled, so that the template's arrival only enables it where it would have
+  // made it. Nothing else changes: the instance still arrives in the same completion, and its components are enabled
+  // there in the order in which a new instance's would have been. An instance that is not shown then is destroyed
+  // unseen, and a new one made in its place as before.
+  void PrepareAhead();
 
  private:
   class Awaited;
   static Awaited& AwaitedUnits();
 
   void Arrive();
+  // The instance made ahead, when it can stand in for a new one now.
+  engine::Node* TakePrepared();
 
   std::string m_awaited;
   CreateCallback m_onArrival;
+  Handle<engine::Node> m_prepared;
   // Tells the latest request from those that it replaced.
   uint32_t m_requests = 0;
 };

@@ -21,9 +21,9 @@ class ParticleSystemManager : public Singleton<ParticleSystemManager> {
   ParticleSystemBase* Play(const std::string& name, float speed, float size);
   ParticleSystemBase* Play(const std::string& name, float speed, float size, int layer);
 
-  // Makes effects of the name ahead of need until `effects` wait unstarted in its pool. One of them is played only
-  // where a new one would have been made, and plays just as a new one would have: its template still comes a frame
-  // later.
+  // Makes effects of the name ahead of need until `effects` wait unstarted in its pool, each with its instance made
+  // and held inert. One of them is played only where a new one would have been made, and plays just as a new one
+  // would have: its template still comes a frame later, and only enables the instance then.
   void Stock(const std::string& name, size_t effects);
 
   UIParticleEffect* PlayByUI(const std::string& name, PlayCallback callback = {});

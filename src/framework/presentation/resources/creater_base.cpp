@@ -40,7 +40,10 @@ GameTask<> CreaterBase::LoadAsync() { Deliver(co_await LoadTemplate(m_resourceNa
 void CreaterBase::Deliver(engine::AssetPtr<engine::Template> loaded) {
   if (!m_isUsing) return;
   if (!loaded) return ResourceLoadError();
-  Node& instance = *loaded->Instantiate();
+  Take(*loaded->Instantiate());
+}
+
+void CreaterBase::Take(Node& instance) {
   instance.SetLocalPosition(kZero);
   instance.SetLocalScale(kOne);
   instance.SetLocalRotation(kNoRotation);
@@ -87,6 +90,13 @@ bool GameObjectResourceCreaterNew::Attach(Node& instance) {
 void GameObjectResourceParticleCreater::LoadNow() {
   auto loaded = engine::World::Current().Assets().Load<engine::Template>(m_resourceName);
   console::Guard("task failed", [&] { Deliver(std::move(loaded)); });
+}
+
+void GameObjectResourceParticleCreater::Show(Node& prepared) {
+  console::Guard("task failed", [&] {
+    prepared.SetActive(true);
+    Take(prepared);
+  });
 }
 
 std::string GameObjectResourceCreaterNew::RootGoneMessage() const {

@@ -37,6 +37,8 @@ class CreaterBase : public Object {
   virtual void ResourceLoadError();
   // Makes the instance from what the load gave, unless the creator is no longer used.
   void Deliver(engine::AssetPtr<engine::Template> loaded);
+  // Takes an instance that has entered the scene.
+  void Take(engine::Node& instance);
 
   Handle<engine::Node> m_root;
   Handle<engine::Node> m_mesh;
@@ -94,6 +96,9 @@ class GameObjectResourceParticleCreater : public GameObjectResourceCreaterNew {
 
   // Makes the instance inside this call; a failure is reported as that of a task nobody awaits.
   void LoadNow();
+  // The same with an instance made ahead and held inactive beneath the owner: it is activated in place of the new
+  // instance's entering the scene.
+  void Show(engine::Node& prepared);
 };
 using GameObjectUICreater = CreaterWithLoader<GameObjectResourceCreaterNew, &ResourceMgrInstance::LoadUIAsset>;
 

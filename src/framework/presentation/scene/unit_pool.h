@@ -42,14 +42,15 @@ class UnitPool : public Pool<T> {
   // Makes units ahead of need until the stock holds `units`, and keeps it warm at that size: units taken from it are
   // made again a few at a time as units come back to the pool. A unit of the stock stands in for a new one: it is
   // taken only when no free unit is left, and it is then what a new unit would have been, for it has never been
-  // enabled, started or loaded. The stock waits under an inactive node of the scene, and goes with it.
+  // enabled or started, and what it readied ahead of its resource has lain inert. The stock waits under an inactive
+  // node of the scene, and goes with it.
   void Stock(size_t units) {
     PruneStock();
     m_wanted = std::max(m_wanted, units);
     if (m_stock.size() >= units) return;
     engine::Node& holder = StockHolder();
     m_stock.reserve(units);
-    while (m_stock.size() < units) m_stock.push_back(Stocked(Make(&holder)));
+    while (m_stock.size() < units) m_stock.push_back(Stocked(MakeAhead(holder)));
   }
 
  protected:
@@ -80,6 +81,12 @@ class UnitPool : public Pool<T> {
     unit->SetResourceName(m_resourceName);
     return unit;
   }
+  // A unit that can ready its resource ahead does so in the stock.
+  T* MakeAhead(engine::Node& holder) {
+    T* unit = Make(&holder);
+    if constexpr (requires { unit->PrepareAhead(); }) unit->PrepareAhead();
+    return unit;
+  }
   engine::Node& StockHolder() {
     if (!m_stockHolder) {
       m_stockHolder = engine::Node::Create(Format("Stock [{0}]", m_resourceName));
@@ -103,7 +110,7 @@ class UnitPool : public Pool<T> {
     }
     if (m_toppedUp >= kTopUpsPerFrame) return;
     ++m_toppedUp;
-    m_stock.push_back(Stocked(Make(&StockHolder())));
+    m_stock.push_back(Stocked(MakeAhead(StockHolder())));
   }
 
   // A blow on a crowd gives hundreds back at once, seconds after it drew on the stock.
