@@ -269,6 +269,35 @@ TEST_F(EntityTest, ATeardownLeavesAloneTheChildrenThatItsHooksTookAway) {
   EXPECT_EQ(EntityRegistry::Instance().EntityCount(), 0u);
 }
 
+// Asking ahead for a teardown's memory, at every level and over a tree whose children and neighbours of its kind have
+// come and gone, reads only what is still there and changes nothing of the teardown.
+TEST_F(EntityTest, AskingAheadOfATeardownChangesNothingOfIt) {
+  Probe* other = Entity::Create<Probe>(log, "other");
+  Probe* a = root->AddChild<Probe>(log, "a");
+  Probe* b = root->AddChild<Probe>(log, "b");
+  b->AddChild<Probe>(log, "b1")->AddChild<Probe>(log, "b11");
+  Probe* c = root->AddChild<Probe>(log, "c");
+  Probe* neighbour = Entity::Create<Probe>(log, "neighbour");
+  Entity::Destroy(c);
+  other->SetChild(a);
+  Entity::Destroy(neighbour);
+  EXPECT_EQ(TakeLog(), "c.destroy neighbour.destroy ");
+  // Those that went are freed, and what asks ahead no longer finds them.
+  Frames();
+  root->AddComponent<Part>(log);
+  for (int level = 0; level < 8; ++level) {
+    root->AskAheadOfDestroy(level);
+    other->AskAheadOfDestroy(level);
+  }
+  Entity::Destroy(root);
+  EXPECT_EQ(TakeLog(), "root.destroy b.destroy b1.destroy b11.destroy part.destroy part.disable ");
+  EXPECT_THAT(other->GetChildren(), testing::ElementsAre(a));
+  Entity::Destroy(other);
+  EXPECT_EQ(TakeLog(), "other.destroy a.destroy ");
+  Frames();
+  EXPECT_EQ(EntityRegistry::Instance().EntityCount(), 0u);
+}
+
 // A component's hook may end a later one, which then does not run twice, or add one, which is swept up when the
 // entity is freed; the others go as ever, in their order.
 TEST_F(EntityTest, ComponentHooksThatEndOrAddComponentsKeepTheOrder) {

@@ -62,6 +62,8 @@ class Head : public engine::Component {
   void ShowLevel(int32_t level);
   // From the moment the head goes, though its destruction waits for a later frame.
   bool IsBeingDestroyed() const { return m_isBeingDestroyed; }
+  // Asks for what letting go of the owner reads.
+  void PrefetchOwner() const { m_owner.Prefetch(); }
 
  private:
   friend class HeadFollower;

@@ -173,6 +173,26 @@ void MonsterHead::PrefetchLaunch() const {
   if (m_numbersAt) PrefetchBytes(m_numbersAt, sizeof(FloatingNumbers));
 }
 
+void MonsterHead::AskAheadOfRelease(int level) const {
+  if (level == 0) return PrefetchBytes(this, sizeof(MonsterHead));
+  if (level == 1) {
+    // What tells whether it is shown, and the parts it looks at to learn that.
+    PrefetchOwner();
+    PrefetchBytes(GetNode(), sizeof(engine::Node));
+    m_infoRoot.Prefetch();
+    m_infoFade.Prefetch();
+    m_numbers.Prefetch();
+    if (m_numbersAt) PrefetchBytes(m_numbersAt, sizeof(FloatingNumbers));
+    return;
+  }
+  if (level == 2) {
+    if (const engine::Node* info = m_infoRoot.Peek()) PrefetchBytes(info, sizeof(engine::Node));
+    if (const engine::CanvasGroup* fade = m_infoFade.Peek()) PrefetchBytes(fade, sizeof(engine::CanvasGroup));
+    if (m_numbers) PrefetchBytes(m_numbersAt->GetNode(), sizeof(engine::Node));
+  }
+  GetNode()->AskAheadOfDestroy(level - 1);
+}
+
 void MonsterHead::PrefetchParts() const {
   if (!m_numbers) return;
   m_numbersAt->PrefetchNumbers();

@@ -29,6 +29,9 @@ class MonsterHead : public Head {
   // Ask for the memory that launching a number reads of the head, ahead of a walk that launches many: the head's node
   // and parts, and then what the parts lead to.
   void PrefetchLaunch() const;
+  // Asks for the memory that letting the head go and destroying it read, a level of pointers for each level from 0 up,
+  // each reading only what the one before it asked for.
+  void AskAheadOfRelease(int level) const;
   void PrefetchParts() const;
 
   // The numbers in the air over the head; null when its template has no place for them.

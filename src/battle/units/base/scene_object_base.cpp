@@ -39,7 +39,10 @@ void SceneObjectBase::AskAheadOfDispose(int level) const {
     default:
       for (const auto& component : m_components) component->AskAheadOfDestroy(level - 3);
   }
-  if (level >= 1) GetNode()->AskAheadOfDestroy(level - 1);
+  if (level >= 1) {
+    AskAheadOfOwnDispose(level);
+    GetNode()->AskAheadOfDestroy(level - 1);
+  }
 }
 
 void SceneObjectBase::SetPosition(const Vec3& pos) {

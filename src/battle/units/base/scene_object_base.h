@@ -73,6 +73,9 @@ class SceneObjectBase : public engine::Component {
   // Before the components' updates.
   virtual void OnUpdate() {}
   virtual void OnDispose() = 0;
+  // Asks for the memory that OnDispose will read, from level 1 up: level 1 may read what AskAheadOfDispose asked for
+  // at level 0, the unit's own first lines.
+  virtual void AskAheadOfOwnDispose(int level) const {}
   virtual void OnSetPosition() {}
   virtual void OnSetRotationOrDir() {}
   virtual void OnDead() { GetNode()->Destroy(); }

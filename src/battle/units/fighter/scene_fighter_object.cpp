@@ -26,6 +26,7 @@ constexpr float kBodyHeight = 2;
 void SceneFighterObject::OnAwake() {
   SceneActorUnit::OnAwake();
   m_combatEntity = framework::Entity::Create<combat::CombatEntity>();
+  m_combatEntityAt = m_combatEntity.Get();
   m_combatEntity->SetOwner(*this);
 
   m_event = AddSceneComponent<SceneObjectEvent>();
@@ -63,6 +64,20 @@ void SceneFighterObject::OnDispose() {
   m_effectDic.clear();
   m_pendingBuffs.clear();
   framework::Entity::Destroy(m_combatEntity.Get());
+}
+
+// The twin's tree is torn down after the unit's components, and the unit's own first lines say nothing of where the
+// twin lies: it is asked for two levels behind the unit.
+void SceneFighterObject::AskAheadOfOwnDispose(int level) const {
+  if (level == 1) {
+    __builtin_prefetch(&m_combatEntity);
+    __builtin_prefetch(&m_combatEntityAt);
+  } else if (level == 2) {
+    m_combatEntity.Prefetch();
+    if (m_combatEntityAt) m_combatEntityAt->AskAheadOfDestroy(0);
+  } else if (const combat::CombatEntity* entity = m_combatEntity.Get()) {
+    entity->AskAheadOfDestroy(level - 2);
+  }
 }
 
 // A unit can also go with its scene, without being disposed of.

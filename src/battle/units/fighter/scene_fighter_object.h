@@ -123,6 +123,7 @@ class SceneFighterObject : public SceneActorUnit, public combat::IFighter {
   void OnStart() override;
   void OnUpdate() override;
   void OnDispose() override;
+  void AskAheadOfOwnDispose(int level) const override;
   // Raises Dead, and leaves the disposing to the unit's manager.
   void OnDead() override;
   void OnDestroyed() override;
@@ -165,6 +166,8 @@ class SceneFighterObject : public SceneActorUnit, public combat::IFighter {
   mutable float m_moveSpeed = 0;
   ModelComponent* m_model = nullptr;
   Handle<combat::CombatEntity> m_combatEntity;
+  // Where the twin lies, asked for ahead of the teardown before its handle can tell whether it still lives.
+  const combat::CombatEntity* m_combatEntityAt = nullptr;
   // The status effects on show, one for each name.
   OrderedMap<std::string, EffectHandle> m_effectDic;
   std::vector<PendingBuff> m_pendingBuffs;

@@ -291,6 +291,14 @@ void SceneMonster::RemoveCorpse() {
   SceneMonsterManager::Instance().Del(Info()->UniqueId);
 }
 
+// The head is let go before the twin is torn down, and is asked for three levels behind the unit's own first lines.
+void SceneMonster::AskAheadOfOwnDispose(int level) const {
+  SceneFighterObject::AskAheadOfOwnDispose(level);
+  if (level == 1) return __builtin_prefetch(&m_head);
+  if (level == 2) return m_head.Prefetch();
+  if (const MonsterHead* head = m_head.Get()) head->AskAheadOfRelease(level - 3);
+}
+
 void SceneMonster::OnDispose() {
   DestroyHead(m_head);
   TimeTaskManager::Instance().RemoveTask(m_deadTask);

@@ -63,6 +63,7 @@ class SceneMonster : public SceneFighterObject {
   void OnStart() override;
   void OnUpdate() override;
   void OnDispose() override;
+  void AskAheadOfOwnDispose(int level) const override;
   void OnDead() override;
   void OnAttack() override;
   void OnPlayerModelLoaded() override;

@@ -89,6 +89,28 @@ void Entity::PrefetchParts() const {
   for (const auto& [type, component] : m_components) PrefetchBytes(component.get(), sizeof(Component));
 }
 
+void Entity::AskAheadOfDestroy(int level) const {
+  // The teardown reads the children that lie last first, and of most no more than their first lines.
+  constexpr size_t kMostAsked = 16;
+  if (level == 0) return PrefetchBytes(static_cast<const Object*>(this), sizeof(Entity));
+  if (level == 1) {
+    __builtin_prefetch(m_components.data());
+    // Its neighbours among the registry's entities of its kind, which its leaving relinks.
+    if (m_kindOlder) __builtin_prefetch(&m_kindOlder->m_kindYounger);
+    if (m_kindYounger) __builtin_prefetch(&m_kindYounger->m_kindOlder);
+    if (m_everParent) m_children.Prefetch(kMostAsked);
+    return;
+  }
+  if (level == 2) {
+    for (const auto& [type, component] : m_components) PrefetchBytes(component.get(), sizeof(Component));
+  }
+  if (!m_everParent) return;
+  size_t asked = 0;
+  for (auto child = m_children.rbegin(); child != m_children.rend() && asked < kMostAsked; ++child, ++asked) {
+    child->second->AskAheadOfDestroy(level - 2);
+  }
+}
+
 void Entity::DestroyChildren() {
   while (!m_children.empty()) {
     Entity* child = m_children.rbegin()->second;

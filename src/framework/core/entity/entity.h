@@ -42,6 +42,10 @@ class Entity : public Object {
   }
   // OnDestroy, then the children from last to first, then the components. Null or a repeat is ignored.
   static void Destroy(Entity* entity);
+  // Asks for the memory that Destroy will read, a level of pointers for each level from 0 up: a level reads only what
+  // the one before it asked for, so the levels are best asked for one after the other with other work between them.
+  // Level 0 reads nothing of the entity, and may be asked of one that is about to be destroyed but not yet freed.
+  void AskAheadOfDestroy(int level) const;
 
   Entity() = default;
   Entity(const Entity&) = delete;
