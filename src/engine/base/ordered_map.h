@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/prefetch.h"
+
 namespace emberwick {
 
 // Follows the standard containers' interface. Lookup, insertion and removal take constant time, and leave iterators
@@ -225,11 +227,7 @@ class OrderedMap {
     for (const auto& block : m_blocks) {
       // Each block is as large as those before it together, as TakeRoom makes them.
       const size_t count = std::max(kFirstBlock, room);
-      const auto first = reinterpret_cast<uintptr_t>(block.get());
-      const uintptr_t end = first + count * sizeof(Entry);
-      for (uintptr_t line = first & ~uintptr_t{63}; line < end; line += 64) {
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-      }
+      PrefetchBytes(block.get(), count * sizeof(Entry));
       room += count;
       if (room >= most) return;
     }

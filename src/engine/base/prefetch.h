@@ -2,14 +2,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace emberwick {
 
-// Asks for every cache line of the `size` bytes from `start`; the fetches overlap with whatever runs meanwhile.
+// Asks for every cache line that the `size` bytes from `start` touch; the fetches overlap with whatever runs meanwhile.
 inline void PrefetchBytes(const void* start, size_t size) {
-  constexpr size_t kCacheLine = 64;
-  const auto* bytes = static_cast<const char*>(start);
-  for (size_t at = 0; at < size; at += kCacheLine) __builtin_prefetch(bytes + at);
+  constexpr uintptr_t kCacheLine = 64;
+  const auto first = reinterpret_cast<uintptr_t>(start);
+  for (uintptr_t line = first & ~(kCacheLine - 1); line < first + size; line += kCacheLine) {
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
+  }
 }
 
 }  // namespace emberwick

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/base/prefetch.h"
 #include "engine/base/type_name.h"
 #include "framework/core/entity/entity_registry.h"
 #include "framework/core/log/klog.h"
@@ -56,20 +56,6 @@ void Entity::OnFreeing() {
   DestroyChildren();
   DestroyComponents();
 }
-
-namespace {
-
-constexpr uintptr_t kLine = 64;
-
-// Asks for every cache line of `size` bytes from `memory` on.
-void PrefetchBytes(const void* memory, size_t size) {
-  const auto first = reinterpret_cast<uintptr_t>(memory);
-  for (uintptr_t line = first & ~(kLine - 1); line < first + size; line += kLine) {
-    __builtin_prefetch(reinterpret_cast<const void*>(line));
-  }
-}
-
-}  // namespace
 
 void Entity::PrefetchParts() const {
   // A unit's children and parts lie apart from it, and each would otherwise be waited for in turn as its teardown
