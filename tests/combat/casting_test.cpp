@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "combat/abilities/attack_ability.h"
 #include "combat/actions/attack_action.h"
 #include "combat/actions/cure_action.h"
@@ -5,6 +7,7 @@
 #include "combat/actions/spell_action.h"
 #include "combat/entity/action_point_component.h"
 #include "combat/support/combat_test.h"
+#include "framework/core/entity/entity_registry.h"
 
 namespace emberwick::combat {
 namespace {
@@ -194,6 +197,49 @@ TEST_F(Casting, EachActionPointReachesOnlyItsOwnListeners) {
   EXPECT_EQ(passed.size(), 4u);
   EXPECT_EQ(points.GetActionPoint(Max), nullptr);
   EXPECT_THROW(points.AddListener(Max, {&holder, [](CombatEntityBase&) {}}), std::invalid_argument);
+}
+
+// A hit's actions take their memory from a stock, where those freed before them left it: one that takes the room of
+// a freed one is as a new one, and what still watches the freed one finds it gone.
+TEST_F(Casting, AnActionInTheRoomOfAFreedOneIsAsNew) {
+  DamageAction* first = hero.entity->DamageAbility->TryMakeAction();
+  first->Target = monster.entity;
+  first->DamageSource = DamageSource::Attack;
+  first->DamageValue = 9;
+  first->IsCritical = first->IsMiss = true;
+  first->SetName("spent");
+  const Handle<DamageAction> watcher = first;
+  const int64_t firstId = first->Id();
+  framework::Entity::Destroy(first);
+  FreeRetired();
+
+  DamageAction* again = hero.entity->DamageAbility->TryMakeAction();
+  ASSERT_EQ(again, first);
+  EXPECT_FALSE(watcher);
+  EXPECT_EQ(watcher.Peek(), nullptr);
+  EXPECT_TRUE(Handle<DamageAction>(again));
+  EXPECT_GT(again->Id(), firstId);
+  EXPECT_EQ(hero.entity->GetIdChild(firstId), nullptr);
+  EXPECT_EQ(hero.entity->GetIdChild(again->Id()), again);
+  EXPECT_THAT(framework::EntityRegistry::Instance().Entities<DamageAction>(), ElementsAre(again));
+  EXPECT_EQ(again->Name(), "");
+  EXPECT_EQ(again->DamageSource, DamageSource::Skill);
+  EXPECT_EQ(again->DamageValue, 0);
+  EXPECT_FALSE(again->IsCritical || again->IsMiss || again->Target || again->SourceAssignAction);
+  EXPECT_EQ(again->Creator, hero.entity.Get());
+
+  // Many at once, beyond the first slab, each in a room of its own, and all of them as new.
+  std::vector<DamageAction*> many{again};
+  for (int i = 0; i < 100; ++i) many.push_back(hero.entity->DamageAbility->TryMakeAction());
+  std::vector<const std::byte*> rooms;
+  for (DamageAction* action : many) rooms.push_back(reinterpret_cast<const std::byte*>(action));
+  std::ranges::sort(rooms);
+  for (size_t i = 1; i < rooms.size(); ++i)
+    EXPECT_GE(static_cast<size_t>(rooms[i] - rooms[i - 1]), sizeof(DamageAction));
+  for (DamageAction* action : many) framework::Entity::Destroy(action);
+  FreeRetired();
+  Strike(hero, monster, 7);
+  EXPECT_EQ(monster.HpLost(), 7);
 }
 
 TEST_F(Casting, TheNormalAttackStrikesAfterASecondUnlessBlocked) {

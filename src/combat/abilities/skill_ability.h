@@ -13,7 +13,7 @@ namespace emberwick::combat {
 
 class SkillExecution;
 
-class SkillAbility : public AbilityEntity {
+class SkillAbility final : public AbilityEntity {
  public:
   explicit SkillAbility(std::shared_ptr<const SkillConfigObject> config) : m_config(std::move(config)) {}
 

@@ -10,7 +10,7 @@ namespace emberwick::combat {
 
 class SkillExecution;
 
-class StatusAbility : public AbilityEntity {
+class StatusAbility final : public AbilityEntity {
  public:
   explicit StatusAbility(std::shared_ptr<const StatusConfigObject> config) : m_config(std::move(config)) {}
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "combat/actions/action_stock.h"
 #include "combat/actions/effect_assign_action.h"
 
 namespace emberwick::combat {
@@ -11,7 +12,7 @@ namespace emberwick::combat {
 enum class DamageSource { Attack = 0, Skill = 1, Buff = 2 };
 
 // The action only computes the hit. The creator's unit takes the hit points away at PostCauseDamage.
-class DamageAction final : public ActionExecution {
+class DamageAction final : public ActionExecution, public Stocked<DamageAction> {
  public:
   void ApplyDamage();
   const combat::DamageEffect* DamageEffect() const { return SourceEffectOf<combat::DamageEffect>(*this); }

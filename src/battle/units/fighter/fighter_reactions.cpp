@@ -28,7 +28,7 @@ template <class T>
 const T* SourceAbilityOf(const combat::ActionExecution& action) {
   const combat::EffectAssignAction* assignment = action.SourceAssignAction.Get();
   if (!assignment || !assignment->AbilityEffect) return nullptr;
-  return dynamic_cast<const T*>(&assignment->AbilityEffect->OwnerAbility());
+  return CastTo<const T>(&assignment->AbilityEffect->OwnerAbility());
 }
 
 }  // namespace

@@ -17,10 +17,16 @@ Entity* Entity::Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent)
   Entity* entity = made.get();
   entity->m_instanceId = IdFactory::Instance().NewInstanceId();
   entity->m_id = id != 0 ? id : entity->m_instanceId;
-  if (parent) parent->RequireFreeId(entity->m_id);
-  EntityRegistry::Instance().Adopt(std::move(made));
-  // A new entity has no parent to leave, and its id was found free just now.
-  if (parent) parent->Link(entity, nullptr);
+  // A parent with a score of children walks them all to find an id free: it is listed there in the same walk.
+  if (parent) parent->ListNew(entity);
+  try {
+    EntityRegistry::Instance().Adopt(std::move(made));
+  } catch (...) {
+    if (parent) parent->m_children.erase(entity->m_id);
+    throw;
+  }
+  // A new entity has no parent to leave.
+  if (parent) parent->Joined(entity, nullptr);
   if (parent && EnableLog) {
     KLog::Debug("AddChild {0}, {1}={2}", ShortTypeName(typeid(*parent)), ShortTypeName(typeid(*entity)), entity->m_id);
   }
@@ -150,10 +156,19 @@ void Entity::SetChild(Entity* child) {
 }
 
 void Entity::Link(Entity* child, Entity* preParent) {
-  if (child->IsAlive()) {
-    if (m_children.try_emplace(child->m_id, child).second) child->m_listed = m_everParent = true;
-    if (!HadChildType(typeid(*child))) m_childTypes.push_back(&typeid(*child));
+  if (child->IsAlive() && m_children.try_emplace(child->m_id, child).second) child->m_listed = m_everParent = true;
+  Joined(child, preParent);
+}
+
+void Entity::ListNew(Entity* child) {
+  if (!m_children.try_emplace(child->m_id, child).second) {
+    throw std::logic_error(fmt::format("there is already a child with id {}", child->m_id));
   }
+  child->m_listed = m_everParent = true;
+}
+
+void Entity::Joined(Entity* child, Entity* preParent) {
+  if (child->IsAlive() && !HadChildType(typeid(*child))) m_childTypes.push_back(&typeid(*child));
   child->m_parent = this;
   child->OnSetParent(preParent, this);
 }

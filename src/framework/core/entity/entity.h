@@ -158,11 +158,16 @@ class Entity : public Object {
   static Entity* Launch(std::unique_ptr<Entity> made, int64_t id, Entity* parent);
   // Lists `child`, whose id is free here and which has left `preParent`, among the children.
   void Link(Entity* child, Entity* preParent);
+  // Lists a new child, and throws when its id is taken here.
+  void ListNew(Entity* child);
+  // What follows the listing: the child's type is known here, and the child knows its parent.
+  void Joined(Entity* child, Entity* preParent);
   void OnFreeing() override;
   // The first child of that name, and of exactly that type unless it is null.
   static Entity* FindIn(const ChildMap& children, std::string_view name, const std::type_info* type = nullptr);
+  // The types that came last are asked for most: a unit's actions come long after its abilities.
   bool HadChildType(const std::type_info& type) const {
-    return std::ranges::find(m_childTypes, &type) != m_childTypes.end();
+    return std::find(m_childTypes.rbegin(), m_childTypes.rend(), &type) != m_childTypes.rend();
   }
   void RequireChildType(const std::type_info& type) const;
   void RequireFreeId(int64_t id) const;
