@@ -242,6 +242,25 @@ TEST_F(Casting, AnActionInTheRoomOfAFreedOneIsAsNew) {
   EXPECT_EQ(monster.HpLost(), 7);
 }
 
+// An entity's points are passed until its teardown has taken its components, the hooks of the last of them included,
+// and after that neither passed nor listened to.
+TEST_F(Casting, AnEntityPassesItsPointsUntilItsComponentsAreGone) {
+  struct Farewell : Component {
+    void OnDestroy() override {
+      auto* entity = GetEntity<CombatEntity>();
+      entity->TriggerActionPoint(PreJumpTo, *entity);
+    }
+  };
+  CombatEntity& entity = *hero.entity;
+  entity.AddComponent<Farewell>();
+  Record(hero, {PreJumpTo});
+  framework::Entity::Destroy(&entity);
+  EXPECT_THAT(passed, ElementsAre(PreJumpTo));
+  entity.ListenActionPoint(PreJumpTo, {&hero, [this](CombatEntityBase&) { passed.push_back(None); }});
+  entity.TriggerActionPoint(PreJumpTo, entity);
+  EXPECT_THAT(passed, ElementsAre(PreJumpTo));
+}
+
 TEST_F(Casting, TheNormalAttackStrikesAfterASecondUnlessBlocked) {
   Define("status 1\n block 100");
   const auto attack = [&] {

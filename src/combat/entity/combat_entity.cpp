@@ -19,7 +19,7 @@
 namespace emberwick::combat {
 
 void CombatEntity::Awake() {
-  AddComponent<ActionPointComponent>();
+  m_actionPoints = AddComponent<ActionPointComponent>();
   AddComponent<ConditionEventComponent>();
   AddComponent<StatusComponent>();
   AddComponent<SpellComponent>();
@@ -103,15 +103,15 @@ StatusAbility* CombatEntity::GetStatus(int32_t statusTypeId) const {
 }
 
 void CombatEntity::ListenActionPoint(ActionPointType type, ActionPointHandler handler) {
-  if (auto* points = GetComponent<ActionPointComponent>()) points->AddListener(type, std::move(handler));
+  if (ActionPointComponent* points = ActionPoints()) points->AddListener(type, std::move(handler));
 }
 
 void CombatEntity::UnListenActionPoint(ActionPointType type, const ActionPointHandler& handler) {
-  if (auto* points = GetComponent<ActionPointComponent>()) points->RemoveListener(type, handler);
+  if (ActionPointComponent* points = ActionPoints()) points->RemoveListener(type, handler);
 }
 
 void CombatEntity::TriggerActionPoint(ActionPointType type, CombatEntityBase& action) {
-  if (auto* points = GetComponent<ActionPointComponent>()) points->TriggerActionPoint(type, action);
+  if (ActionPointComponent* points = ActionPoints()) points->TriggerActionPoint(type, action);
 }
 
 void CombatEntity::ListenerCondition(ConditionEventType type, ConditionHandler handler, const std::string& param) {

@@ -88,8 +88,13 @@ class CombatEntity final : public CombatEntityBase, public IPosition {
   void OnDestroy() override;
 
  private:
+  // The points that every hit passes on both sides, kept as they are attached: they stay until the teardown has
+  // taken the components, which ends with the entity disposed, and nothing else removes them.
+  ActionPointComponent* ActionPoints() const { return IsDisposed() ? nullptr : m_actionPoints; }
+
   IFighter* m_owner = nullptr;
   Handle<Object> m_ownerLife;
+  ActionPointComponent* m_actionPoints = nullptr;
   OrderedMap<int32_t, Handle<SkillAbility>> m_idSkills;
   OrderedMap<std::string, Handle<SkillAbility>> m_nameSkills;
 };
