@@ -2,9 +2,13 @@
 
 #include <map>
 #include <optional>
+#include <tuple>
 
+#include "battle/level/drops/drop_roll.h"
 #include "battle/level/drops/scene_drop_item_manager.h"
+#include "battle/level/drops/scene_drop_manager.h"
 #include "battle/level/drops/weighted_roll.h"
+#include "support/game_tables_test.h"
 
 namespace emberwick::battle {
 namespace {
@@ -81,6 +85,58 @@ TEST(DropRoll, AGroupRollsItsCertainHalfAndThenTheOtherIntoOneList) {
     EXPECT_EQ(whole[0], (Pick{1, 11})) << seed;
     EXPECT_EQ(whole[1], (Pick{1, 11})) << seed;
   }
+}
+
+// A roll made ready for a crowd rolls what the group itself rolls, record for record, from the same draws and with the
+// same warnings: every group of the game's table, and one with a capped entry, an entry without a row of its own and a
+// half whose weights leave nothing.
+class PreparedDropRoll : public GameTablesTest {
+ protected:
+  struct Roll {
+    std::vector<std::tuple<int32_t, int32_t, int32_t, const config::CfgDropBase*>> records;
+    int nextDraw;
+    std::vector<std::pair<console::Channel, std::string>> log;
+    bool operator==(const Roll&) const = default;
+  };
+
+  template <class RollInto>
+  Roll RollFrom(uint64_t seed, RollInto rollInto) {
+    capture.Take();
+    Random::Main().Seed(seed);
+    DropList list{{-1, -1}};
+    rollInto(list);
+    Roll roll{{}, Random::Main().Range(0, 1 << 30), {}};
+    for (const console::Capture::Line& line : capture.Take()) roll.log.emplace_back(line.channel, line.text);
+    for (const SceneDropItemData& record : list) {
+      roll.records.emplace_back(record.ItemId, record.ItemNum, record.Type, record.DropBaseItem);
+    }
+    return roll;
+  }
+};
+
+TEST_F(PreparedDropRoll, RollsWhatTheGroupRollsFromTheSameDraws) {
+  const auto table = Tables().TbDropGroup().DataList();
+  std::vector<config::CfgDropGroup> rows(table.begin(), table.end());
+  ASSERT_FALSE(rows.empty());
+  const int32_t item = Tables().TbDropBase().DataList().front().Id;
+  constexpr int32_t kNoRow = -7;
+  config::CfgDropGroup& own = rows.emplace_back();
+  own.DropNumMust = {Picks(4, 2), Picks(1, 1)};
+  own.DropItemMust = {Entry(kNoRow, 2), Entry(item, 3, 1), Entry(item, 1)};
+  own.DropNumRandom = {Picks(2)};
+  own.DropItemRandom = {Entry(item, 0)};
+  for (CfgDropGroupWeight& entry : own.DropItemMust) entry.DropNum = 5;
+
+  bool warned = false;
+  for (const config::CfgDropGroup& row : rows) {
+    const DropRoll prepared(row, Tables());
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+      const Roll expected = RollFrom(seed, [&](DropList& list) { DropRandGroup(row).AddDropItemList(list); });
+      EXPECT_EQ(RollFrom(seed, [&](DropList& list) { prepared.AddTo(list); }), expected) << row.Id << " " << seed;
+      warned |= !expected.log.empty();
+    }
+  }
+  EXPECT_TRUE(warned);
 }
 
 TEST(DropRoll, WhatTheWeightsLeaveOfTheTotalIsNothing) {

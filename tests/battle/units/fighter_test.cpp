@@ -5,7 +5,9 @@
 #include "battle/units/motion/behavior_component.h"
 #include "battle/units/motion/custom_nav_component.h"
 #include "battle/units/states/attack_states.h"
+#include "battle/units/states/basic_states.h"
 #include "battle/units/states/fsm_component.h"
+#include "engine/animation/animator.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/render/meshes/mesh_renderer.h"
 #include "framework/presentation/effects/particle_system_manager.h"
@@ -173,6 +175,24 @@ TEST_F(FighterTest, NeitherALateTreeNorAStunRaisesTheDead) {
   run.Step(5);
   EXPECT_TRUE(monster.Fsm().IsIn(DEAD_STATE));
   EXPECT_FALSE(BehaviorOf(monster).BehaviorTree()->IsPlaying());
+}
+
+// The first death takes a state made with the unit, a later one a new state: each lies dead with its flag up.
+TEST_F(FighterTest, EveryDeathLiesDeadWithItsFlagUp) {
+  SceneMonster& monster = Settled();
+  const auto* animator = monster.Model().ModelObject()->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  for (int death = 0; death < 2; ++death) {
+    monster.Dead();
+    run.Step(2);
+    EXPECT_TRUE(monster.Fsm().IsIn(DEAD_STATE)) << death;
+    EXPECT_TRUE(animator->GetBool("dead")) << death;
+    monster.ReAlive();
+    monster.Fsm().FSMNextState<MainCharacterIdleState>();
+    run.Step(2);
+    EXPECT_TRUE(monster.Fsm().IsIn(IDLE_STATE)) << death;
+    EXPECT_FALSE(animator->GetBool("dead")) << death;
+  }
 }
 
 TEST_F(FighterTest, TheLastModelAskedForIsTheOnlyOne) {

@@ -16,6 +16,8 @@ struct SceneDropItemData {
   SceneDropItemData(int32_t itemId, int32_t itemNum) : ItemId(itemId), ItemNum(itemNum) {}
   // Nothing, after a warning, for a drop without a row.
   static std::optional<SceneDropItemData> FromPick(int32_t itemId, int32_t itemNum);
+  // The same, with the row of the drop already looked up: null for none.
+  static std::optional<SceneDropItemData> FromPick(int32_t itemId, int32_t itemNum, const config::CfgDropBase* row);
 
   // Looks the row up; a missing one is logged, and such a record is never dropped.
   void Init();

@@ -47,6 +47,7 @@ float SceneDropManager::ExpectedDrops(int32_t id) const {
 void SceneDropManager::LoadModelsAhead(int32_t id) {
   if (std::ranges::find(m_modelsLoaded, id) != m_modelsLoaded.end()) return;
   m_modelsLoaded.push_back(id);
+  RollOf(id);
   const auto* row = config::ConfigureManager::CfgTable().TbDropGroup().GetOrDefault(id);
   if (!row) return;
   engine::AssetCatalogue& assets = engine::World::Current().Assets();
@@ -63,11 +64,18 @@ void SceneDropManager::DropGroup(int32_t id, const Vec3& centre) const {
   // Taken while it is in use, so that a fall that some other fall brings about rolls into a list of its own.
   DropList rolled = std::exchange(m_rolled, {});
   rolled.clear();
-  if (const auto* row = config::ConfigureManager::CfgTable().TbDropGroup().GetOrDefault(id)) {
-    DropRandGroup(*row).AddDropItemList(rolled);
-  }
+  if (const DropRoll* roll = RollOf(id)) roll->AddTo(rolled);
   SceneDropItemManager::Instance().DropItem(centre, std::span(rolled));
   m_rolled = std::move(rolled);
+}
+
+const DropRoll* SceneDropManager::RollOf(int32_t id) const {
+  for (const auto& [rolled, roll] : m_rolls) {
+    if (rolled == id) return roll.get();
+  }
+  const config::Tables& tables = config::ConfigureManager::CfgTable();
+  const auto* row = tables.TbDropGroup().GetOrDefault(id);
+  return m_rolls.emplace_back(id, row ? std::make_unique<const DropRoll>(*row, tables) : nullptr).second.get();
 }
 
 void SceneDropManager::OnFighterDead(SceneFighterObject* fighter) const {

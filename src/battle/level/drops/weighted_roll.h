@@ -28,14 +28,17 @@ const Entry* PickWeighted(const std::vector<Entry>& entries, int32_t totalWeight
 // The total weight of the entries, and the number of picks drawn from counts of a positive total weight.
 int32_t DropGroupWeight(const std::vector<config::CfgDropGroupWeight>& entries);
 int32_t DrawPickCount(const std::vector<config::CfgDropNumWeight>& counts);
+// The same draw from counts whose weights are known to total `totalWeight`.
+int32_t DrawPickCount(const std::vector<config::CfgDropNumWeight>& counts, int32_t totalWeight);
+int32_t CountsWeight(const std::vector<config::CfgDropNumWeight>& counts);
+// The most picks that counts can draw, so that their records are found room for once.
+size_t MostPicks(const std::vector<config::CfgDropNumWeight>& counts);
 
-// Draws a number of picks, then the picks. An entry that reaches its MaxNum leaves the draw. `take` takes a picked
-// entry and says whether it did: an entry that it refuses passes the pick on to those after it. A fall of drops rolls
-// once for each monster of a crowd, so the taking is compiled into the roll.
+// RollPicks of entries and counts whose weights are already summed: `take` is given the index of the picked entry.
 template <class TakePick>
-void RollPicks(const std::vector<config::CfgDropNumWeight>& counts,
-               const std::vector<config::CfgDropGroupWeight>& entries, TakePick&& take) {
-  int32_t remainingWeight = DropGroupWeight(entries);
+void RollSummedPicks(const std::vector<config::CfgDropNumWeight>& counts, int32_t countsWeight,
+                     const std::vector<config::CfgDropGroupWeight>& entries, int32_t entriesWeight, TakePick&& take) {
+  int32_t remainingWeight = entriesWeight;
   if (remainingWeight <= 0) return;
 
   // Groups are short, so the counts mostly fit on the stack.
@@ -46,20 +49,30 @@ void RollPicks(const std::vector<config::CfgDropNumWeight>& counts,
   const auto isSpent = [&](size_t index) {
     return entries[index].MaxNum > 0 && timesPicked[index] >= entries[index].MaxNum;
   };
-  for (int32_t picksLeft = DrawPickCount(counts); picksLeft > 0 && remainingWeight > 0; --picksLeft) {
+  for (int32_t picksLeft = DrawPickCount(counts, countsWeight); picksLeft > 0 && remainingWeight > 0; --picksLeft) {
     int32_t draw = framework::RandomHelper::RandomNumber(0, remainingWeight);
     for (size_t index = 0; index < entries.size(); ++index) {
       const config::CfgDropGroupWeight& entry = entries[index];
       if (isSpent(index)) continue;
       if (draw >= entry.Weight) {
         draw -= entry.Weight;
-      } else if (take(entry)) {
+      } else if (take(index)) {
         ++timesPicked[index];
         if (isSpent(index)) remainingWeight -= entry.Weight;
         break;
       }
     }
   }
+}
+
+// Draws a number of picks, then the picks. An entry that reaches its MaxNum leaves the draw. `take` takes a picked
+// entry and says whether it did: an entry that it refuses passes the pick on to those after it. A fall of drops rolls
+// once for each monster of a crowd, so the taking is compiled into the roll.
+template <class TakePick>
+void RollPicks(const std::vector<config::CfgDropNumWeight>& counts,
+               const std::vector<config::CfgDropGroupWeight>& entries, TakePick&& take) {
+  RollSummedPicks(counts, CountsWeight(counts), entries, DropGroupWeight(entries),
+                  [&](size_t index) { return take(entries[index]); });
 }
 
 // Rolls a row of TbDropGroup or TbMonsterRandomGroup. `Record::FromPick` makes the record of one pick, or refuses it.
@@ -94,16 +107,6 @@ class RandGroup {
   }
 
  private:
-  // The most picks that one half of the row can draw, so that its records are found room for once.
-  static size_t MostPicks(const std::vector<config::CfgDropNumWeight>& counts) {
-    int32_t total = 0, most = 1;
-    for (const config::CfgDropNumWeight& count : counts) {
-      total += count.Weight;
-      if (count.Weight > 0) most = std::max(most, count.Time);
-    }
-    return total > 0 ? static_cast<size_t>(most) : 0;
-  }
-
   static void AddDropItems(const std::vector<config::CfgDropGroupWeight>& entries,
                            const std::vector<config::CfgDropNumWeight>& counts, std::vector<Record>& records) {
     RollPicks(counts, entries, [&](const config::CfgDropGroupWeight& entry) {

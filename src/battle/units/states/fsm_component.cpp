@@ -13,14 +13,19 @@ void FSMComponent::RequestIdle() {
 }
 
 void FSMComponent::RequestDead() {
-  if (!IsIn(CharacterStateType::DEAD_STATE)) FSMNextState<MainCharacterDeadState>();
+  if (IsIn(CharacterStateType::DEAD_STATE)) return;
+  if (!m_deadAhead) return FSMNextState<MainCharacterDeadState>();
+  m_fsmMachine.NextState(std::move(m_deadAhead));
 }
 
 void FSMComponent::ResetAnimat() const {
   if (HasEntered()) State().ResetAnimat(*m_unit);
 }
 
-void FSMComponent::Awake() { m_unit = &dynamic_cast<SceneActorUnit&>(*Owner()); }
+void FSMComponent::Awake() {
+  m_unit = &dynamic_cast<SceneActorUnit&>(*Owner());
+  m_deadAhead = std::make_unique<MainCharacterDeadState>();
+}
 
 void FSMComponent::Update() { m_fsmMachine.Update(*m_unit); }
 

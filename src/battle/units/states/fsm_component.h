@@ -53,6 +53,9 @@ class FSMComponent final : public SceneObjectComponent {
 
   SceneObjectMachine m_fsmMachine;
   SceneActorUnit* m_unit = nullptr;
+  // The state of the unit's first death, made with the unit: a crowd that falls at once makes none. It holds nothing
+  // but its kind and flag, so it is as one made at the death.
+  std::unique_ptr<CharacterState> m_deadAhead;
 };
 
 }  // namespace emberwick::battle
