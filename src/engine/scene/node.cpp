@@ -86,9 +86,12 @@ void Node::AskAheadOfDestroy(int level) const {
     __builtin_prefetch(m_components.data());
     return;
   }
-  // A component's Shut reads its first line alone.
+  // A component's Shut reads its lines up to its list of routines.
   if (level == 2) {
-    for (const auto& component : m_components) __builtin_prefetch(component.get());
+    for (const auto& component : m_components) {
+      const auto* first = reinterpret_cast<const char*>(component.get());
+      PrefetchBytes(first, static_cast<size_t>(reinterpret_cast<const char*>(&component->m_routines + 1) - first));
+    }
   }
   for (const auto& child : m_children) child->AskAheadOfDestroy(level - 2);
 }

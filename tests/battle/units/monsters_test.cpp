@@ -85,6 +85,42 @@ TEST_F(MonstersTest, BodiesLeaveTwoSecondsAfterTheirDeathsWhateverOrderTheyAreTa
   EXPECT_TRUE(ids().empty());
 }
 
+// Removals leave gaps that the list closes before it is next read: whatever is removed, in whatever order, and
+// whatever is made meanwhile, the list holds exactly those left, in the order they were made, and the monsters near a
+// caster are only among them.
+TEST_F(MonstersTest, TheListHoldsThoseLeftInTheirOrderWhateverIsRemovedMeanwhile) {
+  std::vector<int64_t> id;
+  for (int i = 0; i < 6; ++i) id.push_back(Spawn(kGloomling, {i * 0.5f, 0, 12}).Info()->UniqueId);
+  const auto ids = [] {
+    std::vector<int64_t> left;
+    for (const SceneMonster* monster : Monsters().GetMonsterList()) left.push_back(monster->Info()->UniqueId);
+    return left;
+  };
+  const auto near = [] {
+    std::vector<int64_t> found;
+    for (const SceneMonster* monster : Monsters().GetAttackMonster(Leader(), 100)) {
+      found.push_back(monster->Info()->UniqueId);
+    }
+    return found;
+  };
+
+  Monsters().Del(id[4]);
+  Monsters().Del(id[1]);
+  Monsters().Del(id[5]);
+  Monsters().Del(id[1]);
+  EXPECT_EQ(near(), (std::vector{id[0], id[2], id[3]}));
+  EXPECT_EQ(ids(), (std::vector{id[0], id[2], id[3]}));
+
+  Monsters().Del(id[0]);
+  id.push_back(Spawn(kGloomling, {0, 0, 14}).Info()->UniqueId);
+  Monsters().Del(id[3]);
+  EXPECT_EQ(ids(), (std::vector{id[2], id[6]}));
+  EXPECT_EQ(Monsters().GetMonster(id[3]), nullptr);
+  Monsters().Del(id[6]);
+  Monsters().Del(id[2]);
+  EXPECT_TRUE(ids().empty());
+}
+
 TEST_F(MonstersTest, ScalingRoundsDownAndKeepsSixtyFourBits) {
   config::CfgMonsterBase row = config::ConfigureManager::CfgTable().TbMonsterBase().Get(kGloomling);
   row.BaseHp = int64_t{1} << 33;

@@ -20,7 +20,8 @@ void AttributeComponent::OnDestroy() {
 // The list lies past the tables, beyond the lines that the unit asks for of every component.
 void AttributeComponent::AskAheadOfDestroy(int level) const {
   if (level == 0) return __builtin_prefetch(&m_attributes);
-  if (level == 1) return __builtin_prefetch(m_attributes.data());
+  // A unit's attributes fill several lines of the list.
+  if (level == 1) return PrefetchBytes(m_attributes.data(), m_attributes.size() * sizeof(m_attributes[0]));
   if (level == 2) {
     for (const auto& [property, attribute] : m_attributes) PrefetchBytes(attribute.get(), kAttributeBytes);
   }

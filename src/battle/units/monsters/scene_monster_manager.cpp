@@ -130,6 +130,7 @@ SceneMonster* SceneMonsterManager::GetMonster(int64_t id) const {
 std::vector<SceneMonster*> SceneMonsterManager::GetAttackMonster(const SceneObjectBase& caster, float range) const {
   const Vec3 centre = caster.GetPos();
   std::vector<SceneMonster*> near;
+  Squeeze();
   for (SceneMonster* monster : m_list) {
     if (Distance(centre, monster->GetPos()) < monster->GetRadius() + range) near.push_back(monster);
   }
@@ -147,6 +148,7 @@ void SceneMonsterManager::ReleaseDeadTargets() {
   const auto dead = [](const Handle<SceneFighterObject>& target) { return target->IsDead(); };
   if (std::ranges::none_of(m_targets, dead)) return;
   bool stillHeld = false;
+  Squeeze();
   for (SceneMonster* monster : m_list) stillHeld |= monster->ReleaseDeadTarget();
   // A target that comes back to life is watched again when a monster next takes it.
   if (!stillHeld) std::erase_if(m_targets, dead);
@@ -156,11 +158,29 @@ void SceneMonsterManager::Del(int64_t uniqueId) {
   SceneMonster* monster = GetMonster(uniqueId);
   if (!monster) return;
   m_monsterDic.erase(uniqueId);
-  std::erase(m_list, monster);
+  Unlist(monster);
   m_expectedDrops =
       std::max(0.f, m_expectedDrops - SceneDropManager::Instance().ExpectedDrops(monster->GetDropGroup()));
   AskAheadOfCorpses(monster);
   monster->Dispose();
+}
+
+void SceneMonsterManager::Unlist(const SceneMonster* monster) {
+  const auto from = m_list.begin() + static_cast<std::ptrdiff_t>(std::min(m_lastGap, m_list.size()));
+  auto found = std::find(from, m_list.end(), monster);
+  if (found == m_list.end()) {
+    found = std::find(m_list.begin(), from, monster);
+    if (found == from) return;
+  }
+  *found = nullptr;
+  ++m_gaps;
+  m_lastGap = static_cast<size_t>(found - m_list.begin()) + 1;
+}
+
+void SceneMonsterManager::Close() const {
+  std::erase(m_list, nullptr);
+  m_gaps = 0;
+  m_lastGap = 0;
 }
 
 // A crowd that falls together leaves together, each body through its own Del, and the teardown of each would wait for
@@ -185,6 +205,7 @@ void SceneMonsterManager::AskAheadOfCorpses(const SceneMonster* leaving) {
 }
 
 void SceneMonsterManager::SetLevelAttribute(float factor) {
+  Squeeze();
   for (SceneMonster* monster : m_list) monster->SetLevelAttribute(factor);
 }
 
@@ -202,6 +223,7 @@ void SceneMonsterManager::DestroyObject() {
   m_corpses.clear();
   m_firstCorpse = 0;
   m_expectedDrops = 0;
+  Squeeze();
   for (SceneMonster* monster : std::exchange(m_list, {})) monster->Dispose();
 }
 

@@ -25,7 +25,10 @@ class SceneMonsterManager : public framework::Singleton<SceneMonsterManager> {
 
   SceneMonster* GetMonster(int64_t id) const;
   // In the order of creation, corpses included. Walk a copy if the walk may create or remove monsters.
-  const std::vector<SceneMonster*>& GetMonsterList() const { return m_list; }
+  const std::vector<SceneMonster*>& GetMonsterList() const {
+    Squeeze();
+    return m_list;
+  }
   // Those nearer to the caster than their radius plus `range`, corpses included.
   std::vector<SceneMonster*> GetAttackMonster(const SceneObjectBase& caster, float range) const;
 
@@ -49,9 +52,21 @@ class SceneMonsterManager : public framework::Singleton<SceneMonsterManager> {
   void OnMonsterDead(SceneFighterObject* fighter);
   // Asks for what disposing of the bodies that are to follow the leaving one will read.
   void AskAheadOfCorpses(const SceneMonster* leaving);
+  // Leaves a gap in the monster's place in the list.
+  void Unlist(const SceneMonster* monster);
+  // Takes the gaps out of the list, which keeps its order.
+  void Squeeze() const {
+    if (m_gaps != 0) Close();
+  }
+  void Close() const;
 
-  // Only this class disposes of a monster, and it unlists it first, so plain pointers are safe here.
-  std::vector<SceneMonster*> m_list;
+  // Only this class disposes of a monster, and it unlists it first, so plain pointers are safe here. A removal leaves
+  // a null in its place, and the list is squeezed in one pass before anything reads it: a crowd that leaves at once
+  // would otherwise move the rest of the list down a place for each of its bodies.
+  mutable std::vector<SceneMonster*> m_list;
+  mutable size_t m_gaps = 0;
+  // Where the last removal was: bodies mostly leave in the order in which they were listed.
+  mutable size_t m_lastGap = 0;
   std::unordered_map<int64_t, SceneMonster*> m_monsterDic;
   // What the monsters listed can be expected to drop, all told.
   float m_expectedDrops = 0;

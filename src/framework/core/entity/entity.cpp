@@ -96,6 +96,10 @@ void Entity::AskAheadOfDestroy(int level) const {
   if (level == 2) {
     for (const auto& [type, component] : m_components) PrefetchBytes(component.get(), sizeof(Component));
   }
+  // Where each component stands in the registry's list of those that may update, which it leaves.
+  if (level == 3 || level == 4) {
+    for (const auto& [type, component] : m_components) EntityRegistry::AskAheadOfUnlist(*component, level - 3);
+  }
   if (!m_everParent) return;
   size_t asked = 0;
   for (auto child = m_children.rbegin(); child != m_children.rend() && asked < kMostAsked; ++child, ++asked) {

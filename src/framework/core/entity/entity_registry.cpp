@@ -76,6 +76,14 @@ void EntityRegistry::Unlist(Component& component) {
   if (Updater* updater = registry ? registry->SlotOf(component) : nullptr) registry->Drop(*updater, &component);
 }
 
+void EntityRegistry::AskAheadOfUnlist(const Component& component, int level) {
+  const EntityRegistry* registry = Existing();
+  const auto slot = static_cast<size_t>(component.m_updateSlot);
+  if (!registry || component.m_updateSlot == Component::kNotListed || slot >= registry->m_updaters.size()) return;
+  const Updater& updater = registry->m_updaters[slot];
+  level == 0 ? __builtin_prefetch(&updater) : updater.component.Prefetch();
+}
+
 void EntityRegistry::Drop(Updater& updater, Component* component) {
   if (component) component->m_updateSlot = Component::kNotListed;
   updater = {.dropped = true};

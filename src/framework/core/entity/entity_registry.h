@@ -70,6 +70,8 @@ class EntityRegistry : public Singleton<EntityRegistry> {
   // What a component's SetEnable and Destroy tell the list of those that may update.
   static void NoteEnable(Component& component);
   static void Unlist(Component& component);
+  // Asks for what the component's Unlist reads of the list of updaters, a level of pointers for each level from 0 up.
+  static void AskAheadOfUnlist(const Component& component, int level);
 
   // A component that may update, with a copy of its enable flag: the frame reads these in a row, and touches only
   // the components that are enabled.
