@@ -39,10 +39,23 @@ ActionStock* ActionStock::Keep(ActionStock* stock) {
   return stock;
 }
 
-void ActionStock::Give(void* block) {
-  // Every block ever cut has room here, so a block given back never waits for the list to grow.
+void ActionStock::Give(void* block) noexcept {
+  // Every block that this stock cut has room here; one that another thread's stock cut may need more, and without
+  // it stays where it lies, unused.
+  if (m_spareCount == m_spareRoom && !Widen(std::max<size_t>(2 * m_spareRoom, kFirstSlab))) [[unlikely]]
+    return;
   m_spare[m_spareCount++] = block;
   ASAN_POISON_MEMORY_REGION(block, m_blockSize);
+}
+
+bool ActionStock::Widen(size_t room) {
+  auto** spare = static_cast<void**>(std::malloc(room * sizeof(void*)));
+  if (!spare) return false;
+  if (m_spareCount > 0) std::memcpy(spare, m_spare, m_spareCount * sizeof(void*));
+  std::free(m_spare);
+  m_spare = spare;
+  m_spareRoom = room;
+  return true;
 }
 
 void* ActionStock::Unpoison(void* block) const {
@@ -53,19 +66,11 @@ void* ActionStock::Unpoison(void* block) const {
 void ActionStock::Grow() {
   const size_t count = m_nextSlab;
   m_nextSlab = std::min(2 * m_nextSlab, kLargestSlab);
-  // The list has room for every block there is, those taken included.
-  const size_t room = m_spareRoom + count;
-  auto** spare = static_cast<void**>(std::malloc(room * sizeof(void*)));
-  if (!spare) throw std::bad_alloc();
+  // The list has room for every block that the stock cut, those taken included.
+  if (m_spareRoom < m_cut + count && !Widen(m_cut + count)) throw std::bad_alloc();
   auto* slab = static_cast<std::byte*>(std::malloc(count * m_blockSize));
-  if (!slab) {
-    std::free(spare);
-    throw std::bad_alloc();
-  }
-  if (m_spareCount > 0) std::memcpy(spare, m_spare, m_spareCount * sizeof(void*));
-  std::free(m_spare);
-  m_spare = spare;
-  m_spareRoom = room;
+  if (!slab) throw std::bad_alloc();
+  m_cut += count;
   // The slab's first block is taken first, and the next after it.
   for (size_t i = count; i-- > 0;) {
     m_spare[m_spareCount++] = slab + i * m_blockSize;

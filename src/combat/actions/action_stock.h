@@ -24,7 +24,7 @@ class ActionStock {
     if (m_spareCount == 0) Grow();
     return Unpoison(m_spare[--m_spareCount]);
   }
-  void Give(void* block);
+  void Give(void* block) noexcept;
   size_t BlockSize() const { return m_blockSize; }
   // Blocks that wait to be taken.
   size_t SpareCount() const { return m_spareCount; }
@@ -34,6 +34,8 @@ class ActionStock {
   // A thread's stock outlives the thread, for an action that another thread frees late.
   static ActionStock* Keep(ActionStock* stock);
   [[gnu::noinline]] void Grow();
+  // False, changing nothing, when there is no memory for it.
+  [[gnu::noinline]] bool Widen(size_t room);
   void* Unpoison(void* block) const;
 
   size_t m_blockSize;
@@ -42,6 +44,7 @@ class ActionStock {
   void** m_spare = nullptr;
   size_t m_spareCount = 0;
   size_t m_spareRoom = 0;
+  size_t m_cut = 0;
 };
 
 // A base that puts the memory of a final action in the stock of its size.
