@@ -29,9 +29,10 @@ void Animator::SetRig(RigPtr rig) {
 
 bool Animator::HasParameter(std::string_view name) const { return m_rig && m_rig->FindParameter(name) >= 0; }
 
-void Animator::SetInteger(std::string_view name, int value) {
-  const int index = m_rig ? m_rig->FindParameter(name) : -1;
-  if (index < 0 || std::exchange(m_values[index], value) == value) return;
+void Animator::SetIntegerAt(int index, int value) {
+  if (index < 0 || static_cast<size_t>(index) >= m_values.size() || std::exchange(m_values[index], value) == value) {
+    return;
+  }
   m_parametersChanged = true;
   if (m_current.state >= 0 && !Holds(m_rig->states[m_current.state])) m_interrupted = true;
 }

@@ -33,8 +33,10 @@ class Animator final : public PoseSource {
   bool HasParameter(std::string_view name) const;
   void SetBool(std::string_view name, bool value) { SetInteger(name, value ? 1 : 0); }
   bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
-  void SetInteger(std::string_view name, int value);
+  void SetInteger(std::string_view name, int value) { SetIntegerAt(m_rig ? m_rig->FindParameter(name) : -1, value); }
   int GetInteger(std::string_view name) const;
+  // SetInteger of the rig's parameter at that index, as Rig::FindParameter gives it; one out of range is ignored.
+  void SetIntegerAt(int index, int value);
   // Values such as a walk's speed, kept for whoever reads them; the states' conditions test only flags and integers.
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name) const;

@@ -195,6 +195,25 @@ TEST_F(FighterTest, EveryDeathLiesDeadWithItsFlagUp) {
   }
 }
 
+// A state's flag is found once for each rig: a chest's rig has its "dead" elsewhere than a biped's, and each body
+// that falls raises its own.
+TEST_F(FighterTest, EachRigRaisesItsOwnFlag) {
+  SceneMonster& biped = Settled();
+  SceneMonster& chest = Spawn(kMonster, {3, 0, -6});
+  run.StepSeconds(2);
+  chest.Model().LoadModelNow("chest");
+  std::vector<const engine::Animator*> animators;
+  for (SceneMonster* monster : {&biped, &chest}) {
+    animators.push_back(monster->Model().ModelObject()->GetComponent<engine::Animator>());
+    ASSERT_NE(animators.back(), nullptr);
+  }
+  ASSERT_NE(animators[0]->GetRig()->FindParameter("dead"), animators[1]->GetRig()->FindParameter("dead"));
+  for (SceneMonster* monster : {&biped, &chest}) monster->Dead();
+  run.Step(2);
+  for (const engine::Animator* animator : animators) EXPECT_TRUE(animator->GetBool("dead"));
+  EXPECT_FALSE(animators[1]->GetBool("idle"));
+}
+
 TEST_F(FighterTest, TheLastModelAskedForIsTheOnlyOne) {
   SceneMonster& monster = Settled();
   monster.Model().LoadModel("hero_bram");

@@ -25,6 +25,8 @@ class ModelComponent final : public SceneObjectComponent {
   engine::Node* GetAttachPointTransform(combat::EAttachPointType type) const { return m_modelMgr.GetAttachPoint(type); }
 
   void SetAnimatorBool(std::string_view name, bool value) { m_modelMgr.SetAnimatorBool(name, value); }
+  // For a flag whose name is a literal.
+  void SetAnimatorFlag(std::string_view literal, bool value) { m_modelMgr.SetAnimatorFlag(literal, value); }
   void SetAnimatorInteger(std::string_view name, int value) { m_modelMgr.SetAnimatorInteger(name, value); }
   void SetAnimatorSpeed(float speed) { m_modelMgr.SetAnimatorSpeed(speed); }
   float GetAnimationClipLength(std::string_view clipName) const { return m_modelMgr.GetClipLength(clipName); }

@@ -9,6 +9,32 @@
 #include "framework/presentation/scene/node_extensions.h"
 
 namespace emberwick::battle {
+namespace {
+
+// Where the rigs declare the flags that states raise and lower, for every unit at once: a crowd of one rig that falls
+// together looks "dead" up once rather than once a body. A flag is found by its literal's address and the rig's, and
+// its place is taken only where the rig still names that flag there; one that a rig lacks is looked for every time.
+int FlagPlace(const engine::Rig& rig, std::string_view literal) {
+  struct Place {
+    const engine::Rig* rig;
+    const char* name;
+    size_t size;
+    size_t index;
+  };
+  static constexpr size_t kPlaces = 64;
+  static std::array<Place, kPlaces> places{};
+  const uintptr_t key = reinterpret_cast<uintptr_t>(literal.data()) ^ (reinterpret_cast<uintptr_t>(&rig) >> 4);
+  Place& place = places[(key ^ (key >> 7)) % kPlaces];
+  if (place.rig == &rig && place.name == literal.data() && place.size == literal.size() &&
+      place.index < rig.parameters.size() && rig.parameters[place.index] == literal) {
+    return static_cast<int>(place.index);
+  }
+  const int index = rig.FindParameter(literal);
+  if (index >= 0) place = {&rig, literal.data(), literal.size(), static_cast<size_t>(index)};
+  return index;
+}
+
+}  // namespace
 
 void SceneModelMgr::SetListner(engine::Node* owner, ModelLoaded modelLoaded) {
   m_owner = owner;
@@ -65,6 +91,12 @@ void SceneModelMgr::AskAheadOfRelease(int level) const {
 
 void SceneModelMgr::SetAnimatorBool(std::string_view name, bool value) {
   if (m_animator) m_animator->SetBool(name, value);
+}
+
+void SceneModelMgr::SetAnimatorFlag(std::string_view literal, bool value) {
+  engine::Animator* animator = m_animator.Get();
+  if (!animator || !animator->GetRig()) return;
+  animator->SetIntegerAt(FlagPlace(*animator->GetRig(), literal), value ? 1 : 0);
 }
 
 void SceneModelMgr::SetAnimatorInteger(std::string_view name, int value) {

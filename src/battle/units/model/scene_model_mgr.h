@@ -37,6 +37,9 @@ class SceneModelMgr : public Object {
   void AskAheadOfRelease(int level) const;
 
   void SetAnimatorBool(std::string_view name, bool value);
+  // The same for a flag whose name is a literal, as a state's: where the rig declares it is looked up once for all the
+  // units of the rig.
+  void SetAnimatorFlag(std::string_view literal, bool value);
   void SetAnimatorInteger(std::string_view name, int value);
   void SetAnimatorSpeed(float speed);
   float GetClipLength(std::string_view clipName) const;

@@ -12,7 +12,7 @@ bool CharacterState::IsCanMove() const {
 
 void CharacterState::SetFlag(SceneActorUnit& unit, std::string_view flag, bool value) {
   if (flag.empty()) return;
-  if (auto* model = unit.FindModel()) model->SetAnimatorBool(flag, value);
+  if (auto* model = unit.FindModel()) model->SetAnimatorFlag(flag, value);
 }
 
 }  // namespace emberwick::battle

@@ -51,6 +51,7 @@ class CharacterState : public framework::IState<SceneActorUnit> {
   // `flag` is a literal; empty for none.
   CharacterState(CharacterStateType type, std::string_view flag) : m_type(type), m_flag(flag) {}
 
+  // `flag` is a literal: its place in the rig is found again by its address.
   static void SetFlag(SceneActorUnit& unit, std::string_view flag, bool value);
 
  private:
