@@ -198,9 +198,15 @@ Node::Nodes& Node::Siblings() const { return m_parent ? m_parent->m_children : W
 
 std::unique_ptr<Node> Node::Detach() {
   Nodes& siblings = Siblings();
-  const auto slot = siblings.begin() + SiblingIndex();
-  std::unique_ptr<Node> self = std::move(*slot);
-  siblings.erase(slot);
+  const auto slot = static_cast<size_t>(SiblingIndex());
+  std::unique_ptr<Node> self = std::move(siblings[slot]);
+  // The empty place is swapped up to the end of the row, which lets it go. The row of a crowd's bodies is hundreds
+  // long: its erase, moving each owner down onto the one before, would test each overwritten owner for a node to
+  // free, where the swaps carry the one empty owner along.
+  std::unique_ptr<Node>* const row = siblings.data();
+  const size_t count = siblings.size();
+  for (size_t i = slot + 1; i < count; ++i) row[i - 1].swap(row[i]);
+  siblings.pop_back();
   return self;
 }
 
