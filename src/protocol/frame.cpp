@@ -12,30 +12,34 @@ namespace {
 using Length = uint32_t;
 constexpr size_t kHeaderSize = sizeof(Length) + sizeof(Opcode);
 
-// A frame with room for a body of `bodySize` bytes after its header.
-std::string FrameWithRoom(Opcode opcode, size_t bodySize) {
+// Makes `frame` a header with room for a body of `bodySize` bytes after it.
+void FrameWithRoom(std::string& frame, Opcode opcode, size_t bodySize) {
   const size_t length = sizeof(Opcode) + bodySize;
   if (length > kMaxFrameLength) throw std::length_error("message " + std::to_string(opcode) + " is too long to send");
-  std::string frame(kHeaderSize + bodySize, '\0');
+  frame.resize(kHeaderSize + bodySize);
   WriteLittleEndian(frame.data(), static_cast<Length>(length));
   WriteLittleEndian(frame.data() + sizeof(Length), opcode);
-  return frame;
 }
 
 }  // namespace
 
 std::string EncodeFrame(Opcode opcode, std::string_view body) {
-  std::string frame = FrameWithRoom(opcode, body.size());
+  std::string frame;
+  FrameWithRoom(frame, opcode, body.size());
   body.copy(frame.data() + kHeaderSize, body.size());
   return frame;
 }
 
-// The body is written in place, where a string of its own would be made and then copied.
 std::string EncodeFrame(const Message& message) {
-  const Opcode opcode = TypeOf(message).opcode;
-  std::string frame = FrameWithRoom(opcode, message.ByteSizeLong());
-  message.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(frame.data() + kHeaderSize));
+  std::string frame;
+  EncodeFrameInto(frame, TypeOf(message), message);
   return frame;
+}
+
+// The body is written in place, where a string of its own would be made and then copied.
+void EncodeFrameInto(std::string& frame, const MessageType& type, const Message& message) {
+  FrameWithRoom(frame, type.opcode, message.ByteSizeLong());
+  message.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(frame.data() + kHeaderSize));
 }
 
 void FrameReader::Append(std::string_view bytes) {

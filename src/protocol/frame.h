@@ -21,6 +21,8 @@ struct Frame {
 // Both throw std::length_error for a body that does not fit a frame.
 std::string EncodeFrame(Opcode opcode, std::string_view body);
 std::string EncodeFrame(const Message& message);
+// The frame of a message of that type, written over what `frame` held, so that a sender can keep one buffer for all.
+void EncodeFrameInto(std::string& frame, const MessageType& type, const Message& message);
 
 // Cuts frames out of a byte stream, however it was split on the way.
 class FrameReader {

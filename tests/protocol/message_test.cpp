@@ -32,6 +32,17 @@ TEST(MessageTest, WritesTheBytesThatTheServersExpect) {
   EXPECT_EQ(group.heroids_size(), 3) << "the packed form is read too";
 }
 
+TEST(MessageTest, AReusedFrameHoldsJustTheNewFrame) {
+  live::C2S_MainLevel chapter;
+  const MessageType& type = TypeOf(chapter);
+  std::string frame(64, 'x');
+  for (const int32_t id : {3, -1, 0, 3}) {  // shorter, longer, an empty body
+    chapter.set_chapterid(id);
+    EncodeFrameInto(frame, type, chapter);
+    EXPECT_EQ(frame, EncodeFrame(chapter)) << id;
+  }
+}
+
 TEST(MessageTest, EveryDeclarationIsConsistent) {
   // A mistyped "// @" line would silently leave its message out.
   EXPECT_EQ(LiveTypes().size(), 277u);

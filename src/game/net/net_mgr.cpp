@@ -38,7 +38,7 @@ void NetMgr::Send(const protocol::Message& message) {
   if (type.set == protocol::Set::Legacy) {
     SendData(type.opcode, message);
   } else if (ServerSession* gate = Gate()) {
-    gate->Send(message);
+    gate->Send(message, type);
   } else {
     throw NoConnection(NetError::NotConnected, message);
   }

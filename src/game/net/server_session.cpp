@@ -46,8 +46,9 @@ ServerSession::~ServerSession() = default;
 GameTask<MessagePtr> ServerSession::Call(MessagePtr request, std::optional<double> timeLimit) {
   if (IsClosed()) return FailCall(*m_endedWith, std::move(request));
 
-  protocol::TypeOf(*request).setRpcId(*request, ++m_lastRpcId);
-  Send(*request);
+  const protocol::MessageType& type = protocol::TypeOf(*request);
+  type.setRpcId(*request, ++m_lastRpcId);
+  Send(*request, type);
   PendingCall& call = m_pending[m_lastRpcId];
   call.request = std::move(request);
   if (timeLimit) call.deadline = Now() + *timeLimit;
@@ -55,8 +56,16 @@ GameTask<MessagePtr> ServerSession::Call(MessagePtr request, std::optional<doubl
 }
 
 void ServerSession::Send(const protocol::Message& message) {
+  if (!IsClosed()) Send(message, protocol::TypeOf(message));
+}
+
+void ServerSession::Send(const protocol::Message& message, const protocol::MessageType& type) {
   if (IsClosed()) return;
-  m_connection.Send(protocol::EncodeFrame(message));
+  // A long frame must not leave its room behind for the life of the session.
+  constexpr size_t kRoomKept = 64 << 10;
+  protocol::EncodeFrameInto(m_frame, type, message);
+  m_connection.Send(m_frame);
+  if (m_frame.capacity() > kRoomKept) std::string().swap(m_frame);
   m_lastSendTime = Now();
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/base/delegate.h"
 #include "engine/base/task.h"
@@ -53,6 +54,8 @@ class ServerSession : public Object, public std::enable_shared_from_this<ServerS
   // Once the session has ended the message is lost, like one that was on its way: the game runs on behind the dialog
   // that says so, and a kill or a battle's end must not break off at its report.
   void Send(const protocol::Message& message);
+  // The same, for a sender that has looked the message's type up already.
+  void Send(const protocol::Message& message, const protocol::MessageType& type);
 
   // Hears ClosedByPeer and IdleTimeout, just before the pending calls fail with the same code.
   void SetErrorCallback(Delegate<void(int32_t)> callback) { m_onError = std::move(callback); }
@@ -80,6 +83,7 @@ class ServerSession : public Object, public std::enable_shared_from_this<ServerS
   Delegate<void(int32_t)> m_onError;
   std::map<int32_t, PendingCall> m_pending;  // by RpcId, and so in the order of sending
   int32_t m_lastRpcId = 0;
+  std::string m_frame;  // the frame being sent, whose room the next one reuses
   double m_lastSendTime;
   double m_lastReceiveTime;
   double m_lastPingTime;

@@ -1,7 +1,10 @@
 #include "framework/core/events/event_controller.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "support/framework_test.h"
 
@@ -109,7 +112,7 @@ TEST_F(EventTest, ADispatchWalksASnapshotAndSurvivesBadHandlers) {
                                         HasSubstr("Target == null, eventName is HeroLevelUpdate")));
 }
 
-// A short list is copied onto the stack, a longer one into an arena that a much longer one outgrows.
+// Lists of every length: a handler that empties the list does not cut the raise short.
 TEST_F(EventTest, ListsOfEveryLengthAreWalkedInOrderFromTheirSnapshot) {
   for (const int length : {2, 8, 9, 40}) {
     std::vector<int> heard;
@@ -124,6 +127,33 @@ TEST_F(EventTest, ListsOfEveryLengthAreWalkedInOrderFromTheirSnapshot) {
     ASSERT_EQ(heard.size(), static_cast<size_t>(length));
     for (int i = 0; i < length; ++i) EXPECT_EQ(heard[i], i) << "of " << length;
   }
+}
+
+// A raise inside a handler hears what the outer one has changed, while the outer one goes on as it began; the list
+// that a raise walks outlives the bus that a handler destroys.
+TEST_F(EventTest, ARaiseWithinARaiseSeesItsChangesAndABusMayGoMidRaise) {
+  Listener late;
+  std::vector<std::string> heard;
+  const auto note = [&](std::string what) { return [&heard, what] { heard.push_back(what); }; };
+  bool nested = false;
+  events.AddEvent(kEvent, {&listener, [&] {
+                             heard.push_back("first");
+                             if (std::exchange(nested, true)) return;
+                             events.RemoveEventsOf(&late);
+                             events.AddEvent(kEvent, {&listener, note("added")});
+                             events.OnEvent(kEvent);
+                           }});
+  events.AddEvent(kEvent, {&late, note("removed")});
+  events.OnEvent(kEvent);
+  EXPECT_THAT(heard, ElementsAre("first", "first", "added", "removed"));
+
+  auto bus = std::make_unique<EventController<UIEventEnum>>();
+  heard.clear();
+  bus->AddEvent(UIEventEnum::CommonHintRefresh, {&listener, [&] { bus.reset(); }});
+  bus->AddEvent(UIEventEnum::CommonHintRefresh, {&listener, note("after")});
+  bus->OnEvent(UIEventEnum::CommonHintRefresh);
+  EXPECT_EQ(bus, nullptr);
+  EXPECT_THAT(heard, ElementsAre("after"));
 }
 
 TEST_F(EventTest, ALoneHandlerMayRemoveItselfAndIsLoggedWhenItThrows) {

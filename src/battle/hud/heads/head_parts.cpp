@@ -116,15 +116,29 @@ const std::array<std::array<uint16_t, kColumns>, kRows>& PlaceRanks() {
   return ranks;
 }
 
+// The rows in the order of their middle places, each of which comes first of its row, for it lies straight above or
+// below the start.
+const std::array<int, kRows>& RowsInOrder() {
+  static const auto rows = [] {
+    std::array<int, kRows> order{};
+    for (int row = 0; row < kRows; ++row) order[row] = row;
+    std::ranges::sort(order, {}, [](int row) { return PlaceRanks()[row][kColumns / 2]; });
+    return order;
+  }();
+  return rows;
+}
+
 // The first of the places, in their order, that lies outside what is `crossed`; past the last when none does. Along a
 // row a place comes the later the farther it lies from the middle column, the left before the right at the same
-// distance, so each row's first is its free column nearest the middle.
+// distance, so each row's first is its free column nearest the middle. The rows are looked at in the order of their
+// first places, and none after one whose first place comes after the free place found: the rest hold none before it.
 size_t FirstFree(const std::array<uint32_t, kRows>& crossed) {
   constexpr int kMiddle = kColumns / 2;
   constexpr uint32_t kAllColumns = (1u << kColumns) - 1;
   const auto& ranks = PlaceRanks();
   size_t first = static_cast<size_t>(kRows) * kColumns;
-  for (int row = 0; row < kRows; ++row) {
+  for (const int row : RowsInOrder()) {
+    if (ranks[row][kMiddle] >= first) break;
     const uint32_t free = ~crossed[row] & kAllColumns;
     if (free == 0) continue;
     const uint32_t left = free & ((2u << kMiddle) - 1);

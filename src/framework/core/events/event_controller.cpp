@@ -3,27 +3,32 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
-#include <memory>
-#include <memory_resource>
-#include <new>
-#include <span>
 
 #include "engine/base/console.h"
 
 namespace emberwick::framework {
 
+std::vector<EventHandler>& EventTable::Listing::Writable() {
+  if (m_shared->holders > 1) {
+    auto* copy = new Shared{m_shared->handlers};
+    --m_shared->holders;
+    m_shared = copy;
+  }
+  return m_shared->handlers;
+}
+
 void EventTable::RemoveEventsOf(const Object* owner) {
   const Lifeline life(owner);
-  for (auto& [event, handlers] : m_eventMap) {
-    std::erase_if(handlers, [&](const EventHandler& handler) { return handler.Owner() == life; });
+  const auto isOwners = [&](const EventHandler& handler) { return handler.Owner() == life; };
+  for (auto& [event, listing] : m_eventMap) {
+    if (std::ranges::any_of(listing.Handlers(), isOwners)) std::erase_if(listing.Writable(), isOwners);
   }
 }
 
 size_t EventTable::HandlerCount() const {
   size_t count = 0;
-  for (const auto& [event, handlers] : m_eventMap) {
-    for (const EventHandler& handler : handlers) count += !handler.Owner().IsFreed();
+  for (const auto& [event, listing] : m_eventMap) {
+    for (const EventHandler& handler : listing.Handlers()) count += !handler.Owner().IsFreed();
   }
   return count;
 }
@@ -68,55 +73,20 @@ void CallHandler(const EventHandler& handler, std::string (*nameOf)(int32_t even
   }
 }
 
-// A copy of a short handler list, kept on the stack without the arena that a longer one needs.
-class ShortCopy {
- public:
-  static constexpr size_t kRoom = 8;
-
-  ShortCopy() = default;
-  ShortCopy(const ShortCopy&) = delete;
-  ShortCopy& operator=(const ShortCopy&) = delete;
-  ~ShortCopy() { std::destroy_n(Handlers(), m_size); }
-
-  // The list fits the room.
-  void CopyOf(const std::vector<EventHandler>& handlers) {
-    for (const EventHandler& handler : handlers) {
-      std::construct_at(Handlers() + m_size, handler);
-      ++m_size;
-    }
-  }
-  std::span<const EventHandler> View() { return {Handlers(), m_size}; }
-
- private:
-  EventHandler* Handlers() { return std::launder(reinterpret_cast<EventHandler*>(m_room)); }
-
-  alignas(EventHandler) std::byte m_room[kRoom * sizeof(EventHandler)];
-  size_t m_size = 0;
-};
-
 }  // namespace
 
 void EventTable::Raise(int32_t event, std::initializer_list<EventArgument> arguments) const {
   const auto found = m_eventMap.find(event);
   if (found == m_eventMap.end()) return;
-  // A handler may change the list, or destroy the bus itself, so each is called from a copy. A lone handler, as most
-  // events have, is copied alone; the copy of a longer list stays on the stack unless the list is long.
-  if (found->second.size() == 1) return CallHandler(EventHandler(found->second.front()), m_nameOf, event, arguments);
+  // A handler may change the list, or destroy the bus itself: the raise holds the list as it is now, without copying
+  // a handler, and what a handler changes goes to a copy.
+  const Listing held(found->second);
   const Namer nameOf = m_nameOf;
-  if (found->second.size() <= ShortCopy::kRoom) {
-    ShortCopy copy;
-    copy.CopyOf(found->second);
-    for (const EventHandler& handler : copy.View()) CallHandler(handler, nameOf, event, arguments);
-    return;
-  }
-  std::array<std::byte, 1024> room;
-  std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
-  const std::pmr::vector<EventHandler> snapshot(found->second.begin(), found->second.end(), &arena);
-  for (const EventHandler& handler : snapshot) CallHandler(handler, nameOf, event, arguments);
+  for (const EventHandler& handler : held.Handlers()) CallHandler(handler, nameOf, event, arguments);
 }
 
 std::vector<EventHandler>& EventTable::Pruned(int32_t event) {
-  std::vector<EventHandler>& handlers = m_eventMap[event];
+  std::vector<EventHandler>& handlers = m_eventMap[event].Writable();
   std::erase_if(handlers, [](const EventHandler& handler) { return handler.Owner().IsFreed(); });
   return handlers;
 }

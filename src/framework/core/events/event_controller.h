@@ -36,11 +36,35 @@ class EventTable {
   void Raise(int32_t event, std::initializer_list<EventArgument> arguments) const;
 
  private:
+  // One event's handlers, shared by the table and the raises that walk them. A raise walks the list as it was when
+  // it began: a change made while one holds the list goes to a copy, which takes the list's place in the table. The
+  // count is plain, as a bus and its handlers' lifelines belong to one thread.
+  class Listing {
+   public:
+    Listing() : m_shared(new Shared) {}
+    Listing(const Listing& other) : m_shared(other.m_shared) { ++m_shared->holders; }
+    Listing& operator=(const Listing&) = delete;
+    ~Listing() {
+      if (--m_shared->holders == 0) delete m_shared;
+    }
+
+    const std::vector<EventHandler>& Handlers() const { return m_shared->handlers; }
+    // The list to change, a copy of its own while a raise holds it.
+    std::vector<EventHandler>& Writable();
+
+   private:
+    struct Shared {
+      std::vector<EventHandler> handlers;
+      uint32_t holders = 1;
+    };
+    Shared* m_shared;
+  };
+
   // The event's handlers, without those of freed owners.
   std::vector<EventHandler>& Pruned(int32_t event);
   [[noreturn]] void ThrowMismatch(int32_t event) const;
 
-  std::unordered_map<int32_t, std::vector<EventHandler>> m_eventMap;
+  std::unordered_map<int32_t, Listing> m_eventMap;
   Namer m_nameOf;
 };
 
