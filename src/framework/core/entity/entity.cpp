@@ -84,16 +84,19 @@ void Entity::AskAheadOfDestroy(int level) const {
     // Its neighbours among the registry's entities of its kind, which its leaving relinks.
     if (m_kindOlder) __builtin_prefetch(&m_kindOlder->m_kindYounger);
     if (m_kindYounger) __builtin_prefetch(&m_kindYounger->m_kindOlder);
-    if (m_everParent) m_children.Prefetch(kMostAsked);
+    // The children's room lies in blocks whose list lies apart again: the list is asked for here, their room next.
+    if (m_everParent) m_children.PrefetchBlockList();
     return;
   }
   if (level == 2) {
     for (const auto& [type, component] : m_components) PrefetchBytes(component.get(), sizeof(Component));
+    if (m_everParent) m_children.Prefetch(kMostAsked);
+    return;
   }
   if (!m_everParent) return;
   size_t asked = 0;
   for (auto child = m_children.rbegin(); child != m_children.rend() && asked < kMostAsked; ++child, ++asked) {
-    child->second->AskAheadOfDestroy(level - 2);
+    child->second->AskAheadOfDestroy(level - 3);
   }
 }
 
