@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <tuple>
@@ -28,7 +29,8 @@ namespace emberwick {
 //
 // A map that is mostly tiny may go without an index until it holds more than `kUnindexed` entries: until then a lookup
 // walks the entries from the youngest, comparing their hashes, and a removal touches no table. Once made, the index
-// stays.
+// stays. A map of integer keys also keeps the greatest key it has held since it was last emptied: a key above it is
+// absent without a walk, so that keys that come in rising order, as ids handed out in turn do, are listed at once.
 template <class Key, class Value, class Hash = std::hash<Key>, size_t kUnindexed = 0>
 class OrderedMap {
  public:
@@ -160,6 +162,7 @@ class OrderedMap {
     m_head.prev->next = entry;
     m_head.prev = entry;
     ++m_size;
+    if constexpr (kBounded) m_greatest = std::max(m_greatest, key);
     if (!m_index.empty()) m_index[FreeSlotFor(entry)] = entry;
     return {iterator(entry), true};
   }
@@ -189,6 +192,7 @@ class OrderedMap {
     m_blocks.clear();
     m_room = nullptr;
     m_capacity = 0;
+    if constexpr (kBounded) m_greatest = kLeast;
   }
 
   // The key's value, or null.
@@ -220,6 +224,11 @@ class OrderedMap {
     return m_size == other.m_size && std::equal(begin(), end(), other.begin());
   }
 
+  // Asks for the list of the blocks that hold the entries' room, which `Prefetch` reads: asked for a step ahead of it,
+  // that walk does not wait for the list. Nothing changes.
+  void PrefetchBlockList() const {
+    if (!m_blocks.empty()) PrefetchBytes(m_blocks.data(), m_blocks.size() * sizeof(m_blocks.front()));
+  }
   // Asks for the memory of the first `most` entries' room, ahead of a walk that would otherwise wait for each entry in
   // turn. Nothing changes.
   void Prefetch(size_t most) const {
@@ -236,6 +245,16 @@ class OrderedMap {
  private:
   static constexpr size_t kFirstBlock = 4;
   static constexpr size_t kFirstIndex = 8;
+  static constexpr bool kBounded = std::is_integral_v<Key>;
+  struct NoBound {};
+  using Bound = std::conditional_t<kBounded, Key, NoBound>;
+  static constexpr Bound kLeast = [] {
+    if constexpr (kBounded) {
+      return std::numeric_limits<Key>::lowest();
+    } else {
+      return NoBound{};
+    }
+  }();
 
   // Spreads the hash over the high bits, from which the slot is taken: plain integer and pointer hashes are the
   // values themselves, and would crowd together.
@@ -249,6 +268,9 @@ class OrderedMap {
 
   Entry* Lookup(const Key& key, size_t hash) const {
     if (m_index.empty()) {
+      if constexpr (kBounded) {
+        if (key > m_greatest) return nullptr;
+      }
       // Without an index the map holds at most kUnindexed entries.
       for (const Link* link = m_head.prev; link != &m_head; link = link->prev) {
         auto* entry = static_cast<Entry*>(const_cast<Link*>(link));
@@ -327,6 +349,7 @@ class OrderedMap {
     other.m_blocks.clear();
     m_room = std::exchange(other.m_room, nullptr);
     m_capacity = std::exchange(other.m_capacity, 0);
+    if constexpr (kBounded) m_greatest = std::exchange(other.m_greatest, kLeast);
   }
 
   Link m_head{&m_head, &m_head};
@@ -336,6 +359,7 @@ class OrderedMap {
   std::vector<std::unique_ptr<Entry[]>> m_blocks;
   Link* m_room = nullptr;
   size_t m_capacity = 0;
+  [[no_unique_address]] Bound m_greatest = kLeast;
 };
 
 }  // namespace emberwick

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -150,6 +153,54 @@ TEST(OrderedMap, AMapWithoutAnIndexWhileSmallMatchesAPlainList) {
   }
   const auto copy = map;
   EXPECT_EQ(copy, map);
+}
+
+// A map of integer keys without an index answers a key above every key it has held without walking: whatever order
+// the keys come in, through removals of the greatest, a move and clearing, each key is found exactly while it is held.
+TEST(OrderedMap, AMapWithoutAnIndexFindsEveryKeyItHoldsWhateverOrderTheKeysCameIn) {
+  using Map = OrderedMap<int64_t, int, std::hash<int64_t>, 8>;
+  constexpr int64_t kLeast = std::numeric_limits<int64_t>::lowest(), kMost = std::numeric_limits<int64_t>::max();
+  const std::vector<int64_t> probes = {kLeast, -7, -1, 0, 3, 4, 9, 10, 11, 1'000'000'000'000, kMost};
+  Map map;
+  std::vector<std::pair<int64_t, int>> model;
+  const auto agree = [&](const Map& seen, const char* step) {
+    const std::vector<std::pair<int64_t, int>> walked(seen.begin(), seen.end());
+    ASSERT_EQ(walked, model) << step;
+    for (const int64_t probe : probes) {
+      ASSERT_EQ(seen.contains(probe), std::ranges::count(model, probe, &std::pair<int64_t, int>::first) == 1)
+          << step << " " << probe;
+    }
+  };
+  const auto add = [&](int64_t key) {
+    const bool fresh = std::ranges::count(model, key, &std::pair<int64_t, int>::first) == 0;
+    ASSERT_EQ(map.try_emplace(key, static_cast<int>(model.size())).second, fresh) << key;
+    if (fresh) model.emplace_back(key, static_cast<int>(model.size()));
+  };
+  const auto remove = [&](int64_t key) {
+    ASSERT_EQ(map.erase(key), 1u) << key;
+    std::erase_if(model, [&](const auto& entry) { return entry.first == key; });
+  };
+  agree(map, "empty");
+  for (const int64_t key : {kLeast, int64_t{3}, int64_t{9}, int64_t{10}}) add(key);
+  agree(map, "rising");
+  for (const int64_t key : {int64_t{-7}, int64_t{4}, int64_t{10}, int64_t{3}}) add(key);
+  agree(map, "falling and again");
+  // The greatest key leaves: it and those above it are still found absent, and come back once given.
+  remove(10);
+  agree(map, "greatest removed");
+  for (const int64_t key : {int64_t{10}, int64_t{0}, kMost}) add(key);
+  agree(map, "greatest again");
+  Map moved = std::move(map);
+  agree(moved, "moved");
+  map = std::move(moved);
+  agree(map, "moved back");
+  const Map copy = map;
+  agree(copy, "copied");
+  map.clear();
+  model.clear();
+  agree(map, "cleared");
+  for (const int64_t key : {int64_t{-1}, kLeast, int64_t{-7}}) add(key);
+  agree(map, "below zero after clearing");
 }
 
 TEST(Clock, StepsEveryKindOfTimeTogether) {

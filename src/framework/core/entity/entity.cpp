@@ -90,11 +90,14 @@ void Entity::AskAheadOfDestroy(int level) const {
     // Its neighbours among the registry's entities of its kind, which its leaving relinks.
     if (m_kindOlder) __builtin_prefetch(&m_kindOlder->m_kindYounger);
     if (m_kindYounger) __builtin_prefetch(&m_kindYounger->m_kindOlder);
-    if (m_everParent) m_children.Prefetch(kMostAsked);
+    // The children's room lies in blocks whose list lies apart again: the list is asked for here, their room next.
+    if (m_everParent) m_children.PrefetchBlockList();
     return;
   }
   if (level == 2) {
     for (const auto& [type, component] : m_components) PrefetchBytes(component.get(), sizeof(Component));
+    if (m_everParent) m_children.Prefetch(kMostAsked);
+    return;
   }
   // Where each component stands in the registry's list of those that may update, which it leaves.
   if (level == 3 || level == 4) {
@@ -103,7 +106,7 @@ void Entity::AskAheadOfDestroy(int level) const {
   if (!m_everParent) return;
   size_t asked = 0;
   for (auto child = m_children.rbegin(); child != m_children.rend() && asked < kMostAsked; ++child, ++asked) {
-    child->second->AskAheadOfDestroy(level - 2);
+    child->second->AskAheadOfDestroy(level - 3);
   }
 }
 
