@@ -214,7 +214,10 @@ TEST_F(Casting, AnActionInTheRoomOfAFreedOneIsAsNew) {
   FreeRetired();
 
   DamageAction* again = hero.entity->DamageAbility->TryMakeAction();
+#if !__has_feature(address_sanitizer)
+  // The sanitizer's heap, which builds with it keep in place of the arena, hands a freed room back only much later.
   ASSERT_EQ(again, first);
+#endif
   EXPECT_FALSE(watcher);
   EXPECT_EQ(watcher.Peek(), nullptr);
   EXPECT_TRUE(Handle<DamageAction>(again));

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "combat/actions/action_stock.h"
 #include "combat/actions/effect_assign_action.h"
+#include "engine/base/arena.h"
 
 namespace emberwick::combat {
 
@@ -12,7 +12,7 @@ namespace emberwick::combat {
 enum class DamageSource { Attack = 0, Skill = 1, Buff = 2 };
 
 // The action only computes the hit. The creator's unit takes the hit points away at PostCauseDamage.
-class DamageAction final : public ActionExecution, public Stocked<DamageAction> {
+class DamageAction final : public ActionExecution, public InArena {
  public:
   void ApplyDamage();
   const combat::DamageEffect* DamageEffect() const { return SourceEffectOf<combat::DamageEffect>(*this); }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "combat/actions/action.h"
-#include "combat/actions/action_stock.h"
 #include "combat/records/effect_records.h"
+#include "engine/base/arena.h"
 
 namespace emberwick::combat {
 
@@ -11,7 +11,7 @@ class AbilityEffect;
 class AbilityEntity;
 class AbilityItem;
 
-class EffectAssignAction final : public ActionExecution, public Stocked<EffectAssignAction> {
+class EffectAssignAction final : public ActionExecution, public InArena {
  public:
   // Rolls the effect's probability, tests its cooldown and applies it. The action is finished either way.
   void AssignEffect();

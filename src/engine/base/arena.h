@@ -58,4 +58,14 @@ class Arena {
   static inline constinit thread_local int s_openScopes = 0;
 };
 
+// A base that puts each object of a class in the arena wherever it is made: for small objects that a frame makes and
+// frees by the hundred, each taking the slot that the last one freed on its thread left. Its parts are allocated where
+// they would be.
+struct InArena {
+  static void* operator new(size_t size) {
+    const Arena::Scope scope;
+    return ::operator new(size);
+  }
+};
+
 }  // namespace emberwick
