@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <string_view>
 
@@ -28,6 +30,8 @@ class ProfiledSpan {
   explicit ProfiledSpan(std::string_view name);
   ~ProfiledSpan();
   ProfiledSpan(const ProfiledSpan&) = delete;
+  // A waiting profiler only follows a child that it sees forked, so it records for the moment of the fork.
+  static pid_t Fork();
   ProfiledSpan& operator=(const ProfiledSpan&) = delete;
 
  private:

@@ -18,7 +18,7 @@ void RunForked(const std::function<void(std::span<std::byte>)>& work, std::span<
   // Whatever is still buffered would be printed twice.
   std::fflush(stdout);
   std::fflush(stderr);
-  const pid_t child = fork();
+  const pid_t child = ProfiledSpan::Fork();
   if (child < 0) throw std::runtime_error("no fresh process");
   if (child == 0) {
     close(ends[0]);

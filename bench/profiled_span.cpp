@@ -38,4 +38,12 @@ ProfiledSpan::~ProfiledSpan() {
   if (m_recording) Tell("disable\n");
 }
 
+pid_t ProfiledSpan::Fork() {
+  const bool profiled = std::getenv("EMBERWICK_BENCH_PERF") && std::getenv("EMBERWICK_BENCH_SPAN");
+  if (profiled) Tell("enable\n");
+  const pid_t child = fork();
+  if (profiled && child != 0) Tell("disable\n");
+  return child;
+}
+
 }  // namespace emberwick::bench
