@@ -269,5 +269,36 @@ TEST_F(EffectsTest, AStockedEffectHoldsItsInstanceInertUntilItsTemplateArrives) 
   EXPECT_TRUE(std::ranges::all_of(systems(early), &ParticleSystem::IsAlive));
 }
 
+// The systems of an instance made ahead are found with it, and reach the effect only when it arrives: what was done to
+// the effect before then leaves them as it leaves a new instance's, and what is done after reaches them all.
+TEST_F(EffectsTest, AStockedEffectKnowsItsSystemsOnlyOnceItArrives) {
+  const auto systems = [](const ParticleSystemBase* effect) {
+    return effect->GetNode()->GetComponentsInChildren<ParticleSystem>();
+  };
+  effects.Stock("Spark", 1);
+  ParticleSystemBase* stocked = effects.Play("Spark");
+  ParticleSystemBase* fresh = effects.Play("Spark");
+  for (ParticleSystemBase* effect : {stocked, fresh}) {
+    effect->SetScale(3);
+    effect->Pause();
+    effect->Stop();
+  }
+  EXPECT_EQ(systems(stocked).size(), 2u);
+  EXPECT_TRUE(std::ranges::none_of(systems(stocked), &ParticleSystem::IsAlive)) << "untouched while inert";
+  Frames(2);
+  for (ParticleSystemBase* effect : {stocked, fresh}) {
+    ASSERT_TRUE(effect->IsLoaded());
+    EXPECT_FLOAT_EQ(effect->MaxTime(), 0.5f);
+    ASSERT_EQ(systems(effect).size(), 2u);
+    for (const ParticleSystem* system : systems(effect)) {
+      EXPECT_TRUE(system->IsAlive());
+      EXPECT_FALSE(system->IsPaused());
+      EXPECT_EQ(system->GetNode()->LocalScale(), Vec3(3));
+    }
+    effect->Pause();
+    EXPECT_TRUE(std::ranges::all_of(systems(effect), &ParticleSystem::IsPaused));
+  }
+}
+
 }  // namespace
 }  // namespace emberwick::framework

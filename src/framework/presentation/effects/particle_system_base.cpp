@@ -26,8 +26,10 @@ std::vector<T*> Living(const std::vector<Handle<T>>& handles) {
   return living;
 }
 
+// Setting a layer changes no tree, so the children are walked in place.
 void SetLayerOfActiveChildren(Node& node, int layer) {
-  for (Node* child : node.Children()) {
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    Node* child = node.Child(i);
     if (!child->IsActiveSelf()) continue;
     child->SetLayer(layer);
     SetLayerOfActiveChildren(*child, layer);
@@ -91,6 +93,7 @@ void ParticleSystemUnitBase::PrepareAhead() {
   // One whose top is inactive would not be enabled by its arrival.
   if (!loaded || !loaded->Root().IsActiveSelf()) return;
   Node* instance = loaded->Instantiate(GetNode());
+  OnPreparedAhead(*instance);
   instance->SetActive(false);
   m_prepared = instance;
 }
@@ -126,7 +129,7 @@ void ParticleSystemBase::Complete(bool state, Node* obj) {
   m_isLoaded = state;
   if (!state) return;
   obj->SetLocalScale(kOne);
-  Gather();
+  Gather(*obj);
   OnParticlesGathered();
   if (m_isLoop) {
     if (m_maxTime == 0) m_maxTime = kDefaultCycle;
@@ -139,13 +142,34 @@ void ParticleSystemBase::Complete(bool state, Node* obj) {
   DoPlay();
 }
 
-void ParticleSystemBase::Gather() {
-  const auto particles = GetNode()->GetComponentsInChildren<ParticleSystem>();
-  const auto animators = GetNode()->GetComponentsInChildren<Animator>();
-  m_particles.assign(particles.begin(), particles.end());
-  m_animators.assign(animators.begin(), animators.end());
+void ParticleSystemBase::OnPreparedAhead(Node& instance) {
+  // The unit holds nothing else beneath it, so these are what its arrival would find.
+  Find(m_particlesAhead, m_animatorsAhead);
+  m_gatheredAhead = &instance;
+}
+
+void ParticleSystemBase::Find(std::vector<Handle<ParticleSystem>>& particles,
+                              std::vector<Handle<Animator>>& animators) const {
+  const auto foundParticles = GetNode()->GetComponentsInChildren<ParticleSystem>();
+  const auto foundAnimators = GetNode()->GetComponentsInChildren<Animator>();
+  particles.assign(foundParticles.begin(), foundParticles.end());
+  animators.assign(foundAnimators.begin(), foundAnimators.end());
+}
+
+void ParticleSystemBase::Gather(const Node& instance) {
+  if (std::exchange(m_gatheredAhead, {}) == &instance) {
+    m_particles = std::move(m_particlesAhead);
+    m_animators = std::move(m_animatorsAhead);
+  } else {
+    Find(m_particles, m_animators);
+  }
+  m_particlesAhead.clear();
+  m_animatorsAhead.clear();
   m_maxTime = 0;
-  for (ParticleSystem* system : particles) {
+  // All that were found count, as they were found.
+  for (const Handle<ParticleSystem>& found : m_particles) {
+    ParticleSystem* system = found.Peek();
+    if (!system) continue;
     m_maxTime = std::max(m_maxTime, system->Duration());
     if (m_renderQueue > 0) system->SetRenderQueue(m_renderQueue);
   }

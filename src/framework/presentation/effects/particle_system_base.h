@@ -24,6 +24,10 @@ class ParticleSystemUnitBase : public GameUnitBaseNew {
   // unseen, and a new one made in its place as before.
   void PrepareAhead();
 
+ protected:
+  // The instance made ahead, just made, before it is held inert.
+  virtual void OnPreparedAhead(engine::Node& /*instance*/) {}
+
  private:
   class Awaited;
   static Awaited& AwaitedUnits();
@@ -98,9 +102,13 @@ class ParticleSystemBase : public ParticleSystemUnitBase {
   void OnStarted() override;
   void OnFrame() override;
   void OnDestroyed() override;
+  void OnPreparedAhead(engine::Node& instance) override;
 
  private:
-  void Gather();
+  void Gather(const engine::Node& instance);
+  // Every particle system and animator beneath the unit, in the order of the tree.
+  void Find(std::vector<Handle<engine::ParticleSystem>>& particles,
+            std::vector<Handle<engine::Animator>>& animators) const;
   void EnableAnimators(bool enabled);
   bool HasFinished() const;
   void EndByTime();
@@ -108,6 +116,11 @@ class ParticleSystemBase : public ParticleSystemUnitBase {
 
   std::vector<Handle<engine::ParticleSystem>> m_particles;
   std::vector<Handle<engine::Animator>> m_animators;
+  // Those of an instance made ahead, found with it, for its arrival: a blow on a crowd brings hundreds in one frame.
+  // They stay apart until then, so that nothing played before it arrives reaches the inert instance.
+  Handle<engine::Node> m_gatheredAhead;
+  std::vector<Handle<engine::ParticleSystem>> m_particlesAhead;
+  std::vector<Handle<engine::Animator>> m_animatorsAhead;
   std::vector<Handle<TimeTask>> m_timeTask;
   PlayCallback m_playCallback;
   float m_speed = 1;
