@@ -26,8 +26,8 @@ class Pool : public IPool {
   }
   // An item that is null, destroyed or already free is ignored.
   void Free(T* item) {
-    if (!IsAlive(item) || std::find(m_data.begin(), m_data.end(), item) != m_data.end()) return;
-    m_data.emplace_back(item);
+    if (!IsAlive(item) || std::ranges::any_of(m_data, [item](const Parked& parked) { return parked.Is(item); })) return;
+    m_data.push_back({item, item});
     Hide(*item);
   }
   size_t FreeCount() const { return m_data.size(); }
@@ -38,13 +38,22 @@ class Pool : public IPool {
   virtual void Show(T& item) = 0;
 
   T* Pop() {
-    T* item = m_data.back().Get();
+    T* item = m_data.back().item.Get();
     m_data.pop_back();
     return item;
   }
 
  private:
-  std::vector<Handle<T>> m_data;
+  // A parked item, with the address that it was parked by beside its handle, so that finding one among hundreds
+  // compares addresses and reads no other item's handle.
+  struct Parked {
+    Handle<T> item;
+    const T* address;
+
+    bool Is(const T* other) const { return address == other && item == other; }
+  };
+
+  std::vector<Parked> m_data;
 };
 
 }  // namespace emberwick::framework

@@ -132,6 +132,10 @@ class ParticleSystemBase : public ParticleSystemUnitBase {
   bool m_isLoaded = false;
   bool m_isLoop = false;
   bool m_autoRemove = false;
+
+  // How many times the manager tracks it, so that forgetting one tracked once looks no further than its first track.
+  friend class ParticleSystemManager;
+  uint32_t m_tracks = 0;
 };
 
 }  // namespace emberwick::framework

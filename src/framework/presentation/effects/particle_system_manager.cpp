@@ -45,6 +45,7 @@ ParticleSystemBase* ParticleSystemManager::Start(ParticleSystemBase* effect, flo
   if (!effect) return nullptr;
   // Tracked first, so that its callback can remove it on a reuse just as on a first use.
   m_set.push_back({effect, effect});
+  ++effect->m_tracks;
   effect->DoPlay(speed, std::move(callback));
   return effect;
 }
@@ -88,7 +89,11 @@ void ParticleSystemManager::Remove(ParticleSystemBase* effect) {
 }
 
 void ParticleSystemManager::Remove() {
-  for (const Tracked& tracked : std::exchange(m_set, {})) RemoveByUI(tracked.effect.Get());
+  const std::vector<Tracked> tracked = std::exchange(m_set, {});
+  for (const Tracked& each : tracked) {
+    if (each.effect) each.effect->m_tracks = 0;
+  }
+  for (const Tracked& each : tracked) RemoveByUI(each.effect.Get());
 }
 
 void ParticleSystemManager::RemoveByUI(ParticleSystemBase* effect) {
@@ -105,13 +110,17 @@ bool ParticleSystemManager::IsTracked(const ParticleSystemBase* effect) const {
   return effect && std::ranges::any_of(m_set, [effect](const Tracked& tracked) { return tracked.Is(effect); });
 }
 
-bool ParticleSystemManager::Untrack(const ParticleSystemBase* effect) {
+bool ParticleSystemManager::Untrack(ParticleSystemBase* effect) {
   if (!effect) return false;
   const auto first = std::ranges::find_if(m_set, [effect](const Tracked& tracked) { return tracked.Is(effect); });
   if (first == m_set.end()) return false;
   // The same effect may have been tracked twice, when it was started again without being removed.
-  m_set.erase(std::remove_if(first, m_set.end(), [effect](const Tracked& tracked) { return tracked.Is(effect); }),
-              m_set.end());
+  if (std::exchange(effect->m_tracks, 0) == 1) {
+    m_set.erase(first);
+  } else {
+    m_set.erase(std::remove_if(first, m_set.end(), [effect](const Tracked& tracked) { return tracked.Is(effect); }),
+                m_set.end());
+  }
   return true;
 }
 

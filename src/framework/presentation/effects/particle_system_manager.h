@@ -52,7 +52,7 @@ class ParticleSystemManager : public Singleton<ParticleSystemManager> {
  private:
   ParticleSystemBase* Start(ParticleSystemBase* effect, float speed, PlayCallback callback = {});
   bool IsTracked(const ParticleSystemBase* effect) const;
-  bool Untrack(const ParticleSystemBase* effect);
+  bool Untrack(ParticleSystemBase* effect);
   void ForAll(void (ParticleSystemBase::*operation)(), std::string_view verb);
 
   // A tracked effect, with the address that it was tracked by beside its handle, so that finding one among many
