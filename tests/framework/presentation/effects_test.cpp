@@ -137,6 +137,37 @@ TEST_F(EffectsTest, RemovingAnEffectForgetsEveryTrackOfItAndNoOther) {
   EXPECT_FALSE(IsOut(other));
 }
 
+// Effects forgotten one after another leave the others tracked, in the order they started, and a call on all of them
+// reaches those and no other.
+TEST_F(EffectsTest, EffectsForgottenInTurnLeaveTheOthersTrackedInOrder) {
+  const auto paused = [](const ParticleSystemBase* effect) {
+    return std::ranges::all_of(effect->GetNode()->GetComponentsInChildren<ParticleSystem>(), &ParticleSystem::IsPaused);
+  };
+  std::vector<ParticleSystemBase*> played;
+  for (int i = 0; i < 6; ++i) played.push_back(effects.Play("Spark"));
+  Frames(2);
+  effects.Remove(played[0]);
+  effects.Remove(played[2]);
+  EXPECT_EQ(effects.TrackedCount(), 4u);
+  effects.Pause();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(paused(played[i]), i != 0 && i != 2) << i;
+  effects.Resume();
+
+  effects.Remove(played[3]);
+  effects.Remove(played[5]);
+  EXPECT_EQ(effects.TrackedCount(), 2u);
+  effects.Pause(played[3]);
+  effects.Pause(played[4]);
+  EXPECT_FALSE(paused(played[3])) << "no longer tracked";
+  EXPECT_TRUE(paused(played[4]));
+  // Given back in the order they started, the last of them comes out first.
+  effects.Remove();
+  EXPECT_EQ(effects.TrackedCount(), 0u);
+  EXPECT_EQ(effects.Play("Spark"), played[4]);
+  EXPECT_EQ(effects.Play("Spark"), played[1]);
+  EXPECT_EQ(effects.TrackedCount(), 2u);
+}
+
 TEST_F(EffectsTest, AUIEffectFollowsTheUIScaleAndWaitsForItsOwner) {
   UIParticleEffect::SetUIScale(0.75f);
   UIParticleEffect* effect = CountEnds(effects.PlayByUI("Spark"));

@@ -90,6 +90,7 @@ void ParticleSystemManager::Remove(ParticleSystemBase* effect) {
 
 void ParticleSystemManager::Remove() {
   const std::vector<Tracked> tracked = std::exchange(m_set, {});
+  m_gaps = 0;
   for (const Tracked& each : tracked) {
     if (each.effect) each.effect->m_tracks = 0;
   }
@@ -104,6 +105,7 @@ void ParticleSystemManager::RemoveByUI(ParticleSystemBase* effect) {
 
 void ParticleSystemManager::Proofread() {
   std::erase_if(m_set, [](const Tracked& tracked) { return !tracked.effect; });
+  m_gaps = 0;
 }
 
 bool ParticleSystemManager::IsTracked(const ParticleSystemBase* effect) const {
@@ -116,16 +118,22 @@ bool ParticleSystemManager::Untrack(ParticleSystemBase* effect) {
   if (first == m_set.end()) return false;
   // The same effect may have been tracked twice, when it was started again without being removed.
   if (std::exchange(effect->m_tracks, 0) == 1) {
-    m_set.erase(first);
+    *first = {};
+    ++m_gaps;
   } else {
     m_set.erase(std::remove_if(first, m_set.end(), [effect](const Tracked& tracked) { return tracked.Is(effect); }),
                 m_set.end());
+  }
+  if (m_gaps * 2 > m_set.size()) {
+    std::erase_if(m_set, &Tracked::IsGap);
+    m_gaps = 0;
   }
   return true;
 }
 
 void ParticleSystemManager::ForAll(void (ParticleSystemBase::*operation)(), std::string_view verb) {
   for (const Tracked& tracked : std::vector(m_set)) {
+    if (tracked.IsGap()) continue;
     const Handle<ParticleSystemBase>& effect = tracked.effect;
     effect ? (*effect.*operation)() : KLog::Error("ParticleSystemManager object of {0} is null at {0} all.", verb);
   }

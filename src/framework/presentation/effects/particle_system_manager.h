@@ -47,7 +47,7 @@ class ParticleSystemManager : public Singleton<ParticleSystemManager> {
   void Proofread();
   // Forgets one that is being destroyed.
   void Destroy(ParticleSystemBase* effect) { Untrack(effect); }
-  size_t TrackedCount() const { return m_set.size(); }
+  size_t TrackedCount() const { return m_set.size() - m_gaps; }
 
  private:
   ParticleSystemBase* Start(ParticleSystemBase* effect, float speed, PlayCallback callback = {});
@@ -62,10 +62,13 @@ class ParticleSystemManager : public Singleton<ParticleSystemManager> {
     const ParticleSystemBase* address;
 
     bool Is(const ParticleSystemBase* other) const { return address == other && effect == other; }
+    bool IsGap() const { return !address; }
   };
 
-  // In the order in which they started.
+  // In the order in which they started. An effect forgotten leaves a gap, empty and with no address, so that the
+  // hundreds that a blow's end gives back each move none of the others; the gaps are closed once they are half.
   std::vector<Tracked> m_set;
+  size_t m_gaps = 0;
 };
 
 // The older front of the same effects; those that it plays hang under its own persistent node.
