@@ -114,6 +114,8 @@ void FreeRetired() {
   }
 }
 
+size_t RetiredWaiting() { return retiredListGone ? 0 : retiredList.objects.size(); }
+
 bool FreeRetiredUpTo(size_t most) {
   if (retiredListGone) return true;
   std::vector<std::unique_ptr<Object>>& retired = retiredList.objects;

@@ -9,4 +9,7 @@ namespace emberwick {
 // waiting, in the same order, for the next call. True once none waits.
 bool FreeRetiredUpTo(size_t most);
 
+// How many objects this thread has retired that wait to be freed.
+size_t RetiredWaiting();
+
 }  // namespace emberwick

@@ -17,6 +17,15 @@ constexpr double kTimeSlack = 1e-6;
 // other; the rest are dead already and wait a few frames more. A screen's or a battle's usual frame retires far fewer.
 constexpr size_t kFreedPerFrame = 1024;
 
+// A frame that has itself retired more than a frame frees has done a crowd's teardown already: it frees only what
+// waited from before it, and what it retired waits, in its order, for the frames after it, which have little else to
+// do. Any other frame frees as much as a frame may.
+size_t FreedThisFrame(size_t waitingBefore) {
+  const size_t waiting = RetiredWaiting();
+  const size_t retiredNow = waiting - std::min(waiting, waitingBefore);
+  return retiredNow > kFreedPerFrame ? std::min(waitingBefore, kFreedPerFrame) : kFreedPerFrame;
+}
+
 World* current = nullptr;
 
 Node* FindActive(Node& node, std::string_view name, std::string_view rest) {
@@ -67,6 +76,7 @@ World& World::Current() {
 bool World::Exists() { return current != nullptr; }
 
 void World::RunFrame() {
+  const size_t waitingBefore = RetiredWaiting();
   Clock::Main().BeginFrame();
   RunFixedSteps();
   m_assets.DeliverCompletions();
@@ -84,7 +94,7 @@ void World::RunFrame() {
   On(Phase::Draw).Emit();
   m_routines.Resume(RunningRoutine::Moment::EndOfFrame);
   On(Phase::Sending).Emit();
-  FreeRetiredUpTo(kFreedPerFrame);
+  FreeRetiredUpTo(FreedThisFrame(waitingBefore));
 }
 
 void World::RunFixedSteps() {

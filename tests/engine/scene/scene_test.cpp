@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +168,65 @@ TEST_F(SceneTest, ANodeDestroyedInAFixedStepIsDeadBeforeTheUpdates) {
   watcher->reaction = [&] { EXPECT_FALSE(node); };
   world.StepFrames();
   EXPECT_THROW(node->Name(), HandleError);
+}
+
+// A frame that itself retires more than a frame frees leaves all of its own for the frames after it, which free them a
+// batch at a time in the order they died, behind what waited from before; a frame that retires fewer frees them all.
+TEST_F(SceneTest, AFrameThatRetiresACrowdLeavesItsOwnToTheFramesAfterIt) {
+  constexpr int kBatch = 1024;
+  std::vector<int> freed;
+  struct Counted : Component {
+    ~Counted() override { freed->push_back(id); }
+    std::vector<int>* freed = nullptr;
+    int id = 0;
+  };
+  const auto crowd = [&](int first, int count) {
+    std::vector<Node*> nodes;
+    for (int id = first; id < first + count; ++id) {
+      auto* counted = Node::Create("unit")->AddComponent<Counted>();
+      counted->freed = &freed;
+      counted->id = id;
+      nodes.push_back(counted->GetNode());
+    }
+    return nodes;
+  };
+  Probe* killer = MakeProbe("killer");
+  const auto killInNextFrame = [&](std::vector<Node*> nodes) {
+    killer->trigger = "frame";
+    killer->reaction = [nodes, killer] {
+      for (Node* node : nodes) node->Destroy();
+      killer->trigger.clear();
+    };
+  };
+  const auto freedAfterFrame = [&] {
+    world.StepFrames();
+    return std::exchange(freed, {});
+  };
+  const auto ids = [](int first, int count) {
+    std::vector<int> all(static_cast<size_t>(count));
+    std::iota(all.begin(), all.end(), first);
+    return all;
+  };
+
+  killInNextFrame(crowd(0, 10));
+  EXPECT_EQ(freedAfterFrame(), ids(0, 10)) << "a few go at the end of their frame";
+
+  const std::vector<Node*> first = crowd(100, kBatch + 500);
+  const Handle<Node> firstDead = first.front();
+  killInNextFrame(first);
+  EXPECT_THAT(freedAfterFrame(), IsEmpty()) << "a crowd is not freed in the frame that retires it";
+  EXPECT_FALSE(firstDead);
+  EXPECT_EQ(firstDead->Name(), "unit") << "and stays readable";
+
+  killInNextFrame(crowd(5000, kBatch + 1));
+  EXPECT_EQ(freedAfterFrame(), ids(100, kBatch)) << "a frame that retires a crowd frees what waited before it";
+  EXPECT_THROW((void)firstDead->Name(), HandleError);
+  std::vector<int> rest = ids(100 + kBatch, 500);
+  const std::vector<int> second = ids(5000, kBatch - 500);
+  rest.insert(rest.end(), second.begin(), second.end());
+  EXPECT_EQ(freedAfterFrame(), rest);
+  EXPECT_EQ(freedAfterFrame(), ids(5000 + kBatch - 500, 501));
+  EXPECT_THAT(freedAfterFrame(), IsEmpty());
 }
 
 TEST_F(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
