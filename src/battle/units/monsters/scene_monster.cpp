@@ -1,6 +1,7 @@
 #include "battle/units/monsters/scene_monster.h"
 
 #include <algorithm>
+#include <string>
 #include "battle/hud/heads/monster_head.h"
 #include "battle/level/npcs/scene_npc_manager.h"
 #include "battle/units/fighter/unit_effects.h"
@@ -34,6 +35,8 @@ using framework::TimeTaskManager;
 constexpr float kCorpseSeconds = 2;
 constexpr float kTakeDamageStateSeconds = 5;
 const std::vector<int32_t> kNoGroups;
+// Made once, where each fall of a crowd would make the name anew.
+const std::string kDeathSound = "monster_die";
 
 const char* HeadAddress(int32_t monsterType) {
   if (monsterType == monster_type::kBoss) return "MonsterBossHead";
@@ -282,7 +285,7 @@ void SceneMonster::OnDead() {
   if (m_head) m_head->SetActiveHp(false);
   ClearAttacker();
   if (m_agent) m_agent->SetEnabled(false);
-  framework::AudioManager::Instance().PlaySFX("monster_die");
+  framework::AudioManager::Instance().PlaySFX(kDeathSound);
   m_deadTask = TimeTaskManager::Instance().AddTask({this, &SceneMonster::RemoveCorpse}, kCorpseSeconds);
 }
 
