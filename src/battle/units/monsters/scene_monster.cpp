@@ -35,8 +35,19 @@ using framework::TimeTaskManager;
 constexpr float kCorpseSeconds = 2;
 constexpr float kTakeDamageStateSeconds = 5;
 const std::vector<int32_t> kNoGroups;
-// Made once, where each fall of a crowd would make the name anew.
-const std::string kDeathSound = "monster_die";
+// The sound of a fall, played once in a frame: the sound manager takes every later ask of the frame for a sound that it
+// started in it as a repeat, and lets it go, so that a crowd that falls at once asks it only once.
+void PlayDeathSound() {
+  static const std::string kDeathSound = "monster_die";
+  static Handle<framework::AudioManager> askedOf;
+  static int64_t askedIn = -1;
+  framework::AudioManager& audio = framework::AudioManager::Instance();
+  const int64_t frame = Clock::Main().FrameCount();
+  if (askedIn == frame && askedOf == &audio) return;
+  askedIn = frame;
+  askedOf = &audio;
+  audio.PlaySFX(kDeathSound);
+}
 
 const char* HeadAddress(int32_t monsterType) {
   if (monsterType == monster_type::kBoss) return "MonsterBossHead";
@@ -285,7 +296,7 @@ void SceneMonster::OnDead() {
   if (m_head) m_head->SetActiveHp(false);
   ClearAttacker();
   if (m_agent) m_agent->SetEnabled(false);
-  framework::AudioManager::Instance().PlaySFX(kDeathSound);
+  PlayDeathSound();
   m_deadTask = TimeTaskManager::Instance().AddTask({this, &SceneMonster::RemoveCorpse}, kCorpseSeconds);
 }
 
