@@ -64,7 +64,9 @@ void SceneFightManager::OnMonsterKilled(SceneMonster& monster) {
   TellMode(EBattleEvent::MonsterDead, configId);
   events.OnEvent(EGameEventEnum::SceneMonsterDead, configId, type);
   SendKillMonster(configId, type);
-  m_sceneFightDrop.KillMonster(monster.GetPos(), m_killMonsterCount);
+  if (m_sceneFightDrop.CarriesLoot(m_killMonsterCount)) {
+    m_sceneFightDrop.KillMonster(monster.GetPos(), m_killMonsterCount);
+  }
 
   // Asked first, the count spares most kills the search of the target's classes.
   const bool isTargetMet = m_fightTarget->IsComplete() && m_fightTarget->Is<KillTarget>();

@@ -131,12 +131,13 @@ TEST_F(SceneObjectsTest, DropsBeyondAFramesShareComeInTheNextFramesInTheOrderThe
   StartFight();
   constexpr int kShare = SceneDropItemManager::kDropsPerFrame;
   constexpr int kLate = 10;
-  const auto fall = [] {
+  const auto fallAt = [](Vec3 centre) {
     DropList records;
     for (int i = 0; i < kShare; ++i) records.push_back(*SceneDropItemData::FromPick(kWood, 1));
     for (int i = 0; i < kLate; ++i) records.push_back(*SceneDropItemData::FromPick(kCoin, 1));
-    SceneDropItemManager::Instance().DropItem(Leader().GetPos() + Vec3(0, 0, 4), std::move(records));
+    SceneDropItemManager::Instance().DropItem(centre, std::move(records));
   };
+  const auto fall = [&] { fallAt(Leader().GetPos() + Vec3(0, 0, 4)); };
   const auto lying = [](int32_t item) {
     return std::ranges::count_if(engine::World::Current().FindAll<SceneDropItem>(),
                                  [item](const SceneDropItem* drop) { return drop->DropItemData().ItemId == item; });
@@ -162,6 +163,14 @@ TEST_F(SceneObjectsTest, DropsBeyondAFramesShareComeInTheNextFramesInTheOrderThe
   engine::World::Current().LoadScene(*engine::Template::FromText("Empty"));
   run.Step(2);
   EXPECT_EQ(lying(kCoin), 0) << "the drops still to come went with their scene";
+
+  // A fall in the next scene while those of the one before still wait: they go, and the new ones all come.
+  fallAt(kZero);
+  engine::World::Current().LoadScene(*engine::Template::FromText("Empty"));
+  fallAt(kZero);
+  run.Step(2);
+  EXPECT_EQ(lying(kWood), kShare);
+  EXPECT_EQ(lying(kCoin), kLate);
 }
 
 // Drops that wait over several frames are made a frame's share at a time, still in the order they fell.

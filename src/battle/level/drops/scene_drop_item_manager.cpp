@@ -25,7 +25,6 @@ class WaitingDrops final : public Object {
     Vec3 ground;
     float speed;
     float wait;
-    Handle<engine::Node> scene;
     // The frame whose start hooks would have started it.
     int64_t startFrame = 0;
   };
@@ -40,8 +39,14 @@ class WaitingDrops final : public Object {
     return true;
   }
 
-  // `room` is how many are likely to wait at once, which they are given room for when they first need more.
-  void Add(Drop drop, size_t room) {
+  // `room` is how many are likely to wait at once, which they are given room for when they first need more. `scene`
+  // holds the stock, and goes with the scene: so do the drops that wait for it.
+  void Add(Drop drop, size_t room, engine::Node& scene) {
+    // All that wait are of one scene, whose holder is made anew only once the one before has gone.
+    if (!m_scene) {
+      Forget(m_waiting.size() - m_taken);
+      m_scene = &scene;
+    }
     const int64_t frame = Clock::Main().FrameCount();
     // One that falls after this frame's start hooks would have started in the next.
     drop.startFrame = m_startedFrame == frame ? frame + 1 : frame;
@@ -56,9 +61,7 @@ class WaitingDrops final : public Object {
     m_startedFrame = frame;
     if (m_waiting.empty()) return;
     CountFrom(frame);
-    m_waiting.erase(std::remove_if(Live(), m_waiting.end(), [](const Drop& drop) { return !drop.scene; }),
-                    m_waiting.end());
-    Forget(0);
+    Forget(m_scene ? 0 : m_waiting.size() - m_taken);
     if (m_waiting.empty()) return;
     const std::span<Drop> live(Live(), m_waiting.end());
     const float delta = Clock::Main().DeltaTime();
@@ -107,6 +110,8 @@ class WaitingDrops final : public Object {
   // Those from `m_taken` on are waiting; the ones before them have been taken to be made.
   std::vector<Drop> m_waiting;
   size_t m_taken = 0;
+  // The holder of the stock of the scene in which those waiting fell.
+  Handle<engine::Node> m_scene;
   std::vector<Drop> m_due;
   // The frame whose share `m_made` counts.
   int64_t m_frame = -1;
@@ -144,6 +149,8 @@ void SceneDropItemManager::DropItem(const Vec3& centre, std::span<SceneDropItemD
   // Many a fall rolls nothing, and then the ground under it is not looked for.
   if (records.empty()) return;
   Random& random = Random::Main();
+  // Asked for by the first drop that waits: a fall whose drops are all made at once asks for no holder.
+  engine::Node* scene = nullptr;
   // A monster's fall is a few drops, whose offsets stay on the stack.
   constexpr size_t kFewDrops = 8;
   std::array<Vec2, kFewDrops> fewOffsets;
@@ -164,7 +171,8 @@ void SceneDropItemManager::DropItem(const Vec3& centre, std::span<SceneDropItemD
     if (waiting.TakesTurn()) {
       CreateDropItem(ground)->SetItem(std::move(record), centre, speed, delayBornTime);
     } else {
-      waiting.Add({std::move(record), centre, ground, speed, delayBornTime, &StockHolder()}, m_stockWanted);
+      if (!scene) scene = &StockHolder();
+      waiting.Add({std::move(record), centre, ground, speed, delayBornTime}, m_stockWanted, *scene);
     }
   }
 }

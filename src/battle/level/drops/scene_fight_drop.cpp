@@ -23,7 +23,7 @@ void SceneFightDrop::Init(int32_t sceneId) {
 }
 
 void SceneFightDrop::KillMonster(const Vec3& nowKillMonsterPos, int32_t killCount) const {
-  if (m_killCountHashSet.contains(killCount)) SceneDropManager::Instance().DropGroup(m_dropGroupId, nowKillMonsterPos);
+  if (CarriesLoot(killCount)) SceneDropManager::Instance().DropGroup(m_dropGroupId, nowKillMonsterPos);
 }
 
 }  // namespace emberwick::battle

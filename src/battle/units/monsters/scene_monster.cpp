@@ -1,6 +1,7 @@
 #include "battle/units/monsters/scene_monster.h"
 
 #include <algorithm>
+#include <string>
 #include "battle/hud/heads/monster_head.h"
 #include "battle/level/npcs/scene_npc_manager.h"
 #include "battle/units/fighter/unit_effects.h"
@@ -34,6 +35,19 @@ using framework::TimeTaskManager;
 constexpr float kCorpseSeconds = 2;
 constexpr float kTakeDamageStateSeconds = 5;
 const std::vector<int32_t> kNoGroups;
+// The sound of a fall, played once in a frame: the sound manager takes every later ask of the frame for a sound that it
+// started in it as a repeat, and lets it go, so that a crowd that falls at once asks it only once.
+void PlayDeathSound() {
+  static const std::string kDeathSound = "monster_die";
+  static Handle<framework::AudioManager> askedOf;
+  static int64_t askedIn = -1;
+  framework::AudioManager& audio = framework::AudioManager::Instance();
+  const int64_t frame = Clock::Main().FrameCount();
+  if (askedIn == frame && askedOf == &audio) return;
+  askedIn = frame;
+  askedOf = &audio;
+  audio.PlaySFX(kDeathSound);
+}
 
 const char* HeadAddress(int32_t monsterType) {
   if (monsterType == monster_type::kBoss) return "MonsterBossHead";
@@ -282,7 +296,7 @@ void SceneMonster::OnDead() {
   if (m_head) m_head->SetActiveHp(false);
   ClearAttacker();
   if (m_agent) m_agent->SetEnabled(false);
-  framework::AudioManager::Instance().PlaySFX("monster_die");
+  PlayDeathSound();
   m_deadTask = TimeTaskManager::Instance().AddTask({this, &SceneMonster::RemoveCorpse}, kCorpseSeconds);
 }
 

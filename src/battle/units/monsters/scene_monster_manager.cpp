@@ -76,6 +76,8 @@ SceneMonster* SceneMonsterManager::CreateMonster(const ISceneMonsterData& data) 
   }
   // Outside the horde's memory, which the sparks and the models would only spread.
   StockHurtEffects(m_monsterDic.size());
+  // A crowd that falls at once lists its corpses in one frame, in room made while it gathered.
+  if (m_corpses.capacity() < m_monsterDic.size()) m_corpses.reserve(2 * m_monsterDic.size());
   if (monster->GetDropGroup() != 0) SceneDropManager::Instance().LoadModelsAhead(monster->GetDropGroup());
   return monster;
 }
@@ -212,7 +214,9 @@ void SceneMonsterManager::SetLevelAttribute(float factor) {
 void SceneMonsterManager::OnMonsterDead(SceneFighterObject* fighter) {
   m_corpses.emplace_back(static_cast<SceneMonster*>(fighter));
   SceneDropManager::Instance().OnFighterDead(fighter);
-  CreateRandomMonster(static_cast<SceneMonster*>(fighter)->GetDropMonster(), fighter->GetPos());
+  // Most monsters bring none with their fall, and then where they fell is not asked.
+  const std::vector<int32_t>& broughtGroups = static_cast<SceneMonster*>(fighter)->GetDropMonster();
+  if (!broughtGroups.empty()) CreateRandomMonster(broughtGroups, fighter->GetPos());
 }
 
 void SceneMonsterManager::DestroyObject() {
