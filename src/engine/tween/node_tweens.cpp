@@ -136,6 +136,19 @@ Vec3 PunchAt(const Vec3& punch, float seconds, float at, int vibrations, float e
   return OffsetAt(static_cast<size_t>(swings) + 1, offset, at);
 }
 
+Punch::Punch(const Vec3& punch, float seconds, int vibrations, float elasticity) {
+  const int swings = SwingCount(vibrations, seconds);
+  const Vec3 back = -punch * Clamp01(elasticity);
+  m_turns.reserve(static_cast<size_t>(swings) + 1);
+  for (size_t turn = 0; turn <= static_cast<size_t>(swings); ++turn) {
+    m_turns.push_back(Faded(turn % 2 == 1 ? punch : back, turn, swings));
+  }
+}
+
+Vec3 Punch::At(float at) const {
+  return OffsetAt(m_turns.size(), [this](size_t turn) { return m_turns[turn]; }, at);
+}
+
 Tween TweenPunchScale(Node& node, const Vec3& punch, float seconds, int vibrations, float elasticity) {
   const auto begin = [&node, punch, seconds, vibrations, elasticity]() -> TweenApply {
     return [&node, punch, seconds, vibrations, elasticity, rest = node.LocalScale()](float at) {

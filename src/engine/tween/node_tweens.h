@@ -28,6 +28,16 @@ Tween TweenPunchScale(Node& node, const Vec3& punch, float seconds, int vibratio
 // that moves more than the scale alone.
 Vec3 PunchAt(const Vec3& punch, float seconds, float at, int vibrations = 10, float elasticity = 1.f);
 
+// The same punch for many that are alike, its turning points worked out once: `At` gives what PunchAt would.
+class Punch {
+ public:
+  explicit Punch(const Vec3& punch, float seconds, int vibrations = 10, float elasticity = 1.f);
+  Vec3 At(float at) const;
+
+ private:
+  std::vector<Vec3> m_turns;
+};
+
 // Jolts the local position by up to `strength` along each axis, fading out, and ends where it began. `vibrations`
 // counts jolts a second; each points away from the last, give or take `randomness` degrees.
 Tween TweenShakePosition(Node& node, const Vec3& strength, float seconds, int vibrations = 10, float randomness = 90.f);

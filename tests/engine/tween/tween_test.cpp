@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/base/console.h"
 #include "engine/scene/template.h"
 #include "engine/tween/node_tweens.h"
@@ -185,6 +187,30 @@ TEST_F(TweenTest, APunchSwingsOutAndBackAtEvenlyTimedTurnsThatFade) {
     world.StepSeconds(time - now);
     now = time;
     EXPECT_NEAR(node->LocalScale().y, scale, 1e-4) << time;
+  }
+}
+
+// A punch worked out once shows, bit for bit, what the punch worked out at each moment does, at and between its turns,
+// at its ends and beyond them.
+TEST(PunchTest, AllAlikeShowWhatEachWorkedOutAtItsMomentShows) {
+  struct Shape {
+    Vec3 punch;
+    float seconds;
+    int vibrations;
+    float elasticity;
+  };
+  const Shape shapes[] = {{Vec3(0.4f), 0.8f, 10, 1.f},
+                          {Vec3(0.4f, -1.5f, 3), 0.8f, 10, 0.5f},
+                          {Vec3(2), 0.05f, 10, 2.f},
+                          {Vec3(0.2f), 1.3f, 7, 0.f}};
+  for (const Shape& shape : shapes) {
+    const Punch punch(shape.punch, shape.seconds, shape.vibrations, shape.elasticity);
+    for (int step = -20; step <= 1020; ++step) {
+      const float at = static_cast<float>(step) / 1000.f;
+      const Vec3 each = PunchAt(shape.punch, shape.seconds, at, shape.vibrations, shape.elasticity);
+      const Vec3 alike = punch.At(at);
+      ASSERT_EQ(std::memcmp(&each, &alike, sizeof each), 0) << shape.seconds << " at " << at;
+    }
   }
 }
 

@@ -203,6 +203,15 @@ Rect FlightFrom(Vec2 place, float risen, Vec2 halfReach, float rise) {
   return {place + Vec2(-halfReach.x, risen - halfReach.y), place + Vec2(halfReach.x, rise + halfReach.y)};
 }
 
+// As a linear tween eases its progress.
+float Linear(float progress) { return progress <= 0.f ? 0.f : progress >= 1.f ? 1.f : progress; }
+
+// The punch of every number, which is the same for all.
+const engine::Punch& NumberPunch() {
+  static const engine::Punch punch(Vec3(kPunch), kPunchSeconds);
+  return punch;
+}
+
 // Reads where the flight begins, in the first step.
 void BeginRise(FloatingNumber& number) {
   number.from = number.risen;
@@ -221,14 +230,14 @@ void Rise(FloatingNumber& number, float progress) {
   if (number.punching) {
     number.punching = seconds + engine::kTweenTimeSlack < kPunchSeconds;
     const float at = number.punching ? seconds / kPunchSeconds : 1.f;
-    number.scale = number.rest + engine::PunchAt(Vec3(kPunch), kPunchSeconds, engine::Eased(engine::Ease::Linear, at));
+    number.scale = number.rest + NumberPunch().At(Linear(at));
   }
   // The fade starts from the alpha that the text has when its wait is over.
   if (number.fading && seconds + engine::kTweenTimeSlack >= kFadeDelay) {
     if (number.fadeFrom < 0) number.fadeFrom = number.alpha;
     number.fading = seconds + engine::kTweenTimeSlack < kFadeDelay + kFadeSeconds;
     const float at = number.fading ? std::max(0.f, seconds - kFadeDelay) / kFadeSeconds : 1.f;
-    number.alpha = engine::Blend(number.fadeFrom, 0.f, engine::Eased(engine::Ease::Linear, at));
+    number.alpha = engine::Blend(number.fadeFrom, 0.f, Linear(at));
   }
 }
 
@@ -241,7 +250,7 @@ bool Step(FloatingNumber& number, float seconds) {
   const float played = number.time / kRiseSeconds;
   const float progress = atEnd ? 1.f : played - std::floor(played);
   if (!std::exchange(number.begun, true)) BeginRise(number);
-  Rise(number, engine::Eased(engine::Ease::Linear, progress));
+  Rise(number, Linear(progress));
   return !atEnd;
 }
 
