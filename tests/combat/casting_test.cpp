@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "combat/abilities/attack_ability.h"
 #include "combat/actions/attack_action.h"
@@ -151,6 +152,23 @@ TEST_F(Casting, ABadFormulaIsLoggedAndAppliesNothing) {
   Cast(hero, 1, monster);
   EXPECT_EQ(monster.HpLost(), 214);
   EXPECT_EQ(log.Take().size(), 2u);
+}
+
+TEST_F(Casting, AFormulaFollowsTheCastersValueAndDrawsAtEveryHit) {
+  Define("skill 1\n damage {attack}*1.5\n execution 0.1\n  apply\nskill 2\n damage {attack}*rnd(1,900)\n execution 0.1\n  apply");
+  const auto blow = [&](int32_t skill, int64_t attack) {
+    hero[EPropertyType::Attack] = attack;
+    monster.SetHp(TestFighter::kHpMax);
+    Cast(hero, skill, monster);
+    Run(0.2);
+    return monster.HpLost();
+  };
+  const std::pair<int64_t, int64_t> kept[] = {{100, 150}, {100, 150}, {101, 152}, {100, 150}, {3, 5}, {3, 5}};
+  for (const auto& [attack, damage] : kept) EXPECT_EQ(blow(1, attack), damage) << attack;
+  // Drawn anew at each blow, with the same attack as the one before.
+  std::set<int64_t> drawn;
+  for (int i = 0; i < 4; ++i) drawn.insert(blow(2, 1));
+  EXPECT_EQ(drawn.size(), 4u);
 }
 
 TEST_F(Casting, ListenersRunNewestFirstAndMayRemoveOthers) {
