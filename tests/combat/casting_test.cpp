@@ -184,6 +184,32 @@ TEST_F(Casting, ListenersRunNewestFirstAndMayRemoveOthers) {
   EXPECT_EQ(order, "ca");
 }
 
+TEST_F(Casting, ARunGoesOnWithTheListenersItBeganWithThoughAnInnerOneChangesThem) {
+  std::string order;
+  bool nested = false;
+  bool changed = false;
+  const auto trigger = [&] { hero.entity->TriggerActionPoint(PreJumpTo, *hero.entity); };
+  const ActionPointHandler first{&hero, [&](CombatEntityBase&) { order += 'a'; }};
+  const ActionPointHandler added{&hero, [&](CombatEntityBase&) { order += 'd'; }};
+  hero.entity->ListenActionPoint(PreJumpTo, first);
+  hero.entity->ListenActionPoint(PreJumpTo, {&hero, [&](CombatEntityBase&) {
+                                               order += 'b';
+                                               if (std::exchange(changed, true)) return;
+                                               hero.entity->UnListenActionPoint(PreJumpTo, first);
+                                               hero.entity->ListenActionPoint(PreJumpTo, added);
+                                             }});
+  hero.entity->ListenActionPoint(PreJumpTo, {&hero, [&](CombatEntityBase&) {
+                                               order += 'c';
+                                               if (!std::exchange(nested, true)) trigger();
+                                             }});
+  // The inner run changes the list under both: neither calls the one removed nor the one added.
+  trigger();
+  EXPECT_EQ(order, "ccbb");
+  order.clear();
+  trigger();
+  EXPECT_EQ(order, "dcb");
+}
+
 TEST_F(Casting, EachActionPointReachesOnlyItsOwnListeners) {
   // A bare entity, so that no listener of a fighter's own abilities hears the points.
   auto& holder = *hero.entity->AddChild<CombatEntityBase>();
