@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "combat/abilities/attack_ability.h"
 #include "combat/actions/attack_action.h"
@@ -153,6 +154,23 @@ TEST_F(Casting, ABadFormulaIsLoggedAndAppliesNothing) {
   EXPECT_EQ(log.Take().size(), 2u);
 }
 
+TEST_F(Casting, AFormulaFollowsTheCastersValueAndDrawsAtEveryHit) {
+  Define("skill 1\n damage {attack}*1.5\n execution 0.1\n  apply\nskill 2\n damage {attack}*rnd(1,900)\n execution 0.1\n  apply");
+  const auto blow = [&](int32_t skill, int64_t attack) {
+    hero[EPropertyType::Attack] = attack;
+    monster.SetHp(TestFighter::kHpMax);
+    Cast(hero, skill, monster);
+    Run(0.2);
+    return monster.HpLost();
+  };
+  const std::pair<int64_t, int64_t> kept[] = {{100, 150}, {100, 150}, {101, 152}, {100, 150}, {3, 5}, {3, 5}};
+  for (const auto& [attack, damage] : kept) EXPECT_EQ(blow(1, attack), damage) << attack;
+  // Drawn anew at each blow, with the same attack as the one before.
+  std::set<int64_t> drawn;
+  for (int i = 0; i < 4; ++i) drawn.insert(blow(2, 1));
+  EXPECT_EQ(drawn.size(), 4u);
+}
+
 TEST_F(Casting, ListenersRunNewestFirstAndMayRemoveOthers) {
   std::string order;
   const ActionPointHandler removed{&hero, [&](CombatEntityBase&) { order += 'b'; }};
@@ -164,6 +182,32 @@ TEST_F(Casting, ListenersRunNewestFirstAndMayRemoveOthers) {
                                              }});
   hero.entity->TriggerActionPoint(PreJumpTo, *hero.entity);
   EXPECT_EQ(order, "ca");
+}
+
+TEST_F(Casting, ARunGoesOnWithTheListenersItBeganWithThoughAnInnerOneChangesThem) {
+  std::string order;
+  bool nested = false;
+  bool changed = false;
+  const auto trigger = [&] { hero.entity->TriggerActionPoint(PreJumpTo, *hero.entity); };
+  const ActionPointHandler first{&hero, [&](CombatEntityBase&) { order += 'a'; }};
+  const ActionPointHandler added{&hero, [&](CombatEntityBase&) { order += 'd'; }};
+  hero.entity->ListenActionPoint(PreJumpTo, first);
+  hero.entity->ListenActionPoint(PreJumpTo, {&hero, [&](CombatEntityBase&) {
+                                               order += 'b';
+                                               if (std::exchange(changed, true)) return;
+                                               hero.entity->UnListenActionPoint(PreJumpTo, first);
+                                               hero.entity->ListenActionPoint(PreJumpTo, added);
+                                             }});
+  hero.entity->ListenActionPoint(PreJumpTo, {&hero, [&](CombatEntityBase&) {
+                                               order += 'c';
+                                               if (!std::exchange(nested, true)) trigger();
+                                             }});
+  // The inner run changes the list under both: neither calls the one removed nor the one added.
+  trigger();
+  EXPECT_EQ(order, "ccbb");
+  order.clear();
+  trigger();
+  EXPECT_EQ(order, "dcb");
 }
 
 TEST_F(Casting, EachActionPointReachesOnlyItsOwnListeners) {

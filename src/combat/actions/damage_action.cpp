@@ -24,8 +24,9 @@ int32_t IntAttribute(const Handle<CombatEntity>& entity, EPropertyType property)
   return static_cast<int32_t>(entity->Attribute(property));
 }
 
-std::optional<int32_t> BaseDamageOf(const DamageAction& action) {
-  if (!action.DamageEffect()) return std::nullopt;
+// The effect's record is asked for once a hit: it lies behind two handles.
+std::optional<int32_t> BaseDamageOf(const DamageAction& action, const DamageEffect* effect) {
+  if (!effect) return std::nullopt;
   return action.SourceAssignAction->AbilityEffect->GetComponent<EffectDamageComponent>()->GetDamageValue();
 }
 
@@ -53,12 +54,13 @@ bool DamageAction::ComputeDamage() {
 }
 
 bool DamageAction::ComputeSkillDamage() {
-  const std::optional<int32_t> base = BaseDamageOf(*this);
+  const combat::DamageEffect* record = DamageEffect();
+  const std::optional<int32_t> base = BaseDamageOf(*this, record);
   if (!base) return false;
   IsMiss = RollMiss();
   if (IsMiss) return true;
 
-  const combat::DamageEffect& effect = *DamageEffect();
+  const combat::DamageEffect& effect = *record;
   const int64_t chance = Creator->Attribute(EPropertyType::Critical) - Target->Attribute(EPropertyType::MissCritical);
   IsCritical = effect.CanCrit && RandomHelper::RandomNumber(0, kBasisPoints) < chance;
   const DamageInputs inputs{
@@ -74,9 +76,10 @@ bool DamageAction::ComputeSkillDamage() {
 }
 
 bool DamageAction::ComputeBuffDamage() {
-  const std::optional<int32_t> base = BaseDamageOf(*this);
+  const combat::DamageEffect* record = DamageEffect();
+  const std::optional<int32_t> base = BaseDamageOf(*this, record);
   if (!base) return false;
-  IsCritical = DamageEffect()->CanCrit && RollPercentCritical();
+  IsCritical = record->CanCrit && RollPercentCritical();
   DamageValue = *base;
   return true;
 }

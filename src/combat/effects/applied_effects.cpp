@@ -23,9 +23,13 @@ const Expression* ParsedOnce(const std::string& formula, const Expression*& kept
 }
 
 std::optional<int32_t> Amount(const Expression* expression, std::string_view parameter, const CombatEntity* owner,
-                              EPropertyType property) {
+                              EPropertyType property, LastAmount& last) {
   if (!expression || !owner) return std::nullopt;
-  return RoundUpAmount(expression->Evaluate({{parameter, static_cast<double>(owner->Attribute(property))}}));
+  const int64_t input = owner->Attribute(property);
+  if (last.expression == expression && last.input == input) return last.amount;
+  const int32_t amount = RoundUpAmount(expression->Evaluate({{parameter, static_cast<double>(input)}}));
+  if (!expression->MayDrawRandomNumbers()) last = {expression, input, amount};
+  return amount;
 }
 
 // The action with which the assignment's creator carries the effect out; null when there is nobody to act on.
@@ -51,7 +55,7 @@ GameTask<> LearnOnce(CombatEntity* carrier, int32_t skillId) {
 void EffectDamageComponent::Awake() { m_expression = ExpressionHelper::Prepare(m_formula); }
 
 std::optional<int32_t> EffectDamageComponent::GetDamageValue() const {
-  return Amount(ParsedOnce(m_formula, m_expression), kAttackParameter, OwnerEntity(), EPropertyType::Attack);
+  return Amount(ParsedOnce(m_formula, m_expression), kAttackParameter, OwnerEntity(), EPropertyType::Attack, m_last);
 }
 
 void EffectDamageComponent::OnTriggerApplyEffect(EffectAssignAction& assignment) {
@@ -66,7 +70,7 @@ void EffectDamageComponent::SubstituteParams(const StatusParams& params) {
 void EffectCureComponent::Awake() { m_expression = ExpressionHelper::Prepare(m_formula); }
 
 std::optional<int32_t> EffectCureComponent::GetCureValue() const {
-  return Amount(ParsedOnce(m_formula, m_expression), kHpMaxParameter, OwnerEntity(), EPropertyType::HpMax);
+  return Amount(ParsedOnce(m_formula, m_expression), kHpMaxParameter, OwnerEntity(), EPropertyType::HpMax, m_last);
 }
 
 void EffectCureComponent::OnTriggerApplyEffect(EffectAssignAction& assignment) {

@@ -11,6 +11,14 @@ namespace emberwick::combat {
 
 class Expression;
 
+// The amount that a formula gave for one value of its parameter, kept while the formula draws no random number: every
+// hit of a cast on a crowd asks for the amount again, mostly with the caster's value unchanged.
+struct LastAmount {
+  const Expression* expression = nullptr;
+  int64_t input = 0;
+  int32_t amount = 0;
+};
+
 class EffectDamageComponent : public EffectComponentOf<DamageEffect> {
  public:
   using EffectComponentOf::EffectComponentOf;
@@ -27,6 +35,7 @@ class EffectDamageComponent : public EffectComponentOf<DamageEffect> {
   std::string m_formula = m_record.DamageValueFormula;
   // The formula parsed, kept until the formula changes: a blow on a crowd asks for it once a hit.
   mutable const Expression* m_expression = nullptr;
+  mutable LastAmount m_last;
 };
 
 class EffectCureComponent : public EffectComponentOf<CureEffect> {
@@ -45,6 +54,7 @@ class EffectCureComponent : public EffectComponentOf<CureEffect> {
   std::string m_formula = m_record.CureValueFormula;
   // The formula parsed, kept until the formula changes: a blow on a crowd asks for it once a hit.
   mutable const Expression* m_expression = nullptr;
+  mutable LastAmount m_last;
 };
 
 class EffectAddStatusComponent : public EffectComponent {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <memory_resource>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,7 +11,16 @@ namespace emberwick::combat {
 
 void ActionPoint::RemoveListener(const ActionPointHandler& handler) {
   const auto found = std::find(m_listeners.begin(), m_listeners.end(), handler);
-  if (found != m_listeners.end()) m_listeners.erase(found);
+  if (found == m_listeners.end()) return;
+  KeepForRuns();
+  m_listeners.erase(found);
+}
+
+void ActionPoint::KeepForRuns() {
+  for (Run* run = m_runs; run && !run->changed; run = run->outer) {
+    run->before = m_listeners;
+    run->changed = true;
+  }
 }
 
 namespace {
@@ -28,17 +36,23 @@ std::optional<size_t> SlotOf(ActionPointType type, size_t slots) {
 }  // namespace
 
 void ActionPoint::TriggerAllActions(CombatEntityBase& action) {
-  // A listener can end statuses or the whole entity, and with them any number of other listeners. A lone one, as a
-  // victim's points mostly have, is called from a copy of its own; a longer list is copied whole, on the stack unless
-  // it is long.
-  if (m_listeners.size() == 1) {
-    const ActionPointHandler only = m_listeners.front();
-    return only(action);
-  }
-  std::array<std::byte, 1024> room;
-  std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
-  const std::pmr::vector<ActionPointHandler> newestFirst(m_listeners.rbegin(), m_listeners.rend(), &arena);
-  for (const ActionPointHandler& listener : newestFirst) {
+  // A listener can end statuses or the whole entity, and with them any number of other listeners. Until one changes
+  // the list, each is called where it is listed: a delegate may be overwritten while it runs. A lone one, as a
+  // victim's points mostly have, leaves none behind it to keep the list for.
+  if (m_listeners.size() == 1) return m_listeners.front()(action);
+  Run run{.outer = m_runs};
+  m_runs = &run;
+  const struct Leave {
+    ActionPoint& point;
+    Run& run;
+    ~Leave() { point.m_runs = run.outer; }
+  } leave{*this, run};
+  for (size_t i = m_listeners.size(); i-- > 0;) {
+    if (!run.changed) {
+      m_listeners[i](action);
+      continue;
+    }
+    const ActionPointHandler& listener = run.before[i];
     if (std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end()) listener(action);
   }
 }

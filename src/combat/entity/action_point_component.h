@@ -13,14 +13,28 @@ namespace emberwick::combat {
 
 class ActionPoint {
  public:
-  void AddListener(ActionPointHandler handler) { m_listeners.push_back(std::move(handler)); }
+  void AddListener(ActionPointHandler handler) {
+    KeepForRuns();
+    m_listeners.push_back(std::move(handler));
+  }
   void RemoveListener(const ActionPointHandler& handler);
   // Newest first. A listener added or removed during the run is not called in it.
   void TriggerAllActions(CombatEntityBase& action);
   bool IsEmpty() const { return m_listeners.empty(); }
 
  private:
+  // A run of the listeners in progress. Mostly none of them changes the list, which is then called as it stands; the
+  // first change gives each run a copy of the list as it was, which the rest of that run follows.
+  struct Run {
+    Run* outer;
+    std::vector<ActionPointHandler> before;
+    bool changed = false;
+  };
+
+  void KeepForRuns();
+
   std::vector<ActionPointHandler> m_listeners;
+  Run* m_runs = nullptr;  // The innermost.
 };
 
 class ActionPointComponent : public Component {

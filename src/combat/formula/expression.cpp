@@ -26,6 +26,8 @@ constexpr Function kFunctions[] = {
     {"round", [](double x) { return std::round(x); }},
 };
 
+constexpr const char* kRandomFunction = "rnd";
+
 // rnd(high) or rnd(low, high).
 double RandomBetween(const double* bounds, int count) {
   constexpr int kSteps = 1 << 30;
@@ -59,12 +61,14 @@ Expression::Expression(const std::string& text) : m_program(std::make_unique<Pro
     parser.DefineConst("PI", std::numbers::pi);
     parser.DefineConst("e", std::numbers::e);
     for (const Function& function : kFunctions) parser.DefineFun(function.name, function.call);
-    parser.DefineFun("rnd", RandomBetween, false);
+    parser.DefineFun(kRandomFunction, RandomBetween, false);
     parser.SetExpr(text);
     // Listing the names parses the text without running it, so that no random number is drawn.
     for (const auto& used : parser.GetUsedVar()) m_program->parameters[used.first] = 0;
     if (parser.GetNumResults() != 1) throw std::invalid_argument("a comma outside a function's arguments");
     for (auto& [name, value] : m_program->parameters) parser.DefineVar(name, &value);
+    // Any text with the function's name in it is taken to draw, a parameter's name that holds it too.
+    m_mayDraw = text.find(kRandomFunction) != std::string::npos;
   } catch (const mu::ParserError& error) {
     throw std::invalid_argument(error.GetMsg());
   }

@@ -27,10 +27,13 @@ class Expression {
   // A parameter without an argument is 0.
   double Evaluate(std::initializer_list<Argument> arguments = {}) const;
   std::vector<std::string> ParameterNames() const;
+  // False when the formula names no random draw: then the same arguments always give the same result.
+  bool MayDrawRandomNumbers() const { return m_mayDraw; }
 
  private:
   struct Program;
   std::unique_ptr<Program> m_program;
+  bool m_mayDraw = true;
 };
 
 class ExpressionHelper {

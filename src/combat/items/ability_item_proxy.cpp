@@ -35,6 +35,8 @@ void AddLooks(engine::Node& node, const std::string& address) {
   instance->SetLocalRotation(kNoRotation);
 }
 
+}  // namespace
+
 // The fighters on the nodes whose colliders the items touch. Finding one casts each of the node's components across
 // the fighter's classes, which costs more than the rest of a touch, and a blow on a crowd touches hundreds. A node's
 // first fighter stays its first while it lives, as components are added behind the others: so it is looked for once
@@ -82,10 +84,9 @@ class KnownFighters final : public Object {
   size_t m_sweepAt = kFirstSweep;
 };
 
-}  // namespace
-
 void AbilityItemProxyObj::Bind(AbilityItem& item) {
   m_item = &item;
+  m_fighters = &engine::World::Current().Service<KnownFighters>();
   engine::Collider* collider = AddCollider(*GetNode(), item.CollisionExecuteData());
   if (collider) collider->SetOnEnter({this, &AbilityItemProxyObj::OnProxyTriggerEnter});
 }
@@ -97,7 +98,7 @@ void AbilityItemProxyObj::OnFrame() {
 
 void AbilityItemProxyObj::OnProxyTriggerEnter(engine::Collider& other) {
   if (!m_item) return;
-  if (const IFighter* unit = engine::World::Current().Service<KnownFighters>().Of(other)) m_item->Touch(*unit);
+  if (const IFighter* unit = m_fighters->Of(other)) m_item->Touch(*unit);
 }
 
 engine::Node* CreateAbilityItemProxyObj(AbilityItem& item) {

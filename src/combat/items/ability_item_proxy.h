@@ -10,6 +10,7 @@ class Collider;
 namespace emberwick::combat {
 
 class AbilityItem;
+class KnownFighters;
 
 // Follows the item's position, tells it of the units that enter, and destroys its node once the item is gone.
 class AbilityItemProxyObj : public engine::Component {
@@ -21,6 +22,8 @@ class AbilityItemProxyObj : public engine::Component {
   void OnProxyTriggerEnter(engine::Collider& other);
 
   Handle<AbilityItem> m_item;
+  // The world's, which outlives the world's nodes: each touch of a blow on a crowd would otherwise look it up.
+  KnownFighters* m_fighters = nullptr;
 };
 
 // Makes the node "AbilityItemProxy" where the item is.
