@@ -19,7 +19,9 @@ void TickLists::Remove(Component& component) {
 
 void TickLists::Unlist(Component& component, int tick) {
   const int slot = std::exchange(component.m_tickSlots[tick], Component::kNotListed);
-  if (slot != Component::kNotListed) m_lists[tick][slot] = nullptr;
+  if (slot == Component::kNotListed) return;
+  m_lists[tick][slot] = nullptr;
+  ++m_gaps[tick];
 }
 
 void TickLists::RunStartHooks() {
@@ -45,8 +47,12 @@ void TickLists::Run(Component::Tick tick, void (Component::*hook)()) {
     component->RunHook(hook);
     if (component->m_ignoresTick[tick]) Unlist(*component, tick);
   }
-  // Only those behind the first gap move, so only they are renumbered: the components listed since the scene began
-  // stay where they are, and the walk does not write to every one of them whenever an effect ends.
+  // Closing the gaps renumbers every component behind the first, and a crowd that falls at once leaves gaps among
+  // the oldest: so they wait until they are half of the list, each walk stepping over them meanwhile, and the frame in
+  // which the crowd falls does not write to each component that outlives it. Only those behind the first gap move,
+  // so only they are renumbered.
+  if (m_gaps[tick] * 2 < list.size()) return;
+  m_gaps[tick] = 0;
   const auto gap = std::ranges::find(list, nullptr);
   if (gap == list.end()) return;
   const size_t first = static_cast<size_t>(gap - list.begin());

@@ -24,8 +24,9 @@ class TickLists {
   void Unlist(Component& component, int tick);
 
   std::vector<Handle<Component>> m_unstarted;
-  // A removal leaves a null, which the next walk squeezes out.
+  // A removal leaves a null, which a walk squeezes out once the nulls are half of the list.
   std::array<std::vector<Component*>, Component::kTickCount> m_lists;
+  std::array<size_t, Component::kTickCount> m_gaps{};
 };
 
 }  // namespace emberwick::engine

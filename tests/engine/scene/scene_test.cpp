@@ -268,6 +268,39 @@ TEST_F(SceneTest, ComponentsLeaveTheFrameWalkInAnyOrderAfterGapsClose) {
   EXPECT_THAT(TakeTrace(), ElementsAre("c frame", "b frame"));
 }
 
+// Gaps wait in the list for a while: whatever leaves or comes back meanwhile, and after they close, each component
+// is walked once, in the order in which it was last enabled, and the one that leaves is the one that stops.
+TEST_F(SceneTest, AFrameWalkKeepsItsOrderWhileGapsWaitAndAfterTheyClose) {
+  std::vector<Probe*> probes;
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) probes.push_back(MakeProbe(name));
+  world.StepFrames();
+  TakeTrace();
+
+  const struct {
+    size_t changed;
+    bool enabled;
+    std::vector<std::string> frames;
+  } steps[] = {
+      {1, false, {"a frame", "c frame", "d frame", "e frame", "f frame", "g frame", "h frame"}},
+      {2, false, {"a frame", "d frame", "e frame", "f frame", "g frame", "h frame"}},
+      {1, true, {"a frame", "d frame", "e frame", "f frame", "g frame", "h frame", "b frame"}},
+      {5, false, {"a frame", "d frame", "e frame", "g frame", "h frame", "b frame"}},
+      {3, false, {"a frame", "e frame", "g frame", "h frame", "b frame"}},
+      {0, false, {"e frame", "g frame", "h frame", "b frame"}},
+      {6, false, {"e frame", "h frame", "b frame"}},
+      {2, true, {"e frame", "h frame", "b frame", "c frame"}},
+      {7, false, {"e frame", "b frame", "c frame"}},
+      {1, false, {"e frame", "c frame"}},
+      {4, false, {"c frame"}},
+  };
+  for (const auto& step : steps) {
+    probes[step.changed]->SetEnabled(step.enabled);
+    TakeTrace();
+    world.StepFrames();
+    EXPECT_EQ(TakeTrace(), step.frames) << step.changed << (step.enabled ? " enabled" : " disabled");
+  }
+}
+
 TEST_F(SceneTest, TransformsComposeAndSurviveReparenting) {
   Node* parent = Node::Create();
   Node* child = Node::Create("child", parent);
