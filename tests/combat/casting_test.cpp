@@ -155,7 +155,9 @@ TEST_F(Casting, ABadFormulaIsLoggedAndAppliesNothing) {
 }
 
 TEST_F(Casting, AFormulaFollowsTheCastersValueAndDrawsAtEveryHit) {
-  Define("skill 1\n damage {attack}*1.5\n execution 0.1\n  apply\nskill 2\n damage {attack}*rnd(1,900)\n execution 0.1\n  apply");
+  Define(
+      "skill 1\n damage {attack}*1.5\n execution 0.1\n  apply\n"
+      "skill 2\n damage {attack}*rnd(1,900)\n execution 0.1\n  apply");
   const auto blow = [&](int32_t skill, int64_t attack) {
     hero[EPropertyType::Attack] = attack;
     monster.SetHp(TestFighter::kHpMax);

@@ -25,8 +25,10 @@ TEST(Expression, FollowsTheGrammar) {
   for (const auto& [text, value] : cases) {
     EXPECT_NEAR(Expression(text).Evaluate({{kAttackParameter, 101}}), value, 1e-12) << text;
   }
-  for (const auto& [text, draws] : {std::pair{"自身攻击力*1.5", false}, {"floor(rnd(3,4))", true}, {"2+rnd(9)", true},
-                                     {"max(1,sqrt(16))", false}}) {
+  for (const auto& [text, draws] : {std::pair{"自身攻击力*1.5", false},
+                                    {"floor(rnd(3,4))", true},
+                                    {"2+rnd(9)", true},
+                                    {"max(1,sqrt(16))", false}}) {
     EXPECT_EQ(Expression(text).MayDrawRandomNumbers(), draws) << text;
   }
   for (const char* text : {"", "1+", "(2", "nosuch(1)", "1,2", "2*$rate", "20%"}) {

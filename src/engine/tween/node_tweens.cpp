@@ -146,7 +146,8 @@ Punch::Punch(const Vec3& punch, float seconds, int vibrations, float elasticity)
 }
 
 Vec3 Punch::At(float at) const {
-  return OffsetAt(m_turns.size(), [this](size_t turn) { return m_turns[turn]; }, at);
+  const auto turn = [this](size_t index) { return m_turns[index]; };
+  return OffsetAt(m_turns.size(), turn, at);
 }
 
 Tween TweenPunchScale(Node& node, const Vec3& punch, float seconds, int vibrations, float elasticity) {
