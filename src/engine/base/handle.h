@@ -56,4 +56,14 @@ class Handle {
   Lifeline m_life;
 };
 
+// A handle beside the address that it was made from, for lists of hundreds that are searched for one object: the search
+// compares addresses and reads the handle of none but the one it finds.
+template <class T>
+struct AddressedHandle {
+  Handle<T> handle;
+  const T* address = nullptr;
+
+  bool Is(const T* other) const { return address == other && handle == other; }
+};
+
 }  // namespace emberwick

@@ -26,7 +26,7 @@ class Pool : public IPool {
   }
   // An item that is null, destroyed or already free is ignored.
   void Free(T* item) {
-    if (!IsAlive(item) || std::ranges::any_of(m_data, [item](const Parked& parked) { return parked.Is(item); })) return;
+    if (!IsAlive(item) || std::ranges::any_of(m_data, [item](const auto& parked) { return parked.Is(item); })) return;
     m_data.push_back({item, item});
     Hide(*item);
   }
@@ -38,22 +38,14 @@ class Pool : public IPool {
   virtual void Show(T& item) = 0;
 
   T* Pop() {
-    T* item = m_data.back().item.Get();
+    T* item = m_data.back().handle.Get();
     m_data.pop_back();
     return item;
   }
 
  private:
-  // A parked item, with the address that it was parked by beside its handle, so that finding one among hundreds
-  // compares addresses and reads no other item's handle.
-  struct Parked {
-    Handle<T> item;
-    const T* address;
-
-    bool Is(const T* other) const { return address == other && item == other; }
-  };
-
-  std::vector<Parked> m_data;
+  // Each with the address that it was parked by, so that finding one among hundreds reads no other item's handle.
+  std::vector<AddressedHandle<T>> m_data;
 };
 
 }  // namespace emberwick::framework

@@ -92,9 +92,9 @@ void ParticleSystemManager::Remove() {
   const std::vector<Tracked> tracked = std::exchange(m_set, {});
   m_gaps = 0;
   for (const Tracked& each : tracked) {
-    if (each.effect) each.effect->m_tracks = 0;
+    if (each.handle) each.handle->m_tracks = 0;
   }
-  for (const Tracked& each : tracked) RemoveByUI(each.effect.Get());
+  for (const Tracked& each : tracked) RemoveByUI(each.handle.Get());
 }
 
 void ParticleSystemManager::RemoveByUI(ParticleSystemBase* effect) {
@@ -104,7 +104,7 @@ void ParticleSystemManager::RemoveByUI(ParticleSystemBase* effect) {
 }
 
 void ParticleSystemManager::Proofread() {
-  std::erase_if(m_set, [](const Tracked& tracked) { return !tracked.effect; });
+  std::erase_if(m_set, [](const Tracked& tracked) { return !tracked.handle; });
   m_gaps = 0;
 }
 
@@ -125,7 +125,7 @@ bool ParticleSystemManager::Untrack(ParticleSystemBase* effect) {
                 m_set.end());
   }
   if (m_gaps * 2 > m_set.size()) {
-    std::erase_if(m_set, &Tracked::IsGap);
+    std::erase_if(m_set, IsGap);
     m_gaps = 0;
   }
   return true;
@@ -133,8 +133,8 @@ bool ParticleSystemManager::Untrack(ParticleSystemBase* effect) {
 
 void ParticleSystemManager::ForAll(void (ParticleSystemBase::*operation)(), std::string_view verb) {
   for (const Tracked& tracked : std::vector(m_set)) {
-    if (tracked.IsGap()) continue;
-    const Handle<ParticleSystemBase>& effect = tracked.effect;
+    if (IsGap(tracked)) continue;
+    const Handle<ParticleSystemBase>& effect = tracked.handle;
     effect ? (*effect.*operation)() : KLog::Error("ParticleSystemManager object of {0} is null at {0} all.", verb);
   }
 }

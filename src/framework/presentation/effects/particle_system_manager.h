@@ -55,15 +55,10 @@ class ParticleSystemManager : public Singleton<ParticleSystemManager> {
   bool Untrack(ParticleSystemBase* effect);
   void ForAll(void (ParticleSystemBase::*operation)(), std::string_view verb);
 
-  // A tracked effect, with the address that it was tracked by beside its handle, so that finding one among many
-  // compares addresses and reads no other effect's handle.
-  struct Tracked {
-    Handle<ParticleSystemBase> effect;
-    const ParticleSystemBase* address;
-
-    bool Is(const ParticleSystemBase* other) const { return address == other && effect == other; }
-    bool IsGap() const { return !address; }
-  };
+  // A tracked effect, by the address that it was tracked by, so that finding one among many reads no other effect's
+  // handle. A gap has neither.
+  using Tracked = AddressedHandle<ParticleSystemBase>;
+  static bool IsGap(const Tracked& tracked) { return !tracked.address; }
 
   // In the order in which they started. An effect forgotten leaves a gap, empty and with no address, so that the
   // hundreds that a blow's end gives back each move none of the others; the gaps are closed once they are half.
