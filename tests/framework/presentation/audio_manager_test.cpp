@@ -1,5 +1,9 @@
 #include "framework/presentation/audio/audio_manager.h"
 
+#include <filesystem>
+
+#include "engine/base/console.h"
+#include "engine/base/files.h"
 #include "support/framework_test.h"
 
 namespace emberwick::framework {
@@ -60,6 +64,29 @@ TEST_F(AudioManagerTest, SoundPlayersAreParkedAndReusedAtTheVolumeOfTheirStart) 
   EXPECT_EQ(Playing()[0]->Volume(), 0);
   EXPECT_EQ(Playing()[0]->Group()->path, "Master/Effects");
   EXPECT_EQ(world.NodeCount(), nodes);
+}
+
+TEST_F(AudioManagerTest, ASoundReadAheadPlaysWithoutItsFile) {
+  const files::TemporaryFolder folder;
+  const std::string wav = AudioClip::Encode(std::vector<int16_t>(AudioClip::kSampleRate));
+  engine::AssetIndex index;
+  for (const char* address : {"fall", "late"}) {
+    index.Add(AudioClip::kKind, address, {address, files::Checksum(wav)});
+    files::Write(folder.Path() / address, wav);
+  }
+  world.Assets().Open(folder.Path(), index);
+  audio.LoadSFXAhead("fall");
+  audio.LoadSFXAhead("fall");
+  Frames();
+  std::filesystem::remove(folder.Path() / "fall");
+  std::filesystem::remove(folder.Path() / "late");
+
+  console::Capture console;
+  audio.PlaySFX("fall");
+  audio.PlaySFX("late");
+  Frames();
+  EXPECT_EQ(Playing().size(), 1u);
+  EXPECT_THAT(console.Errors(), testing::ElementsAre(testing::HasSubstr("\"late\"")));
 }
 
 TEST_F(AudioManagerTest, ASoundStartedManyTimesInOneFramePlaysOnce) {

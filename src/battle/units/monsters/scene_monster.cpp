@@ -35,10 +35,15 @@ using framework::TimeTaskManager;
 constexpr float kCorpseSeconds = 2;
 constexpr float kTakeDamageStateSeconds = 5;
 const std::vector<int32_t> kNoGroups;
-// The sound of a fall, played once in a frame: the sound manager takes every later ask of the frame for a sound that it
-// started in it as a repeat, and lets it go, so that a crowd that falls at once asks it only once.
+// The sound of a fall.
+const std::string& DeathSound() {
+  static const std::string sound = "monster_die";
+  return sound;
+}
+
+// Played once in a frame: the sound manager takes every later ask of the frame for a sound that it started in it as a
+// repeat, and lets it go, so that a crowd that falls at once asks it only once.
 void PlayDeathSound() {
-  static const std::string kDeathSound = "monster_die";
   static Handle<framework::AudioManager> askedOf;
   static int64_t askedIn = -1;
   framework::AudioManager& audio = framework::AudioManager::Instance();
@@ -46,7 +51,7 @@ void PlayDeathSound() {
   if (askedIn == frame && askedOf == &audio) return;
   askedIn = frame;
   askedOf = &audio;
-  audio.PlaySFX(kDeathSound);
+  audio.PlaySFX(DeathSound());
 }
 
 const char* HeadAddress(int32_t monsterType) {
@@ -122,6 +127,8 @@ GameTask<> SceneMonster::LoadSkills() {
 
 void SceneMonster::OnStart() {
   SceneFighterObject::OnStart();
+  // Its fall is likely to come in a busy frame, with many others.
+  framework::AudioManager::Instance().LoadSFXAhead(DeathSound());
   Model().LoadModel(Info()->AssetName);
   if (!IsDead()) AddNavAgent();
 }

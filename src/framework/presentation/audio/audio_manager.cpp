@@ -60,6 +60,12 @@ void AudioManager::PlaySFX(const std::string& name, Node* go) {
   Start(idle ? *idle : *CreatePlayer<SFXPlayer>(), name, go, m_sfxVolume, kSoundGroup);
 }
 
+void AudioManager::LoadSFXAhead(const std::string& name) {
+  // The clip stays with the world's other assets, where the first play finds it.
+  if (name.empty() || !m_loadedAhead.insert(name).second) return;
+  ResourceMgr::Instance().LoadAsset<engine::AudioClip>(name, {});
+}
+
 void AudioManager::StopSFX(SFXPlayer* sfxPlayer) {
   if (!emberwick::IsAlive(sfxPlayer) || m_cacheObj == sfxPlayer->GetNode()->Parent()) return;
   m_cache[sfxPlayer->ResourceName()].emplace_back(sfxPlayer);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/presentation/audio/audio_players.h"
@@ -22,6 +23,9 @@ class AudioManager : public PersistentSingleton<AudioManager> {
   // An empty name is ignored. Under `go` the sound ends with that node. A sound already started in this frame is not
   // started again: the output would give the second one no voice, so it would only cost a player.
   void PlaySFX(const std::string& name, engine::Node* go = nullptr);
+  // Reads a sound ahead of its first play, so that the frame which first plays it does not wait for the disk: that
+  // frame is often a busy one, such as the one in which a crowd falls. A sound read already is left alone.
+  void LoadSFXAhead(const std::string& name);
   // Parks the player for the next sound of its address.
   void StopSFX(SFXPlayer* sfxPlayer);
 
@@ -58,6 +62,7 @@ class AudioManager : public PersistentSingleton<AudioManager> {
   Handle<engine::Node> m_cacheObj;  // Inactive, so the players parked under it get no frames.
   std::unordered_map<std::string, std::deque<Handle<SFXPlayer>>> m_cache;
   std::unordered_map<std::string, int64_t> m_sfxStartFrames;
+  std::unordered_set<std::string> m_loadedAhead;
   // The last sound asked for, and the frame it was asked for in, when it was started or already had been.
   std::string m_lastSfxName;
   int64_t m_lastSfxFrame = -1;
