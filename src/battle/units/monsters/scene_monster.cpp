@@ -127,10 +127,10 @@ GameTask<> SceneMonster::LoadSkills() {
 
 void SceneMonster::OnStart() {
   SceneFighterObject::OnStart();
-  // Its fall is likely to come in a busy frame, with many others.
-  framework::AudioManager::Instance().LoadSFXAhead(DeathSound());
   Model().LoadModel(Info()->AssetName);
   if (!IsDead()) AddNavAgent();
+  // Its fall is likely to come in a busy frame, with many others.
+  framework::AudioManager::Instance().LoadSFXAhead(DeathSound());
 }
 
 void SceneMonster::AddNavAgent() {
