@@ -121,6 +121,28 @@ TEST_F(MonstersTest, TheListHoldsThoseLeftInTheirOrderWhateverIsRemovedMeanwhile
   EXPECT_TRUE(ids().empty());
 }
 
+// The manager hears of a death before the handlers of the monster's Dead event, as the first of them: what the fall
+// brings is listed when they hear of it. A monster that has been disposed of dies unheard by either.
+TEST_F(MonstersTest, TheManagerHearsOfADeathBeforeTheMonstersHandlersAndNotAfterItsDisposal) {
+  constexpr int32_t kOneMimic = 2;
+  EditRow<config::TbMonsterBase>(kGloomling, [](auto& row) { row.DropMonster = {kOneMimic}; });
+  SceneMonster& heard = Spawn(kGloomling, {0, 0, 10});
+  SceneMonster& disposed = Spawn(kGloomling, {2, 0, 10});
+  std::vector<size_t> listedWhenHeard;
+  for (SceneMonster* monster : {&heard, &disposed}) {
+    monster->Event().AddEvent(ESceneObjectEvent::Dead, {&run, [&](SceneFighterObject*) {
+                                                          listedWhenHeard.push_back(Monsters().GetMonsterList().size());
+                                                        }});
+  }
+
+  heard.SetHp(0);
+  EXPECT_EQ(listedWhenHeard, std::vector<size_t>{3});
+  Monsters().Del(disposed.Info()->UniqueId);
+  disposed.SetHp(0);
+  EXPECT_EQ(listedWhenHeard, std::vector<size_t>{3});
+  EXPECT_EQ(Monsters().GetMonsterList().size(), 2u);
+}
+
 TEST_F(MonstersTest, ScalingRoundsDownAndKeepsSixtyFourBits) {
   config::CfgMonsterBase row = config::ConfigureManager::CfgTable().TbMonsterBase().Get(kGloomling);
   row.BaseHp = int64_t{1} << 33;

@@ -21,6 +21,8 @@ class SceneObjectBase : public engine::Component {
   virtual bool IsDead() const { return m_isDead; }
   virtual void SetIsDead(bool isDead) { m_isDead = isDead; }
   bool IsDispose() const { return m_isDispose; }
+  // From the start of Dispose, which takes the unit's components and its event handlers down first.
+  bool IsDisposing() const { return m_isDisposing; }
 
   // Destroys the components without disabling them, runs OnDispose and destroys the node. Only the first call counts.
   // The unit and its components stay readable until the frame ends.

@@ -1,5 +1,7 @@
 #include "battle/units/monsters/scene_monster.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include "battle/hud/heads/monster_head.h"
@@ -22,6 +24,7 @@
 #include "config/generated/monsters.h"
 #include "engine/base/cast.h"
 #include "engine/base/clock.h"
+#include "engine/base/console.h"
 #include "engine/navigation/nav_agent.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/audio/audio_manager.h"
@@ -297,6 +300,7 @@ bool SceneMonster::ReleaseDeadTarget() {
 }
 
 void SceneMonster::OnDead() {
+  TellManagerOfDeath();
   SceneFighterObject::OnDead();
   // A listener may have ended the wave or the battle, and removed this monster with it.
   if (IsDispose()) return;
@@ -305,6 +309,21 @@ void SceneMonster::OnDead() {
   if (m_agent) m_agent->SetEnabled(false);
   PlayDeathSound();
   m_deadTask = TimeTaskManager::Instance().AddTask({this, &SceneMonster::RemoveCorpse}, kCorpseSeconds);
+}
+
+void SceneMonster::ListWith(SceneMonsterManager& manager) { m_listedBy = &manager; }
+
+// As the raise of the event calls a handler: not once the monster's handlers have gone with its disposal, nor once the
+// manager is freed, and what the manager throws is logged.
+void SceneMonster::TellManagerOfDeath() {
+  SceneMonsterManager* manager = m_listedBy.Peek();
+  if (!manager || IsDisposing()) return;
+  try {
+    manager->OnMonsterDead(this);
+  } catch (const std::exception& error) {
+    console::Error(fmt::format("action run error, eventName is {}ex is {}",
+                               static_cast<int32_t>(ESceneObjectEvent::Dead), error.what()));
+  }
 }
 
 void SceneMonster::RemoveCorpse() {

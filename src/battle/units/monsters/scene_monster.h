@@ -15,6 +15,7 @@ namespace emberwick::battle {
 
 class BehaviorComponent;
 class MonsterHead;
+class SceneMonsterManager;
 
 class SceneMonster : public SceneFighterObject {
  public:
@@ -57,6 +58,9 @@ class SceneMonster : public SceneFighterObject {
   // Lets go of a target that has died, as of the fixed step in which the manager calls it. A monster off the
   // fixed-step list, asleep, keeps it until it wakes: true then.
   bool ReleaseDeadTarget();
+  // The manager that lists the monster hears of its death first, as by a handler of its Dead event listed before all
+  // others, without that event's table being walked for it.
+  void ListWith(SceneMonsterManager& manager);
 
  protected:
   void OnAwake() override;
@@ -76,6 +80,7 @@ class SceneMonster : public SceneFighterObject {
   GameTask<> LoadSkills();
   void AddNavAgent();
   void RemoveCorpse();
+  void TellManagerOfDeath();
 
   const config::CfgMonsterBase* m_monsterBaseCfg = nullptr;
   // Null for a monster without a tree.
@@ -90,6 +95,7 @@ class SceneMonster : public SceneFighterObject {
   // The crowd's agent, made as the monster starts, kept so that its death need not search the node for it.
   Handle<engine::NavAgent> m_agent;
   Handle<framework::TimeTask> m_deadTask;
+  Handle<SceneMonsterManager> m_listedBy;
   float m_clearTakeDamageStateTime = 0;
   bool m_headIsActive = true;
 };

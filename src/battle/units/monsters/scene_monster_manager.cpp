@@ -67,7 +67,9 @@ SceneMonster* SceneMonsterManager::CreateMonster(const ISceneMonsterData& data) 
     monster->SetData(data);
     monster->GetNode()->SetParent(m_monsterRoot.Get());
     monster->SetPosition(data.Position);
-    monster->Event().AddEvent(ESceneObjectEvent::Dead, {this, &SceneMonsterManager::OnMonsterDead});
+    // Told first of the monster's death: a crowd that falls at once would otherwise walk the pieces of each monster's
+    // event table, spread over memory, for the one handler that it holds.
+    monster->ListWith(*this);
     AddMonster(monster);
     if (monster->GetDropGroup() != 0) {
       m_expectedDrops += SceneDropManager::Instance().ExpectedDrops(monster->GetDropGroup());

@@ -47,9 +47,11 @@ class SceneMonsterManager : public framework::Singleton<SceneMonsterManager> {
   // Offsets that go to the four quadrants in turn, and spread wider for a larger count.
   static std::vector<Vec2> GetRandomPos(int count);
 
+  // Told by each monster that it lists, as it dies, before the handlers of the monster's Dead event.
+  void OnMonsterDead(SceneFighterObject* fighter);
+
  private:
   void AddMonster(SceneMonster* monster);
-  void OnMonsterDead(SceneFighterObject* fighter);
   // Asks for what disposing of the bodies that are to follow the leaving one will read.
   void AskAheadOfCorpses(const SceneMonster* leaving);
   // Leaves a gap in the monster's place in the list.
