@@ -75,6 +75,27 @@ TEST_F(TimeTest, RemovalTakesEffectAtOnceAndAdditionInTheNextFrame) {
   tasks.RemoveTask(self);
 }
 
+// A task made ahead neither runs its time nor calls until it is listed, and then keeps to the order of listing; one
+// removed before it is listed never calls.
+TEST_F(TimeTest, ATaskMadeAheadRunsFromItsListingOnInTheOrderOfListing) {
+  std::unique_ptr<TimeTask> ahead = TimeTaskManager::MakeTask({&owner, Note('a')}, 0.5f);
+  std::unique_ptr<TimeTask> removed = TimeTaskManager::MakeTask({&owner, Note('r')}, 0.1f);
+  const Handle<TimeTask> removedHandle = removed.get();
+  Frames(3, 0.3);
+  tasks.AddTask({&owner, Note('b')}, 0.5f);
+  tasks.ListTask(std::move(ahead));
+  tasks.RemoveTask(removedHandle);
+  tasks.ListTask(std::move(removed));
+  tasks.ListTask(nullptr);
+  Frames(1, 0.3);
+  EXPECT_EQ(order, "");
+  Frames(1, 0.3);
+  EXPECT_EQ(order, "ba");
+  Frames(2, 0.3);
+  EXPECT_EQ(order, "ba");
+  EXPECT_EQ(tasks.TaskCount(), 0u);
+}
+
 TEST_F(TimeTest, AFailingTaskIsLoggedAndGoesOn) {
   tasks.AddTask({&owner, [] { throw std::runtime_error("boom"); }}, 0);
   Frames(2);

@@ -76,6 +76,8 @@ void SceneMonster::OnAwake() {
   SceneFighterObject::OnAwake();
   AddSceneComponent<CustomNavComponent>();
   if (IsEnableBehaviorTree()) m_behavior = AddSceneComponent<BehaviorComponent>();
+  m_corpseTask = TimeTaskManager::MakeTask({this, &SceneMonster::RemoveCorpse}, kCorpseSeconds);
+  m_deadTask = m_corpseTask.get();
 }
 
 void SceneMonster::SetData(const ISceneMonsterData& data) {
@@ -308,6 +310,7 @@ void SceneMonster::OnDead() {
   ClearAttacker();
   if (m_agent) m_agent->SetEnabled(false);
   PlayDeathSound();
+  if (m_corpseTask) return TimeTaskManager::Instance().ListTask(std::move(m_corpseTask));
   m_deadTask = TimeTaskManager::Instance().AddTask({this, &SceneMonster::RemoveCorpse}, kCorpseSeconds);
 }
 

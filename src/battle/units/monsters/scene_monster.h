@@ -95,6 +95,9 @@ class SceneMonster : public SceneFighterObject {
   // The crowd's agent, made as the monster starts, kept so that its death need not search the node for it.
   Handle<engine::NavAgent> m_agent;
   Handle<framework::TimeTask> m_deadTask;
+  // The removal of the body after its first death, made with the monster and listed as it dies, so that a crowd that
+  // falls at once makes none.
+  std::unique_ptr<framework::TimeTask> m_corpseTask;
   Handle<SceneMonsterManager> m_listedBy;
   float m_clearTakeDamageStateTime = 0;
   bool m_headIsActive = true;

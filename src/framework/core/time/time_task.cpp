@@ -72,6 +72,15 @@ Handle<TimeTask> TimeTaskManager::AddTask(TimeTask::TimeTaskFun fun, float time,
   return m_taskList.emplace_back(std::make_unique<TimeTask>(std::move(fun), time, updateTime, std::move(over))).get();
 }
 
+std::unique_ptr<TimeTask> TimeTaskManager::MakeTask(TimeTask::TimeTaskFun fun, float time) {
+  const Arena::Scope together;
+  return std::make_unique<TimeTask>(std::move(fun), time, time);
+}
+
+void TimeTaskManager::ListTask(std::unique_ptr<TimeTask> task) {
+  if (task) m_taskList.push_back(std::move(task));
+}
+
 void TimeTaskManager::RemoveTask(const Handle<TimeTask>& task) {
   if (task) task->Destroy();
 }

@@ -55,6 +55,11 @@ class TimeTaskManager : public Singleton<TimeTaskManager> {
   Handle<TimeTask> AddTask(TimeTask::TimeTaskFun fun, float time) { return AddTask(std::move(fun), time, time); }
   // A call every `updateTime` seconds (every frame for 0 or less), and `over` after `time` (never for 0 or less).
   Handle<TimeTask> AddTask(TimeTask::TimeTaskFun fun, float time, float updateTime, Delegate<> over = {});
+  // A one-call task made ahead, which runs no time and makes no call until ListTask lists it: for a caller that knows
+  // it will want one in a frame that makes many.
+  static std::unique_ptr<TimeTask> MakeTask(TimeTask::TimeTaskFun fun, float time);
+  // Lists a task made ahead, from then on as AddTask would have listed a new one. Null does nothing.
+  void ListTask(std::unique_ptr<TimeTask> task);
   // The task makes no further call. An empty handle or a finished task is fine.
   void RemoveTask(const Handle<TimeTask>& task);
 
