@@ -56,10 +56,13 @@ class Component : public Object {
   virtual void OnStarted() {}
   virtual void OnDisabled() {}
   virtual void OnDestroyed() {}
-  // The node or one of its ancestors has a new parent.
+  // The node or one of its ancestors has a new parent. Runs only for a component that asks for it in its constructor
+  // with HearParentChanges(), so that a tree with none moves without being walked.
   virtual void OnParentChanged() {}
   // A direct child was added, removed, moved in the order, activated or deactivated.
   virtual void OnChildrenChanged() {}
+
+  void HearParentChanges() { m_hearsParentChanges = true; }
 
  private:
   friend class Node;
@@ -92,6 +95,7 @@ class Component : public Object {
   bool m_started = false;
   Node* m_node = nullptr;
   std::array<int, kTickCount> m_tickSlots{kNotListed, kNotListed, kNotListed};
+  bool m_hearsParentChanges = false;
   ComponentFactory m_factory = nullptr;
   std::vector<RoutineHandle> m_routines;
 };

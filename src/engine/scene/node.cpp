@@ -179,10 +179,13 @@ void Node::SetParent(Node* parent) {
   Node* former = m_parent;
   m_persistent = !parent && IsPersistent();
   Place(Detach(), parent);
-  {
+  // A crowd's sparks each come out of a parked tree that holds no hearer.
+  if (m_hearers > 0) {
     const Walk components([&](auto& list) { CollectAll(list, true); });
     components.ForEach([](Component* component) {
-      if (component->m_stage == Component::Stage::Created) component->RunHook(&Component::OnParentChanged);
+      if (component->m_hearsParentChanges && component->m_stage == Component::Stage::Created) {
+        component->RunHook(&Component::OnParentChanged);
+      }
     });
   }
   if (IsAlive()) RefreshActivity();
@@ -197,6 +200,7 @@ bool Node::IsWithin(const Node* ancestorOrSelf) const {
 Node::Nodes& Node::Siblings() const { return m_parent ? m_parent->m_children : World::Current().m_roots; }
 
 std::unique_ptr<Node> Node::Detach() {
+  if (m_hearers > 0 && m_parent) m_parent->CountHearers(-m_hearers);
   Nodes& siblings = Siblings();
   const auto slot = static_cast<size_t>(SiblingIndex());
   std::unique_ptr<Node> self = std::move(siblings[slot]);
@@ -212,6 +216,7 @@ std::unique_ptr<Node> Node::Detach() {
 
 Node* Node::Place(std::unique_ptr<Node> node, Node* parent) {
   node->m_parent = parent;
+  if (node->m_hearers > 0 && parent) parent->CountHearers(node->m_hearers);
   node->InvalidateMatrix();
   Nodes& siblings = node->Siblings();
   return siblings.emplace_back(std::move(node)).get();
@@ -242,6 +247,7 @@ void Node::SetSiblingIndex(int index) {
   Nodes& siblings = Siblings();
   std::unique_ptr<Node> self = Detach();
   siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+  if (m_hearers > 0 && m_parent) m_parent->CountHearers(m_hearers);
   if (m_parent) m_parent->NotifyChildrenChanged();
 }
 
@@ -287,13 +293,19 @@ Component* Node::Attach(ComponentFactory factory) {
   Component* component = m_components.emplace_back(factory()).get();
   component->m_node = this;
   component->m_factory = factory;
+  if (component->m_hearsParentChanges) CountHearers(1);
   return component;
 }
 
 void Node::RetireComponent(Component* component) {
+  if (component->m_hearsParentChanges) CountHearers(-1);
   const auto slot = std::ranges::find_if(m_components, [&](const auto& own) { return own.get() == component; });
   Retire(std::move(*slot));
   m_components.erase(slot);
+}
+
+void Node::CountHearers(int32_t change) {
+  for (Node* node = this; node; node = node->m_parent) node->m_hearers += change;
 }
 
 }  // namespace emberwick::engine

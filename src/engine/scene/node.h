@@ -190,6 +190,8 @@ class alignas(64) Node final : public Object {
   void BeginDestroying();
   void MarkTreeDead();
   void RetireComponent(Component* component);
+  // Adds to the count of hearers of this node and of each above it.
+  void CountHearers(int32_t change);
   // After a change of the node's own transform.
   void MarkLocalChanged();
   // After a change of its place in the tree, which every reader must check.
@@ -221,6 +223,8 @@ class alignas(64) Node final : public Object {
   Vec3 m_position{0};
   Vec3 m_scale{1};
   int m_layer = kDefaultLayer;
+  // How many components on this node and beneath it hear parent changes.
+  int32_t m_hearers = 0;
 
   std::string m_name;
   // Few nodes have a tag: one that has none keeps a null here and costs the node one word.

@@ -12,6 +12,8 @@ namespace emberwick::engine {
 // Group alpha reaches into it; masks do not. Nothing is drawn or hit that is not beneath a root.
 class Canvas final : public Renderer {
  public:
+  Canvas() { HearParentChanges(); }
+
   // The root canvas on or above the node, or null.
   static Canvas* RootOf(const Node& node);
 

@@ -28,6 +28,8 @@ void ReadValue(std::string_view text, Insets& insets);
 // the call. A new one fills its parent, and so in effect does a node that has none.
 class RectTransform final : public Component {
  public:
+  RectTransform() { HearParentChanges(); }
+
   // The fields that say where the rectangle goes; templates write them on the node's own line.
   static const std::vector<std::string_view> kPlacementFields;
 

@@ -301,6 +301,60 @@ TEST_F(SceneTest, AFrameWalkKeepsItsOrderWhileGapsWaitAndAfterTheyClose) {
   }
 }
 
+// Hears each move of its node or of a node above it, and says which node it is on.
+struct Hearer : Component {
+  Hearer() { HearParentChanges(); }
+  void OnParentChanged() override { trace.push_back(GetNode()->Name() + " heard"); }
+};
+
+// A move reaches every hearer beneath the moved node, however the hearer came there and wherever it went since, and
+// a move above a tree that none is left in reaches none.
+TEST_F(SceneTest, AMoveReachesTheHearersBeneathItAsTheyStandNow) {
+  Node* top = Node::Create("top");
+  Node* middle = Node::Create("middle", top);
+  Node* leaf = Node::Create("leaf", middle);
+  Node* elsewhere = Node::Create("elsewhere");
+  const auto moved = [&](Node* node) {
+    node->SetParent(Node::Create("somewhere"));
+    return TakeTrace();
+  };
+  // Probes hear nothing: they do not ask to.
+  MakeProbe("probe", middle);
+  TakeTrace();
+  EXPECT_THAT(moved(top), IsEmpty());
+
+  // Added beneath a tree that stands, on an inactive node.
+  leaf->AddComponent<Hearer>();
+  leaf->SetActive(false);
+  EXPECT_THAT(moved(top), ElementsAre("leaf heard"));
+
+  // Moved away with its node: the tree it left is quiet, the one it joined hears.
+  leaf->SetParent(elsewhere);
+  TakeTrace();
+  EXPECT_THAT(moved(top), IsEmpty());
+  EXPECT_THAT(moved(elsewhere), ElementsAre("leaf heard"));
+
+  // A tree made whole and then put beneath, reordered among its siblings, and copied.
+  Node* branch = Node::Create("branch");
+  Node::Create("twig", branch)->AddComponent<Hearer>();
+  branch->SetParent(middle);
+  Node::Create("sibling", middle);
+  branch->SetAsLastSibling();
+  branch->SetAsFirstSibling();
+  TakeTrace();
+  EXPECT_THAT(moved(top), ElementsAre("twig heard"));
+  branch->Clone(elsewhere)->SetName("copy");
+  EXPECT_THAT(moved(elsewhere), ElementsAre("leaf heard", "twig heard"));
+
+  // Gone with its component, or with its node.
+  branch->Child(0)->GetComponent<Hearer>()->DestroyComponent();
+  EXPECT_THAT(moved(top), IsEmpty());
+  leaf->Destroy();
+  EXPECT_THAT(moved(elsewhere), ElementsAre("twig heard"));
+  elsewhere->Child(0)->Destroy();
+  EXPECT_THAT(moved(elsewhere), IsEmpty());
+}
+
 TEST_F(SceneTest, TransformsComposeAndSurviveReparenting) {
   Node* parent = Node::Create();
   Node* child = Node::Create("child", parent);

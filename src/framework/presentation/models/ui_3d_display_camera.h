@@ -11,6 +11,8 @@ namespace emberwick::framework {
 // Remembers how a renderer's node was before it was displayed, and restores that when it is destroyed.
 class UI3DDisplayRecord : public engine::Component {
  public:
+  UI3DDisplayRecord() { HearParentChanges(); }
+
   // Its picture is sampled from its sharpest levels while it is shown, whatever size the display draws it at.
   static constexpr float kDisplayMipMapBias = -5;
 
