@@ -161,6 +161,12 @@ void Node::SpreadActivity(std::vector<Component*>& affected) {
     if (!active) component->StopAllRoutines();
     affected.push_back(component.get());
   }
+  // The children are asked for together, rather than each once its elder sibling's tree is done: a tree that comes
+  // back out of a pool has lain cold.
+  for (const auto& child : m_children) {
+    __builtin_prefetch(child.get());
+    __builtin_prefetch(&child->m_children);
+  }
   for (const auto& child : m_children) child->SpreadActivity(affected);
 }
 
