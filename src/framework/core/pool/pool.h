@@ -40,6 +40,12 @@ class Pool : public IPool {
   T* Pop() {
     T* item = m_data.back().handle.Get();
     m_data.pop_back();
+    // A blow on a crowd takes hundreds in a row, each a monster's work after the one before, and each parked long
+    // enough to have gone cold: the next is asked for now.
+    if (!m_data.empty()) {
+      m_data.back().handle.Prefetch();
+      __builtin_prefetch(m_data.back().address);
+    }
     return item;
   }
 

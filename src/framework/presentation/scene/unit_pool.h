@@ -120,16 +120,23 @@ class UnitPool : public Pool<T> {
   Handle<engine::Node> m_pool;
   // A unit of the stock, with the addresses of its pieces, which are only ever asked for ahead and never read.
   struct Stocked {
-    explicit Stocked(T* made) : unit(made), component(made), node(made->GetNode()) {}
+    explicit Stocked(T* made)
+        : unit(made),
+          component(made),
+          node(made->GetNode()),
+          beneath(node->ChildCount() > 0 ? node->Child(0) : nullptr) {}
     void Prefetch() const {
       unit.Prefetch();
       PrefetchBytes(component, sizeof(T));
       PrefetchBytes(node, sizeof(engine::Node));
+      // Enabling the unit looks at the flags of what it readied ahead, which stays inactive.
+      if (beneath) __builtin_prefetch(beneath);
     }
 
     Handle<T> unit;
     const T* component;
     const engine::Node* node;
+    const engine::Node* beneath;
   };
 
   Handle<engine::Node> m_stockHolder;
