@@ -40,16 +40,33 @@ class Pool : public IPool {
   T* Pop() {
     T* item = m_data.back().handle.Get();
     m_data.pop_back();
-    // A blow on a crowd takes hundreds in a row, each a monster's work after the one before, and each parked long
-    // enough to have gone cold: the next is asked for now.
-    if (!m_data.empty()) {
-      m_data.back().handle.Prefetch();
-      __builtin_prefetch(m_data.back().address);
-    }
+    AskAheadOfNext();
     return item;
   }
 
+  // Asks for the memory beneath a free item, a level of pointers at a time from 0 up, each reading only what the one
+  // before it asked for.
+  virtual void AskAhead(const T& /*item*/, int /*level*/) const {}
+
  private:
+  // A blow on a crowd takes hundreds in a row, each a monster's work after the one before, and each parked long enough
+  // to have gone cold: so each take asks for the next few free items, one level further for each that stands nearer
+  // to be taken, and the next is wholly at hand when its turn comes.
+  static constexpr size_t kAheadLevels = 8;
+  void AskAheadOfNext() const {
+    const size_t ahead = std::min(m_data.size(), kAheadLevels);
+    for (size_t i = 0; i < ahead; ++i) {
+      const AddressedHandle<T>& parked = m_data[m_data.size() - 1 - i];
+      const int level = static_cast<int>(kAheadLevels - 1 - i);
+      if (level == 0) {
+        parked.handle.Prefetch();
+        __builtin_prefetch(parked.address);
+      } else if (const T* item = parked.handle.Get()) {
+        AskAhead(*item, level - 1);
+      }
+    }
+  }
+
   // Each with the address that it was parked by, so that finding one among hundreds reads no other item's handle.
   std::vector<AddressedHandle<T>> m_data;
 };

@@ -73,6 +73,9 @@ class UnitPool : public Pool<T> {
     TopUp();
   }
 
+  // Enabling a unit reads what destroying it would: its nodes, their lists and the first lines of their components.
+  void AskAhead(const T& unit, int level) const override { unit.GetNode()->AskAheadOfDestroy(level); }
+
   engine::Node* Holder() const { return m_pool.Get(); }
 
  private:
