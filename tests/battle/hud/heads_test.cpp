@@ -743,16 +743,18 @@ TEST_F(HeadsTest, NumbersAreUsedAgainAndNoneOutlastsTheBattle) {
   EXPECT_EQ(NumberCount(), 0u);
 }
 
-// A crowd that leaves in one frame: a few of its heads are destroyed at once, and those beyond them that show nothing
-// any more wait for the next frames, a few a frame in the order they went; one whose bar is still up goes at once. The
-// heads that stay are followed as before, though the last of the list was among those that wait.
+// A crowd that leaves in one frame: none of its heads that show nothing any more is destroyed in it, and they go in the
+// next frames, a few a frame in the order they went; one whose bar is still up goes at once. The heads that stay are
+// followed as before, though the last of the list was among those that wait.
 TEST_F(HeadsTest, TheHeadsOfACrowdThatLeavesTogetherGoAFewAFrameInTheOrderTheyWent) {
   StartFight();
   SceneMonster& stays = Spawn(2001, {4, 0, 12});
   run.Step(5);
   stays.SetHp(stays.GetHp() / 2);
   const std::vector<Handle<engine::Node>> heads = LeaveTogether(40);
-  EXPECT_EQ(Living(heads), Span(16, 39)) << "the one whose bar is up goes at once";
+  EXPECT_EQ(Living(heads), Span(0, 39)) << "the one whose bar is up goes at once";
+  run.Step(1);
+  EXPECT_EQ(Living(heads), Span(16, 39));
   run.Step(1);
   EXPECT_EQ(Living(heads), Span(32, 39));
   run.Step(1);
@@ -770,7 +772,7 @@ TEST_F(HeadsTest, TheHeadsThatWaitToBeDestroyedDrawNothing) {
   StartFight();
   framework::UIMgr::Instance().HidePanel(panel::kFightTip);
   const std::vector<Handle<engine::Node>> heads = LeaveTogether(24);
-  ASSERT_EQ(Living(heads), Span(16, 23));
+  ASSERT_EQ(Living(heads), Span(0, 23));
   auto shot = [this, taken = 0]() mutable {
     const std::filesystem::path file = run.DataFolder() / fmt::format("shot{}.png", taken++);
     const int drawCalls = run.SaveScreenshot(file);

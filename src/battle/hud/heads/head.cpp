@@ -106,6 +106,9 @@ class HeadFollower final : public Object {
     m_heads[slot] = m_heads.back();
     m_heads.pop_back();
     head.m_followerSlot = Head::kNotFollowed;
+    // The next head to leave, such as another of a horde's bodies, moves the last into its slot: that head lies
+    // anywhere on the heap, and is asked for now.
+    if (!m_heads.empty()) __builtin_prefetch(&m_heads.back()->m_followerSlot, 1);
   }
   std::span<const Rect> KeptClearOfNumbers() const { return m_keptClearOfNumbers; }
   void AddKeepOff(const KeepsHeadsOff& widget) { m_keepOffs.push_back(&widget); }
@@ -267,18 +270,16 @@ class HeadFollower final : public Object {
   std::vector<Rect> m_keptClearOfNumbers;
 };
 
-// The heads that wait to be destroyed, and how many the frame has destroyed. A horde's bodies leave in one frame, and
-// the destruction of all their heads at once would make it several times as long as any other: beyond a few, a head
-// that shows nothing any more waits for the next frames, in the order they went.
+// The heads that wait to be destroyed. A horde's bodies leave in one frame, and the destruction of all their heads in
+// it would make it several times as long as any other: a head that shows nothing any more waits for the next frames,
+// which destroy a few each, in the order they went.
 class HeadsGoing final : public Object {
  public:
   HeadsGoing() { engine::World::Current().On(engine::Phase::Network).Add({this, &HeadsGoing::DestroySome}); }
 
   void Destroy(Head& head) {
     engine::Node& node = *head.GetNode();
-    if (!head.CanWaitToBeDestroyed() || !head.ShowsNothing() || (m_waiting.empty() && TakeTurn())) {
-      return node.Destroy();
-    }
+    if (!head.CanWaitToBeDestroyed() || !head.ShowsNothing()) return node.Destroy();
     // What the destruction would do at once to what is seen, and to the other heads: none of it can be drawn, and it
     // leaves the follower. Its widgets stay as they are, for switching them off would cost as much as destroying them.
     head.m_isBeingDestroyed = true;
@@ -289,30 +290,18 @@ class HeadsGoing final : public Object {
  private:
   static constexpr int kDestroyedPerFrame = 16;
 
-  // Whether the frame may destroy one more head.
-  bool TakeTurn() {
-    if (const int64_t frame = Clock::Main().FrameCount(); frame != m_frame) {
-      m_frame = frame;
-      m_destroyed = 0;
-    }
-    if (m_destroyed >= kDestroyedPerFrame) return false;
-    ++m_destroyed;
-    return true;
-  }
-
   void DestroySome() {
-    while (!m_waiting.empty()) {
-      // One that went with its canvas takes no turn.
-      if (m_waiting.front() && !TakeTurn()) return;
+    for (int turns = kDestroyedPerFrame; turns > 0 && !m_waiting.empty();) {
       const Handle<engine::Node> node = m_waiting.front();
       m_waiting.pop_front();
-      if (node) node->Destroy();
+      // One that went with its canvas takes no turn.
+      if (!node) continue;
+      node->Destroy();
+      --turns;
     }
   }
 
   std::deque<Handle<engine::Node>> m_waiting;
-  int64_t m_frame = -1;
-  int m_destroyed = 0;
 };
 
 void DestroyHead(Head& head) {

@@ -132,8 +132,8 @@ void LoadHead(const std::string& address, SceneObjectBase& owner, Handle<T>& slo
                                     }});
 }
 
-// Releases and destroys the head. A frame destroys a few heads: beyond them, one that can wait and shows nothing leaves
-// the follower at once and is destroyed in the next frames, in the order they went.
+// Releases and destroys the head. One that can wait and shows nothing leaves the follower at once and is destroyed in
+// the next frames, a few a frame, in the order they went.
 void DestroyHead(Head& head);
 
 // Releases and destroys the head, if there is one.
