@@ -278,13 +278,13 @@ class HeadsGoing final : public Object {
   HeadsGoing() { engine::World::Current().On(engine::Phase::Network).Add({this, &HeadsGoing::DestroySome}); }
 
   void Destroy(Head& head) {
-    engine::Node& node = *head.GetNode();
-    if (!head.CanWaitToBeDestroyed() || !head.ShowsNothing()) return node.Destroy();
+    if (!head.CanWaitToBeDestroyed() || !head.ShowsNothing()) return head.GetNode()->Destroy();
     // What the destruction would do at once to what is seen, and to the other heads: none of it can be drawn, and it
     // leaves the follower. Its widgets stay as they are, for switching them off would cost as much as destroying them.
     head.m_isBeingDestroyed = true;
     engine::World::Current().Service<HeadFollower>().Remove(head);
-    m_waiting.push_back(&node);
+    // Held by the head, which goes with its node: its owner's handle made its record, which the node mostly lacks.
+    m_waiting.push_back(&head);
   }
 
  private:
@@ -292,16 +292,16 @@ class HeadsGoing final : public Object {
 
   void DestroySome() {
     for (int turns = kDestroyedPerFrame; turns > 0 && !m_waiting.empty();) {
-      const Handle<engine::Node> node = m_waiting.front();
+      const Handle<Head> head = m_waiting.front();
       m_waiting.pop_front();
       // One that went with its canvas takes no turn.
-      if (!node) continue;
-      node->Destroy();
+      if (!head) continue;
+      head->GetNode()->Destroy();
       --turns;
     }
   }
 
-  std::deque<Handle<engine::Node>> m_waiting;
+  std::deque<Handle<Head>> m_waiting;
 };
 
 void DestroyHead(Head& head) {
