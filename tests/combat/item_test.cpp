@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "combat/items/ability_item.h"
@@ -145,6 +147,26 @@ TEST_F(Items, AnItemHitsWhateverFighterTheTouchedNodeHoldsNow) {
   TestFighter* second = join();
   blast();
   EXPECT_EQ(second->HpLost(), 100);
+  EXPECT_EQ(monster.HpLost(), 300);
+}
+
+// Crowds that come and go, each larger than the table of known fighters is at first and more than fill it together,
+// are each hit once a member by a blow.
+TEST_F(Items, ABlowOnCrowdsThatComeAndGoHitsEachMemberOnce) {
+  for (int wave = 0; wave < 3; ++wave) {
+    std::vector<TestFighter*> crowd;
+    for (int i = 0; i < 300; ++i) {
+      crowd.push_back(
+          &Spawn(Monster, {10 + 0.05f * static_cast<float>(i % 20), 0, 0.05f * static_cast<float>(i / 20)}));
+    }
+    Launch("SelectedPosition sphere=3 for=0.1");
+    Run(0.3);
+    std::vector<int64_t> lost;
+    for (const TestFighter* fighter : crowd) lost.push_back(fighter->HpLost());
+    EXPECT_EQ(std::ranges::count(lost, 100), 300) << "wave " << wave;
+    for (TestFighter* fighter : crowd) fighter->GetNode()->Destroy();
+    Run(0.1);
+  }
   EXPECT_EQ(monster.HpLost(), 300);
 }
 

@@ -57,6 +57,27 @@ void ActionPoint::TriggerAllActions(CombatEntityBase& action) {
   }
 }
 
+void ActionPoint::AskAheadOfTrigger(int level) const {
+  if (level == 0) {
+    __builtin_prefetch(m_listeners.data());
+  } else if (level == 1) {
+    for (const ActionPointHandler& listener : m_listeners) listener.Owner().Prefetch();
+  }
+}
+
+void ActionPointComponent::AskAheadOfHit(int level) const {
+  static constexpr std::array kPassed = {ActionPointType::ReceiveEffect, ActionPointType::PreReceiveDamage,
+                                         ActionPointType::PostReceiveDamage};
+  for (const ActionPointType type : kPassed) {
+    const ActionPoint& point = m_actionPoints[*SlotOf(type, kPointCount)];
+    if (level == 0) {
+      __builtin_prefetch(&point);
+    } else {
+      point.AskAheadOfTrigger(level - 1);
+    }
+  }
+}
+
 void ActionPointComponent::AddListener(ActionPointType type, ActionPointHandler handler) {
   const std::optional<size_t> slot = SlotOf(type, kPointCount);
   if (!slot) throw std::invalid_argument("there is no action point " + std::to_string(static_cast<int32_t>(type)));

@@ -114,6 +114,11 @@ void CombatEntity::TriggerActionPoint(ActionPointType type, CombatEntityBase& ac
   if (ActionPointComponent* points = ActionPoints()) points->TriggerActionPoint(type, action);
 }
 
+void CombatEntity::AskAheadOfHit(int level) const {
+  if (level == 0) m_ownerLife.Prefetch();
+  if (const ActionPointComponent* points = ActionPoints()) points->AskAheadOfHit(level);
+}
+
 void CombatEntity::ListenerCondition(ConditionEventType type, ConditionHandler handler, const std::string& param) {
   if (auto* conditions = GetComponent<ConditionEventComponent>()) {
     conditions->AddListener(type, std::move(handler), param);

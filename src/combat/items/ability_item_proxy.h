@@ -20,6 +20,8 @@ class AbilityItemProxyObj : public engine::Component {
  private:
   void OnFrame() override;
   void OnProxyTriggerEnter(engine::Collider& other);
+  // A blow on a crowd waits for each fighter's memory in turn, unless it is asked for before the fighter's turn.
+  void OnProxyTriggerAhead(engine::Collider& other, int level);
 
   Handle<AbilityItem> m_item;
   // The world's, which outlives the world's nodes: each touch of a blow on a crowd would otherwise look it up.

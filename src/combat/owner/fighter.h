@@ -33,6 +33,10 @@ class IFighter {
   // Whether the unit may be hit.
   virtual bool IsUnderAttack() const = 0;
   virtual Vec3 GetAttachPoint(EAttachPointType point) const = 0;
+  // Asks for the memory that a touch of an item reads of the unit, a level of pointers for each level from 0 up, each
+  // reading only what the one before it asked for; the unit's object itself is asked for before level 0. Changes
+  // nothing.
+  virtual void AskAheadOfTouch(int level) const {}
   virtual float GetSkillCoefficient() const = 0;
   // Heroes and towers take it from the hero-skill table, and throw without a row; the rest use "Execution_{id}".
   virtual std::string GetExecutionAddress(int32_t skillId) const;

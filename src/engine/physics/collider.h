@@ -28,11 +28,21 @@ class Collider : public Component {
  public:
   // Receives the other collider; its node carries the unit.
   using Listener = Delegate<void(Collider& other)>;
+  // Receives a collider that is about to enter, and how near it is: see SetOnEnterAhead.
+  using AheadListener = Delegate<void(Collider& other, int level)>;
+  // How many contacts ahead a collider that is to enter is first told of.
+  static constexpr int kAheadLevels = 6;
 
   void SetOnEnter(Listener listener) { Listening().onEnter = std::move(listener); }
   // In every later step for as long as the contact lasts.
   void SetOnStay(Listener listener) { Listening().onStay = std::move(listener); }
   void SetOnExit(Listener listener) { Listening().onExit = std::move(listener); }
+  // While the colliders that entered in a step are told one by one, each of the next ones to enter is told of here
+  // first, once at every contact that comes before it, with a level from 0, as it is first told of, up to
+  // kAheadLevels - 1, just before it enters. A listener that reads much of each collider it hears of may ask there for
+  // that memory, a level of pointers for each level, each reading only what the one before it asked for. It must change
+  // nothing: a listener may still disable or destroy the collider before its turn comes.
+  void SetOnEnterAhead(AheadListener listener) { Listening().onEnterAhead = std::move(listener); }
 
   // The layers that this collider hears of; all unless set.
   void SetContactLayers(LayerMask mask) { m_contactLayers = mask; }
@@ -74,6 +84,7 @@ class Collider : public Component {
     Listener onEnter;
     Listener onStay;
     Listener onExit;
+    AheadListener onEnterAhead;
     // Ordered by serial.
     std::vector<Contact> contacts;
   };

@@ -283,11 +283,26 @@ void Physics::Report(const Watch& watch) {
   for (const Collider::Contact& contact : before) {
     if (listening() && contact.other && !holds(watch.touching, contact)) tell(listeners.onExit, *contact.other);
   }
+  // Those next in line to enter are told of ahead, each again as it comes nearer, the nearest at the highest level.
+  const auto isPresent = [](const Collider::Contact& contact) {
+    return contact.other && contact.other->m_serial == contact.serial;
+  };
+  const auto tellAhead = [&](size_t next) {
+    const size_t end = std::min(watch.touching.size(), next + Collider::kAheadLevels);
+    for (size_t ahead = next; ahead < end && listeners.onEnterAhead; ++ahead) {
+      const Collider::Contact& contact = watch.touching[ahead];
+      if (holds(before, contact) || !isPresent(contact)) continue;
+      const int level = Collider::kAheadLevels - 1 - static_cast<int>(ahead - next);
+      console::Guard("contact", [&] { listeners.onEnterAhead(*contact.other, level); });
+    }
+  };
   listeners.contacts.reserve(watch.touching.size());
-  for (const Collider::Contact& contact : watch.touching) {
+  for (size_t at = 0; at < watch.touching.size(); ++at) {
     if (!listening()) return;
+    const Collider::Contact& contact = watch.touching[at];
+    if (listeners.onEnterAhead) tellAhead(at + 1);
     const bool stays = holds(before, contact);
-    const bool present = contact.other && contact.other->m_serial == contact.serial;
+    const bool present = isPresent(contact);
     if (stays || present) listeners.contacts.push_back(contact);
     const Collider::Listener& listener = stays ? listeners.onStay : listeners.onEnter;
     if (present && listener) tell(listener, *contact.other);

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <string>
+
 #include "engine/physics/character_mover.h"
 
 #include "support/world_test.h"
@@ -66,6 +68,31 @@ TEST_F(PhysicsTest, AListenerMayEndOthersAndItselfInMidStep) {
                     }});
   EXPECT_EQ(Step(), "ac");
   EXPECT_EQ(Step(), "");
+}
+
+// Each collider that is to enter is told ahead at every contact before its own, counted here by how many contacts
+// ahead it is; one that stays is not, nor one that has gone in the meantime.
+TEST_F(PhysicsTest, CollidersAboutToEnterAreToldAheadAsTheyComeNearer) {
+  Collider *a = Body("a", 0), *b = Body("b", 0), *c = Body("c", 0);
+  Collider* zone = Zone(1);
+  zone->SetOnEnterAhead(Collider::AheadListener::Unowned([this](Collider& other, int level) {
+    heard += other.GetNode()->Name() + std::to_string(Collider::kAheadLevels - level);
+  }));
+  EXPECT_EQ(Step(), "b1c2+ac1+b+c");
+
+  Body("d", 0);
+  EXPECT_EQ(Step(), "d3=ad2=bd1=c+d");
+
+  a->GetNode()->SetPosition({9, 0, 0});
+  b->GetNode()->SetPosition({9, 0, 0});
+  c->GetNode()->SetPosition({9, 0, 0});
+  EXPECT_EQ(Step(), "-a-b-c=d");
+  zone->SetOnEnter({zone, [&](Collider& other) {
+                      heard += "+" + other.GetNode()->Name();
+                      if (&other == a) c->GetNode()->Destroy();
+                    }});
+  for (Collider* body : {a, b, c}) body->GetNode()->SetPosition(kZero);
+  EXPECT_EQ(Step(), "b1c2+a+b=d");
 }
 
 TEST_F(PhysicsTest, ListenersGivenLateOrInMidCallTakeOverInTheNextStepInTheOrderOfEnabling) {

@@ -11,6 +11,7 @@
 #include "battle/units/attributes/attributes.h"
 #include "battle/units/base/scene_object_component.h"
 #include "engine/base/cast.h"
+#include "engine/base/prefetch.h"
 
 namespace emberwick::battle {
 
@@ -64,6 +65,11 @@ class AttributeComponent final : public SceneObjectComponent {
     }
     const Attribute* attribute = Search<Attribute>(property);
     return attribute ? std::optional<Number>(attribute->Value()) : std::nullopt;
+  }
+  // Asks for the lines that GetValue reads of the named properties.
+  void AskAheadOfReads() const {
+    PrefetchBytes(m_kindOf.data(), sizeof m_kindOf);
+    PrefetchBytes(m_valueOf.data(), sizeof m_valueOf);
   }
 
  private:

@@ -11,6 +11,7 @@
 #include "config/configure_manager.h"
 #include "config/generated/scenes.h"
 #include "engine/base/console.h"
+#include "engine/base/prefetch.h"
 #include "engine/physics/collider.h"
 #include "framework/presentation/resources/resource_mgr.h"
 #include "framework/presentation/scene/node_extensions.h"
@@ -78,6 +79,22 @@ void SceneFighterObject::AskAheadOfOwnDispose(int level) const {
   } else if (const combat::CombatEntity* entity = m_combatEntity.Get()) {
     entity->AskAheadOfDestroy(level - 2);
   }
+}
+
+// A blow reads the unit, its twin and the twin's points, its attributes, its event table and its model's flash and hurt
+// point; those of the model and of the twin lie a few pointers further.
+void SceneFighterObject::AskAheadOfTouch(int level) const {
+  if (level == 0) return PrefetchBytes(this, sizeof(SceneFighterObject));
+  const combat::CombatEntity* entity = level == 1 ? nullptr : m_combatEntity.Get();
+  if (level == 1) {
+    m_combatEntity.Prefetch();
+    if (m_combatEntityAt) PrefetchBytes(m_combatEntityAt, sizeof(combat::CombatEntity));
+    PrefetchBytes(m_event, sizeof(SceneObjectEvent));
+    m_attributes->AskAheadOfReads();
+  } else if (entity) {
+    entity->AskAheadOfHit(level - 2);
+  }
+  if (m_model) m_model->AskAheadOfHit(level - 1);
 }
 
 // A unit can also go with its scene, without being disposed of.

@@ -84,6 +84,7 @@ class SceneFighterObject : public SceneActorUnit, public combat::IFighter {
   void RemoveBuff(int32_t buffId);
 
   Vec3 GetAttachPoint(EAttachPointType point) const override;
+  void AskAheadOfTouch(int level) const override;
   engine::Node* GetAttachPointTransform(EAttachPointType point) const;
 
   // Requests for a character state. They leave the path alone; BehaviorComponent has those that walk and stop.

@@ -147,6 +147,18 @@ void SceneModelMgr::Flash() {
   if (mesh) mesh->Flash();
 }
 
+void SceneModelMgr::AskAheadOfHit(int level) const {
+  const Handle<engine::Node>& hurt = m_attachPoints[KeptIndex(combat::EAttachPointType::HurtPoint)];
+  if (level == 0) {
+    m_flashMesh.Prefetch();
+    m_attach.Prefetch();
+    hurt.Prefetch();
+  } else if (level == 1) {
+    if (const engine::MeshRenderer* mesh = m_flashMesh.Get()) PrefetchBytes(mesh, sizeof(engine::MeshRenderer));
+    if (const engine::Node* point = hurt.Get()) PrefetchBytes(point, sizeof(engine::Node));
+  }
+}
+
 engine::Node* SceneModelMgr::GetAttachPoint(combat::EAttachPointType type) const {
   if (!m_attach) return nullptr;
   if (static_cast<int>(type) + 1 >= kAttachPointKinds || static_cast<int>(type) < -1) {

@@ -49,6 +49,9 @@ class SceneModelMgr : public Object {
   // Lights the model up for a moment, as when it is hit.
   void Flash();
   engine::Node* GetAttachPoint(combat::EAttachPointType type) const;
+  // Asks for what Flash and the hurt point's GetAttachPoint read beyond this object, a level of pointers for each level
+  // from 0 up, each reading only what the one before it asked for.
+  void AskAheadOfHit(int level) const;
 
  private:
   // From the root point to the right hand.
