@@ -63,6 +63,33 @@ TEST_F(EventTest, OtherSignaturesAreSkippedOrRefusedUntilTheListIsEmpty) {
   EXPECT_EQ(listener.calls, 1);
 }
 
+// Events of any number, the first ones that a table flags as listed and the rest, reach their own handlers alone, and
+// none once the table is cleared, whose handlers a table moved from it keeps.
+TEST_F(EventTest, EventsOfEveryNumberReachTheirOwnHandlersThroughAMoveAndAClear) {
+  enum class Numbered : int32_t {};
+  std::string heard;
+  const auto raiseAll = [&](const EventController<Numbered>& table) {
+    for (const int32_t event : {-1, 0, 1, 62, 63, 64, 1000}) table.OnEvent(Numbered{event});
+    return std::exchange(heard, "");
+  };
+  const auto hear = [&](EventController<Numbered>& table, std::initializer_list<int32_t> events) {
+    for (const int32_t event : events) {
+      table.AddEvent(Numbered{event}, {&listener, [&heard, event] { heard += std::to_string(event) + " "; }});
+    }
+  };
+
+  EventController<Numbered> table;
+  EXPECT_EQ(raiseAll(table), "");
+  hear(table, {0, 63, 64});
+  EXPECT_EQ(raiseAll(table), "0 63 64 ");
+  EventController<Numbered> moved = std::move(table);
+  table.Clear();
+  EXPECT_EQ(raiseAll(table), "");
+  EXPECT_EQ(raiseAll(moved), "0 63 64 ");
+  hear(table, {-1, 1, 1000});
+  EXPECT_EQ(raiseAll(table), "-1 1 1000 ");
+}
+
 TEST_F(EventTest, TheWayOfPassingDoesNotMatter) {
   std::vector<const Chest*> seen;
   events.AddEvent(kEvent, {&listener, [&](Chest* chest) { seen.push_back(chest); }});

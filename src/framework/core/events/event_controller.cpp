@@ -76,6 +76,7 @@ void CallHandler(const EventHandler& handler, std::string (*nameOf)(int32_t even
 }  // namespace
 
 void EventTable::Raise(int32_t event, std::initializer_list<EventArgument> arguments) const {
+  if (IsFlagged(event) && !(m_listedEvents >> event & 1)) return;
   const auto found = m_eventMap.find(event);
   if (found == m_eventMap.end()) return;
   // A handler may change the list, or destroy the bus itself: the raise holds the list as it is now, without copying
@@ -86,6 +87,7 @@ void EventTable::Raise(int32_t event, std::initializer_list<EventArgument> argum
 }
 
 std::vector<EventHandler>& EventTable::Pruned(int32_t event) {
+  if (IsFlagged(event)) m_listedEvents |= uint64_t{1} << event;
   std::vector<EventHandler>& handlers = m_eventMap[event].Writable();
   std::erase_if(handlers, [](const EventHandler& handler) { return handler.Owner().IsFreed(); });
   return handlers;

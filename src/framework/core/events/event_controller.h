@@ -22,7 +22,10 @@ class EventTable {
  public:
   // Takes every handler of this owner off every event.
   void RemoveEventsOf(const Object* owner);
-  void Clear() { m_eventMap.clear(); }
+  void Clear() {
+    m_eventMap.clear();
+    m_listedEvents = 0;
+  }
   // Handlers whose owner has not been freed.
   size_t HandlerCount() const;
 
@@ -64,7 +67,13 @@ class EventTable {
   std::vector<EventHandler>& Pruned(int32_t event);
   [[noreturn]] void ThrowMismatch(int32_t event) const;
 
+  // Whether the map lists each of the first events. A unit raises many events for each blow that nobody hears, and
+  // each would otherwise search the map, whose buckets and entries lie elsewhere on the heap.
+  static constexpr int32_t kFlaggedEvents = 64;
+  static bool IsFlagged(int32_t event) { return event >= 0 && event < kFlaggedEvents; }
+
   std::unordered_map<int32_t, Listing> m_eventMap;
+  uint64_t m_listedEvents = 0;
   Namer m_nameOf;
 };
 
