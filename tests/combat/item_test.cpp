@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include <fmt/format.h>
 
@@ -168,6 +170,23 @@ TEST_F(Items, ABlowOnCrowdsThatComeAndGoHitsEachMemberOnce) {
     Run(0.1);
   }
   EXPECT_EQ(monster.HpLost(), 300);
+}
+
+// A plan holds each line that the bytes given to it touch, once, and no more lines than it has room for.
+TEST(TouchPlanTest, HoldsEachLineOfTheBytesUpToItsRoom) {
+  alignas(64) static std::array<std::byte, 64 * 64> memory{};
+  const struct {
+    size_t start, size, lines;
+  } cases[] = {{0, 1, 1}, {0, 64, 1}, {63, 2, 2}, {10, 128, 3}, {0, memory.size(), TouchPlan::kRoom}};
+  for (const auto& [start, size, lines] : cases) {
+    TouchPlan plan;
+    plan.AddBytes(memory.data() + start, size);
+    EXPECT_EQ(plan.LineCount(), lines) << start << "+" << size;
+  }
+  TouchPlan plan;
+  plan.AddBytes(memory.data(), 64);
+  plan.Add(memory.data() + 64);
+  EXPECT_EQ(plan.LineCount(), 2u);
 }
 
 TEST_F(Items, TouchByTheKindsOfBothSides) {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "combat/owner/fighter.h"
+
 namespace emberwick::combat {
 
 void ActionPoint::RemoveListener(const ActionPointHandler& handler) {
@@ -57,24 +59,13 @@ void ActionPoint::TriggerAllActions(CombatEntityBase& action) {
   }
 }
 
-void ActionPoint::AskAheadOfTrigger(int level) const {
-  if (level == 0) {
-    __builtin_prefetch(m_listeners.data());
-  } else if (level == 1) {
-    for (const ActionPointHandler& listener : m_listeners) listener.Owner().Prefetch();
-  }
-}
-
-void ActionPointComponent::AskAheadOfHit(int level) const {
+void ActionPointComponent::PlanHit(TouchPlan& plan) const {
   static constexpr std::array kPassed = {ActionPointType::ReceiveEffect, ActionPointType::PreReceiveDamage,
                                          ActionPointType::PostReceiveDamage};
   for (const ActionPointType type : kPassed) {
     const ActionPoint& point = m_actionPoints[*SlotOf(type, kPointCount)];
-    if (level == 0) {
-      __builtin_prefetch(&point);
-    } else {
-      point.AskAheadOfTrigger(level - 1);
-    }
+    plan.Add(&point);
+    if (!point.IsEmpty()) plan.Add(point.Listeners());
   }
 }
 

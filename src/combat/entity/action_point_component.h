@@ -11,6 +11,8 @@
 
 namespace emberwick::combat {
 
+class TouchPlan;
+
 class ActionPoint {
  public:
   void AddListener(ActionPointHandler handler) {
@@ -21,8 +23,7 @@ class ActionPoint {
   // Newest first. A listener added or removed during the run is not called in it.
   void TriggerAllActions(CombatEntityBase& action);
   bool IsEmpty() const { return m_listeners.empty(); }
-  // Asks for the listeners' memory, then for their owners', a level of pointers for each level from 0 up.
-  void AskAheadOfTrigger(int level) const;
+  const ActionPointHandler* Listeners() const { return m_listeners.data(); }
 
  private:
   // A run of the listeners in progress. Mostly none of them changes the list, which is then called as it stands; the
@@ -46,9 +47,8 @@ class ActionPointComponent : public Component {
   // Null for a type that no action point has.
   ActionPoint* GetActionPoint(ActionPointType type);
   void TriggerActionPoint(ActionPointType type, CombatEntityBase& action);
-  // Asks for the points that a hit passes on its target, then for what they hold, a level of pointers for each level
-  // from 0 up, each reading only what the one before it asked for. Changes nothing.
-  void AskAheadOfHit(int level) const;
+  // Adds the lines of the points that a hit passes on its target, and of their listeners.
+  void PlanHit(TouchPlan& plan) const;
 
  private:
   // Each type is one bit, or none: a slot for each lies inside the component, so that a blow on a crowd reads each

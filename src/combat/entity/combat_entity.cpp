@@ -114,9 +114,11 @@ void CombatEntity::TriggerActionPoint(ActionPointType type, CombatEntityBase& ac
   if (ActionPointComponent* points = ActionPoints()) points->TriggerActionPoint(type, action);
 }
 
-void CombatEntity::AskAheadOfHit(int level) const {
-  if (level == 0) m_ownerLife.Prefetch();
-  if (const ActionPointComponent* points = ActionPoints()) points->AskAheadOfHit(level);
+void CombatEntity::PlanHit(TouchPlan& plan) const {
+  // The entity's own header, which tells whether it is disposed and holds its components, and its owner and points.
+  plan.AddBytes(this, sizeof(framework::Entity));
+  plan.AddBytes(&m_owner, sizeof m_owner + sizeof m_ownerLife + sizeof m_actionPoints);
+  if (const ActionPointComponent* points = ActionPoints()) points->PlanHit(plan);
 }
 
 void CombatEntity::ListenerCondition(ConditionEventType type, ConditionHandler handler, const std::string& param) {

@@ -61,9 +61,8 @@ class CombatEntity final : public CombatEntityBase, public IPosition {
   void ListenActionPoint(ActionPointType type, ActionPointHandler handler);
   void UnListenActionPoint(ActionPointType type, const ActionPointHandler& handler);
   void TriggerActionPoint(ActionPointType type, CombatEntityBase& action);
-  // Asks for the memory that a hit on the entity reads, a level of pointers for each level from 0 up, each reading only
-  // what the one before it asked for; the entity itself is asked for before level 0. Changes nothing.
-  void AskAheadOfHit(int level) const;
+  // Adds the lines that a hit on the entity reads of it and of its points.
+  void PlanHit(TouchPlan& plan) const;
   void ListenerCondition(ConditionEventType type, ConditionHandler handler, const std::string& param);
   void UnListenCondition(const ConditionHandler& handler);
 

@@ -7,6 +7,7 @@
 
 #include "combat/items/ability_item.h"
 #include "combat/owner/fighter.h"
+#include "engine/base/prefetch.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -44,8 +45,9 @@ void AddLooks(engine::Node& node, const std::string& address) {
 // first fighter stays its first while it lives, as components are added behind the others: so it is looked for once
 // for each collider, and again only once the collider or the fighter has gone. A node without one is asked each time.
 //
-// Each collider has a line of its own in an open table, found from its address alone, so that the touches of a blow
-// can ask for a fighter's line, then for what it names, some contacts before the fighter is touched.
+// Each collider has lines of its own in an open table, found from its address alone, with the plan of what a touch of
+// its fighter reads, made as the fighter is found: so the touches of a blow can ask for a fighter's lines, then for the
+// plan's and the lives that it names, then for what the fighter holds, some contacts before the fighter is touched.
 class KnownFighters final : public Object {
  public:
   IFighter* Of(engine::Collider& collider) {
@@ -59,15 +61,15 @@ class KnownFighters final : public Object {
   // each reading only what the one before it asked for. Changes nothing, and learns nothing.
   void AskAhead(const engine::Collider& collider, int level) const {
     if (m_slots.empty()) return;
-    if (level == 0) return __builtin_prefetch(&m_slots[Home(&collider)]);
+    if (level == 0) return PrefetchBytes(&m_slots[Home(&collider)], sizeof(Known));
     const Known* known = Find(&collider);
     if (!known) return;
     if (level == 1) {
       known->collider.Prefetch();
       known->component.Prefetch();
-      __builtin_prefetch(known->fighter);
+      known->plan.Ask();
     } else if (known->collider.Get() == &collider && known->component) {
-      known->fighter->AskAheadOfTouch(level - 2);
+      known->fighter->AskAheadOfTouch();
     }
   }
 
@@ -77,6 +79,7 @@ class KnownFighters final : public Object {
     Handle<engine::Collider> collider;
     Handle<engine::Component> component;
     IFighter* fighter = nullptr;
+    TouchPlan plan;
   };
 
   size_t Home(const engine::Collider* collider) const {
@@ -118,6 +121,8 @@ class KnownFighters final : public Object {
       if (auto* fighter = dynamic_cast<IFighter*>(component)) {
         known.component = component;
         known.fighter = fighter;
+        known.plan = {};
+        fighter->PlanTouch(known.plan);
         break;
       }
     }
@@ -140,6 +145,7 @@ class KnownFighters final : public Object {
       slot.collider = std::move(known.collider);
       slot.component = std::move(known.component);
       slot.fighter = known.fighter;
+      slot.plan = known.plan;
     }
   }
 

@@ -1,6 +1,8 @@
 // All that the combat rules know of the unit they fight for.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +14,34 @@
 namespace emberwick::combat {
 
 class CombatEntity;
+
+// Where the memory lies that a touch of an item reads of a unit, so that a blow on a crowd may ask for it some contacts
+// before each unit's turn. The lines are only ever asked for and never read: one that has gone stale since the plan was
+// made costs a fetch in vain and no more.
+class TouchPlan {
+ public:
+  static constexpr size_t kRoom = 40;
+
+  // Lines beyond the plan's room are left out.
+  void Add(const void* address) {
+    if (m_count < m_lines.size()) m_lines[m_count++] = address;
+  }
+  void AddBytes(const void* start, size_t size) {
+    constexpr uintptr_t kCacheLine = 64;
+    const auto first = reinterpret_cast<uintptr_t>(start);
+    for (uintptr_t line = first & ~(kCacheLine - 1); line < first + size; line += kCacheLine) {
+      Add(reinterpret_cast<const void*>(line));
+    }
+  }
+  void Ask() const {
+    for (size_t i = 0; i < m_count; ++i) __builtin_prefetch(m_lines[i]);
+  }
+  size_t LineCount() const { return m_count; }
+
+ private:
+  std::array<const void*, kRoom> m_lines{};
+  size_t m_count = 0;
+};
 
 // Decides whose items touch whom.
 enum class FighterKind { Other, Hero, Tower, Monster, Npc, Chest };
@@ -33,10 +63,11 @@ class IFighter {
   // Whether the unit may be hit.
   virtual bool IsUnderAttack() const = 0;
   virtual Vec3 GetAttachPoint(EAttachPointType point) const = 0;
-  // Asks for the memory that a touch of an item reads of the unit, a level of pointers for each level from 0 up, each
-  // reading only what the one before it asked for; the unit's object itself is asked for before level 0. Changes
-  // nothing.
-  virtual void AskAheadOfTouch(int level) const {}
+  // Adds the lines that a touch of an item reads of the unit and of what it holds.
+  virtual void PlanTouch(TouchPlan& plan) const {}
+  // Asks for the lives of what the unit holds, which a touch tests before it reads them, once the plan's lines have
+  // been asked for.
+  virtual void AskAheadOfTouch() const {}
   virtual float GetSkillCoefficient() const = 0;
   // Heroes and towers take it from the hero-skill table, and throw without a row; the rest use "Execution_{id}".
   virtual std::string GetExecutionAddress(int32_t skillId) const;

@@ -31,7 +31,7 @@ class Collider : public Component {
   // Receives a collider that is about to enter, and how near it is: see SetOnEnterAhead.
   using AheadListener = Delegate<void(Collider& other, int level)>;
   // How many contacts ahead a collider that is to enter is first told of.
-  static constexpr int kAheadLevels = 6;
+  static constexpr int kAheadLevels = 3;
 
   void SetOnEnter(Listener listener) { Listening().onEnter = std::move(listener); }
   // In every later step for as long as the contact lasts.

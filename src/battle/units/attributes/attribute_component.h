@@ -10,8 +10,8 @@
 
 #include "battle/units/attributes/attributes.h"
 #include "battle/units/base/scene_object_component.h"
+#include "combat/owner/fighter.h"
 #include "engine/base/cast.h"
-#include "engine/base/prefetch.h"
 
 namespace emberwick::battle {
 
@@ -66,10 +66,10 @@ class AttributeComponent final : public SceneObjectComponent {
     const Attribute* attribute = Search<Attribute>(property);
     return attribute ? std::optional<Number>(attribute->Value()) : std::nullopt;
   }
-  // Asks for the lines that GetValue reads of the named properties.
-  void AskAheadOfReads() const {
-    PrefetchBytes(m_kindOf.data(), sizeof m_kindOf);
-    PrefetchBytes(m_valueOf.data(), sizeof m_valueOf);
+  // Adds the lines that GetValue reads of the named properties.
+  void PlanReads(combat::TouchPlan& plan) const {
+    plan.AddBytes(m_kindOf.data(), sizeof m_kindOf);
+    plan.AddBytes(m_valueOf.data(), sizeof m_valueOf);
   }
 
  private:

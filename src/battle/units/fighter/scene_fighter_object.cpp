@@ -11,7 +11,6 @@
 #include "config/configure_manager.h"
 #include "config/generated/scenes.h"
 #include "engine/base/console.h"
-#include "engine/base/prefetch.h"
 #include "engine/physics/collider.h"
 #include "framework/presentation/resources/resource_mgr.h"
 #include "framework/presentation/scene/node_extensions.h"
@@ -81,20 +80,23 @@ void SceneFighterObject::AskAheadOfOwnDispose(int level) const {
   }
 }
 
-// A blow reads the unit, its twin and the twin's points, its attributes, its event table and its model's flash and hurt
-// point; those of the model and of the twin lie a few pointers further.
-void SceneFighterObject::AskAheadOfTouch(int level) const {
-  if (level == 0) return PrefetchBytes(this, sizeof(SceneFighterObject));
-  const combat::CombatEntity* entity = level == 1 ? nullptr : m_combatEntity.Get();
-  if (level == 1) {
-    m_combatEntity.Prefetch();
-    if (m_combatEntityAt) PrefetchBytes(m_combatEntityAt, sizeof(combat::CombatEntity));
-    PrefetchBytes(m_event, sizeof(SceneObjectEvent));
-    m_attributes->AskAheadOfReads();
-  } else if (entity) {
-    entity->AskAheadOfHit(level - 2);
-  }
-  if (m_model) m_model->AskAheadOfHit(level - 1);
+void SceneFighterObject::PlanTouch(combat::TouchPlan& plan) const {
+  plan.AddBytes(this, sizeof(SceneFighterObject));
+  PlanParts(plan);
+}
+
+// A blow reads the unit's twin and the twin's points, its attributes, its event table and its model's flash and hurt
+// point.
+void SceneFighterObject::PlanParts(combat::TouchPlan& plan) const {
+  if (const combat::CombatEntity* entity = m_combatEntity.Get()) entity->PlanHit(plan);
+  plan.AddBytes(m_event, sizeof(SceneObjectEvent));
+  m_attributes->PlanReads(plan);
+  if (m_model) m_model->PlanHit(plan);
+}
+
+void SceneFighterObject::AskAheadOfTouch() const {
+  m_combatEntity.Prefetch();
+  if (m_model) m_model->AskAheadOfHit();
 }
 
 // A unit can also go with its scene, without being disposed of.

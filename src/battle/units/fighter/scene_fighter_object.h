@@ -84,7 +84,8 @@ class SceneFighterObject : public SceneActorUnit, public combat::IFighter {
   void RemoveBuff(int32_t buffId);
 
   Vec3 GetAttachPoint(EAttachPointType point) const override;
-  void AskAheadOfTouch(int level) const override;
+  void PlanTouch(combat::TouchPlan& plan) const override;
+  void AskAheadOfTouch() const override;
   engine::Node* GetAttachPointTransform(EAttachPointType point) const;
 
   // Requests for a character state. They leave the path alone; BehaviorComponent has those that walk and stop.
@@ -125,6 +126,8 @@ class SceneFighterObject : public SceneActorUnit, public combat::IFighter {
   void OnUpdate() override;
   void OnDispose() override;
   void AskAheadOfOwnDispose(int level) const override;
+  // Adds what a touch reads of the unit's parts, beside the unit's own lines.
+  void PlanParts(combat::TouchPlan& plan) const;
   // Raises Dead, and leaves the disposing to the unit's manager.
   void OnDead() override;
   void OnDestroyed() override;

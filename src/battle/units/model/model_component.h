@@ -35,11 +35,9 @@ class ModelComponent final : public SceneObjectComponent {
   void SetLayer(std::string_view layerName) { m_modelMgr.SetLayer(layerName); }
   void SetActive(bool active) { m_modelMgr.SetActive(active); }
   void Flash() { m_modelMgr.Flash(); }
-  // Asks for what a flash and a look for the hurt point read, a level of pointers for each level from 0 up.
-  void AskAheadOfHit(int level) const {
-    if (level == 0) return __builtin_prefetch(&m_modelMgr);
-    m_modelMgr.AskAheadOfHit(level - 1);
-  }
+  // What a flash and a look for the hurt point read: see SceneModelMgr.
+  void PlanHit(combat::TouchPlan& plan) const { m_modelMgr.PlanHit(plan); }
+  void AskAheadOfHit() const { m_modelMgr.AskAheadOfHit(); }
 
  private:
   void Awake() override { KeepAtHand(); }

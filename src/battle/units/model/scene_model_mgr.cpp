@@ -147,16 +147,17 @@ void SceneModelMgr::Flash() {
   if (mesh) mesh->Flash();
 }
 
-void SceneModelMgr::AskAheadOfHit(int level) const {
-  const Handle<engine::Node>& hurt = m_attachPoints[KeptIndex(combat::EAttachPointType::HurtPoint)];
-  if (level == 0) {
-    m_flashMesh.Prefetch();
-    m_attach.Prefetch();
-    hurt.Prefetch();
-  } else if (level == 1) {
-    if (const engine::MeshRenderer* mesh = m_flashMesh.Get()) PrefetchBytes(mesh, sizeof(engine::MeshRenderer));
-    if (const engine::Node* point = hurt.Get()) PrefetchBytes(point, sizeof(engine::Node));
-  }
+void SceneModelMgr::PlanHit(combat::TouchPlan& plan) const {
+  plan.Add(&m_flashMesh);
+  if (const engine::MeshRenderer* mesh = m_flashMesh.Get()) plan.AddBytes(mesh, sizeof(engine::MeshRenderer));
+  const engine::Node* point = m_attachPoints[KeptIndex(combat::EAttachPointType::HurtPoint)].Get();
+  for (int depth = 0; point && depth < 2; ++depth, point = point->Parent()) plan.AddBytes(point, sizeof(engine::Node));
+}
+
+void SceneModelMgr::AskAheadOfHit() const {
+  m_flashMesh.Prefetch();
+  m_attach.Prefetch();
+  m_attachPoints[KeptIndex(combat::EAttachPointType::HurtPoint)].Prefetch();
 }
 
 engine::Node* SceneModelMgr::GetAttachPoint(combat::EAttachPointType type) const {

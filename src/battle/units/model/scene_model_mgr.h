@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "combat/owner/attribute_types.h"
+#include "combat/owner/fighter.h"
 #include "engine/base/delegate.h"
 #include "engine/scene/node.h"
 
@@ -49,9 +50,11 @@ class SceneModelMgr : public Object {
   // Lights the model up for a moment, as when it is hit.
   void Flash();
   engine::Node* GetAttachPoint(combat::EAttachPointType type) const;
-  // Asks for what Flash and the hurt point's GetAttachPoint read beyond this object, a level of pointers for each level
-  // from 0 up, each reading only what the one before it asked for.
-  void AskAheadOfHit(int level) const;
+  // Adds the lines that Flash and the hurt point's GetAttachPoint and position read: those of this object, the mesh,
+  // and the hurt point and its parent.
+  void PlanHit(combat::TouchPlan& plan) const;
+  // Asks for the lives of the mesh and the hurt point, which are tested before they are read.
+  void AskAheadOfHit() const;
 
  private:
   // From the root point to the right hand.

@@ -37,6 +37,11 @@ class SceneMonster : public SceneFighterObject {
   int64_t GetHp() const override { return Info()->HP; }
   // Clamps to 0..HpMax; 0 kills.
   void SetHp(int64_t hp) override;
+  // The monster's own lines too, where its head is kept.
+  void PlanTouch(combat::TouchPlan& plan) const override {
+    plan.AddBytes(this, sizeof(SceneMonster));
+    PlanParts(plan);
+  }
 
   void SetCanAttack(bool canAttack);
   // Gives the tree a point to seek.
