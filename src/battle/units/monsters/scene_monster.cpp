@@ -1,7 +1,5 @@
 #include "battle/units/monsters/scene_monster.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <string>
 #include "battle/hud/heads/monster_head.h"
@@ -24,7 +22,6 @@
 #include "config/generated/monsters.h"
 #include "engine/base/cast.h"
 #include "engine/base/clock.h"
-#include "engine/base/console.h"
 #include "engine/navigation/nav_agent.h"
 #include "framework/core/log/klog.h"
 #include "framework/presentation/audio/audio_manager.h"
@@ -324,8 +321,7 @@ void SceneMonster::TellManagerOfDeath() {
   try {
     manager->OnMonsterDead(this);
   } catch (const std::exception& error) {
-    console::Error(fmt::format("action run error, eventName is {}ex is {}",
-                               static_cast<int32_t>(ESceneObjectEvent::Dead), error.what()));
+    Event().ReportFailure(ESceneObjectEvent::Dead, error);
   }
 }
 

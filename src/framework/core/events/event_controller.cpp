@@ -75,6 +75,10 @@ void CallHandler(const EventHandler& handler, std::string (*nameOf)(int32_t even
 
 }  // namespace
 
+void EventTable::ReportFailure(int32_t event, const std::exception& error) const {
+  framework::ReportFailure(m_nameOf, event, error);
+}
+
 void EventTable::Raise(int32_t event, std::initializer_list<EventArgument> arguments) const {
   if (IsFlagged(event) && !(m_listedEvents >> event & 1)) return;
   const auto found = m_eventMap.find(event);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -37,6 +38,8 @@ class EventTable {
   void Add(int32_t event, EventHandler handler);
   void Remove(int32_t event, const EventHandler& handler);
   void Raise(int32_t event, std::initializer_list<EventArgument> arguments) const;
+  // Logs what a handler of the event threw, as a raise does.
+  void ReportFailure(int32_t event, const std::exception& error) const;
 
  private:
   // One event's handlers, shared by the table and the raises that walk them. A raise walks the list as it was when
@@ -92,6 +95,10 @@ class EventController : public EventTable {
   template <class... Args>
   void OnEvent(Enum eventName, const Args&... args) const {
     Raise(static_cast<int32_t>(eventName), {EventArgument(detail::Steadied(args))...});
+  }
+  // For a handler that is called in place of a raise.
+  void ReportFailure(Enum eventName, const std::exception& error) const {
+    EventTable::ReportFailure(static_cast<int32_t>(eventName), error);
   }
 
  private:
