@@ -42,15 +42,28 @@ void RenderSystem::Add(Camera& camera) { m_cameras.push_back(&camera); }
 void RenderSystem::Remove(Camera& camera) { std::erase(m_cameras, &camera); }
 
 void RenderSystem::Add(Renderer& renderer) {
+  CloseGapsWhenMany();
   renderer.m_slot = m_renderers.size();
   renderer.m_enabledAt = ++m_enableCount;
   m_renderers.push_back(&renderer);
 }
 
 void RenderSystem::Remove(Renderer& renderer) {
-  m_renderers.back()->m_slot = renderer.m_slot;
-  m_renderers[renderer.m_slot] = m_renderers.back();
-  m_renderers.pop_back();
+  m_renderers[renderer.m_slot] = nullptr;
+  ++m_gaps;
+  CloseGapsWhenMany();
+}
+
+void RenderSystem::CloseGapsWhenMany() {
+  if (m_walks > 0 || m_gaps * 2 <= m_renderers.size()) return;
+  size_t kept = 0;
+  for (Renderer* renderer : m_renderers) {
+    if (!renderer) continue;
+    renderer->m_slot = kept;
+    m_renderers[kept++] = renderer;
+  }
+  m_renderers.resize(kept);
+  m_gaps = 0;
 }
 
 }  // namespace emberwick::engine

@@ -12,8 +12,8 @@ class Camera;
 class Texture;
 struct View;
 
-// A camera draws the solid meshes first, then the other renderers on its layers: by sorting order, within one order
-// from far to near (perspective cameras only), and then in the order they were enabled.
+// A camera draws the solid meshes first, in the order they were enabled, then the other renderers on its layers: by
+// sorting order, within one order from far to near (perspective cameras only), and then in the order they were enabled.
 class Renderer : public Component {
  public:
   int SortingOrder() const { return m_sortingOrder; }

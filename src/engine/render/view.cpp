@@ -35,10 +35,11 @@ bool Frustum::Touches(const Bounds& box) const {
 View::View(const Camera& camera) : camera(camera), worldToClip(camera.WorldToClip()), frustum(worldToClip) {
   lighting.toKey = camera.GetNode()->Rotation() * lighting.toKey;
   // By index, since a renderer that lays itself out here may enable others.
-  const RenderSystem& system = RenderSystem::Instance();
+  RenderSystem& system = RenderSystem::Instance();
+  const RenderSystem::Walk walk(system);
   for (size_t i = 0; i < system.Renderers().size(); ++i) {
     Renderer* renderer = system.Renderers()[i];
-    if (camera.Sees(renderer->GetNode()->Layer())) renderer->AddTo(*this);
+    if (renderer && camera.Sees(renderer->GetNode()->Layer())) renderer->AddTo(*this);
   }
   RenderSystem::Sort(blended, camera);
 

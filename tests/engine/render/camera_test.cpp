@@ -6,7 +6,9 @@
 #include "engine/render/line_drawer.h"
 #include "engine/render/orbit_camera.h"
 #include "engine/render/render_components.h"
+#include "engine/render/render_system.h"
 #include "engine/render/shapes/mesh_builder.h"
+#include "engine/render/sprites/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "support/world_test.h"
 
@@ -36,6 +38,28 @@ TEST_F(CameraTest, ConversionsAgreeWithEachOtherAndWithWhatIsDrawn) {
     const Vec4 clip = camera.WorldToClip() * Vec4(point, 1);
     EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.f) * Vec2(200, 400), Vec2(screen)), 0.01f);
   }
+}
+
+TEST_F(CameraTest, RenderersStayInTheOrderTheyWereEnabledWhateverLeavesBetween) {
+  std::vector<Node*> nodes;
+  for (const char* name : {"a", "b", "c", "d", "e"}) nodes.push_back(Node::Create(name));
+  for (size_t i = 0; i < 4; ++i) nodes[i]->AddComponent<SpriteRenderer>();
+  const auto order = [] {
+    std::string names;
+    for (const Renderer* renderer : RenderSystem::Instance().Renderers()) {
+      if (renderer) names += renderer->GetNode()->Name();
+    }
+    return names;
+  };
+  nodes[1]->SetActive(false);
+  nodes[4]->AddComponent<SpriteRenderer>();
+  nodes[1]->SetActive(true);
+  EXPECT_EQ(order(), "acdeb");
+
+  // Once most have left, the list holds only those that stay, still in their order.
+  for (Node* node : {nodes[0], nodes[2], nodes[3]}) node->SetActive(false);
+  EXPECT_EQ(order(), "eb");
+  EXPECT_EQ(RenderSystem::Instance().Renderers().size(), 2u);
 }
 
 TEST_F(CameraTest, FollowRigJumpsToANewTargetThenTrailsIt) {
