@@ -10,6 +10,7 @@
 
 #include "combat/owner/attribute_types.h"
 #include "engine/base/maths.h"
+#include "engine/base/prefetch.h"
 
 namespace emberwick::combat {
 
@@ -27,11 +28,7 @@ class TouchPlan {
     if (m_count < m_lines.size()) m_lines[m_count++] = address;
   }
   void AddBytes(const void* start, size_t size) {
-    constexpr uintptr_t kCacheLine = 64;
-    const auto first = reinterpret_cast<uintptr_t>(start);
-    for (uintptr_t line = first & ~(kCacheLine - 1); line < first + size; line += kCacheLine) {
-      Add(reinterpret_cast<const void*>(line));
-    }
+    ForEachCacheLine(start, size, [this](const void* line) { Add(line); });
   }
   void Ask() const {
     for (size_t i = 0; i < m_count; ++i) __builtin_prefetch(m_lines[i]);

@@ -6,13 +6,19 @@
 
 namespace emberwick {
 
-// Asks for every cache line that the `size` bytes from `start` touch; the fetches overlap with whatever runs meanwhile.
-inline void PrefetchBytes(const void* start, size_t size) {
+// Calls `visit` with the start of every cache line that the `size` bytes from `start` touch.
+template <class Visit>
+void ForEachCacheLine(const void* start, size_t size, Visit&& visit) {
   constexpr uintptr_t kCacheLine = 64;
   const auto first = reinterpret_cast<uintptr_t>(start);
   for (uintptr_t line = first & ~(kCacheLine - 1); line < first + size; line += kCacheLine) {
-    __builtin_prefetch(reinterpret_cast<const void*>(line));
+    visit(reinterpret_cast<const void*>(line));
   }
+}
+
+// Asks for every cache line that the `size` bytes from `start` touch; the fetches overlap with whatever runs meanwhile.
+inline void PrefetchBytes(const void* start, size_t size) {
+  ForEachCacheLine(start, size, [](const void* line) { __builtin_prefetch(line); });
 }
 
 }  // namespace emberwick
